@@ -1,0 +1,106 @@
+# tazu_add_gtest(<name> SOURCES ... [LIBS ...] [NO_XERCES])
+#   A GoogleTest executable registered with CTest. The default main
+#   initialises the Xerces platform, as the host does for the plug-ins.
+function(tazu_add_gtest name)
+  cmake_parse_arguments(T "NO_XERCES" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TAZU_TESTS)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  if(T_NO_XERCES)
+    set(main GTest::gtest_main)
+  else()
+    set(main tazu_test_main)
+  endif()
+  target_link_libraries(${name} PRIVATE ${T_LIBS} ${main} GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+      TAZU_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+      TAZU_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      TAZU_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "TAZU_TEST_DATA_DIR=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# tazu_add_benchmark(<name> SOURCES ... [LIBS ...])
+function(tazu_add_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TAZU_BENCH)
+    return()
+  endif()
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  set_property(GLOBAL APPEND PROPERTY TAZU_BENCHMARKS ${name})
+endfunction()
+
+# tazu_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <seed dir>)
+#   Built only with TAZU_FUZZ (clang). Registered with CTest under the
+#   label "fuzz"; each run lasts TAZU_FUZZ_SECONDS and writes new inputs
+#   into the build tree, never into the seed directory.
+function(tazu_add_fuzzer name)
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT TAZU_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
+  file(MAKE_DIRECTORY "${work}")
+  add_test(NAME ${name}
+      COMMAND ${name} -max_total_time=${TAZU_FUZZ_SECONDS} -rss_limit_mb=4096
+              -timeout=30 -print_final_stats=1 "${work}" "${F_CORPUS}")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
+endfunction()
+
+# tazu_embed_resource(<library> SYMBOL <name> FILE <path> [NAMESPACE <ns>] [RAW])
+#   Adds <path> to the static library <library> as a byte array. By default
+#   the bytes are a zlib stream (what `uncompress` reads); RAW keeps them
+#   as they are. The header <library>/<name>.h under the generated include
+#   directory declares <name>_data, <name>_size and <name>_plainSize.
+function(tazu_embed_resource lib)
+  cmake_parse_arguments(R "RAW" "SYMBOL;FILE;NAMESPACE" "" ${ARGN})
+  if(NOT R_NAMESPACE)
+    set(R_NAMESPACE tazu::resources)
+  endif()
+  get_filename_component(abs "${R_FILE}" ABSOLUTE)
+  set(gen "${PROJECT_BINARY_DIR}/generated")
+  set(out_cpp "${gen}/${lib}/${R_SYMBOL}.cpp")
+  set(out_h "${gen}/${lib}/${R_SYMBOL}.h")
+  if(R_RAW)
+    set(mode raw)
+  else()
+    set(mode zlib)
+  endif()
+  add_custom_command(
+      OUTPUT "${out_cpp}" "${out_h}"
+      COMMAND tazu_embed "${out_cpp}" "${out_h}" "${R_NAMESPACE}" "${R_SYMBOL}" ${mode} "${abs}"
+      DEPENDS tazu_embed "${abs}"
+      COMMENT "Embedding ${R_FILE}"
+      VERBATIM)
+  if(NOT TARGET ${lib})
+    add_library(${lib} STATIC)
+    target_include_directories(${lib} PUBLIC "${gen}")
+  endif()
+  target_sources(${lib} PRIVATE "${out_cpp}" "${out_h}")
+endfunction()
+
+# tazu_add_plugin(<name> SOURCES ... [LIBS ...])
+#   One plug-in as a shared library. Symbols are hidden unless marked for
+#   export, undefined symbols are refused at link time, and the library
+#   lands in <build>/plugins, where the reference host looks by default.
+set(TAZU_BUILD_PLUGIN_DIR "${PROJECT_BINARY_DIR}/plugins")
+set(TAZU_INSTALL_PLUGIN_DIR "${CMAKE_INSTALL_LIBDIR}/tazu/plugins")
+function(tazu_add_plugin name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${P_SOURCES})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  set_target_properties(${name} PROPERTIES
+      PREFIX "lib"
+      LIBRARY_OUTPUT_DIRECTORY "${TAZU_BUILD_PLUGIN_DIR}"
+      INSTALL_RPATH "$ORIGIN/../..")
+  install(TARGETS ${name} LIBRARY DESTINATION "${TAZU_INSTALL_PLUGIN_DIR}")
+endfunction()
