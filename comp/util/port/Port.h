@@ -1,0 +1,37 @@
+#pragma once
+
+// The one place where the utility library talks to the operating system.
+// Everything above it uses these functions only.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace tazu::util::port {
+
+// 0 nothing there, 2 not a directory, 3 directory, -1 failure (errno in error).
+int fileType(const std::string& path, int& error);
+bool currentDirectory(std::string& out, int& error);
+bool tempDirectory(std::string& out, int& error);
+std::string executablePath();
+std::string modulePathOf(const void* address);
+std::string errorText(int error);
+
+// Local calendar time now, and the millisecond part of the current time.
+std::tm currentLocalTime();
+int currentMilliseconds();
+// Seconds and microseconds since 1970, minutes west of UTC, DST flag.
+int getTimeOfDay(std::int64_t* seconds, std::int64_t* microseconds, int* minutesWest, int* dst);
+std::uint32_t processId();
+std::uint32_t processorClock();
+
+// Code page of the file API (the locale's character set).
+bool fileApiIsUtf8();
+std::string fileApiCharset();
+// Converts between the charsets with iconv; unrepresentable characters are
+// replaced by the given byte (when not 0) and counted in replaced; returns
+// false when the input cannot be converted at all.
+bool convertCharset(const std::string& from, const std::string& to, const std::string& in,
+                    std::string& out, char replacement, std::size_t& replaced);
+
+} // namespace tazu::util::port

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "util/xml/XmlParseContextHolder.h"
+#include "util/xml/XmlQuery.h"
+#include "util/xml/XmlResultSet.h"
+
+namespace tazu::util::xml {
+
+// Reads the document in one progressive SAX2 pass and answers the query
+// tree. Never throws for bad input: malformed XML, a wrong encoding and a
+// document type declaration (refused, no entity is ever expanded) come back
+// as error codes of the result set. An empty stop path reads to the end.
+XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query,
+                      const std::string& stopPath = std::string(),
+                      XmlParseContextHolder* holder = nullptr,
+                      const std::string& expectedEncoding = std::string());
+XmlResultSet queryXml(const std::string& document, const XmlQuery& query,
+                      const std::string& stopPath = std::string(),
+                      XmlParseContextHolder* holder = nullptr,
+                      const std::string& expectedEncoding = std::string());
+
+// Resolves the character references of a raw value. Throws
+// XmlResultSet::ParseException for a reference that names no character.
+std::string decodeXmlText(const char* data, std::size_t length);
+
+// The first value at the path, decoded / raw. Throw std::runtime_error.
+std::string readXmlValue(const std::string& document, const std::string& path);
+std::string readXmlValue(const char* data, std::size_t length, const std::string& path);
+std::string readXmlRawValue(const std::string& document, const std::string& path);
+std::string readXmlRawValue(const char* data, std::size_t length, const std::string& path);
+
+} // namespace tazu::util::xml

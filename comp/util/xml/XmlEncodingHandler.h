@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "util/xml/AbstractXmlDocumentHandler.h"
+#include "util/xml/XmlTranscoding.h"
+
+namespace tazu::util::xml {
+
+// Compares the encoding named in the XML declaration with the expected one
+// and throws WrongEncodingException when they differ.
+class XmlEncodingHandler : public AbstractXmlDocumentHandler {
+public:
+    XmlEncodingHandler(std::string expectedEncoding, SharedXmlTranscoder transcoder);
+
+    void XMLDecl(const XMLCh* const version, const XMLCh* const encoding,
+                 const XMLCh* const standalone, const XMLCh* const actualEncoding) override;
+
+    const std::string& getDocumentEncoding() const { return documentEncoding_; }
+    bool isEncodingDeclared() const { return encodingDeclared_; }
+
+private:
+    SharedXmlTranscoder transcoder_;
+    std::string expectedEncoding_;
+    std::string documentEncoding_ = "UTF-8";
+    bool encodingDeclared_ = false;
+};
+
+} // namespace tazu::util::xml
