@@ -1,0 +1,128 @@
+#include "ruleruntime/core/FormatBridge.h"
+
+#include <cctype>
+
+#include "ruleruntime/core/DateArithmetic.h"
+
+namespace morvelrules_48_0 {
+
+namespace pt = boost::posix_time;
+
+bool isNumberFormat(const IFormatDefinition* format) {
+    (void)format;
+    return false;
+}
+
+bool emptyNumberMayBeLess(const IFormatDefinition* format) { return !isNumberFormat(format); }
+
+std::string datePatternOf(const IFormatDefinition* format) {
+    (void)format;
+    return std::string();
+}
+
+bool admitsPartialDate(const IFormatDefinition* format) {
+    (void)format;
+    return false;
+}
+
+namespace {
+
+struct Parts {
+    long long year = -1;
+    long long month = -1;
+    long long day = -1;
+    long long hour = 0;
+    long long minute = 0;
+    long long second = 0;
+    bool yearSeen = false;
+    bool yearAllZero = false;
+};
+
+// Reads up to maxDigits digits (at least minDigits); -1 when none fit.
+long long readNumber(const std::string& text, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits,
+                     bool& allZero) {
+    std::size_t n = 0;
+    long long v = 0;
+    allZero = true;
+    while (pos < text.size() && n < maxDigits && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+        if (text[pos] != '0') allZero = false;
+        v = v * 10 + (text[pos] - '0');
+        ++pos;
+        ++n;
+    }
+    return n >= minDigits && n > 0 ? v : -1;
+}
+
+bool scan(const std::string& text, const std::string& pattern, Parts& parts) {
+    std::size_t tp = 0;
+    std::size_t pp = 0;
+    while (pp < pattern.size()) {
+        const char c = pattern[pp];
+        if (c == '\'') {
+            const std::size_t end = pattern.find('\'', pp + 1);
+            const std::string lit = pattern.substr(pp + 1, end == std::string::npos ? std::string::npos : end - pp - 1);
+            if (text.compare(tp, lit.size(), lit) != 0) return false;
+            tp += lit.size();
+            pp = end == std::string::npos ? pattern.size() : end + 1;
+            continue;
+        }
+        std::size_t run = 1;
+        while (pp + run < pattern.size() && pattern[pp + run] == c) ++run;
+        bool allZero = false;
+        long long v = 0;
+        switch (c) {
+            case 'y':
+                v = readNumber(text, tp, run, run == 2 ? 2 : 4, allZero);
+                if (v < 0) return false;
+                if (run == 2) v += 2000;
+                parts.year = v;
+                parts.yearSeen = true;
+                parts.yearAllZero = allZero;
+                break;
+            case 'M': parts.month = v = readNumber(text, tp, run, 2, allZero); break;
+            case 'd': parts.day = v = readNumber(text, tp, run, 2, allZero); break;
+            case 'H': parts.hour = v = readNumber(text, tp, run, 2, allZero); break;
+            case 'm': parts.minute = v = readNumber(text, tp, run, 2, allZero); break;
+            case 's': parts.second = v = readNumber(text, tp, run, 2, allZero); break;
+            default:
+                for (std::size_t i = 0; i < run; ++i, ++tp) {
+                    if (tp >= text.size() || text[tp] != c) return false;
+                }
+                break;
+        }
+        if (v < 0) return false;
+        pp += run;
+    }
+    return tp == text.size();
+}
+
+}  // namespace
+
+ParsedDate parseDateText(const std::string& text, const std::string& pattern, long defaultYear, DateBound bound) {
+    ParsedDate result;
+    Parts parts;
+    if (text.empty() || pattern.empty() || !scan(text, pattern, parts)) return result;
+    if (parts.yearSeen && parts.yearAllZero) {
+        result.yearUnknown = true;
+        return result;
+    }
+    if (!parts.yearSeen) parts.year = defaultYear;
+    if (bound != DateBound::None) {
+        if (parts.month <= 0) parts.month = bound == DateBound::Begin ? 1 : 12;
+        if (parts.day <= 0) {
+            parts.day = 1;
+            if (bound == DateBound::End) {
+                const pt::ptime first = calendar::dateAt(parts.year, parts.month, 1);
+                if (!first.is_special()) parts.day = first.date().end_of_month().day();
+            }
+        }
+    }
+    if (parts.month < 0) parts.month = 1;
+    if (parts.day < 0) parts.day = 1;
+    const pt::ptime day = calendar::dateAt(parts.year, parts.month, parts.day);
+    const pt::ptime time = calendar::timeAt(parts.hour, parts.minute, parts.second);
+    result.value = calendar::combine(day, time);
+    return result;
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,45 @@
+#ifndef MORVELRULES_CORE_FORMATBRIDGE_H
+#define MORVELRULES_CORE_FORMATBRIDGE_H
+
+#include <string>
+
+#include <boost/date_time/posix_time/ptime.hpp>
+
+namespace morvelrules_48_0 {
+
+class IFormatDefinition;
+
+// The few questions the rule API asks of a field's format. They live in
+// one place so that the value and controller code does not depend on the
+// concrete format classes.
+
+// The format is a number format.
+bool isNumberFormat(const IFormatDefinition* format);
+// An empty field of this format may stand for a value below 0: true unless
+// the format is a number format that admits no minus sign.
+bool emptyNumberMayBeLess(const IFormatDefinition* format);
+
+// Result of reading a date text.
+struct ParsedDate {
+    boost::posix_time::ptime value{boost::posix_time::not_a_date_time};
+    // The year digits are all zeros: the date is not known.
+    bool yearUnknown = false;
+};
+
+// Reads a date text under a pattern of the tokens yyyy, yy, MM, M, dd, d,
+// HH, mm, ss, quoted literals ('T') and separators. Unknown parts (all
+// zeros) of month and day are completed for the begin (1) or end (last
+// day) bound when completeParts is set; a pattern without year takes
+// defaultYear. Never throws: what does not form a date is not-a-date-time.
+enum class DateBound { None, Begin, End };
+ParsedDate parseDateText(const std::string& text, const std::string& pattern, long defaultYear,
+                         DateBound bound);
+
+// The pattern of a date field, empty when the format is not a date format.
+std::string datePatternOf(const IFormatDefinition* format);
+// Whether a date format admits partly known dates.
+bool admitsPartialDate(const IFormatDefinition* format);
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,104 @@
+#ifndef MORVELRULES_CORE_RTINTERNALIDENTIFIER_H
+#define MORVELRULES_CORE_RTINTERNALIDENTIFIER_H
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ruleruntime/core/SemanticIndexSpec.h"
+
+namespace morvelrules_48_0 {
+
+class IMetaDataValidierung;
+
+// Index markers, one meaning throughout the runtime.
+enum IndexMarker : int {
+    IndexNotSet = 0,
+    IndexCurrent = -1,
+    IndexNoUsb = -2,
+    IndexSemantic = -4,
+    IndexNotFound = -5,
+    IndexKeyLayer = -6
+};
+
+// The key of every value store inside the runtime: path, one index per
+// repetition layer, the Usb number, an optional semantic index and a
+// display variant (which takes no part in equality, order or hash).
+class RtInternalIdentifier {
+public:
+    RtInternalIdentifier() = default;
+    RtInternalIdentifier(std::string path, std::vector<int> indexes, int usb)
+        : usb(usb), indexes(std::move(indexes)), path(std::move(path)) {}
+    RtInternalIdentifier(std::string path, std::vector<int> indexes, int usb, std::string displayVariant,
+                         SemanticIndexSpec spec)
+        : usb(usb), indexes(std::move(indexes)), path(std::move(path)), spec(std::move(spec)),
+          displayVariant(std::move(displayVariant)) {}
+    // The first entry of usbAndIndexes is the Usb number.
+    static RtInternalIdentifier fromUsbAndIndexes(std::string path, const std::vector<int>& usbAndIndexes,
+                                                  std::string displayVariant, SemanticIndexSpec spec);
+    RtInternalIdentifier(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier(RtInternalIdentifier&&) = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier& operator=(RtInternalIdentifier&&) = default;
+    virtual ~RtInternalIdentifier() = default;
+
+    const std::string& getPath() const { return path; }
+    const std::vector<int>& getIndexes() const { return indexes; }
+    int getUsb() const { return usb; }
+    const SemanticIndexSpec& getSpec() const { return spec; }
+    const std::string& getDisplayVariant() const { return displayVariant; }
+    void setUsb(int value) { usb = value; }
+    void setIndexes(std::vector<int> value) { indexes = std::move(value); }
+    void setSpec(SemanticIndexSpec value) { spec = std::move(value); }
+    void setPath(std::string value) { path = std::move(value); }
+
+    std::vector<int> getIndexesWithUsb() const;
+    RtInternalIdentifier withIndex(std::size_t position, int value) const;
+    RtInternalIdentifier* clone() const { return new RtInternalIdentifier(*this); }
+
+    // Fills unset parts (0) from other; empty on a conflict.
+    std::optional<RtInternalIdentifier> completeFrom(const RtInternalIdentifier& other) const;
+
+    std::size_t hash() const;
+
+private:
+    int usb = -2;
+    std::vector<int> indexes;
+    std::string path;
+    SemanticIndexSpec spec;
+    std::string displayVariant;
+};
+
+bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
+inline bool operator!=(const RtInternalIdentifier& a, const RtInternalIdentifier& b) { return !(a == b); }
+// Path length, index count, Usb, indexes, path bytes, spec.
+bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
+
+struct RtInternalIdentifierHash {
+    std::size_t operator()(const RtInternalIdentifier& id) const { return id.hash(); }
+};
+
+// Pattern test: a pattern Usb or index of 0 matches anything.
+bool matches(const RtInternalIdentifier& pattern, const RtInternalIdentifier& identifier);
+// As above, except that a pattern index 1 also matches an index 0 at a
+// layer whose maximum in the meta model is 1.
+bool matches(const RtInternalIdentifier& pattern, const RtInternalIdentifier& identifier,
+             const IMetaDataValidierung& meta);
+
+// The path up to, not including, its last "/"; the whole path when it
+// holds none; empty when the only "/" is the first character.
+std::string parentPath(const std::string& path);
+// The enclosing group of an identifier; empty for a top-level path.
+std::optional<RtInternalIdentifier> makeParentIdentifier(const RtInternalIdentifier& id, const std::string& path);
+
+}  // namespace morvelrules_48_0
+
+namespace std {
+template <>
+struct hash<morvelrules_48_0::RtInternalIdentifier> {
+    size_t operator()(const morvelrules_48_0::RtInternalIdentifier& id) const { return id.hash(); }
+};
+}  // namespace std
+
+#endif
