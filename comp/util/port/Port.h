@@ -13,6 +13,8 @@ namespace tazu::util::port {
 int fileType(const std::string& path, int& error);
 bool currentDirectory(std::string& out, int& error);
 bool tempDirectory(std::string& out, int& error);
+// The absolute, lexically normalised form; works for paths that do not exist.
+bool canonicalPath(const std::string& path, std::string& out, int& error);
 std::string executablePath();
 std::string modulePathOf(const void* address);
 std::string errorText(int error);
