@@ -1,0 +1,96 @@
+#ifndef MORVELRULES_META_EXMLNUTZDATENHANDLER_H
+#define MORVELRULES_META_EXMLNUTZDATENHANDLER_H
+
+#include <map>
+#include <stdexcept>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/optional.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "ruleruntime/meta/LeseMeldung.h"
+#include "ruleruntime/meta/LeseZiel.h"
+#include "ruleruntime/meta/UniversalStringTranscoder.h"
+
+namespace morvelrules_48_0 {
+
+class ILogger;
+
+// The reader's settings, copied into each handler.
+struct EXMLLeseEinstellungen {
+    std::string defaultArt;
+    std::string alternativeName;
+    bool rootInPath = false;
+    std::string rootPathName;
+    bool wrapInNutzdaten = false;
+    bool readTolkAttributes = false;
+};
+
+// Turns the SAX events of one payload into values: each leaf element gives
+// one value under its element path and one repetition index per level.
+class EXMLNutzdatenHandler : public XERCES_CPP_NAMESPACE::DefaultHandler {
+public:
+    // Payloads of the data types nest a handful of levels; anything far
+    // deeper is refused instead of growing paths without bound.
+    static constexpr std::size_t kMaxTiefe = 512;
+
+    // Ends the parse with a reason of the reader's own (a refused DOCTYPE,
+    // a nesting too deep); the reader reports it like a parse error.
+    class Abbruch : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    EXMLNutzdatenHandler(const LeseZiel& ziel, const EXMLLeseEinstellungen& einstellungen,
+                         const ILogger* logger, std::vector<LeseMeldung>* meldungen);
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname,
+                      const XMLCh* const qname,
+                      const XERCES_CPP_NAMESPACE::Attributes& attrs) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                    const XMLCh* const qname) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+
+    // A document type declaration is refused before anything of it is read:
+    // no entity of the payload is ever declared, expanded or fetched.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId,
+                  const XMLCh* const systemId) override;
+
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException& exc) override;
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException& exc) override;
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& exc) override;
+
+    const UniversalStringTranscoder& getTranscoder() const { return transcoder; }
+
+private:
+    bool rootSteps(const std::string& name, const XERCES_CPP_NAMESPACE::Attributes& attrs);
+    void openElement(const std::string& name);
+    void melde(const std::string& text, const std::string& schluessel);
+    std::string attribute(const XERCES_CPP_NAMESPACE::Attributes& attrs, const XMLCh* name,
+                          bool& present) const;
+    std::string joinedPath(std::size_t depth) const;
+    void refuse(const std::string& text) const;
+
+    bool firstElement = true;
+    bool leafOpen = false;
+    std::vector<std::string> elementStack;
+    std::map<std::string, std::set<std::string>> childNames;
+    std::map<std::string, int> counters;
+    boost::optional<std::string> aliasValue;
+    boost::optional<std::string> referenzIdValue;
+    IDaten* daten;
+    ISteuerungsInformation* steuerung;
+    IDaten* aliasDaten;
+    ITolkDaten* tolkDaten;
+    std::string textBuffer;
+    const ILogger* logger;
+    std::vector<LeseMeldung>* meldungen;
+    EXMLLeseEinstellungen einstellungen;
+    UniversalStringTranscoder transcoder;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

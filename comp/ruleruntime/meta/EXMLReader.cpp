@@ -1,0 +1,155 @@
+#include "ruleruntime/meta/EXMLReader.h"
+
+#include <exception>
+#include <locale>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IDaten.h"
+#include "ruleruntime/meta/IDatenIterator.h"
+#include "ruleruntime/meta/ILogger.h"
+#include "ruleruntime/meta/ISteuerungsInformation.h"
+#include "ruleruntime/meta/MemBufSequenceInputSource.h"
+#include "ruleruntime/meta/XMLException.h"
+#include "ruleruntime/meta/XmlText.h"
+
+namespace morvelrules_48_0 {
+
+namespace xc = XERCES_CPP_NAMESPACE;
+
+namespace {
+
+const char kStartTag[] = "<Nutzdaten>";
+const char kEndTag[] = "</Nutzdaten>";
+
+std::unique_ptr<xc::SAX2XMLReader> createParser() {
+    std::unique_ptr<xc::SAX2XMLReader> parser(
+        xc::XMLReaderFactory::createXMLReader(xc::XMLPlatformUtils::fgMemoryManager, nullptr));
+    parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    return parser;
+}
+
+// The notation of the debug dump: the Usb in brackets after a leading
+// slash, then each path element with its index.
+std::string dumpNotation(const IIdentifier& id) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << "/[" << id.getUsb() << "]";
+    const std::string path = id.getPath();
+    const std::vector<int> indexes = id.getIndices();
+    std::size_t layer = 0;
+    std::string::size_type start = path.empty() || path[0] != '/' ? 0 : 1;
+    while (start <= path.size()) {
+        const auto end = path.find('/', start);
+        out << '/' << path.substr(start, end == std::string::npos ? std::string::npos : end - start)
+            << '[';
+        if (layer < indexes.size()) out << indexes[layer];
+        out << ']';
+        ++layer;
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out.str();
+}
+
+}  // namespace
+
+EXMLReader::EXMLReader(std::string defaultArt, std::string alternativeName, bool rootInPath,
+                       std::string rootPathName, bool wrapInNutzdaten, bool readTolkAttributes) {
+    einstellungen.defaultArt = std::move(defaultArt);
+    einstellungen.alternativeName = std::move(alternativeName);
+    einstellungen.rootInPath = rootInPath;
+    einstellungen.rootPathName = std::move(rootPathName);
+    einstellungen.wrapInNutzdaten = wrapInNutzdaten;
+    einstellungen.readTolkAttributes = readTolkAttributes;
+}
+
+EXMLReader::EXMLReader(bool rootInPath, bool readTolkAttributes)
+    : EXMLReader("", "", rootInPath, "", false, readTolkAttributes) {}
+
+EXMLReader::EXMLReader(bool rootInPath) : EXMLReader(rootInPath, false) {}
+
+void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
+                      std::vector<LeseMeldung>* meldungen) const {
+    if (text.empty()) {
+        throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+    }
+    std::vector<LeseMeldung> verworfen;
+    std::string fehler;
+    bool fehlerAufgetreten = false;
+    {
+        std::unique_ptr<xc::SAX2XMLReader> parser = createParser();
+        EXMLNutzdatenHandler handler(ziel, einstellungen, logger,
+                                     meldungen != nullptr ? meldungen : &verworfen);
+        parser->setContentHandler(&handler);
+        parser->setErrorHandler(&handler);
+        // Only to see a DOCTYPE the moment it starts and refuse it.
+        parser->setLexicalHandler(&handler);
+
+        MemBufSequenceInputSource source(systemId.c_str());
+        if (einstellungen.wrapInNutzdaten) {
+            source.addBuffer(reinterpret_cast<const XMLByte*>(kStartTag), sizeof kStartTag - 1);
+        }
+        source.addBuffer(reinterpret_cast<const XMLByte*>(text.data()), text.size());
+        if (einstellungen.wrapInNutzdaten) {
+            source.addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
+        }
+        try {
+            parser->parse(source);
+        } catch (const xc::SAXParseException& e) {
+            fehler = handler.getTranscoder().toUtf8(e.getMessage());
+            fehlerAufgetreten = true;
+        } catch (const xc::XMLException& e) {
+            fehler = handler.getTranscoder().toUtf8(e.getMessage());
+            fehlerAufgetreten = true;
+        } catch (const EXMLNutzdatenHandler::Abbruch& e) {
+            fehler = e.what();
+            fehlerAufgetreten = true;
+        } catch (...) {
+            fehler = "Unexpected Exception\n";
+            fehlerAufgetreten = true;
+        }
+        if (!fehlerAufgetreten && logger != nullptr && logger->isDebugEnabled()) {
+            debugDump(ziel, *logger);
+        }
+    }
+    if (fehlerAufgetreten) {
+        throw XMLException("", "", "", "Fehler beim Parsen des eXMLs: " + fehler);
+    }
+}
+
+void EXMLReader::debugDump(const LeseZiel& ziel, const ILogger& logger) const {
+    try {
+        const std::string art = ziel.steuerung->getArt();
+        const std::string version = ziel.steuerung->getVersion();
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << "Ergebnis des eXML-Readers (" << art << "_" << version << "): "
+            << "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\""
+            << escapeXml("Datenartversion laut eXML-Reader: " + art + "-" + version)
+            << "\" methodName=\"checkAll\"><Daten>";
+        std::unique_ptr<IDatenIterator> it(ziel.daten->createIterator());
+        for (; it && it->hasNext(); it->next()) {
+            out << "<Feld name=\"" << escapeXml(dumpNotation(*it->getIdentifier())) << "\"/>";
+        }
+        out << "</Daten><Ergebnis></Ergebnis></Testfall>";
+        logger.debug(out.str());
+    } catch (const std::exception& e) {
+        logger.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") +
+                     e.what());
+    }
+}
+
+}  // namespace morvelrules_48_0
