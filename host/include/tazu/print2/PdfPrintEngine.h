@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tazu/print2/IPrintEngine.h"
+#include "tazu/print2/PrintApi.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tazu::print2 {
+
+// Result codes of the PDF engine besides 0.
+enum PdfPrintEngineCode : int {
+    PRINT_ENGINE_TEMPLATE_UNREADABLE = 610501001, // not XML, DOCTYPE, wrong root, endless references
+    PRINT_ENGINE_CLASS_UNKNOWN = 610501002,       // a class the template names is not registered or of the wrong kind
+    PRINT_ENGINE_NO_FILE_NAME = 610501003,        // the view names no PDF
+    PRINT_ENGINE_PDF_NOT_WRITTEN = 610501004,     // the PDF cannot be created or written
+};
+
+struct PdfPrintEngineOptions {
+    // 1 preview, 2 live, 3 debug; written into the print-mode variable.
+    // 0: preview when the request parameters ask for one, else live.
+    int printMode = 0;
+    // Operating mode handed to the print classes ("tazu.betriebsmodus"):
+    // 1 server, 2 client; 0 leaves the variable unset.
+    int operatingMode = 2;
+    // Name of the `konfiguration` whose components are used; empty: the first.
+    std::string configuration;
+    // Engine version as the print classes read it.
+    std::string engineVersion = "39, 2, 6, 0";
+    // Receives the engine's diagnostics (level 0 to 4, text); may be empty.
+    std::function<void(int, const std::string&)> log;
+};
+
+// An engine that lays the template's forms, printed variables and field
+// values out into pages of a PDF (cairo, DejaVu Sans).
+TAZU_PRINT_API std::unique_ptr<IPrintEngine> createPdfPrintEngine(const PdfPrintEngineOptions& options = {});
+
+} // namespace tazu::print2

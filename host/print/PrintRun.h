@@ -1,0 +1,92 @@
+#pragma once
+
+#include "PdfPageWriter.h"
+#include "TemplateNode.h"
+
+#include "tazu/print2/FormatFixationExternalClass.h"
+#include "tazu/print2/FormatState.h"
+#include "tazu/print2/IPrintDaten.h"
+#include "tazu/print2/IteratorAttendant.h"
+#include "tazu/print2/ObjectFactory.h"
+#include "tazu/print2/PdfPrintEngine.h"
+#include "tazu/print2/SimplyTypedMap.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tazu::print2::engine {
+
+// One PDF: walks the template over the data of one view, calls the
+// fixation, the attendants and the conditions, and collects the pages.
+class PrintRun {
+public:
+    PrintRun(const PdfPrintEngineOptions& options, plugin2::iface::IPrintDaten& daten, ObjectFactory& factory,
+             const TemplateNode& root);
+    ~PrintRun();
+
+    // 0 or a PdfPrintEngineCode; print classes' exceptions pass through.
+    int execute();
+
+private:
+    struct RunError {
+        int code;
+        std::string message;
+    };
+    // One restriction of the repetition being printed: layer -> index.
+    using Filter = std::vector<std::pair<std::size_t, int>>;
+    // A line of the document; text blocks are resolved when the pages are
+    // laid out, after the attendants have had their chance to fill them.
+    struct PendingLine {
+        PageLine line;
+        Ptr<FormatContext> context;
+    };
+
+    void log(int level, const std::string& text) const;
+    void setUpGlobals();
+    void setUpDataSetService();
+    void runFixation();
+    void createAttendants();
+    void walkLaufdaten();
+    void renderForm(const TemplateNode& form, int formNumber);
+    void renderChildren(const TemplateNode& node, int depth);
+    void renderNode(const TemplateNode& node, int depth);
+    void renderBlock(const TemplateNode& block, int depth);
+    void renderRepetitions(const TemplateNode& block, int depth);
+    void renderField(const TemplateNode& field, int depth);
+    void renderTextBlock(const TemplateNode& textBlock, int depth);
+    void renderTemplateRef(const std::string& name, int depth);
+    void renderConditional(const TemplateNode& conditional, int depth);
+    bool evaluateCondition(const TemplateNode& alternative);
+    void addLine(PageLine::Style style, std::string text, int depth, Ptr<FormatContext> context = {});
+    std::string expand(const std::string& text) const;
+    std::string lookup(const std::string& name) const;
+    bool matchesFilter(const std::vector<int>& indexes) const;
+    bool lookupDataField(const std::string& name, Ptr<DataField>& out) const;
+    template <class Hook>
+    void forEachAttendant(Hook hook);
+
+    const PdfPrintEngineOptions& options_;
+    plugin2::iface::IPrintDaten& daten_;
+    ObjectFactory& factory_;
+    const TemplateNode& root_;
+    FormatState state_;
+    Ptr<FormatStateVariables> globals_;
+    SimplyTypedMap exports_;
+    std::unique_ptr<FormatFixationExternalClass> fixation_;
+    std::vector<std::unique_ptr<IteratorAttendant>> attendants_;
+    std::map<std::string, const TemplateNode*> templates_;
+    std::vector<std::vector<PendingLine>> pages_;
+    Filter filter_;
+    int refDepth_ = 0;
+    int formNumber_ = 0;
+    int mzi_ = 0;
+    int usb_ = 0;
+    unsigned long blockCounter_ = 0;
+    unsigned long itemCounter_ = 0;
+    unsigned long textBlockCounter_ = 0;
+};
+
+} // namespace tazu::print2::engine

@@ -1,0 +1,293 @@
+#include "FakePrintDaten.h"
+#include "PdfText.h"
+
+#include "tazu/print2/FormatConditionalAssignmentPredicate.h"
+#include "tazu/print2/FormatFixationExternalClass.h"
+#include "tazu/print2/IteratorAttendant.h"
+#include "tazu/print2/ObjectFactory.h"
+#include "tazu/print2/PdfPrintEngine.h"
+#include "tazu/print2/PrintException.h"
+#include "tazu/print2/PrintNames.h"
+#include "tazu/plugin2/iface/IProcessingRequest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tazu::print2 {
+namespace {
+
+using testing::FakePrintDaten;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::vector<std::string>& events() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+class ProbeFixierung : public FormatFixationExternalClass {
+public:
+    void fixate(FormatState& state, std::vector<std::string> names, SimplyTypedMap& configuration,
+                SimplyTypedMap& exports) override {
+        events().push_back("fixate:" + std::to_string(names.size()));
+        exportDataField(state, "name", exports, "export.name", false, "");
+        exportDataField(state, "/Gibt/Es/Nicht", exports, "export.nichts", true, "");
+        std::string prefix;
+        configuration.getStringVariable("prefix.name", prefix);
+        exports.setStringVariable("export.meta.programmversion", prefix + "Probe 1.0");
+        Ptr<FormatStateVariables> globals;
+        if (getVariables(state, FormatState::SCOPE_GLOBAL, globals)) {
+            int mode = 0;
+            globals->getIntVariable(getTAZUPRINT2_CONTEXT_PRINT_MODE(), mode);
+            globals->setStringVariable("probe.druckmodus", std::to_string(mode));
+        }
+    }
+    void finalize(FormatState&) override { events().push_back("finalize"); }
+};
+
+class WerfendeFixierung : public FormatFixationExternalClass {
+public:
+    void fixate(FormatState&, std::vector<std::string>, SimplyTypedMap&, SimplyTypedMap&) override {
+        throw PrintException("kein Steuerfall", __FILE__, __LINE__);
+    }
+    void finalize(FormatState&) override {}
+};
+
+class ProtokollBegleiter : public IteratorAttendant {
+public:
+    std::string tag() { std::string t; getConfiguration().getStringVariable("kennung", t); return t; }
+    void onInit(FormatState&, unsigned long) override { events().push_back(tag() + ":init"); }
+    void onVordruckBegin(FormatState&, FormatTemplateInstanceAbstract& form, int nr) override {
+        events().push_back(tag() + ":vordruck:" + form.getTemplate().getName() + ":" + std::to_string(nr));
+    }
+    void onBlockBegin(FormatState&, unsigned long) override { events().push_back(tag() + ":block"); }
+    void onMziBegin(FormatState& state, unsigned long, int mzi) override {
+        events().push_back(tag() + ":mzi:" + std::to_string(mzi));
+        Ptr<FormatStateVariables> local;
+        if (state.getVariables(FormatState::SCOPE_LOCAL, local)) {
+            local->setStringVariable("mzi.nummer", std::to_string(mzi));
+        }
+    }
+    void onDataItem(FormatState& state, unsigned long, DataField& item) override {
+        events().push_back(tag() + ":item:" + item.getFieldId());
+        Ptr<FormatStateVariables> local;
+        if (tag() == "B" && state.getVariables(FormatState::SCOPE_LOCAL, local)) {
+            std::string jaWert;
+            local->getStringVariable("jaWert", jaWert);
+            local->setStringVariable(getPrintOutput_VAR_FIELD_VALUE(), "<" + item.getValue() + jaWert + ">");
+            for (const Ptr<FormatContext>& c : pending_) {
+                std::string text;
+                c->getStringVariable("block.text", text);
+                const auto at = text.find("$Name.Wert$");
+                if (at != std::string::npos) {
+                    c->setStringVariable("block.text", text.replace(at, 11, item.getValue()));
+                }
+            }
+            pending_.clear();
+        }
+    }
+    void onTextBlock(unsigned long, Ptr<FormatContext> context) override {
+        events().push_back(tag() + ":textblock");
+        pending_.push_back(context);
+    }
+
+private:
+    std::vector<Ptr<FormatContext>> pending_;
+};
+
+class ProbeBedingung : public FormatConditionalAssignmentPredicate {
+public:
+    bool evaluate(FormatState&) override {
+        std::string expected;
+        getParameter("erwartet", expected);
+        return expected == "ja";
+    }
+};
+
+class Request final : public plugin2::iface::IProcessingRequest {
+public:
+    const std::string& getTransferXml() const override { return xml_; }
+    plugin2::iface::IProcessingParameters& getParameters() const override { std::abort(); }
+    plugin2::iface::INutzdaten* getNutzdaten() const override { return nullptr; }
+    void setNutzdaten(plugin2::iface::INutzdaten*) override {}
+    void getDatenTeil(const char*& s, std::size_t& n) const override { s = nullptr; n = 0; }
+    void setDatenTeil(const char*, std::size_t) override {}
+    void setTransformedXml(const std::string&) override {}
+
+private:
+    std::string xml_;
+};
+
+std::string readFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+class PdfPrintEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events().clear();
+        ObjectFactory::registerClass<ProbeFixierung>(factory, "ProbeFixierung");
+        ObjectFactory::registerClass<ProtokollBegleiter>(factory, "ProtokollBegleiter");
+        ObjectFactory::registerClass<ProbeBedingung>(factory, "ProbeBedingung");
+        templ = readFile(std::string(TAZU_TEST_DATA_DIR) + "/engine_template.xml");
+        options.printMode = 1;
+        options.log = [this](int level, const std::string& text) { logged << level << " " << text << "\n"; };
+    }
+
+    int print(FakePrintDaten& daten, const std::string& text) {
+        auto engine = createPdfPrintEngine(options);
+        return engine->createPdf(request, daten, factory, {}, text, false, 0, 0);
+    }
+
+    FakePrintDaten filledDaten(const std::string& file) {
+        FakePrintDaten daten(file);
+        daten.add("/Haupt/Name", {1, 1}, "Müller");
+        daten.add("/Haupt/Ort", {1, 1}, "Köln");
+        daten.add("/Haupt/Anleger/Betrag", {1, 1, 1}, "100");
+        daten.add("/Haupt/Anleger/Betrag", {1, 2, 1}, "250");
+        daten.setName("name", "/Haupt/Name");
+        return daten;
+    }
+
+    ObjectFactory factory;
+    Request request;
+    PdfPrintEngineOptions options;
+    std::string templ;
+    std::ostringstream logged;
+};
+
+TEST_F(PdfPrintEngineTest, RendersFormsFieldsConditionsAndTextBlocksIntoThePdf) {
+    const std::string file = testing::tempPdfName("engine-full");
+    FakePrintDaten daten = filledDaten(file);
+    ASSERT_EQ(0, print(daten, templ)) << logged.str();
+
+    const std::string text = testing::pdfText(file);
+    EXPECT_THAT(text, HasSubstr("Erklärung Müller"));       // export variable in a title
+    EXPECT_THAT(text, HasSubstr("Name: Probe 1.0"));         // configuration of the fixation
+    EXPECT_THAT(text, HasSubstr("Für Ihre Unterlagen"));     // second alternative holds
+    EXPECT_THAT(text, Not(HasSubstr("falsche Alternative")));
+    EXPECT_THAT(text, Not(HasSubstr("letzte Alternative")));
+    EXPECT_THAT(text, HasSubstr("Name: <Müller>"));          // the attendant's formatted value
+    EXPECT_THAT(text, HasSubstr("Ort: <Köln1>"));            // feld attributes are local variables
+    EXPECT_THAT(text, HasSubstr("Grüße an Köln aus Köln"));  // filled at the next data item
+    EXPECT_THAT(text, HasSubstr("Anleger Nr. 1"));
+    EXPECT_THAT(text, HasSubstr("Anleger Nr. 2"));
+    EXPECT_THAT(text, HasSubstr("Betrag: <100>"));
+    EXPECT_THAT(text, HasSubstr("Betrag: <250>"));
+    EXPECT_THAT(text, HasSubstr("Druckmodus 1"));
+    EXPECT_THAT(text, HasSubstr("Ende der Ausgabe"));
+    EXPECT_THAT(logged.str(), HasSubstr("Exportvariable nicht gesetzt: export.fehlt"));
+}
+
+TEST_F(PdfPrintEngineTest, CallsFixationThenAttendantsInConfiguredOrder) {
+    const std::string file = testing::tempPdfName("engine-order");
+    FakePrintDaten daten = filledDaten(file);
+    ASSERT_EQ(0, print(daten, templ)) << logged.str();
+    const std::vector<std::string> expected = {
+        "fixate:2", "A:init", "B:init",
+        "A:vordruck:Hauptvordruck:1", "B:vordruck:Hauptvordruck:1",
+        "A:block", "B:block",
+        "A:item:/Haupt/Name", "B:item:/Haupt/Name",
+        "A:textblock", "B:textblock",
+        "A:item:/Haupt/Ort", "B:item:/Haupt/Ort",
+        "A:block", "B:block",
+        "A:mzi:1", "B:mzi:1", "A:item:/Haupt/Anleger/Betrag", "B:item:/Haupt/Anleger/Betrag",
+        "A:mzi:2", "B:mzi:2", "A:item:/Haupt/Anleger/Betrag", "B:item:/Haupt/Anleger/Betrag",
+        "A:vordruck:Anlage:2", "B:vordruck:Anlage:2",
+        "finalize"};
+    EXPECT_EQ(expected, events());
+}
+
+struct BrokenTemplate {
+    const char* name;
+    std::string text;
+    int code;
+};
+
+class PdfPrintEngineFailureTest : public PdfPrintEngineTest,
+                                  public ::testing::WithParamInterface<BrokenTemplate> {};
+
+TEST_P(PdfPrintEngineFailureTest, AnswersACodeAndWritesNoPdf) {
+    const std::string file = testing::tempPdfName(std::string("engine-") + GetParam().name);
+    FakePrintDaten daten = filledDaten(file);
+    std::string text = GetParam().text;
+    if (text.rfind("REPLACE:", 0) == 0) {
+        const auto sep = text.find('|');
+        const std::string from = text.substr(8, sep - 8);
+        const std::string to = text.substr(sep + 1);
+        text = templ;
+        const auto at = text.find(from);
+        ASSERT_NE(std::string::npos, at) << from;
+        text.replace(at, from.size(), to);
+    }
+    EXPECT_EQ(GetParam().code, print(daten, text)) << logged.str();
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, PdfPrintEngineFailureTest,
+    ::testing::Values(
+        BrokenTemplate{"notxml", "kein XML", PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"empty", "", PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"unclosed", "<?xml version=\"1.0\"?><tazuprint><laufdaten>", PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"doctype",
+                       "<?xml version=\"1.0\"?><!DOCTYPE tazuprint [<!ENTITY x \"boom\">]>"
+                       "<tazuprint><laufdaten><vordruck><zeile>&x;</zeile></vordruck></laufdaten></tazuprint>",
+                       PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"root", "<?xml version=\"1.0\"?><andere/>", PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"nolaufdaten", "<?xml version=\"1.0\"?><tazuprint/>", PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"fixation", "REPLACE:klassenname=\"ProbeFixierung\"|klassenname=\"Unbekannt\"",
+                       PRINT_ENGINE_CLASS_UNKNOWN},
+        BrokenTemplate{"attendant", "REPLACE:varstringwert=\"Erster,Zweiter\"|varstringwert=\"Erster,Dritter\"",
+                       PRINT_ENGINE_CLASS_UNKNOWN},
+        BrokenTemplate{"wrongkind", "REPLACE:klassenname=\"ProtokollBegleiter\"|klassenname=\"ProbeBedingung\"",
+                       PRINT_ENGINE_CLASS_UNKNOWN},
+        BrokenTemplate{"condition", "REPLACE:auswerten=\"ProbeBedingung\"|auswerten=\"Unbekannt\"",
+                       PRINT_ENGINE_CLASS_UNKNOWN},
+        BrokenTemplate{"missingref", "REPLACE:<vorlage ref=\"hinweis\"/>|<vorlage ref=\"fehlt\"/>",
+                       PRINT_ENGINE_TEMPLATE_UNREADABLE},
+        BrokenTemplate{"selfref", "REPLACE:<vorlage ref=\"hinweis\"/>|<vorlage ref=\"kopf\"/>",
+                       PRINT_ENGINE_TEMPLATE_UNREADABLE}),
+    [](const ::testing::TestParamInfo<BrokenTemplate>& info) { return std::string(info.param.name); });
+
+TEST_F(PdfPrintEngineTest, FileThatCannotBeWrittenGivesTheWriteCode) {
+    FakePrintDaten daten = filledDaten("/nonexistent-dir/sub/x.pdf");
+    EXPECT_EQ(PRINT_ENGINE_PDF_NOT_WRITTEN, print(daten, templ));
+    FakePrintDaten unnamed = filledDaten("");
+    EXPECT_EQ(PRINT_ENGINE_NO_FILE_NAME, print(unnamed, templ));
+}
+
+TEST_F(PdfPrintEngineTest, PrintExceptionOfTheFixationReachesTheCaller) {
+    ObjectFactory::registerClass<WerfendeFixierung>(factory, "ProbeFixierung");
+    const std::string file = testing::tempPdfName("engine-throw");
+    FakePrintDaten daten = filledDaten(file);
+    EXPECT_THROW(print(daten, templ), PrintException);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(PdfPrintEngineTest, LongTextWrapsOntoFurtherPages) {
+    std::string many;
+    for (int i = 0; i < 120; ++i) {
+        many += "<zeile>Zeile " + std::to_string(i) + " mit einem langen Text, der umbrochen werden muss, weil er "
+                "breiter ist als die Seite es zulässt und deshalb auf mehrere Zeilen verteilt wird</zeile>";
+    }
+    const std::string text = "<?xml version=\"1.0\"?><tazuprint><laufdaten><vordruck titel=\"Lang\">" + many +
+                             "</vordruck></laufdaten></tazuprint>";
+    const std::string file = testing::tempPdfName("engine-long");
+    FakePrintDaten daten(file);
+    ASSERT_EQ(0, print(daten, text)) << logged.str();
+    const std::string out = testing::pdfText(file);
+    EXPECT_THAT(out, HasSubstr("Zeile 0 mit"));
+    EXPECT_THAT(out, HasSubstr("Zeile 119 mit"));
+    EXPECT_THAT(out, HasSubstr("Seite 3"));
+}
+
+} // namespace
+} // namespace tazu::print2
