@@ -126,3 +126,32 @@ ParsedDate parseDateText(const std::string& text, const std::string& pattern, lo
 }
 
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+
+std::string formatParameter(const IFormatDefinition* format, const std::string& name) {
+    (void)format;
+    (void)name;
+    return std::string();
+}
+
+std::string displayValueOf(const IFormatDefinition* format, const std::string& value, const std::string& variant) {
+    (void)format;
+    (void)value;
+    (void)variant;
+    return std::string();
+}
+
+}  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+
+std::string convertForDisplay(const IFormatDefinition* format, const std::string& raw,
+                              const DarstellungsEinstellungen* settings, const ValidierungsModus* mode) {
+    (void)format;
+    (void)settings;
+    (void)mode;
+    return raw;
+}
+
+}  // namespace morvelrules_48_0

@@ -43,3 +43,25 @@ bool admitsPartialDate(const IFormatDefinition* format);
 }  // namespace morvelrules_48_0
 
 #endif
+
+namespace morvelrules_48_0 {
+
+// A parameter of the format as text ("SValue"); empty when there is none.
+std::string formatParameter(const IFormatDefinition* format, const std::string& name);
+// The display text of an enumeration value under a display variant.
+std::string displayValueOf(const IFormatDefinition* format, const std::string& value, const std::string& variant);
+
+}  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+
+class DarstellungsEinstellungen;
+class ValidierungsModus;
+
+// The internal value converted for display, with the run's settings and
+// the mode's definition data; the value unchanged when the format cannot
+// convert it.
+std::string convertForDisplay(const IFormatDefinition* format, const std::string& raw,
+                              const DarstellungsEinstellungen* settings, const ValidierungsModus* mode);
+
+}  // namespace morvelrules_48_0

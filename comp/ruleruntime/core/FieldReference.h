@@ -1,0 +1,75 @@
+#ifndef MORVELRULES_CORE_FIELDREFERENCE_H
+#define MORVELRULES_CORE_FIELDREFERENCE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ruleruntime/core/LayerSpec.h"
+
+namespace morvelrules_48_0 {
+
+class FilterPredicate;
+class IterationState;
+class RtInternalIdentifier;
+class SemanticIndexTemplate;
+
+// How a rule names a field or group: path (a unique field name, relative,
+// or an absolute path), the Usb layer, one spec per repetition layer, an
+// optional key template, an optional row filter (borrowed) and flags.
+class FieldReference {
+public:
+    FieldReference();
+    FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
+                   const SemanticIndexTemplate* indexTemplate, int kind, std::string displayVariant,
+                   const FilterPredicate* filter, bool useOuterState);
+    FieldReference(const FieldReference& other);
+    FieldReference(FieldReference&& other) noexcept;
+    FieldReference& operator=(FieldReference other) noexcept;
+    ~FieldReference();
+
+    const std::string& getPath() const { return path; }
+    const LayerSpec& getFirstLayer() const { return firstLayer; }
+    const std::vector<LayerSpec>& getLayers() const { return layers; }
+    const LayerSpec& getLayer(std::size_t i) const { return layers.at(i); }
+    // Null when the reference has no template.
+    const SemanticIndexTemplate* getIndexTemplate() const { return indexTemplate.get(); }
+    const std::string& getDisplayVariant() const { return displayVariant; }
+    bool isRepeatable() const { return repeatable; }
+    const FilterPredicate* getFilter() const { return filter; }
+    bool hasFilter() const { return filter != nullptr; }
+    bool isRelative() const { return kind == 1; }
+    bool isEmpty() const { return kind == 0; }
+    int getKind() const { return kind; }
+    bool getUseOuterState() const { return useOuterState; }
+    std::vector<LayerSpec> getAllLayers() const;
+
+    // The identifier at the state; std::runtime_error for a range layer.
+    RtInternalIdentifier resolve(const IterationState& state) const;
+
+    static FieldReference fromIdentifier(const RtInternalIdentifier& id);
+    // "path@first@layer...[->variant][#template]"; a layer text that is no
+    // integer raises std::runtime_error.
+    static FieldReference parse(const std::string& text);
+
+    void swap(FieldReference& other) noexcept;
+
+private:
+    std::string path;
+    LayerSpec firstLayer;
+    std::vector<LayerSpec> layers;
+    std::unique_ptr<SemanticIndexTemplate> indexTemplate;
+    std::string displayVariant;
+    bool repeatable = false;
+    const FilterPredicate* filter = nullptr;
+    int kind = 0;
+    bool useOuterState = false;
+};
+
+bool operator<(const FieldReference& a, const FieldReference& b);
+bool operator==(const FieldReference& a, const FieldReference& b);
+inline bool operator!=(const FieldReference& a, const FieldReference& b) { return !(a == b); }
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,27 @@
+#include "ruleruntime/core/FieldReferenceBuilder.h"
+
+namespace morvelrules_48_0 {
+
+FieldReferenceBuilder& FieldReferenceBuilder::fixCurrentLayers(int i) {
+    for (LayerSpec& l : layers) {
+        if (l.start == -1) l = LayerSpec{i, i};
+    }
+    return *this;
+}
+
+FieldReferenceBuilder& FieldReferenceBuilder::assignFrom(const FieldReference& reference) {
+    path = reference.getPath();
+    firstLayer = reference.getFirstLayer();
+    layers = reference.getLayers();
+    relative = reference.isRelative() ? 1 : 0;
+    displayVariant = reference.getDisplayVariant();
+    useOuterState = reference.getUseOuterState() ? 1 : 0;
+    return *this;
+}
+
+FieldReference FieldReferenceBuilder::build() const {
+    return FieldReference(path, firstLayer, layers, &indexTemplate, relative != 0 ? 1 : 2, displayVariant, filter,
+                          useOuterState != 0);
+}
+
+}  // namespace morvelrules_48_0

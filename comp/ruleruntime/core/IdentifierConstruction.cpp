@@ -1,0 +1,67 @@
+#include "ruleruntime/core/IdentifierConstruction.h"
+
+#include <stdexcept>
+
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/SemanticIndexTemplate.h"
+
+namespace morvelrules_48_0 {
+
+RtInternalIdentifier identifierAt(const std::string& path, const IterationState& state,
+                                  const std::string& displayVariant, const SemanticIndexSpec& spec) {
+    const std::vector<int>& all = state.getIndexes();
+    const int usb = all.empty() ? -2 : all.front();
+    std::vector<int> indexes;
+    if (all.size() > 1) indexes.assign(all.begin() + 1, all.end());
+    SemanticIndexSpec s(spec);
+    for (int& i : indexes) {
+        if (i == -6) {
+            i = -4;
+            if (s.isNone()) s = SemanticIndexSpec(state.getKey());
+            break;
+        }
+    }
+    return RtInternalIdentifier(path, std::move(indexes), usb, displayVariant, std::move(s));
+}
+
+RtInternalIdentifier identifierAt(const std::string& path, const IterationState& state) {
+    return identifierAt(path, state, std::string(), SemanticIndexSpec());
+}
+
+namespace {
+
+int resolveBound(const LayerSpec& layer, const IterationState& state, std::size_t statePosition) {
+    if (layer.isRange()) {
+        throw std::runtime_error("Internal error: the method must not be called for repeatable templates!");
+    }
+    if (layer.start == -6) return -4;
+    if (layer.start == -1) {
+        // A state too short for the reference names no position.
+        return statePosition < state.getIndexes().size() ? state.index(statePosition) : -5;
+    }
+    return layer.start;
+}
+
+}  // namespace
+
+RtInternalIdentifier identifierOf(const FieldReference& reference, const IterationState& state0) {
+    const IterationState& state =
+        reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
+    const int usb = resolveBound(reference.getFirstLayer(), state, 0);
+    std::vector<int> indexes;
+    indexes.reserve(reference.getLayers().size());
+    bool semantic = false;
+    for (std::size_t p = 0; p < reference.getLayers().size(); ++p) {
+        const int v = resolveBound(reference.getLayers()[p], state, p + 1);
+        semantic = semantic || v == -4;
+        indexes.push_back(v);
+    }
+    SemanticIndexSpec spec;
+    if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) spec = t->resolve(state);
+    if (semantic && spec.isNone()) spec = SemanticIndexSpec(state.getKey());
+    return RtInternalIdentifier(reference.getPath(), std::move(indexes), usb, reference.getDisplayVariant(),
+                                std::move(spec));
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,43 @@
+#include "ruleruntime/core/InstanceIndex.h"
+
+#include "ruleruntime/core/RtInternalIdentifier.h"
+
+namespace morvelrules_48_0 {
+
+std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
+    std::size_t seed = v.size();
+    for (const int i : v) seed ^= static_cast<std::size_t>(static_cast<unsigned>(i)) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+    return seed;
+}
+
+void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
+    const std::vector<int> full = id.getIndexesWithUsb();
+    if (levels.size() < full.size()) levels.resize(full.size());
+    for (std::size_t length = 1; length <= full.size(); ++length) {
+        levels[length - 1].emplace(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+}
+
+bool InstanceIndex::contains(const std::vector<int>& prefix, int wildcardLayer) {
+    if (prefix.empty() || prefix.size() > levels.size()) return false;
+    if (wildcardLayer < 0) return levels[prefix.size() - 1].count(prefix) > 0;
+    const std::size_t q = static_cast<std::size_t>(wildcardLayer) + 1;
+    std::vector<int> key(prefix);
+    if (key.size() > q + 1) key[q] = -4;
+    if (expandedPositions.insert(static_cast<int>(q)).second) {
+        for (std::size_t k = q; k < levels.size(); ++k) {
+            std::vector<std::vector<int>> added;
+            for (const std::vector<int>& e : levels[k]) {
+                if (q < e.size()) {
+                    std::vector<int> w(e);
+                    w[q] = -4;
+                    added.push_back(std::move(w));
+                }
+            }
+            for (std::vector<int>& w : added) levels[k].insert(std::move(w));
+        }
+    }
+    return levels[key.size() - 1].count(key) > 0;
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,103 @@
+#include "ruleruntime/core/IterationSpace.h"
+
+#include <algorithm>
+
+namespace morvelrules_48_0 {
+
+const int IterationSpace::largeThreshold = 100;
+
+IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper)
+    : lower(std::move(lower)), upper(std::move(upper)) {
+    findKeyLayer();
+}
+
+IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper, InstanceIndex* instanceIndex,
+                               int wildcardLayer)
+    : lower(std::move(lower)), upper(std::move(upper)), wildcardLayer(wildcardLayer), instanceIndex(instanceIndex) {
+    findKeyLayer();
+}
+
+IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper, InstanceIndex* instanceIndex,
+                               std::vector<std::string> keyPaths, const ValidationContext* keySource)
+    : lower(std::move(lower)), upper(std::move(upper)), keyPaths(std::move(keyPaths)), keySource(keySource),
+      instanceIndex(instanceIndex) {
+    findKeyLayer();
+}
+
+IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper, const FilterPredicate* filter,
+                               const IterationState* outer)
+    : lower(std::move(lower)), upper(std::move(upper)), filter(filter), outer(outer) {
+    findKeyLayer();
+}
+
+void IterationSpace::findKeyLayer() {
+    // Bounds of unequal length would make the walk read past one of them.
+    if (upper.size() > lower.size()) upper.resize(lower.size());
+    if (lower.size() > upper.size()) lower.resize(upper.size());
+    const auto it = std::find(lower.begin(), lower.end(), -6);
+    keyLayer = it == lower.end() ? -1 : static_cast<int>(it - lower.begin());
+}
+
+bool IterationSpace::restrictTo(const std::vector<long>& outerIndexes) {
+    for (std::size_t i = 0; i < outerIndexes.size(); ++i) {
+        const long v = outerIndexes[i];
+        if (v == 0) continue;
+        // An entry for a layer the space does not have cannot be met.
+        if (i + 1 >= lower.size()) return false;
+        if (v < lower[i + 1] || v > upper[i + 1]) return false;
+        lower[i + 1] = upper[i + 1] = static_cast<int>(v);
+    }
+    return true;
+}
+
+IterationSpaceIterator IterationSpace::begin() const {
+    IterationSpaceIterator it(this);
+    it.hasCurrent = it.advance(0, true);
+    return it;
+}
+
+IterationState IterationSpace::firstState() const {
+    IterationSpaceIterator it = begin();
+    if (it.hasNext()) {
+        IterationState s;
+        it.next(s);
+        return s;
+    }
+    std::vector<int> v(lower);
+    if (keyLayer >= 0) v[static_cast<std::size_t>(keyLayer)] = 1;
+    return IterationState(std::move(v), std::string());
+}
+
+long long IterationSpace::boxSize() const {
+    long long product = 1;
+    for (std::size_t i = 0; i < upper.size(); ++i) product *= static_cast<long long>(upper[i]) - lower[i] + 1;
+    return product;
+}
+
+bool IterationSpace::isLarge() const {
+    long long product = 1;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const long long term = static_cast<long long>(upper[i]) - lower[i] + 1;
+        if (term > 0) product *= term;
+        if (product > largeThreshold) return true;
+    }
+    return false;
+}
+
+bool IterationSpace::setInstanceIndexIfLarge(InstanceIndex* index) {
+    if (!isLarge()) return false;
+    instanceIndex = index;
+    return true;
+}
+
+bool IterationSpace::clampUpper(int layer, int limit) {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= upper.size()) return false;
+    const std::size_t i = static_cast<std::size_t>(layer);
+    if (lower[i] != upper[i] && limit < upper[i]) {
+        upper[i] = std::max(limit, lower[i]);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,76 @@
+#ifndef MORVELRULES_CORE_ITERATIONSPACE_H
+#define MORVELRULES_CORE_ITERATIONSPACE_H
+
+#include <string>
+#include <vector>
+
+#include "ruleruntime/core/IterationSpaceIterator.h"
+#include "ruleruntime/core/IterationState.h"
+
+namespace morvelrules_48_0 {
+
+class FilterPredicate;
+class InstanceIndex;
+class ValidationContext;
+
+// The box of candidate positions of a rule or of an expanded reference:
+// a lower and an upper bound per layer (position 0 = Usb layer), thinned
+// out by the data that exists, a row filter and, for a key layer, the key
+// values that exist.
+class IterationSpace {
+public:
+    IterationSpace(std::vector<int> lower, std::vector<int> upper);
+    IterationSpace(std::vector<int> lower, std::vector<int> upper, InstanceIndex* instanceIndex, int wildcardLayer);
+    IterationSpace(std::vector<int> lower, std::vector<int> upper, InstanceIndex* instanceIndex,
+                   std::vector<std::string> keyPaths, const ValidationContext* keySource);
+    IterationSpace(std::vector<int> lower, std::vector<int> upper, const FilterPredicate* filter,
+                   const IterationState* outer);
+    IterationSpace(const IterationSpace&) = default;
+    IterationSpace& operator=(const IterationSpace&) = default;
+    virtual ~IterationSpace() = default;
+
+    // Entry i fixes layer i + 1; 0 leaves it free. False when an entry
+    // lies outside its layer's bounds or names a layer the space lacks.
+    bool restrictTo(const std::vector<long>& outerIndexes);
+
+    IterationSpaceIterator begin() const;
+    // The first position, or the lower bounds for an empty space.
+    IterationState firstState() const;
+
+    int getLayerCount() const { return static_cast<int>(upper.size()); }
+    long long boxSize() const;
+    bool isLarge() const;
+    bool setInstanceIndexIfLarge(InstanceIndex* index);
+    bool clampUpper(int layer, int limit);
+    void setLower(int layer, int v) { lower.at(static_cast<std::size_t>(layer)) = v; }
+    void setUpper(int layer, int v) { upper.at(static_cast<std::size_t>(layer)) = v; }
+    void setFixedKey(std::string key) { fixedKey = std::move(key); }
+    const std::vector<int>& getLower() const { return lower; }
+    const std::vector<int>& getUpper() const { return upper; }
+    int getFirstLower() const { return lower.empty() ? 0 : lower.front(); }
+    int getFirstUpper() const { return upper.empty() ? 0 : upper.front(); }
+    int getWildcardLayer() const { return wildcardLayer; }
+    int getKeyLayer() const { return keyLayer; }
+    const FilterPredicate* getFilter() const { return filter; }
+
+    static const int largeThreshold;
+
+private:
+    friend class IterationSpaceIterator;
+    void findKeyLayer();
+
+    std::vector<int> lower;
+    std::vector<int> upper;
+    int wildcardLayer = -1;
+    int keyLayer = -1;
+    std::vector<std::string> keyPaths;
+    const ValidationContext* keySource = nullptr;
+    InstanceIndex* instanceIndex = nullptr;
+    std::string fixedKey;
+    const FilterPredicate* filter = nullptr;
+    const IterationState* outer = nullptr;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,85 @@
+#include "ruleruntime/core/IterationSpaceIterator.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ruleruntime/core/FilterPredicate.h"
+#include "ruleruntime/core/InstanceIndex.h"
+#include "ruleruntime/core/IterationSpace.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/ValidationContext.h"
+
+namespace morvelrules_48_0 {
+
+IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space) : space(space), current(space->lower) {}
+
+void IterationSpaceIterator::next(IterationState& out) {
+    if (!hasCurrent) throw std::runtime_error("NoSuchElement");
+    out.assign(current, currentKey);
+    hasCurrent = advance(0, false);
+}
+
+int IterationSpaceIterator::getFixedLayer() const { return space->wildcardLayer; }
+
+bool IterationSpaceIterator::advance(std::size_t layer, bool fresh) {
+    const std::size_t n = space->upper.size();
+    if (layer < n) {
+        if (!fresh && layer + 1 < n && advance(layer + 1, false)) return true;
+        if (static_cast<int>(layer) == space->keyLayer) return advanceKey(layer, fresh);
+        return advanceIndex(layer, fresh);
+    }
+    return filterAccepts();
+}
+
+bool IterationSpaceIterator::filterAccepts() const {
+    if (space->filter == nullptr) return true;
+    const IterationState candidate(current, currentKey, space->outer);
+    return space->filter->evaluate(candidate);
+}
+
+bool IterationSpaceIterator::advanceIndex(std::size_t layer, bool fresh) {
+    int i = fresh ? space->lower[layer] : current[layer] + 1;
+    for (; i <= space->upper[layer]; ++i) {
+        current[layer] = i;
+        if ((fresh || instanceTest(layer)) && advance(layer + 1, true)) return true;
+        // Only the first value of a layer entered afresh skips the test.
+        fresh = false;
+    }
+    return false;
+}
+
+bool IterationSpaceIterator::advanceKey(std::size_t layer, bool fresh) {
+    if (fresh) {
+        keys.clear();
+        if (!space->fixedKey.empty()) {
+            keys.push_back(space->fixedKey);
+        } else if (space->keySource != nullptr) {
+            keys = space->keySource->collectKeyValues(space->keyPaths, current);
+        }
+        currentKey.clear();
+    }
+    std::size_t start = 0;
+    if (!currentKey.empty()) {
+        const auto it = std::find(keys.begin(), keys.end(), currentKey);
+        if (it == keys.end()) throw std::runtime_error("Current value not in iteration interval?!?");
+        start = static_cast<std::size_t>(it - keys.begin()) + 1;
+    }
+    for (std::size_t j = start; j < keys.size(); ++j) {
+        currentKey = keys[j];
+        if (advance(layer + 1, true)) return true;
+    }
+    return false;
+}
+
+bool IterationSpaceIterator::instanceTest(std::size_t layer) const {
+    if (space->instanceIndex == nullptr) return true;
+    std::vector<int> prefix(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(layer) + 1);
+    int w = space->wildcardLayer;
+    if (space->keyLayer >= 0) {
+        w = space->keyLayer - 1;
+        if (static_cast<std::size_t>(space->keyLayer) < prefix.size()) prefix[static_cast<std::size_t>(space->keyLayer)] = -4;
+    }
+    return space->instanceIndex->contains(prefix, w);
+}
+
+}  // namespace morvelrules_48_0

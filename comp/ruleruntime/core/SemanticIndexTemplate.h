@@ -1,0 +1,44 @@
+#ifndef MORVELRULES_CORE_SEMANTICINDEXTEMPLATE_H
+#define MORVELRULES_CORE_SEMANTICINDEXTEMPLATE_H
+
+#include <string>
+
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/SemanticIndexSpec.h"
+
+namespace morvelrules_48_0 {
+
+class IterationState;
+
+// Supplies the key of a semantic index: kind 1 the value of another field,
+// kind 2 a fixed key.
+class SemanticIndexTemplate {
+public:
+    SemanticIndexTemplate() = default;
+    explicit SemanticIndexTemplate(const FieldReference& keyReference) : kind(1), keyReference(keyReference) {}
+    explicit SemanticIndexTemplate(const SemanticIndexSpec& spec) : kind(2), spec(spec) {}
+    SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
+    SemanticIndexTemplate& operator=(const SemanticIndexTemplate&) = default;
+    virtual ~SemanticIndexTemplate() = default;
+
+    static SemanticIndexTemplate fromLiteral(const std::string& key);
+    static SemanticIndexTemplate fromText(const std::string& text);
+    static SemanticIndexTemplate fromSpec(const SemanticIndexSpec& spec);
+
+    int getKind() const { return kind; }
+    const SemanticIndexSpec& getSpec() const { return spec; }
+    const FieldReference& getKeyReference() const { return keyReference; }
+    SemanticIndexSpec resolve(const IterationState& state) const;
+
+private:
+    int kind = 0;
+    SemanticIndexSpec spec;
+    FieldReference keyReference;
+};
+
+bool operator<(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
+bool operator==(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,156 @@
+#ifndef MORVELRULES_CORE_VALIDATIONCONTEXT_H
+#define MORVELRULES_CORE_VALIDATIONCONTEXT_H
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ruleruntime/core/IndexMapper.h"
+#include "ruleruntime/core/InstanceIndex.h"
+#include "ruleruntime/core/RtExternalIdentifier.h"
+#include "ruleruntime/core/RtInternalIdentifier.h"
+#include "ruleruntime/core/SemanticIndexRegistry.h"
+
+namespace morvelrules_48_0 {
+
+class DarstellungsEinstellungen;
+class IApplikationsBed;
+class IDaten;
+class IIdentifier;
+class IMetaDataValidierung;
+class LayerMask;
+class ValidierungsModus;
+
+// The data store of one validation run. The formal check fills it with the
+// admitted values (and the groups they prove to exist); the rules read it
+// through the controller. Look-ups never fail: a missing value reads as an
+// empty text, a missing key gives -5, a layer without data counts one.
+class ValidationContext {
+public:
+    ValidationContext(const IMetaDataValidierung* meta, const ValidierungsModus* mode,
+                      const DarstellungsEinstellungen* settings);
+    ValidationContext(const ValidationContext&) = delete;
+    ValidationContext& operator=(const ValidationContext&) = delete;
+    virtual ~ValidationContext() = default;
+
+    // Inputs of the run.
+    void setRunInput(const IDaten* input) { runInput = input; }
+    const IDaten* getRunInput() const { return runInput; }
+    void setApplicationConditions(const std::map<std::string, IApplikationsBed*>& conditions) {
+        applicationConditions = conditions;
+    }
+    void setPartialInput(const std::set<const IIdentifier*>& input) { partialInput = input; }
+    const std::set<const IIdentifier*>& getPartialInput() const { return partialInput; }
+    void setPartialValidation() { partialValidation = true; }
+    bool isPartialValidation() const { return partialValidation; }
+    void setPartialUsbSubset(bool value) { partialUsbSubset = value; }
+    bool isPartialUsbSubset() const { return partialUsbSubset; }
+    void markPath(const std::string& path) { pathMarks[path] = true; }
+    bool isPathMarked(const std::string& path, const LayerMask& mask) const;
+    void addErroneousField(const IIdentifier& id) { erroneousFields.insert(RtExternalIdentifier(id)); }
+    void addIdentifierByPath(const IIdentifier& id) {
+        unmodelledIdentifiers[id.getPath()].insert(RtExternalIdentifier(id));
+    }
+    const std::map<std::string, std::set<RtExternalIdentifier>>& getIdentifiersByPath() const {
+        return unmodelledIdentifiers;
+    }
+    std::set<RtInternalIdentifier>& getPartialIdentifiers() { return partialIdentifiers; }
+    const std::set<RtInternalIdentifier>& getPartialIdentifiers() const { return partialIdentifiers; }
+    void addPartialInstance(const RtInternalIdentifier& id) { partialInstances[id.getPath()].insert(id); }
+    void addPartialAbsoluteInstance(const RtInternalIdentifier& id) {
+        partialAbsoluteInstances[id.getPath()].insert(id);
+    }
+    const std::set<RtInternalIdentifier>* findPartialInstances(const std::string& path) const;
+
+    void putValue(const RtInternalIdentifier& id, const std::string& givenText, const std::string& internalValue);
+    void loadValues();
+    void registerIdentifiers();
+    void registerReportedField(const RtInternalIdentifier& id);
+    void registerParentInstances(const RtInternalIdentifier& id, bool keepAllIndexes);
+    void addInstanceWithParents(const RtInternalIdentifier& id);
+
+    // Value access.
+    std::string getValueText(const RtInternalIdentifier& id) const;
+    std::string getGivenText(const RtInternalIdentifier& id) const;
+    // The stored internal value of a plain identifier, null when none: the
+    // allocation-free path of the hot value look-ups.
+    const std::string* findInternalValue(const RtInternalIdentifier& id) const;
+    bool hasValue(const RtInternalIdentifier& id) const;
+    RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& id) const;
+    std::string getKeyText(const SemanticIndexSpec& spec) const;
+    int lookupTopLevelIndex(const std::string& name, const std::string& key) const;
+    RtExternalIdentifier toExternalIdentifier(const RtInternalIdentifier& id) const;
+    IApplikationsBed* findApplicationCondition(const std::string& name) const;
+    void copyErroneousFields(std::set<RtExternalIdentifier>& out) const;
+    const std::set<RtExternalIdentifier>& getErroneousFields() const { return erroneousFields; }
+
+    // Presence and counts.
+    bool isInstance(const RtInternalIdentifier& id, bool countParents) const;
+    bool isIndexRegistered(const RtInternalIdentifier& id) const { return semanticIndexes.isRegistered(id); }
+    bool isKnown(const RtInternalIdentifier& id, bool countParents) const;
+    bool isResolvedKnown(const RtInternalIdentifier& id, bool countParents) const;
+    int getRepetitionCount(int i) const;
+    int getLayerCount(int layer) const;
+    int getMaxFieldRepetition() const { return maxFieldRepetition; }
+    int getUsbCount() const;
+    const std::map<int, std::set<int>>* findUsbInstances(const std::string& segment) const;
+    bool hasUsbInstances(const std::string& segment) const;
+    int countInstances(const std::string& segment, int usb) const;
+    int getMaxUsbOf(const std::vector<std::string>& segments) const;
+    int getMaxUsb() const { return maxUsb; }
+    InstanceIndex* getInstanceIndex() { return &instanceIndex; }
+    IndexMapper& getIndexMapper() { return indexMapper; }
+    const IndexMapper& getIndexMapper() const { return indexMapper; }
+    SemanticIndexRegistry& getSemanticIndexes() { return semanticIndexes; }
+
+    // Semantic-index support.
+    RtInternalIdentifier makeIndexFieldIdentifier(const RtInternalIdentifier& id) const;
+    std::string getIndexFieldName(const std::string& containerPath) const;
+    std::vector<std::string> collectKeyValues(const std::vector<std::string>& keyPaths,
+                                              const std::vector<int>& current) const;
+    std::string getStandardValue(const std::string& path) const;
+
+    const IMetaDataValidierung* getMeta() const { return meta; }
+    const ValidierungsModus* getMode() const { return mode; }
+    const DarstellungsEinstellungen* getDisplaySettings() const { return displaySettings; }
+
+private:
+    using ValueMap = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>, RtInternalIdentifierHash>;
+
+    std::string pfadName(const std::string& path) const;
+    bool inPartialInstances(const std::map<std::string, std::set<RtInternalIdentifier>>& instances,
+                            const RtInternalIdentifier& id) const;
+
+    std::map<std::string, bool> pathMarks;
+    ValueMap values;
+    std::set<RtInternalIdentifier> flaggedFields;
+    std::set<RtExternalIdentifier> erroneousFields;
+    std::map<std::string, std::set<RtExternalIdentifier>> unmodelledIdentifiers;
+    int maxFieldRepetition = 0;
+    std::map<std::string, std::map<int, std::set<int>>> usbInstances;
+    const IDaten* runInput = nullptr;
+    std::map<std::string, IApplikationsBed*> applicationConditions;
+    std::set<const IIdentifier*> partialInput;
+    const IMetaDataValidierung* meta;
+    const ValidierungsModus* mode;
+    const DarstellungsEinstellungen* displaySettings;
+    std::set<RtInternalIdentifier> partialIdentifiers;
+    IndexMapper indexMapper;
+    int maxUsb = 0;
+    bool usbFieldsPresent = false;
+    SemanticIndexRegistry semanticIndexes;
+    bool partialValidation = false;
+    bool partialUsbSubset = false;
+    std::map<std::string, std::set<RtInternalIdentifier>> partialInstances;
+    std::map<std::string, std::set<RtInternalIdentifier>> partialAbsoluteInstances;
+    std::set<RtInternalIdentifier> flaggedParents;
+    std::vector<int> repetitionCounts{1};
+    InstanceIndex instanceIndex;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif
