@@ -2,13 +2,11 @@
 
 #include "tazu/plugin2/iface/IHostContext.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
+#include "tazu/plugin2/iface/XmlNamespaces.h"
 
 #include <string>
 
 namespace tazu::plugin2::iface {
-
-// Namespace of the select-list document (root "TazuGetAuswahlListen").
-inline constexpr const char* kAuswahlListenNamespace = "http://tazu.example/schnittstelle/TazuGetAuswahlListen";
 
 // Service type 1: the value lists of open enumerations as an XML document.
 // Made by the plug-in's getter, deleted by the host.

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "tazu/plugin2/iface/IHostContext.h"
+
+namespace tazu::host {
+
+class HostEnvironment;
+
+// The context the host hands to a service getter: it ties the service to
+// the environment whose settings and progress it sees. The service deletes
+// it; the counters let a test see that each one is deleted exactly once.
+class TAZU_IFACE_API HostContext final : public plugin2::iface::IHostContext {
+public:
+    explicit HostContext(HostEnvironment* environment);
+    ~HostContext() override;
+    HostContext(const HostContext&) = delete;
+    HostContext& operator=(const HostContext&) = delete;
+
+    HostEnvironment* getEnvironment() const { return environment_; }
+
+    static long createdCount();
+    static long destroyedCount();
+
+private:
+    HostEnvironment* environment_;
+};
+
+} // namespace tazu::host

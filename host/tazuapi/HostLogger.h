@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tazu/plugin2/iface/IHostLogger.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace tazu::host {
+
+// The host logger: one line per message, "[level] text", to stderr or to a
+// file, dropping messages below the minimum level.
+class TAZU_IFACE_API HostLogger final : public plugin2::iface::IHostLogger {
+public:
+    // Logs to stderr.
+    explicit HostLogger(int minLevel = plugin2::iface::LogWarning);
+    // Appends to the file; throws std::runtime_error when it cannot be opened.
+    HostLogger(int minLevel, const std::string& path);
+    ~HostLogger() override;
+    HostLogger(const HostLogger&) = delete;
+    HostLogger& operator=(const HostLogger&) = delete;
+
+    void log(int level, const std::string& text) override;
+
+    int getMinLevel() const { return minLevel_; }
+    void setMinLevel(int level) { minLevel_ = level; }
+    // Messages passed to log so far, filtered or not.
+    unsigned long getMessageCount() const;
+
+private:
+    int minLevel_;
+    std::FILE* out_;
+    bool ownsFile_;
+    mutable std::mutex mutex_;
+    unsigned long count_ = 0;
+};
+
+} // namespace tazu::host

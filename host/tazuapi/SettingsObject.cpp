@@ -1,0 +1,82 @@
+#include "tazuapi/SettingsObject.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tazu::host {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return std::string();
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+} // namespace
+
+int SettingsObject::getString(const std::string& key, std::string& value) const {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        return 1;
+    value = it->second;
+    return 0;
+}
+
+int SettingsObject::getBool(const std::string& key, bool& value) const {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        return 1;
+    std::string v = trim(it->second);
+    std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    value = v == "true" || v == "1" || v == "yes" || v == "ja" || v == "j";
+    return 0;
+}
+
+void SettingsObject::set(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+
+void SettingsObject::erase(const std::string& key) {
+    values_.erase(key);
+}
+
+bool SettingsObject::has(const std::string& key) const {
+    return values_.count(key) != 0;
+}
+
+void SettingsObject::loadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path + ": cannot read settings file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    loadText(text.str(), path);
+}
+
+void SettingsObject::loadText(const std::string& text, const std::string& sourceName) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    std::map<std::string, std::string> read;
+    while (std::getline(in, line)) {
+        ++number;
+        const std::string t = trim(line);
+        if (t.empty() || t[0] == '#')
+            continue;
+        const auto eq = t.find('=');
+        if (eq == std::string::npos || trim(t.substr(0, eq)).empty())
+            throw std::runtime_error(sourceName + ":" + std::to_string(number) + ": expected key=value");
+        read[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
+    }
+    // Only a file read completely changes the settings.
+    for (auto& [k, v] : read)
+        values_[k] = v;
+}
+
+} // namespace tazu::host

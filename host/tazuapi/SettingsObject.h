@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tazu/plugin2/iface/ISettingsObject.h"
+
+#include <map>
+#include <string>
+
+namespace tazu::host {
+
+// The host settings: a map of texts, filled from the command line and an
+// optional settings file.
+class TAZU_IFACE_API SettingsObject final : public plugin2::iface::ISettingsObject {
+public:
+    SettingsObject() = default;
+    ~SettingsObject() override = default;
+
+    int getString(const std::string& key, std::string& value) const override;
+    int getBool(const std::string& key, bool& value) const override;
+
+    void set(const std::string& key, const std::string& value);
+    void erase(const std::string& key);
+    bool has(const std::string& key) const;
+
+    // Reads "key=value" lines; blank lines and lines starting with '#' are
+    // skipped, blanks around key and value are dropped, a later line
+    // overrides an earlier one. Throws std::runtime_error naming the file
+    // and line for an unreadable file or a line without '='.
+    void loadFile(const std::string& path);
+    void loadText(const std::string& text, const std::string& sourceName);
+
+    const std::map<std::string, std::string>& values() const { return values_; }
+
+private:
+    std::map<std::string, std::string> values_;
+};
+
+} // namespace tazu::host
