@@ -38,6 +38,10 @@ INutzdatenblock::~INutzdatenblock() = default;
 IPluginHost::~IPluginHost() = default;
 IProcessingInfoService::~IProcessingInfoService() = default;
 IProcessingParameters::~IProcessingParameters() = default;
+const std::vector<std::string>& IProcessingParameters::getTeilvalidierungsFelder() const {
+    static const std::vector<std::string> none;
+    return none;
+}
 IProcessingRequest::~IProcessingRequest() = default;
 IProgress::~IProgress() = default;
 IResultCollector::~IResultCollector() = default;

@@ -5,6 +5,7 @@
 #include "tazuapi/TransferInfo.h"
 
 #include <string>
+#include <vector>
 
 namespace tazu::host {
 
@@ -28,6 +29,7 @@ public:
     bool isPdfNameOnly() const override { return pdfNameOnly; }
     const std::string& getDatenartId() const override { return datenartId; }
     bool isTestfall() const override { return testfall; }
+    const std::vector<std::string>& getTeilvalidierungsFelder() const override { return teilvalidierungsFelder; }
 
     // The plug-ins write the receiver through a const parameters object.
     mutable TransferHeader transferHeader;
@@ -44,6 +46,7 @@ public:
     bool pdfNameOnly = false;
     std::string datenartId;
     bool testfall = false;
+    std::vector<std::string> teilvalidierungsFelder;
 };
 
 } // namespace tazu::host

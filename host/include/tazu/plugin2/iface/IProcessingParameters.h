@@ -5,6 +5,7 @@
 #include "tazu/plugin2/iface/IfaceApi.h"
 
 #include <string>
+#include <vector>
 
 namespace tazu::plugin2::iface {
 
@@ -33,6 +34,10 @@ public:
     // The data-type identifier the host chose the plug-in by.
     virtual const std::string& getDatenartId() const = 0;
     virtual bool isTestfall() const = 0;
+    // The fields a partial validation is restricted to, as XPaths with a
+    // predicate on every step ("/A[1]/B[2]/Feld[1]"); empty when the host
+    // names none and the plug-in chooses the fields itself.
+    virtual const std::vector<std::string>& getTeilvalidierungsFelder() const;
 
 protected:
     virtual ~IProcessingParameters();
