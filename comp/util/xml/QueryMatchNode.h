@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "util/xml/XmlNodeResult.h"
+#include "util/xml/XmlPath.h"
+#include "util/xml/XmlQuery.h"
+
+namespace tazu::util::xml {
+
+// The working copy of one query node for one pass: its absolute pattern and
+// the record that takes its next values.
+struct QueryMatchNode {
+    XmlPath pattern;
+    std::string stepText;
+    std::int32_t maximumCount = -1;
+    std::vector<QueryMatchNode> children;
+    XmlNodeResult* currentRecord = nullptr;
+    QueryMatchNode* parent = nullptr;
+
+    // Throws boost::bad_lexical_cast for a position that is no number.
+    static void build(QueryMatchNode& node, const XmlQuery& query, const XmlPath& parentPattern,
+                      QueryMatchNode* parent);
+    bool belowMaximum(std::size_t count) const {
+        return count < static_cast<std::uint32_t>(maximumCount);
+    }
+};
+
+} // namespace tazu::util::xml

@@ -1,0 +1,303 @@
+#include "util/xml/QueryXml.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#include "util/Utf8.h"
+#include "util/xml/QueryMatchNode.h"
+#include "util/xml/ScopedAdvDocHandler.h"
+#include "util/xml/WrongEncodingException.h"
+#include "util/xml/XmlEncodingHandler.h"
+#include "util/xml/XmlParseContext.h"
+#include "util/xml/XmlPass.h"
+#include "util/xml/XmlReaderHandler.h"
+
+namespace tazu::util::xml {
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace {
+
+std::unique_ptr<SAX2XMLReader> makeReader() {
+    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager));
+    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpacePrefixes, true);
+    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    // Outside documents never reach anything beyond their own bytes.
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    return reader;
+}
+
+// Takes the handlers off the reader when the pass ends: they live on the
+// pass's stack, the reader may live on in a context.
+class HandlerScope {
+public:
+    HandlerScope(SAX2XMLReader& reader, XmlReaderHandler& handler) : reader_(reader) {
+        reader_.setContentHandler(&handler);
+        reader_.setErrorHandler(&handler);
+        reader_.setLexicalHandler(&handler);
+        reader_.setEntityResolver(&handler);
+    }
+    ~HandlerScope() {
+        reader_.setContentHandler(nullptr);
+        reader_.setErrorHandler(nullptr);
+        reader_.setLexicalHandler(nullptr);
+        reader_.setEntityResolver(nullptr);
+    }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+private:
+    SAX2XMLReader& reader_;
+};
+
+std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
+    if (rootRecord.occurrences.empty()) return nullptr;
+    return rootRecord.occurrences.front();
+}
+
+} // namespace
+
+XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
+                        XmlParseContextHolder* holder, const std::string& expectedEncoding,
+                        XmlTransformations* transformations, std::string* output) {
+    if (data == nullptr) length = 0;
+    static const char kEmpty[1] = {0};
+    if (data == nullptr) data = kEmpty;
+
+    QueryMatchNode root;
+    QueryMatchNode::build(root, query, XmlPath(), nullptr);
+    const XmlPath stop(stopPath);
+
+    std::unique_ptr<XmlParseContext> ownContext;
+    XmlParseContext* context = holder ? &holder->getOrCreate() : nullptr;
+    if (context == nullptr) {
+        ownContext = std::make_unique<XmlParseContext>();
+        context = ownContext.get();
+    }
+
+    XmlNodeResult rootRecord;
+    XmlReaderHandler handler(data, length, root, rootRecord, stop, *context, transformations, output);
+    XmlEncodingHandler encodingHandler(expectedEncoding, context->utf8);
+    bool more = context->moreToScan;
+    std::int32_t errorCode = XmlResultSet::kNoError;
+    std::string errorMessage;
+    bool keepRecords = false;
+
+    try {
+        if (!context->reader) context->reader = makeReader();
+        SAX2XMLReader& reader = *context->reader;
+        HandlerScope handlers(reader, handler);
+        reader.installAdvDocHandler(&encodingHandler);
+        ScopedAdvDocHandler advScope(reader, encodingHandler);
+        if (!context->started) {
+            context->source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(data), length,
+                                                                  "XML Document", false);
+            if (!expectedEncoding.empty()) {
+                const XmlChBuffer name = transcodeFromString(expectedEncoding, context->utf8);
+                context->source->setEncoding(name.get());
+            }
+            context->started = true;
+            more = reader.parseFirst(*context->source, context->token);
+            context->documentEncoding = encodingHandler.getDocumentEncoding();
+            context->encodingDeclared = encodingHandler.isEncodingDeclared();
+        }
+        while (more) {
+            const XMLFilePos pos = reader.getSrcOffset();
+            context->savedOffset = pos > length ? length : static_cast<std::size_t>(pos);
+            handler.setLastOffset(context->savedOffset);
+            more = reader.parseNext(context->token);
+            if (handler.stopRequested()) break;
+        }
+    } catch (const OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const SAXParseException& e) {
+        errorCode = XmlResultSet::kParseError;
+        errorMessage = "Fehler beim Einlesen der XML-Daten in Zeile " +
+                       std::to_string(static_cast<unsigned long long>(e.getLineNumber())) + " Spalte " +
+                       std::to_string(static_cast<unsigned long long>(e.getColumnNumber())) + ". Nachricht: \"" +
+                       transcodeToString(e.getMessage(), -1, context->utf8) + "\"";
+        keepRecords = true;
+    } catch (const XMLException& e) {
+        errorCode = XmlResultSet::kXmlException;
+        errorMessage = "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(static_cast<int>(e.getCode())) +
+                       " Nachricht: \"" + transcodeToString(e.getMessage(), -1, context->utf8) + "\"";
+    } catch (const WrongEncodingException& e) {
+        errorCode = XmlResultSet::kWrongEncoding;
+        errorMessage = e.what();
+    } catch (const DoctypeRefused&) {
+        // Reported like any other unreadable document.
+        errorCode = XmlResultSet::kParseError;
+        errorMessage = "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen (DOCTYPE) sind nicht "
+                       "zulaessig";
+    }
+    if (errorCode != XmlResultSet::kNoError) {
+        // The reader cannot go on after a failure; a later pass with the
+        // same context finds nothing more to scan.
+        more = false;
+        context->reader.reset();
+    }
+
+    if (output != nullptr && context->writtenPosition < length) {
+        output->append(data + context->writtenPosition, length - context->writtenPosition);
+        context->writtenPosition = length;
+    }
+    context->moreToScan = more;
+
+    const SharedXmlTranscoder transcoder(context->documentEncoding);
+    if (errorCode != XmlResultSet::kNoError)
+        return XmlResultSet::error(errorCode, errorMessage, keepRecords ? recordsOf(rootRecord) : nullptr,
+                                   transcoder, context->encodingDeclared);
+    if (transcoder.empty())
+        return XmlResultSet::error(XmlResultSet::kWrongEncoding,
+                                   "Konnte Transcoder fuer \"" + context->documentEncoding + "\" nicht initialisieren",
+                                   recordsOf(rootRecord), transcoder, context->encodingDeclared);
+    return XmlResultSet(recordsOf(rootRecord), transcoder, context->encodingDeclared);
+}
+
+XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
+                      XmlParseContextHolder* holder, const std::string& expectedEncoding) {
+    return runXmlPass(data, length, query, stopPath, holder, expectedEncoding, nullptr, nullptr);
+}
+
+XmlResultSet queryXml(const std::string& document, const XmlQuery& query, const std::string& stopPath,
+                      XmlParseContextHolder* holder, const std::string& expectedEncoding) {
+    return queryXml(document.data(), document.size(), query, stopPath, holder, expectedEncoding);
+}
+
+namespace {
+
+bool hexDigit(char c, std::uint32_t& v) {
+    if (c >= '0' && c <= '9') v = static_cast<std::uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f') v = static_cast<std::uint32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') v = static_cast<std::uint32_t>(c - 'A' + 10);
+    else return false;
+    return true;
+}
+
+bool equalsIgnoreCase(const char* p, std::size_t available, const char* name) {
+    std::size_t i = 0;
+    for (; name[i] != 0; ++i) {
+        if (i >= available) return false;
+        char c = p[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != name[i]) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string decodeXmlText(const char* data, std::size_t length) {
+    if (data == nullptr || length == 0) return std::string();
+    const char* end = data + length;
+    const char* amp = static_cast<const char*>(std::memchr(data, '&', length));
+    if (amp == nullptr) return std::string(data, length);
+    std::string out;
+    out.reserve(length);
+    const char* p = data;
+    while (p < end) {
+        const char* next = static_cast<const char*>(std::memchr(p, '&', static_cast<std::size_t>(end - p)));
+        if (next == nullptr) {
+            out.append(p, end);
+            break;
+        }
+        out.append(p, next);
+        const char* r = next + 1;
+        const auto left = static_cast<std::size_t>(end - r);
+        if (left > 0 && *r == '#') {
+            const char* q = r + 1;
+            const bool hex = q < end && *q == 'x';
+            if (hex) ++q;
+            std::uint32_t value = 0;
+            std::size_t digits = 0;
+            bool tooLarge = false;
+            for (; q < end && *q != ';'; ++q) {
+                std::uint32_t d = 0;
+                if (hex ? !hexDigit(*q, d) : !(*q >= '0' && *q <= '9' && (d = static_cast<std::uint32_t>(*q - '0'), true)))
+                    return std::string();
+                value = value * (hex ? 16u : 10u) + d;
+                if (value > 0x10FFFF) {
+                    tooLarge = true;
+                    value = 0x110000; // keeps the arithmetic in range
+                }
+                ++digits;
+            }
+            if (q >= end) return std::string(); // no ";"
+            if (digits == 0)
+                throw XmlResultSet::ParseException(
+                    "Fehler beim Aufloesen einer XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
+            // Characters are 16-bit here: one outside the Basic Multilingual
+            // Plane would come out as a different character, so it is refused.
+            if (tooLarge || value > 0xFFFF)
+                throw XmlResultSet::ParseException("Fehler beim Aufloesen einer XML-Entitaet: Zeichen #" +
+                                                   std::to_string(tooLarge ? 0x110000u : value) +
+                                                   " nicht zulaessig bei ");
+            utf8str::appendUtf8(out, static_cast<std::uint16_t>(value));
+            p = q + 1;
+            continue;
+        }
+        static const struct {
+            const char* name;
+            char value;
+        } kNamed[] = {{"amp;", '&'}, {"apos;", '\''}, {"gt;", '>'}, {"lt;", '<'}, {"quot;", '"'}};
+        bool matched = false;
+        for (const auto& n : kNamed) {
+            if (equalsIgnoreCase(r, left, n.name)) {
+                out.push_back(n.value);
+                p = r + std::strlen(n.name);
+                matched = true;
+                break;
+            }
+        }
+        if (!matched) return std::string();
+    }
+    return out;
+}
+
+namespace {
+
+std::string readFirst(const char* data, std::size_t length, const std::string& path, bool decode) {
+    XmlQuery query;
+    const std::size_t node = query.add(XmlQuery(path, 1));
+    const XmlResultSet result = queryXml(data, length, query);
+    if (result.hasError() && !result.hasValue(node))
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path + "): " + result.getErrorMessage());
+    RawValue raw{nullptr, 0};
+    if (!result.getRawValue(node, raw)) return std::string();
+    if (!decode) return std::string(raw.first, raw.second);
+    try {
+        return decodeXmlText(raw.first, raw.second);
+    } catch (const XmlResultSet::ParseException& e) {
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path + "): " + e.what());
+    }
+}
+
+} // namespace
+
+std::string readXmlValue(const std::string& document, const std::string& path) {
+    return readFirst(document.data(), document.size(), path, true);
+}
+std::string readXmlValue(const char* data, std::size_t length, const std::string& path) {
+    return readFirst(data, length, path, true);
+}
+std::string readXmlRawValue(const std::string& document, const std::string& path) {
+    return readFirst(document.data(), document.size(), path, false);
+}
+std::string readXmlRawValue(const char* data, std::size_t length, const std::string& path) {
+    return readFirst(data, length, path, false);
+}
+
+} // namespace tazu::util::xml

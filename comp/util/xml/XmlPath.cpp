@@ -1,0 +1,110 @@
+#include "util/xml/XmlPath.h"
+
+#include "util/Conversions.h"
+
+namespace tazu::util::xml {
+
+XmlPath::XmlPath(const std::string& text) {
+    if (text.empty() || text == "/") return;
+    std::size_t start = 0;
+    bool first = true;
+    while (start <= text.size()) {
+        const auto slash = text.find('/', start);
+        const std::size_t end = slash == std::string::npos ? text.size() : slash;
+        const std::string segment = text.substr(start, end - start);
+        const bool atEnd = slash == std::string::npos;
+        if (segment.empty()) {
+            // A leading "/" changes nothing, a trailing one adds nothing;
+            // every other empty segment is a gap.
+            if (!first && !atEnd) push(std::string(), -1, XmlPathStep::kGap);
+        } else if (segment[0] == '@') {
+            push(segment.substr(1), -1, XmlPathStep::kAttribute);
+        } else {
+            const auto open = segment.find('[');
+            const auto close = open == std::string::npos ? std::string::npos : segment.find(']', open);
+            if (close != std::string::npos)
+                push(segment.substr(0, open), parseInt(segment.substr(open + 1, close - open - 1)),
+                     XmlPathStep::kElement);
+            else
+                push(segment, -1, XmlPathStep::kElement);
+        }
+        first = false;
+        if (atEnd) break;
+        start = end + 1;
+    }
+}
+
+void XmlPath::push(const std::string& name, std::int32_t index, XmlPathStep::Kind kind) {
+    steps_.push_back(XmlPathStep{name, index, kind});
+}
+
+void XmlPath::pop() {
+    if (!steps_.empty()) steps_.pop_back();
+}
+
+std::string XmlPath::toString() const {
+    std::string out;
+    for (const auto& step : steps_) {
+        switch (step.kind) {
+        case XmlPathStep::kGap: out += "//"; break;
+        case XmlPathStep::kAttribute: out += "/@" + step.name; break;
+        case XmlPathStep::kElement:
+            out += "/" + step.name;
+            if (step.index != -1) out += "[" + tazu::util::toString(step.index) + "]";
+            break;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+int matchFrom(const std::vector<XmlPathStep>& pattern, std::size_t p, const std::vector<XmlPathStep>& path,
+              std::size_t c) {
+    for (;;) {
+        const bool patternDone = p >= pattern.size();
+        const bool pathDone = c >= path.size();
+        if (patternDone && pathDone) return XmlPath::kFull;
+        if (patternDone) return XmlPath::kInside;
+        if (pathDone) return XmlPath::kNoMatch;
+        const XmlPathStep& ps = pattern[p];
+        const XmlPathStep& cs = path[c];
+        if (ps.kind == XmlPathStep::kGap) {
+            int best = matchFrom(pattern, p + 1, path, c);
+            if (best == XmlPath::kFull) return best;
+            for (std::size_t k = c + 1; k <= path.size(); ++k) {
+                const int r = matchFrom(pattern, p + 1, path, k);
+                if (r > best) best = r;
+                if (best == XmlPath::kFull) break;
+            }
+            return best;
+        }
+        if (cs.kind == XmlPathStep::kGap) {
+            int best = matchFrom(pattern, p + 1, path, c);
+            if (best == XmlPath::kFull) return best;
+            int r = matchFrom(pattern, p + 1, path, c + 1);
+            if (r > best) best = r;
+            if (best == XmlPath::kFull) return best;
+            r = matchFrom(pattern, p, path, c + 1);
+            return r > best ? r : best;
+        }
+        if (ps.index != -1 && cs.index != -1 && ps.index != cs.index) return XmlPath::kNoMatch;
+        if (ps.kind != cs.kind || ps.name != cs.name) return XmlPath::kNoMatch;
+        ++p;
+        ++c;
+    }
+}
+
+} // namespace
+
+int XmlPath::matches(const XmlPath& pattern, const XmlPath& current) {
+    return matchFrom(pattern.steps_, 0, current.steps_, 0);
+}
+
+XmlPath operator+(const XmlPath& first, const XmlPath& second) {
+    XmlPath out = first;
+    for (const auto& step : second.steps()) out.push(step.name, step.index, step.kind);
+    return out;
+}
+
+} // namespace tazu::util::xml

@@ -1,0 +1,263 @@
+#include "util/xml/XmlReaderHandler.h"
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+
+#include <utility>
+
+namespace tazu::util::xml {
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+bool anyUnlimited(const QueryMatchNode& node) {
+    if (!node.pattern.empty() && node.maximumCount == -1) return true;
+    for (const auto& child : node.children)
+        if (anyUnlimited(child)) return true;
+    return false;
+}
+
+std::shared_ptr<XmlNodeRecords> emptyOccurrence(const QueryMatchNode& node) {
+    return std::make_shared<XmlNodeRecords>(node.children.size());
+}
+
+} // namespace
+
+XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMatchNode& root,
+                                   XmlNodeResult& rootRecord, XmlPath stopPath, XmlParseContext& context,
+                                   XmlTransformations* transformations, std::string* output)
+    : data_(data), length_(length), root_(root), rootRecord_(rootRecord), stopPath_(std::move(stopPath)),
+      context_(context), transformations_(transformations), output_(output) {
+    stopWhenSatisfied_ = !anyUnlimited(root_);
+    root_.currentRecord = &rootRecord_;
+    if (transformations_ != nullptr)
+        for (const auto& entry : transformations_->entries()) transformationPaths_.emplace_back(entry.path);
+    lastOffset_ = context_.savedOffset;
+}
+
+std::size_t XmlReaderHandler::sourceOffset() const {
+    const XMLFilePos pos = context_.reader->getSrcOffset();
+    // Never point beyond the caller's buffer, whatever the parser reports.
+    return pos > length_ ? length_ : static_cast<std::size_t>(pos);
+}
+
+void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                    const Attributes& attrs) {
+    const std::string name = transcodeToString(localname, -1, context_.utf8);
+    if (context_.siblingCounters.empty()) context_.siblingCounters.emplace_back();
+    auto& counter = context_.siblingCounters.back();
+    std::int32_t position = 1;
+    bool found = false;
+    for (auto& entry : counter) {
+        if (entry.first == name) {
+            position = ++entry.second;
+            found = true;
+            break;
+        }
+    }
+    if (!found) counter.emplace_back(name, 1);
+    context_.currentPath.push(name, position, XmlPathStep::kElement);
+    context_.siblingCounters.emplace_back();
+
+    const std::size_t contentStart = sourceOffset();
+    const std::size_t tagStart = lastOffset_ > length_ ? length_ : lastOffset_;
+    context_.openElements.push_back({contentStart, tagStart});
+
+    const bool stopPathReached = !stopPath_.empty() && XmlPath::isFullMatch(stopPath_, context_.currentPath);
+    if (!stopPathReached && attrs.getLength() > 0) {
+        bool stopNow = false;
+        scanAttributes(attrs, tagStart, stopNow);
+        if (stopNow) {
+            // Keep the stacks in step so that a later pass can go on.
+            context_.namespaceStack.emplace_back();
+            return;
+        }
+    }
+    context_.namespaceStack.emplace_back();
+    if (output_ != nullptr) transformAtStart(contentStart);
+    if (stopPathReached) stop_ = true;
+}
+
+void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagStart, bool& stopNow) {
+    std::size_t pos = tagStart;
+    auto find = [&](auto pred) {
+        std::size_t p = pos;
+        while (p < length_ && !pred(data_[p])) ++p;
+        return p < length_ ? p : pos; // a scan that finds nothing stays put
+    };
+    pos = find([](char c) { return c == '<'; });
+    pos = find([](char c) { return isSpace(c) || c == '>'; });
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        pos = find([](char c) { return !isSpace(c); });
+        pos = find([](char c) { return isSpace(c) || c == '='; });
+        pos = find([](char c) { return c == '"' || c == '\''; });
+        std::size_t valueStart = pos;
+        std::size_t valueEnd = pos;
+        if (pos < length_ && (data_[pos] == '"' || data_[pos] == '\'')) {
+            const char quote = data_[pos];
+            valueStart = pos + 1;
+            std::size_t p = valueStart;
+            while (p < length_ && data_[p] != quote) ++p;
+            valueEnd = p;
+            pos = p < length_ ? p + 1 : length_;
+        }
+        const std::string name = transcodeToString(attrs.getLocalName(i), -1, context_.utf8);
+        context_.currentPath.push(name, -1, XmlPathStep::kAttribute);
+        const bool recorded = recordMatch(root_, valueStart, valueEnd - valueStart, 0, 0);
+        context_.currentPath.pop();
+        if (recorded && stopWhenSatisfied_ && allSatisfied()) {
+            stop_ = true;
+            stopNow = true;
+            return;
+        }
+    }
+}
+
+void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
+    if (context_.openElements.empty()) return;
+    const XmlParseContext::OpenElement open = context_.openElements.back();
+    const std::size_t endOffset = sourceOffset();
+    const std::size_t last = lastOffset_ > length_ ? length_ : lastOffset_;
+    const std::size_t contentLength = open.contentStart < last ? last - open.contentStart : 0;
+    if (!context_.namespaceStack.empty()) context_.namespaceStack.pop_back();
+    const std::size_t outerEnd = endOffset < open.tagStart ? open.tagStart : endOffset;
+    if (recordMatch(root_, open.contentStart, contentLength, open.tagStart, outerEnd) && stopWhenSatisfied_ &&
+        allSatisfied())
+        stop_ = true;
+    context_.openElements.pop_back();
+    if (output_ != nullptr) transformAtEnd(transcodeToString(qname, -1, context_.utf8), endOffset);
+    context_.currentPath.pop();
+    if (context_.siblingCounters.size() > 1) context_.siblingCounters.pop_back();
+}
+
+void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    if (context_.namespaceStack.empty()) context_.namespaceStack.emplace_back();
+    context_.namespaceStack.back()[transcodeToString(prefix, -1, context_.utf8)] =
+        transcodeToString(uri, -1, context_.utf8);
+}
+
+void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+    if (context_.namespaceStack.empty()) return;
+    context_.namespaceStack.back().erase(transcodeToString(prefix, -1, context_.utf8));
+}
+
+void XmlReaderHandler::fatalError(const SAXParseException& e) { throw SAXParseException(e); }
+
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    throw DoctypeRefused();
+}
+
+InputSource* XmlReaderHandler::resolveEntity(const XMLCh* const, const XMLCh* const) {
+    // Nothing outside the buffer is ever read.
+    throw DoctypeRefused();
+}
+
+bool XmlReaderHandler::recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length,
+                                   std::size_t outerOffset, std::size_t outerEnd) {
+    bool recorded = false;
+    for (auto& child : node.children) {
+        const int m = XmlPath::matches(child.pattern, context_.currentPath);
+        if (m == XmlPath::kInside) {
+            if (recordMatch(child, offset, length, outerOffset, outerEnd)) recorded = true;
+        } else if (m == XmlPath::kFull) {
+            if (child.currentRecord == nullptr) makeCurrentRecord(child);
+            XmlNodeResult& record = *child.currentRecord;
+            if (child.belowMaximum(record.rawValues.size())) {
+                record.namespaceMaps.push_back(context_.namespaceStack.empty() ? NamespaceMap()
+                                                                               : context_.namespaceStack.back());
+                record.rawValues.emplace_back(data_ + offset, length);
+                record.outerRanges.emplace_back(data_ + outerOffset, outerEnd - outerOffset);
+                if (!child.children.empty() && record.occurrences.size() < record.rawValues.size())
+                    record.occurrences.push_back(emptyOccurrence(child));
+                if (!child.children.empty()) clearRecords(child);
+                recorded = true;
+            }
+        }
+    }
+    return recorded;
+}
+
+void XmlReaderHandler::makeCurrentRecord(QueryMatchNode& node) {
+    std::vector<QueryMatchNode*> chain;
+    QueryMatchNode* a = &node;
+    while (a->currentRecord == nullptr && a->parent != nullptr) {
+        chain.push_back(a);
+        a = a->parent;
+    }
+    if (a->currentRecord == nullptr) a->currentRecord = &rootRecord_;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        QueryMatchNode* child = *it;
+        QueryMatchNode* p = child->parent;
+        XmlNodeResult& parentRecord = *p->currentRecord;
+        std::shared_ptr<const std::string> name;
+        for (const auto& existing : parentRecord.childNames)
+            if (*existing == child->stepText) name = existing;
+        if (!name) {
+            name = std::make_shared<const std::string>(child->stepText);
+            parentRecord.childNames.push_back(name);
+        }
+        if (p != a || parentRecord.occurrences.empty()) parentRecord.occurrences.push_back(emptyOccurrence(*p));
+        const std::size_t position = static_cast<std::size_t>(child - p->children.data());
+        XmlNodeResult& record = (*parentRecord.occurrences.back())[position];
+        record.name = name;
+        child->currentRecord = &record;
+    }
+}
+
+void XmlReaderHandler::clearRecords(QueryMatchNode& node) {
+    node.currentRecord = nullptr;
+    for (auto& child : node.children) clearRecords(child);
+}
+
+bool XmlReaderHandler::satisfied(const QueryMatchNode& node) const {
+    if (!node.pattern.empty()) {
+        if (node.currentRecord == nullptr || node.belowMaximum(node.currentRecord->rawValues.size()))
+            return false;
+    }
+    for (const auto& child : node.children)
+        if (!satisfied(child)) return false;
+    return true;
+}
+
+void XmlReaderHandler::transformAtStart(std::size_t contentStart) {
+    for (std::size_t i = 0; i < transformationPaths_.size(); ++i) {
+        if (!XmlPath::isFullMatch(transformationPaths_[i], context_.currentPath)) continue;
+        if (context_.writtenPosition < contentStart)
+            output_->append(data_ + context_.writtenPosition, contentStart - context_.writtenPosition);
+        context_.writtenPosition = contentStart;
+    }
+}
+
+void XmlReaderHandler::transformAtEnd(const std::string& qualifiedName, std::size_t endOffset) {
+    auto& entries = transformations_->entries();
+    const std::size_t last = lastOffset_ > length_ ? length_ : lastOffset_;
+    for (std::size_t i = 0; i < transformationPaths_.size(); ++i) {
+        if (!XmlPath::isFullMatch(transformationPaths_[i], context_.currentPath)) continue;
+        std::size_t& written = context_.writtenPosition;
+        const std::string oldContent =
+            written < last ? std::string(data_ + written, last - written) : std::string();
+        const std::string newContent = entries[i].function->transform(oldContent);
+        if (!oldContent.empty()) {
+            entries[i].written.emplace_back(output_->size(), newContent.size());
+            output_->append(newContent);
+            written = last;
+        } else if (!newContent.empty() && written > last) {
+            // An empty-element tag, already copied whole: open it up.
+            if (output_->size() >= 2 && output_->compare(output_->size() - 2, 2, "/>") == 0)
+                output_->resize(output_->size() - 2);
+            output_->push_back('>');
+            entries[i].written.emplace_back(output_->size(), newContent.size());
+            output_->append(newContent);
+            output_->append("</" + qualifiedName + ">");
+            written = endOffset;
+        } else if (!newContent.empty()) {
+            entries[i].written.emplace_back(output_->size(), newContent.size());
+            output_->append(newContent);
+        }
+    }
+}
+
+} // namespace tazu::util::xml

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <xercesc/sax2/DefaultHandler.hpp>
+
+#include "util/xml/QueryMatchNode.h"
+#include "util/xml/XmlParseContext.h"
+#include "util/xml/XmlPath.h"
+#include "util/xml/XmlTransformations.h"
+
+namespace tazu::util::xml {
+
+// Thrown from the lexical handler when a document type declaration comes:
+// such outside documents are refused before any entity could be declared.
+class DoctypeRefused : public std::runtime_error {
+public:
+    DoctypeRefused() : std::runtime_error("DOCTYPE") {}
+};
+
+// The SAX2 handler of one query pass: keeps the current path, finds the
+// raw ranges of elements and attributes, and records matches.
+class XmlReaderHandler : public XERCES_CPP_NAMESPACE::DefaultHandler {
+public:
+    XmlReaderHandler(const char* data, std::size_t length, QueryMatchNode& root, XmlNodeResult& rootRecord,
+                     XmlPath stopPath, XmlParseContext& context, XmlTransformations* transformations,
+                     std::string* output);
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const XERCES_CPP_NAMESPACE::Attributes& attrs) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+    void endPrefixMapping(const XMLCh* const prefix) override;
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& e) override;
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override;
+    XERCES_CPP_NAMESPACE::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override;
+
+    void setLastOffset(std::size_t offset) { lastOffset_ = offset; }
+    bool stopRequested() const { return stop_; }
+
+private:
+    std::size_t sourceOffset() const;
+    void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
+    bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
+                     std::size_t outerEnd);
+    void makeCurrentRecord(QueryMatchNode& node);
+    static void clearRecords(QueryMatchNode& node);
+    bool satisfied(const QueryMatchNode& node) const;
+    bool allSatisfied() const { return satisfied(root_); }
+    void transformAtStart(std::size_t contentStart);
+    void transformAtEnd(const std::string& qualifiedName, std::size_t endOffset);
+
+    const char* data_;
+    std::size_t length_;
+    QueryMatchNode& root_;
+    XmlNodeResult& rootRecord_;
+    XmlPath stopPath_;
+    XmlParseContext& context_;
+    XmlTransformations* transformations_;
+    std::vector<XmlPath> transformationPaths_;
+    std::string* output_;
+    std::size_t lastOffset_ = 0;
+    bool stop_ = false;
+    bool stopWhenSatisfied_ = true;
+};
+
+} // namespace tazu::util::xml

@@ -1,0 +1,125 @@
+#include "util/xml/XmlTranscoding.h"
+
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <stdexcept>
+#include <vector>
+
+namespace tazu::util::xml {
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace {
+
+std::shared_ptr<XMLTranscoder> makeTranscoder(const std::string& encoding) {
+    try {
+        XMLTransService::Codes code = XMLTransService::Ok;
+        std::vector<XMLCh> name(encoding.begin(), encoding.end());
+        name.push_back(0);
+        XMLTranscoder* t = XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+            name.data(), code, 4096, XMLPlatformUtils::fgMemoryManager);
+        if (code != XMLTransService::Ok) {
+            delete t;
+            return nullptr;
+        }
+        return std::shared_ptr<XMLTranscoder>(t);
+    } catch (const OutOfMemoryException&) {
+        return nullptr;
+    } catch (const XMLException&) {
+        return nullptr;
+    }
+}
+
+std::string asciiFallback(const XMLCh* text, std::ptrdiff_t length) {
+    std::string out;
+    for (std::ptrdiff_t i = 0; length < 0 || i < length; ++i) {
+        const XMLCh c = text[i];
+        if (length < 0 && c == 0) break;
+        out.push_back(c < 128 ? static_cast<char>(c) : '?');
+    }
+    return out;
+}
+
+} // namespace
+
+SharedXmlTranscoder::SharedXmlTranscoder() : transcoder_(makeTranscoder("UTF-8")) {}
+SharedXmlTranscoder::SharedXmlTranscoder(const std::string& encoding)
+    : transcoder_(makeTranscoder(encoding)) {}
+
+void XmlChBuffer::Release::operator()(XMLCh* p) const {
+    XMLString::release(&p, XMLPlatformUtils::fgMemoryManager);
+}
+
+std::string transcodeToString(const XMLCh* text, std::ptrdiff_t length,
+                              const SharedXmlTranscoder& transcoder, TranscodeFailure mode) {
+    if (text == nullptr || length == 0) return std::string();
+    if (length < 0 && *text == 0) return std::string();
+    // Plain ASCII names, the usual case, need no transcoder round trip.
+    bool ascii = true;
+    std::ptrdiff_t n = 0;
+    for (; length < 0 ? text[n] != 0 : n < length; ++n)
+        if (text[n] >= 128) {
+            ascii = false;
+            break;
+        }
+    if (ascii) return asciiFallback(text, length);
+    if (transcoder.get() == nullptr) {
+        if (mode == TranscodeFailure::kThrow)
+            throw std::runtime_error("Fehler beim Transkodieren von Unicode: \"kein Transcoder\" Fehlercode: 0");
+        return mode == TranscodeFailure::kAsciiFallback ? asciiFallback(text, length) : std::string();
+    }
+    try {
+        const XMLSize_t units = length < 0 ? XMLString::stringLen(text) : static_cast<XMLSize_t>(length);
+        TranscodeToStr out(text, units, transcoder.get(), XMLPlatformUtils::fgMemoryManager);
+        const auto* bytes = reinterpret_cast<const char*>(out.str());
+        if (bytes == nullptr) return std::string();
+        std::string result(bytes, out.length());
+        const auto zero = result.find('\0');
+        if (zero != std::string::npos) result.resize(zero);
+        return result;
+    } catch (const OutOfMemoryException&) {
+        return std::string();
+    } catch (const XMLException& e) {
+        switch (mode) {
+        case TranscodeFailure::kAsciiFallback: return asciiFallback(text, length);
+        case TranscodeFailure::kThrow:
+            throw std::runtime_error("Fehler beim Transkodieren von Unicode: \"" +
+                                     transcodeToString(e.getMessage(), -1, transcoder, TranscodeFailure::kEmpty) +
+                                     "\" Fehlercode: " + std::to_string(static_cast<int>(e.getCode())));
+        case TranscodeFailure::kEmpty: return std::string();
+        }
+    }
+    return std::string();
+}
+
+std::string transcodeToString(const XMLCh* text) {
+    static const SharedXmlTranscoder utf8;
+    return transcodeToString(text, -1, utf8);
+}
+
+XmlChBuffer transcodeFromString(const char* bytes, std::size_t length, const SharedXmlTranscoder& transcoder) {
+    auto* buffer = static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate((length + 1) * sizeof(XMLCh)));
+    XmlChBuffer owned(buffer);
+    std::size_t produced = 0;
+    if (transcoder.get() != nullptr && length > 0) {
+        std::vector<unsigned char> sizes(length + 2);
+        XMLSize_t eaten = 0;
+        produced = transcoder.get()->transcodeFrom(reinterpret_cast<const XMLByte*>(bytes), length, buffer,
+                                                   length + 1, eaten, sizes.data());
+        if (produced > length) produced = length;
+    } else {
+        for (; produced < length; ++produced) buffer[produced] = static_cast<unsigned char>(bytes[produced]);
+    }
+    buffer[produced] = 0;
+    return owned;
+}
+
+XmlChBuffer transcodeFromString(const std::string& text, const SharedXmlTranscoder& transcoder) {
+    return transcodeFromString(text.data(), text.size(), transcoder);
+}
+
+} // namespace tazu::util::xml
