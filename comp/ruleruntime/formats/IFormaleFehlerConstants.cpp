@@ -1,0 +1,76 @@
+#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+
+namespace morvelrules_48_0 {
+
+const std::string IFormaleFehlerConstants::datumFalsch = "datumFalsch";
+const std::string IFormaleFehlerConstants::datumFormatFalsch = "datumFormatFalsch";
+const std::string IFormaleFehlerConstants::datumBereichDatumFalsch = "datumBereichDatumFalsch";
+const std::string IFormaleFehlerConstants::datumBereichFormatFalsch = "datumBereichFormatFalsch";
+const std::string IFormaleFehlerConstants::datumBereichNichtGueltig = "datumBereichNichtGueltig";
+const std::string IFormaleFehlerConstants::datumBereichTrennerFehlt = "datumBereichTrennerFehlt";
+const std::string IFormaleFehlerConstants::datumBereichAnfangVor1960 = "datumBereichAnfangVor1960";
+const std::string IFormaleFehlerConstants::datumBereichEndeNachVZPlusEins = "datumBereichEndeNachVZPlusEins";
+const std::string IFormaleFehlerConstants::datumBereichEndeVorAnfang = "datumBereichEndeVorAnfang";
+const std::string IFormaleFehlerConstants::datumBereichUmfasstMehrAlsEinJahr = "datumBereichUmfasstMehrAlsEinJahr";
+const std::string IFormaleFehlerConstants::falscheAnzahlIndices = "falscheAnzahlIndices";
+const std::string IFormaleFehlerConstants::feldJaFalsch = "feldJaFalsch";
+const std::string IFormaleFehlerConstants::feldJaNeinFalsch = "feldJaNeinFalsch";
+const std::string IFormaleFehlerConstants::feldLeer = "feldLeer";
+const std::string IFormaleFehlerConstants::feldUnbekannt = "feldUnbekannt";
+const std::string IFormaleFehlerConstants::fuehrendesBlank = "fuehrendesBlank";
+const std::string IFormaleFehlerConstants::nachfolgendesBlank = "nachfolgendesBlank";
+const std::string IFormaleFehlerConstants::wertZuLang = "wertZuLang";
+const std::string IFormaleFehlerConstants::wertNurLeerzeichen = "wertNurLeerzeichen";
+const std::string IFormaleFehlerConstants::ZeichenNichtImZeichensatz = "ZeichenNichtImZeichensatz";
+const std::string IFormaleFehlerConstants::keinUsbAngegeben = "keinUsbAngegeben";
+const std::string IFormaleFehlerConstants::usbAngegebenBeiMaxUsbNull = "usbAngegebenBeiMaxUsbNull";
+const std::string IFormaleFehlerConstants::zuGrosserUsb = "zuGrosserUsb";
+const std::string IFormaleFehlerConstants::zuKleinerUsb = "zuKleinerUsb";
+const std::string IFormaleFehlerConstants::zuGrosseKontextnummer = "zuGrosseKontextnummer";
+const std::string IFormaleFehlerConstants::zuKleineKontextnummer = "zuKleineKontextnummer";
+const std::string IFormaleFehlerConstants::zuGrosseLfdNummer = "zuGrosseLfdNummer";
+const std::string IFormaleFehlerConstants::zuKleineLfdNummer = "zuKleineLfdNummer";
+const std::string IFormaleFehlerConstants::zuGrosseZeile = "zuGrosseZeile";
+const std::string IFormaleFehlerConstants::zuKleineZeile = "zuKleineZeile";
+const std::string IFormaleFehlerConstants::uniqueIndex = "uniqueIndex";
+const std::string IFormaleFehlerConstants::mandatoryField = "mandatoryField";
+const std::string IFormaleFehlerConstants::solitaryIndex = "solitaryIndex";
+const std::string IFormaleFehlerConstants::stringFalschesMuster = "stringFalschesMuster";
+const std::string IFormaleFehlerConstants::stringMitNewline = "stringMitNewline";
+const std::string IFormaleFehlerConstants::stringZuKurz = "stringZuKurz";
+const std::string IFormaleFehlerConstants::stringZuLang = "stringZuLang";
+const std::string IFormaleFehlerConstants::zahlMitPlus = "zahlMitPlus";
+const std::string IFormaleFehlerConstants::zahlHatUngueltigeZeichen = "zahlHatUngueltigeZeichen";
+const std::string IFormaleFehlerConstants::stelligkeitZuLang = "stelligkeitZuLang";
+const std::string IFormaleFehlerConstants::zahlNullEnthaeltVorzeichen = "zahlNullEnthaeltVorzeichen";
+const std::string IFormaleFehlerConstants::zahlIstNull = "zahlIstNull";
+const std::string IFormaleFehlerConstants::zahlMitVorzeichen = "zahlMitVorzeichen";
+const std::string IFormaleFehlerConstants::zahlHatDezimalTrenner = "zahlHatDezimalTrenner";
+const std::string IFormaleFehlerConstants::zahlOhneDezimalTrenner = "zahlOhneDezimalTrenner";
+const std::string IFormaleFehlerConstants::zahlFalscheAnzahlNachkommastellen = "zahlFalscheAnzahlNachkommastellen";
+const std::string IFormaleFehlerConstants::zahlZuvieleVorkommastellen = "zahlZuvieleVorkommastellen";
+const std::string IFormaleFehlerConstants::zahlHatFuehrendeNullen = "zahlHatFuehrendeNullen";
+const std::string IFormaleFehlerConstants::zahlZuKurz = "zahlZuKurz";
+const std::string IFormaleFehlerConstants::zahlZuLang = "zahlZuLang";
+const std::string IFormaleFehlerConstants::zahlZuKlein = "zahlZuKlein";
+const std::string IFormaleFehlerConstants::zahlZuGross = "zahlZuGross";
+const std::string IFormaleFehlerConstants::formalePruefung = "formalePruefung";
+const std::string IFormaleFehlerConstants::pflichtFeldNichtVorhanden = "pflichtFeldNichtVorhanden";
+const std::string IFormaleFehlerConstants::pflichtFeldPruefung = "pflichtFeldPruefung";
+const std::string IFormaleFehlerConstants::testIDNummer = "testIDNummer";
+const std::string IFormaleFehlerConstants::ungueltigeEmail = "ungueltigeEmail";
+const std::string IFormaleFehlerConstants::ungueltigeBIC = "ungueltigeBIC";
+const std::string IFormaleFehlerConstants::ungueltigeIBAN = "ungueltigeIBAN";
+const std::string IFormaleFehlerConstants::ungueltigesDatumMMJJ = "ungueltigesDatumMMJJ";
+const std::string IFormaleFehlerConstants::ungueltigesDatumTTMMJJ = "ungueltigesDatumTTMMJJ";
+const std::string IFormaleFehlerConstants::ungueltigeIDNummer = "ungueltigeIDNummer";
+const std::string IFormaleFehlerConstants::ungueltigeUStIDNr = "ungueltigeUStIDNr";
+const std::string IFormaleFehlerConstants::ungueltigeSteuernummer = "ungueltigeSteuernummer";
+const std::string IFormaleFehlerConstants::ungueltigesEinheitswertAktenzeichen = "ungueltigesEinheitswertAktenzeichen";
+const std::string IFormaleFehlerConstants::ungueltigeBundesfinanzamtsnummer = "ungueltigeBundesfinanzamtsnummer";
+const std::string IFormaleFehlerConstants::ungueltigesLaenderkuerzel = "ungueltigesLaenderkuerzel";
+const std::string IFormaleFehlerConstants::ungueltigeBundessteuernummer = "ungueltigeBundessteuernummer";
+const std::string IFormaleFehlerConstants::ungueltigeDeutscheUStIDNr = "ungueltigeDeutscheUStIDNr";
+const std::string IFormaleFehlerConstants::ungueltigeWirtschaftsIdentifikationsnummer = "ungueltigeWirtschaftsIdentifikationsnummer";
+
+}  // namespace morvelrules_48_0
