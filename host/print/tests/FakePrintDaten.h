@@ -39,6 +39,11 @@ public:
     void setFeldtyp(const std::string& path, const std::string& type) { types_[path] = type; }
     void setName(const std::string& name, const std::string& path) { names_[name] = path; }
     void setParameters(plugin2::iface::IProcessingParameters* p) { parameters_ = p; }
+    void setDefdaten(plugin2::iface::IDefdaten* d) { defdaten_ = d; }
+    void setEnumerationText(const std::string& path, const std::string& key, const std::string& text) {
+        enumTexts_[path + "|" + key] = text;
+    }
+    void setA12DV(bool on) { a12dv_ = on; }
 
     std::string getWert(const plugin2::iface::IPrintIdentifier& id) const override;
     plugin2::iface::IPrintDatenIterator* getIterator() const override;
@@ -46,17 +51,20 @@ public:
     std::string getSbKzWert(const plugin2::iface::IPrintIdentifier&) const override { return {}; }
     std::string getFeldtyp(const plugin2::iface::IPrintIdentifier& id) const override;
     std::string getSbKz(const plugin2::iface::IPrintIdentifier&) const override { return {}; }
-    std::string getEnumerationText(const std::string&, const std::string& key) const override { return key; }
+    std::string getEnumerationText(const std::string& path, const std::string& key) const override {
+        const auto it = enumTexts_.find(path + "|" + key);
+        return it == enumTexts_.end() ? key : it->second;
+    }
     std::string getSonderdruck(const plugin2::iface::IPrintIdentifier&) const override { return {}; }
     std::string getFormat(const plugin2::iface::IPrintIdentifier&) const override { return {}; }
     int getNachkommastellen(const plugin2::iface::IPrintIdentifier&) const override { return -1; }
     std::string getTolkDatenValue(const plugin2::iface::IPrintIdentifier&) const override { return {}; }
     bool isErsteSeiteFeld(const plugin2::iface::IPrintIdentifier&) const override { return false; }
     bool isOptionSet() const override { return false; }
-    bool isA12DV() const override { return false; }
+    bool isA12DV() const override { return a12dv_; }
     bool hasTolkDaten() const override { return false; }
     plugin2::iface::IProcessingParameters* getDruckParameter() const override { return parameters_; }
-    plugin2::iface::IDefdaten* getDefinitionsdaten() const override { return nullptr; }
+    plugin2::iface::IDefdaten* getDefinitionsdaten() const override { return defdaten_; }
     plugin2::iface::INutzdatenblock* getSteuerfall() const override { return nullptr; }
     bool getFeldwert(const std::string& path,
                      std::shared_ptr<plugin2::iface::IPrintDatenIterator>& out) const override;
@@ -75,6 +83,9 @@ private:
     std::map<std::string, std::string> types_;
     std::map<std::string, std::string> names_;
     plugin2::iface::IProcessingParameters* parameters_ = nullptr;
+    plugin2::iface::IDefdaten* defdaten_ = nullptr;
+    std::map<std::string, std::string> enumTexts_;
+    bool a12dv_ = false;
 };
 
 } // namespace tazu::print2::testing

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tazuixo2/print/formatter/Formatter.h"
+
+namespace tazu::print2::businesslogic::formatter {
+
+// Dates by the field's date format.
+class DatumFormatter : public Formatter {
+public:
+    std::string format(const FieldContext& context, std::string* kennzahl) const override;
+};
+
+} // namespace tazu::print2::businesslogic::formatter
