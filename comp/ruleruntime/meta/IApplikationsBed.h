@@ -20,7 +20,7 @@ public:
     virtual bool evaluate(const IDaten* runInput, const RtExternalIdentifier& identifier,
                           const std::set<RtInternalIdentifier>& partialIdentifiers,
                           const std::set<RtExternalIdentifier>& erroneousFields,
-                          ILogger* logger) const = 0;
+                          const ILogger* logger) const = 0;
 };
 
 // Condition name -> condition, borrowed for one run.

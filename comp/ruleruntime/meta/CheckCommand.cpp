@@ -1,0 +1,398 @@
+#include "ruleruntime/meta/CheckCommand.h"
+
+#include <algorithm>
+#include <locale>
+#include <sstream>
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/core/RtExternalIdentifier.h"
+#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/DefaultFehlerLookup.h"
+#include "ruleruntime/formats/FeldWerteIteratorWrapper.h"
+#include "ruleruntime/formats/FeldWertPruefung.h"
+#include "ruleruntime/formats/FormatDefinitionString.h"
+#include "ruleruntime/formats/IFormatDefinition.h"
+#include "ruleruntime/meta/IDaten.h"
+#include "ruleruntime/meta/IErgebnis.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/MetaEntity.h"
+
+namespace morvelrules_48_0 {
+
+namespace {
+
+// Runtime text numbers of the error catalogue.
+enum RuntimeText {
+    kZuKleineLfdNummer = 66,
+    kZuGrosseLfdNummer = 67,
+    kZuKleineZeile = 68,
+    kZuGrosseZeile = 69,
+    kZuKleinerUsb = 70,
+    kZuGrosserUsb = 71,
+    kKeinUsbAngegeben = 72,
+    kUsbAngegebenBeiMaxUsbNull = 73,
+    kFeldLeer = 74,
+    kWertZuLang = 75,
+    kFuehrendesBlank = 76,
+    kNachfolgendesBlank = 77,
+    kFeldUnbekannt = 78,
+    kZeichenNichtImZeichensatz = 79,
+    kFalscheAnzahlIndices = 80,
+    kZuKleineKontextnummer = 81,
+    kZuGrosseKontextnummer = 82,
+};
+
+const std::size_t kMaxWertLaenge = 99999;
+const char* const kMarker = "X";
+
+std::string dezimal(long value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+std::string replaced(std::string text, const std::string& placeholder, const std::string& value) {
+    boost::replace_all(text, placeholder, value);
+    return text;
+}
+
+}  // namespace
+
+CheckCommand::CheckCommand(const IValidatorIntern* rules, const ValidierungsModus* callerMode,
+                           IMetaDataValidierung* meta, const ILogger* iLogger)
+    : logger(iLogger),
+      mode(*callerMode),
+      settings(meta->getDezimalTrenner(), mode.darstellungsInformation, static_cast<int>(meta->getVZJahr())),
+      rules(rules),
+      meta(meta),
+      context(meta, &mode, &settings),
+      legalChars(&meta->getLegalChars()),
+      reportFormalErrors(mode.regelart == 3 || mode.regelart == 0),
+      definitionData(mode.defdaten) {}
+
+void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant, IErgebnis& ergebnis) {
+    if (logger.isDebugEnabled()) {
+        logger.debug("Starte die formale Pruefung");
+    }
+    const auto start = logger.startTimer();
+    const std::unique_ptr<Admission> admission = buildAdmission(relevant);
+    Werte values;
+    {
+        FeldWerteIteratorWrapper it(logger.getLogger(), context.getRunInput()->createIterator());
+        while (it.isValid()) {
+            const IIdentifier& t = *it.current();
+            const bool isField = meta->hasFeld(t.getPath());
+            if (isField) {
+                checkField(t, admission.get(), values, ergebnis);
+            } else if (meta->hasContainer(t.getPath()) && !meta->isHModel()) {
+                checkContainer(t, values, ergebnis);
+            } else {
+                context.addIdentifierByPath(t);
+            }
+            it.next();
+        }
+    }
+    transferValues(admission.get(), values);
+    context.registerIdentifiers();
+    reportUnmodelledFields(ergebnis);
+    if (logger.isTraceEnabled()) {
+        logger.logDuration("Die formale Pruefung benoetigt ", start);
+    }
+}
+
+std::unique_ptr<CheckCommand::Admission> CheckCommand::buildAdmission(
+    const std::set<RtInternalIdentifier>* relevant) const {
+    if (relevant == nullptr) {
+        return nullptr;
+    }
+    std::set<RtInternalIdentifier> used = *relevant;
+    if (!meta->isHModel()) {
+        for (const RtInternalIdentifier& id : *relevant) {
+            auto parent = makeParentIdentifier(id, meta->getPfadName(id.getPath()));
+            while (parent && used.count(*parent) == 0) {
+                used.insert(*parent);
+                parent = makeParentIdentifier(*parent, meta->getPfadName(parent->getPath()));
+            }
+        }
+    }
+    if (used.empty()) {
+        return nullptr;  // an empty partial input admits every field
+    }
+    auto admission = std::make_unique<Admission>();
+    for (const RtInternalIdentifier& id : used) {
+        (*admission)[id.getPath()].insert(id);
+    }
+    return admission;
+}
+
+bool CheckCommand::isAdmitted(const Admission* admission, const RtInternalIdentifier& id) const {
+    if (admission == nullptr) {
+        return true;
+    }
+    const auto entry = admission->find(id.getPath());
+    if (entry == admission->end()) {
+        return false;
+    }
+    if (entry->second.count(id) != 0) {
+        return true;
+    }
+    return std::any_of(entry->second.begin(), entry->second.end(),
+                       [&id](const RtInternalIdentifier& pattern) { return matches(pattern, id); });
+}
+
+void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, Werte& values,
+                              IErgebnis& ergebnis) {
+    const std::string name = meta->getUniqueName(t.getPath());
+    const std::vector<long>& max = meta->getMaxIndices(name);
+    if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
+        !checkIndexesWithinMax(t, max, ergebnis) || !checkUsb(t, ergebnis)) {
+        return;
+    }
+    if (logger.isTraceEnabled()) {
+        logger.trace("Field == " + context.getRunInput()->getXPath(&t));
+    }
+    const RtInternalIdentifier id(name, t.getIndices(), t.getUsb());
+    if (!isAdmitted(admission, id)) {
+        return;
+    }
+    const IFormatDefinition* format = meta->getFormatDefinition(name);
+    if (format == nullptr) {
+        return;  // the model gives every field a format; nothing to test against otherwise
+    }
+    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
+    if (stringFormat != nullptr && stringFormat->keepsRawValue()) {
+        storeValue(values, id, kMarker, kMarker);  // content stays unread (attachments)
+        return;
+    }
+    std::string v = context.getRunInput()->getWert(&t);
+    if (utf8Length(v) > kMaxWertLaenge) {
+        reportRuntimeText(ergebnis, t, "wertZuLang", kWertZuLang);
+        context.addErroneousField(t);
+        return;
+    }
+    boost::replace_all(v, "\r\n", "\n");
+    const int r = checkValue(v, t, *format, ergebnis);
+    if (r == 1) {
+        context.addErroneousField(t);
+        return;
+    }
+    if (r == 2) {
+        ++testIdCount;
+    }
+    storeValue(values, id, v, format->convert(v, settings, false, definitionData));
+}
+
+int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
+                             IErgebnis& ergebnis) {
+    if (v.empty()) {
+        reportRuntimeText(ergebnis, t, "feldLeer", kFeldLeer);
+        return 1;
+    }
+    if (!hasLegalCharacters(v, format)) {
+        reportRuntimeText(ergebnis, t, "ZeichenNichtImZeichensatz", kZeichenNichtImZeichensatz);
+        return 1;
+    }
+    if (v.front() == ' ') {
+        reportRuntimeText(ergebnis, t, "fuehrendesBlank", kFuehrendesBlank);
+        return 1;
+    }
+    if (v.back() == ' ') {
+        reportRuntimeText(ergebnis, t, "nachfolgendesBlank", kNachfolgendesBlank);
+        return 1;
+    }
+    const FeldWertPruefung pruefung{v,         &t,           &ergebnis, !reportFormalErrors, &settings,
+                                    definitionData, &logger, context.getRunInput()};
+    const int r = format.check(pruefung, *meta);
+    if (r == 1 && reportFormalErrors) {
+        ++formalErrorCount;  // reported by the format itself
+    }
+    return r;
+}
+
+bool CheckCommand::hasLegalCharacters(const std::string& v, const IFormatDefinition& format) const {
+    const std::string* feldtyp = boost::any_cast<std::string>(&format.getParameter("Feldtyp"));
+    if (feldtyp != nullptr && *feldtyp == "Enumeration" && settings.isKonvertiereEnumerationen()) {
+        return true;
+    }
+    return legalChars.isLegal(v);
+}
+
+void CheckCommand::reportFormalError(IErgebnis* ergebnis, const IIdentifier& identifier,
+                                     const std::string& key, const std::string& text) {
+    if (ergebnis != nullptr) {
+        report(*ergebnis, identifier, key, text, true);
+    }
+}
+
+void CheckCommand::report(IErgebnis& ergebnis, const IIdentifier& t, const std::string& key, std::string text,
+                          bool withInfo) {
+    if (!reportFormalErrors) {
+        return;
+    }
+    const std::string xpath = context.getRunInput()->getXPath(&t);
+    if (withInfo && logger.isInfoEnabled()) {
+        logger.info("Feld <" + xpath + "> hat formalen Fehler " + key + ": " + text);
+    }
+    boost::replace_all(text, "<fieldName>", xpath);
+    ergebnis.fuegeFehlerEin("formalePruefung", key, &t, text);
+    if (key != "testIDNummer") {
+        ++formalErrorCount;
+    }
+}
+
+void CheckCommand::reportRuntimeText(IErgebnis& ergebnis, const IIdentifier& t, const std::string& key,
+                                     int number, bool withInfo) {
+    if (reportFormalErrors) {
+        report(ergebnis, t, key, getRuntimeFehlertext(number), withInfo);
+    }
+}
+
+bool CheckCommand::checkIndexCount(const IIdentifier& t, std::size_t expected, IErgebnis& ergebnis) {
+    const std::size_t n = t.getIndices().size();
+    if (n == expected) {
+        return true;
+    }
+    if (reportFormalErrors) {
+        std::string text = getRuntimeFehlertext(kFalscheAnzahlIndices);
+        text = replaced(text, "<fieldPathName>", t.getPath());
+        text = replaced(text, "<numberOfIndicesSpecified>", dezimal(static_cast<long>(n)));
+        text = replaced(text, "<numberOfIndicesExpected>", dezimal(static_cast<long>(expected)));
+        report(ergebnis, t, "falscheAnzahlIndices", text, true);
+    }
+    return false;
+}
+
+bool CheckCommand::checkIndexesPositive(const IIdentifier& t, IErgebnis& ergebnis) {
+    const std::vector<int>& idx = t.getIndices();
+    if (idx.empty()) {
+        return true;
+    }
+    if (idx[0] < 1) {
+        reportRuntimeText(ergebnis, t, "zuKleineLfdNummer", kZuKleineLfdNummer, false);
+        return false;
+    }
+    for (std::size_t i = 1; i < idx.size(); ++i) {
+        if (idx[i] >= 1) continue;
+        if (i + 1 == idx.size()) {
+            reportRuntimeText(ergebnis, t, "zuKleineZeile", kZuKleineZeile, false);
+        } else if (reportFormalErrors) {
+            std::string text = getRuntimeFehlertext(kZuKleineKontextnummer);
+            text = replaced(text, "<groupName>", pathPrefix(t.getPath(), static_cast<int>(i)));
+            text = replaced(text, "<groupIndexSpecified>", dezimal(idx[i]));
+            report(ergebnis, t, "zuKleineKontextnummer", text, false);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::checkIndexesWithinMax(const IIdentifier& t, const std::vector<long>& max,
+                                         IErgebnis& ergebnis) {
+    const std::vector<int>& idx = t.getIndices();
+    if (idx.empty() || max.empty()) {
+        return true;
+    }
+    if (idx[0] > max[0]) {
+        reportRuntimeText(ergebnis, t, "zuGrosseLfdNummer", kZuGrosseLfdNummer);
+        return false;
+    }
+    for (std::size_t i = 1; i < idx.size() && i < max.size(); ++i) {
+        if (idx[i] <= max[i]) continue;
+        if (i + 1 == idx.size()) {
+            reportRuntimeText(ergebnis, t, "zuGrosseZeile", kZuGrosseZeile);
+        } else if (reportFormalErrors) {
+            std::string text = getRuntimeFehlertext(kZuGrosseKontextnummer);
+            text = replaced(text, "<groupName>", pathPrefix(t.getPath(), static_cast<int>(i)));
+            text = replaced(text, "<groupIndexSpecified>", dezimal(idx[i]));
+            text = replaced(text, "<maxGroupIndex>", dezimal(max[i]));
+            report(ergebnis, t, "zuGrosseKontextnummer", text, true);
+        }
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::checkUsb(const IIdentifier& t, IErgebnis& ergebnis) {
+    const std::string& path = t.getPath();
+    const long m = meta->getMaxUsb(!path.empty() && path[0] == '/' ? meta->getUniqueName(path) : path);
+    if (m > maxUsbSeen) {
+        maxUsbSeen = static_cast<int>(m);
+    }
+    const int u = t.getUsb();
+    if (m == -2) {
+        if (u == -2) return true;
+        reportRuntimeText(ergebnis, t, "usbAngegebenBeiMaxUsbNull", kUsbAngegebenBeiMaxUsbNull);
+        return false;
+    }
+    if (u == -2) {
+        reportRuntimeText(ergebnis, t, "keinUsbAngegeben", kKeinUsbAngegeben);
+        return false;
+    }
+    if (u < 1) {
+        reportRuntimeText(ergebnis, t, "zuKleinerUsb", kZuKleinerUsb, false);
+        return false;
+    }
+    if (u > m) {
+        reportRuntimeText(ergebnis, t, "zuGrosserUsb", kZuGrosserUsb);
+        return false;
+    }
+    return true;
+}
+
+void CheckCommand::checkContainer(const IIdentifier& t, Werte& values, IErgebnis& ergebnis) {
+    const std::vector<long>& max = meta->getContainerMaxIndices(t.getPath());
+    if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
+        !checkIndexesWithinMax(t, max, ergebnis)) {
+        return;
+    }
+    const std::string value = context.getRunInput()->getWert(&t);
+    if (!value.empty()) {
+        values.emplace(RtInternalIdentifier(t.getPath(), t.getIndices(), t.getUsb()),
+                       std::make_pair(value, value));
+    }
+}
+
+void CheckCommand::storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
+                              const std::string& internal) {
+    const bool inserted = values.emplace(id, std::make_pair(given, internal)).second;
+    if (inserted && meta->getMaxUsb(id.getPath()) != -2) {
+        context.getIndexMapper().registerUsbValue(id, internal);
+    }
+}
+
+void CheckCommand::transferValues(const Admission* admission, Werte& values) {
+    if (!meta->isHModel()) {
+        std::vector<RtInternalIdentifier> keys;
+        keys.reserve(values.size());
+        for (const auto& entry : values) keys.push_back(entry.first);
+        for (const RtInternalIdentifier& key : keys) {
+            if (!isAdmitted(admission, key)) continue;
+            auto parent = makeParentIdentifier(key, meta->getPfadName(key.getPath()));
+            while (parent && values.count(*parent) == 0) {
+                values.emplace(*parent, std::make_pair(std::string(kMarker), std::string(kMarker)));
+                parent = makeParentIdentifier(*parent, meta->getPfadName(parent->getPath()));
+            }
+        }
+    }
+    for (const auto& entry : values) {
+        RtInternalIdentifier copy = entry.first;
+        copy.setUsb(context.getIndexMapper().toInternalIndex(entry.first));
+        context.putValue(copy, entry.second.first, entry.second.second);
+    }
+    context.loadValues();
+}
+
+void CheckCommand::reportUnmodelledFields(IErgebnis& ergebnis) {
+    for (const auto& entry : context.getIdentifiersByPath()) {
+        if (entry.second.empty()) continue;
+        const RtExternalIdentifier& first = *entry.second.begin();
+        const RtExternalIdentifier id(entry.first, std::vector<int>(first.getIndices().size(), 0),
+                                      first.getUsb() == -2 ? -2 : 0);
+        reportRuntimeText(ergebnis, id, "feldUnbekannt", kFeldUnbekannt);
+    }
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,93 @@
+#ifndef MORVELRULES_META_CHECKCOMMAND_H
+#define MORVELRULES_META_CHECKCOMMAND_H
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ruleruntime/core/RtInternalIdentifier.h"
+#include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/formats/LegalCharTester.h"
+#include "ruleruntime/meta/DarstellungsEinstellungen.h"
+#include "ruleruntime/meta/ValidationLogger.h"
+#include "ruleruntime/meta/ValidierungsModus.h"
+
+namespace morvelrules_48_0 {
+
+class IDefdatenSteuernummer;
+class IErgebnis;
+class IFormatDefinition;
+class IIdentifier;
+class ILogger;
+class IMetaDataValidierung;
+class IValidatorIntern;
+
+// The formal check of one validation run: every value of the block is
+// tested against the meta model and its field's format; values that pass
+// go into the validation context, which is all the rules ever see.
+class CheckCommand {
+public:
+    CheckCommand(const IValidatorIntern* rules, const ValidierungsModus* mode,
+                 IMetaDataValidierung* meta, const ILogger* logger);
+    virtual ~CheckCommand() = default;
+    CheckCommand(const CheckCommand&) = delete;
+    CheckCommand& operator=(const CheckCommand&) = delete;
+
+    // relevant: null for a full validation, else the fields of a partial one.
+    void runFormalCheck(const std::set<RtInternalIdentifier>* relevant, IErgebnis& ergebnis);
+    // Reports one formal finding under "formalePruefung" (nothing when the
+    // run's rule kind reports no errors). Also used for the catalogue field
+    // errors that rules raise.
+    void reportFormalError(IErgebnis* ergebnis, const IIdentifier& identifier, const std::string& key,
+                           const std::string& text);
+    // Values whose format check found a test identification number.
+    int getTestIdCount() const { return testIdCount; }
+    // Formal errors this run reported that are real errors, test
+    // identification numbers not counted.
+    int getFormalErrorCount() const { return formalErrorCount; }
+
+protected:
+    using Werte = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+    using Admission = std::map<std::string, std::set<RtInternalIdentifier>>;
+
+    ValidationLogger logger;
+    ValidierungsModus mode;
+    DarstellungsEinstellungen settings;
+    const IValidatorIntern* rules;
+    IMetaDataValidierung* meta;
+    ValidationContext context;
+    LegalCharTester legalChars;
+    bool reportFormalErrors;
+    int testIdCount = 0;
+    int maxUsbSeen = -1;
+    const IDefdatenSteuernummer* definitionData;
+    int formalErrorCount = 0;
+
+private:
+    void report(IErgebnis& ergebnis, const IIdentifier& t, const std::string& key, std::string text,
+                bool withInfo);
+    void reportRuntimeText(IErgebnis& ergebnis, const IIdentifier& t, const std::string& key, int number,
+                           bool withInfo = true);
+    std::unique_ptr<Admission> buildAdmission(const std::set<RtInternalIdentifier>* relevant) const;
+    bool isAdmitted(const Admission* admission, const RtInternalIdentifier& id) const;
+    void checkField(const IIdentifier& t, const Admission* admission, Werte& values, IErgebnis& ergebnis);
+    int checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
+                   IErgebnis& ergebnis);
+    bool hasLegalCharacters(const std::string& v, const IFormatDefinition& format) const;
+    bool checkIndexCount(const IIdentifier& t, std::size_t expected, IErgebnis& ergebnis);
+    bool checkIndexesPositive(const IIdentifier& t, IErgebnis& ergebnis);
+    bool checkIndexesWithinMax(const IIdentifier& t, const std::vector<long>& max, IErgebnis& ergebnis);
+    bool checkUsb(const IIdentifier& t, IErgebnis& ergebnis);
+    void checkContainer(const IIdentifier& t, Werte& values, IErgebnis& ergebnis);
+    void storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
+                    const std::string& internal);
+    void transferValues(const Admission* admission, Werte& values);
+    void reportUnmodelledFields(IErgebnis& ergebnis);
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,50 @@
+#ifndef MORVELRULES_META_METAENTITY_H
+#define MORVELRULES_META_METAENTITY_H
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "ruleruntime/meta/IMetaEntity.h"
+
+namespace morvelrules_48_0 {
+
+// The key store behind every meta entity: a fixed set of permitted keys
+// and the values set so far.
+class MetaEntity : public IMetaEntity {
+public:
+    // permittedKeys: NUL-terminated texts, ended by a null pointer.
+    explicit MetaEntity(const char* const* permittedKeys);
+
+    const std::set<std::string>& getSchluessel() const override;
+    const std::string& getName() const override;
+    // Throws SchluesselNichtDefiniertException for a key not permitted.
+    const boost::any& getWert(const std::string& key) const override;
+    void setWert(const std::string& key, const boost::any& value);
+
+    // The parameterised read of "Annotation": one text parameter, the
+    // annotation's name; an empty any when the entity does not carry it.
+    boost::any getAnnotationWert(const std::string& key, const MetaParameter& params) const;
+
+    // The entity whose permitted-key errors name it (the owning meta class).
+    void setOwner(const IMetaEntity* owner) { this->owner = owner; }
+
+private:
+    void checkKey(const std::string& key) const;
+
+    std::set<std::string> permittedKeys;
+    std::map<std::string, boost::any> properties;
+    const IMetaEntity* owner = this;
+};
+
+// Reads a typed value of an entity; the fallback when the key is unset or
+// holds another type.
+template <typename T>
+T metaWertOder(const boost::any& value, T fallback) {
+    const T* held = boost::any_cast<T>(&value);
+    return held != nullptr ? *held : fallback;
+}
+
+}  // namespace morvelrules_48_0
+
+#endif
