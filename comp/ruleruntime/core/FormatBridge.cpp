@@ -155,3 +155,75 @@ std::string convertForDisplay(const IFormatDefinition* format, const std::string
 }
 
 }  // namespace morvelrules_48_0
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+
+namespace morvelrules_48_0 {
+
+namespace {
+
+struct CodeDeleter {
+    void operator()(pcre2_code* c) const { pcre2_code_free(c); }
+};
+
+const pcre2_code* compiledPattern(const std::string& pattern) {
+    static std::mutex lock;
+    static std::map<std::string, std::unique_ptr<pcre2_code, CodeDeleter>> cache;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto found = cache.find(pattern);
+    if (found != cache.end()) return found->second.get();
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                     PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &error, &offset, nullptr);
+    if (code == nullptr) {
+        PCRE2_UCHAR buffer[256];
+        pcre2_get_error_message(error, buffer, sizeof(buffer));
+        throw std::runtime_error("Regulaerer Ausdruck '" + pattern + "' ist fehlerhaft: " +
+                                 reinterpret_cast<const char*>(buffer));
+    }
+    return cache.emplace(pattern, std::unique_ptr<pcre2_code, CodeDeleter>(code)).first->second.get();
+}
+
+}  // namespace
+
+bool matchesWhole(const std::string& pattern, const std::string& text) {
+    const pcre2_code* code = compiledPattern(pattern);
+    std::unique_ptr<pcre2_match_data, void (*)(pcre2_match_data*)> data(
+        pcre2_match_data_create_from_pattern(code, nullptr), pcre2_match_data_free);
+    const int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data.get(), nullptr);
+    return rc >= 0;
+}
+
+int checkPredefinedValue(const std::string& typeName, const std::string& value, const ValidierungsModus* mode) {
+    (void)value;
+    (void)mode;
+    throw std::runtime_error("Vordefinierter Typ '" + typeName + "' wird nicht unterstuetzt.");
+}
+
+std::set<std::string> categoryValuesOf(const IFormatDefinition* format, const std::vector<std::string>& categories) {
+    (void)format;
+    (void)categories;
+    return std::set<std::string>();
+}
+
+}  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+
+boost::posix_time::ptime dateRangeBound(const IFormatDefinition* format, const std::string& text, bool begin,
+                                        long vzJahr) {
+    (void)format;
+    (void)text;
+    (void)begin;
+    (void)vzJahr;
+    return boost::posix_time::ptime(boost::posix_time::not_a_date_time);
+}
+
+}  // namespace morvelrules_48_0

@@ -1,7 +1,9 @@
 #ifndef MORVELRULES_CORE_FORMATBRIDGE_H
 #define MORVELRULES_CORE_FORMATBRIDGE_H
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
@@ -63,5 +65,27 @@ class ValidierungsModus;
 // convert it.
 std::string convertForDisplay(const IFormatDefinition* format, const std::string& raw,
                               const DarstellungsEinstellungen* settings, const ValidierungsModus* mode);
+
+}  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+
+// Whole-text match of a regular expression (PCRE2, UTF); a pattern that
+// does not compile raises std::runtime_error.
+bool matchesWhole(const std::string& pattern, const std::string& text);
+// 0 valid, 1 invalid; an unsupported type raises std::runtime_error.
+int checkPredefinedValue(const std::string& typeName, const std::string& value, const ValidierungsModus* mode);
+// The values of the named categories of an enumeration format.
+std::set<std::string> categoryValuesOf(const IFormatDefinition* format, const std::vector<std::string>& categories);
+
+}  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+
+// The begin or end of a date-range field's text as a date-time for that
+// bound; not-a-date-time when the format is no range format or the text
+// does not split into two dates.
+boost::posix_time::ptime dateRangeBound(const IFormatDefinition* format, const std::string& text, bool begin,
+                                        long vzJahr);
 
 }  // namespace morvelrules_48_0

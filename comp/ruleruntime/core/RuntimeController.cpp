@@ -1,0 +1,231 @@
+#include "ruleruntime/core/RuntimeController.h"
+
+#include "ruleruntime/core/FormatBridge.h"
+#include "ruleruntime/core/IdentifierConstruction.h"
+#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/core/SemanticIndexTemplate.h"
+#include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/ValidationLogger.h"
+#include "ruleruntime/meta/ValidierungsModus.h"
+
+namespace morvelrules_48_0 {
+
+namespace pt = boost::posix_time;
+
+RuntimeController::RuntimeController(IErgebnis* ergebnis, ValidationContext* context, const ValidationLogger* logger,
+                                     const ValidierungsModus* modus, const IMetaDataValidierung* meta)
+    : meta(meta), ergebnis(ergebnis), logger(logger), modus(modus), context(context),
+      validationTime(modus != nullptr ? modus->validierungszeit : pt::ptime(pt::not_a_date_time)) {}
+
+RuntimeController::~RuntimeController() = default;
+
+int RuntimeController::getRepetitionCount(int layer) const { return context->getRepetitionCount(layer); }
+int RuntimeController::getMaxFieldRepetition() const { return context->getMaxFieldRepetition(); }
+int RuntimeController::getMaxUsb() const { return context->getMaxUsb(); }
+
+void RuntimeController::initLayerMask(LayerMask& mask) const {
+    int bits = 2;
+    for (const RtInternalIdentifier& id : context->getPartialIdentifiers()) {
+        const int n = static_cast<int>(id.getIndexes().size()) + (meta->hasFeldEindeutig(id.getPath()) ? 0 : 1);
+        bits = std::max(bits, n);
+    }
+    mask.clear();
+    mask.resize(bits + 1, true);
+}
+
+const IFormatDefinition* RuntimeController::formatOf(const std::string& path) const {
+    return meta != nullptr ? meta->getFormatDefinition(path) : nullptr;
+}
+
+bool RuntimeController::isDefined(const RtInternalIdentifier& id, bool strict) const {
+    const bool countParents = strict && (meta == nullptr || !meta->isHModel());
+    return context->isResolvedKnown(id, countParents);
+}
+
+int RuntimeController::getFieldState(const RtInternalIdentifier& id, bool strict) const {
+    if (!isDefined(id, strict)) return 2;
+    return context->hasValue(id) ? 0 : 1;
+}
+
+bool RuntimeController::isNumberField(const std::string& path) const { return isNumberFormat(formatOf(path)); }
+
+RtInternalIdentifier RuntimeController::resolveFieldReference(const IterationState& state,
+                                                              const FieldReference& ref) const {
+    return ref.resolve(state);
+}
+
+IXOString RuntimeController::getString(const IterationState& state, const FieldReference& ref) const {
+    return getStringAt(resolveFieldReference(state, ref));
+}
+
+IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
+    if (!isDefined(id, false)) return IXOString::undefinedString();
+    if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
+        const std::string* v = context->findInternalValue(id);
+        if (v == nullptr || v->empty()) return IXOString::emptyString();
+        return IXOString(*v, false, false);
+    }
+    std::string t = context->getValueText(id);
+    if (t.empty()) return IXOString::emptyString();
+    return IXOString(std::move(t), false, false);
+}
+
+IXORationalNumber RuntimeController::getNumber(const IterationState& state, const FieldReference& ref) const {
+    return getNumberAt(resolveFieldReference(state, ref));
+}
+
+IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
+    return IXORationalNumber(getStringAt(id), formatOf(id.getPath()));
+}
+
+IXODate RuntimeController::getDate(const IterationState& state, const FieldReference& ref) const {
+    return getDateAt(resolveFieldReference(state, ref));
+}
+
+IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
+    const IFormatDefinition* f = formatOf(id.getPath());
+    const std::string pattern = datePatternOf(f);
+    if (pattern.empty()) return IXODate::noDate();
+    const IXOString s = getStringAt(id);
+    if (s.isEmpty() || s.isUndefined() || s.getText().empty()) {
+        return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());
+    }
+    const long year = meta != nullptr ? meta->getVZJahr() : 0;
+    const ParsedDate parsed =
+        parseDateText(s.getText(), pattern, year, admitsPartialDate(f) ? DateBound::Begin : DateBound::None);
+    if (parsed.yearUnknown) return IXODate::undefinedDate();
+    return IXODate(parsed.value, false, false);
+}
+
+std::string RuntimeController::getRawText(const RtInternalIdentifier& id) const {
+    return isDefined(id, false) ? context->getValueText(id) : std::string();
+}
+
+IXORationalNumber RuntimeController::getStoredNumber(const RtInternalIdentifier& id) const {
+    const std::string t = context->getValueText(id);
+    return IXORationalNumber(t.empty() ? IXOString::emptyString() : IXOString(t, false, false), formatOf(id.getPath()));
+}
+
+IXORationalNumber RuntimeController::getPositionNumber(const IterationState& state, const FieldReference& ref) const {
+    const RtInternalIdentifier id = context->resolveSemanticIndex(resolveFieldReference(state, ref));
+    const int k = id.getIndexes().empty() ? -5 : id.getIndexes().back();
+    if (k == -5) return IXORationalNumber::undefinedNumber();
+    return IXORationalNumber(k, false, false, false, false);
+}
+
+IXORationalNumber RuntimeController::getFirstIndexNumber(const IterationState& state, const FieldReference& ref) const {
+    const RtInternalIdentifier id = resolveFieldReference(state, ref);
+    if (getFieldState(id, false) != 0 || id.getIndexes().empty()) return IXORationalNumber::undefinedNumber();
+    return IXORationalNumber(id.getIndexes().front(), false, false, false, false);
+}
+
+IXORationalNumber RuntimeController::getLength(const IterationState& state, const FieldReference& ref) const {
+    const IXOString s = getString(state, ref);
+    return IXORationalNumber(RationalNumber(static_cast<long long>(utf8Length(s.getText()))), s.isUndefined(),
+                             s.isEmpty(), false, false);
+}
+
+IXOString RuntimeController::getSubstring(const RtInternalIdentifier& id, int from, int to) const {
+    const IXOString s = getStringAt(id);
+    std::string part;
+    if (from >= 0 && to >= from && !s.getText().empty() && utf8Length(s.getText()) >= static_cast<std::size_t>(to)) {
+        part = utf8Substring(s.getText(), static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    }
+    return IXOString(std::move(part), s.isEmpty(), s.isUndefined());
+}
+
+IXORationalNumber RuntimeController::getNumberFromSubstring(const RtInternalIdentifier& id, int from, int to) const {
+    const IXOString u = getSubstring(id, from, to);
+    const bool digits = u.getText().find_first_not_of("0123456789") == std::string::npos;
+    const RationalNumber v = digits ? RationalNumber(u.getText()) : RationalNumber(0);
+    return IXORationalNumber(v, u.isUndefined(), u.isEmpty(), false, false);
+}
+
+IXODate RuntimeController::dateFromString(const std::string& text, const std::string& pattern) const {
+    if (text.empty()) return IXODate::noDate();
+    const long year = meta != nullptr ? meta->getVZJahr() : 0;
+    const ParsedDate parsed = parseDateText(text, pattern, year, DateBound::None);
+    return IXODate(parsed.value, false, false);
+}
+
+ValidationResultType RuntimeController::elementExists(const std::string& path, int index, int usb) const {
+    return elementExistsAt(path, index, usb, IterationState(), FieldReference());
+}
+
+ValidationResultType RuntimeController::elementExistsAt(const std::string& path, int index, int usb,
+                                                        const IterationState& state, const FieldReference& ref) const {
+    if (!context->hasUsbInstances(path)) return ResultFalse;
+    if (index == 0 && usb == 0) return ResultTrue;
+    const std::map<int, std::set<int>>* m = context->findUsbInstances(path);
+    if (m == nullptr) return ResultFalse;
+    if (index == 0) return m->count(usb) > 0 ? ResultTrue : ResultFalse;
+    if (usb == 0) {
+        for (const auto& entry : *m) {
+            if (entry.second.count(index) > 0) return ResultTrue;
+        }
+        return ResultFalse;
+    }
+    const auto e = m->find(usb);
+    if (e == m->end()) return ResultFalse;
+    return e->second.count(resolveIndexMarker(path, index, state, ref)) > 0 ? ResultTrue : ResultFalse;
+}
+
+ValidationResultType RuntimeController::elementMissing(const std::string& path, int index, int usb) const {
+    return elementMissingAt(path, index, usb, IterationState(), FieldReference());
+}
+
+ValidationResultType RuntimeController::elementMissingAt(const std::string& path, int index, int usb,
+                                                         const IterationState& state, const FieldReference& ref) const {
+    if (layerMask.isNotEmpty()) return ResultFalse;
+    if (elementExistsAt(path, index, usb, state, ref) != ResultFalse) return ResultFalse;
+    const RtInternalIdentifier id("/" + path, std::vector<int>{resolveIndexMarker(path, index, state, ref)}, usb);
+    return isDefined(id, true) ? ResultUnknown : ResultFalse;
+}
+
+int RuntimeController::resolveIndexMarker(const std::string& path, int index, const IterationState& state,
+                                          const FieldReference& ref) const {
+    if (index == -6) return state.isEmpty() ? -6 : context->lookupTopLevelIndex(path, state.getKey());
+    if (index == -4) {
+        if (ref.isEmpty() || ref.getIndexTemplate() == nullptr) return -4;
+        const SemanticIndexSpec spec = ref.getIndexTemplate()->resolve(state);
+        if (spec.isNone()) return -4;
+        return context->lookupTopLevelIndex(path, context->getKeyText(spec));
+    }
+    return index;
+}
+
+IXORationalNumber RuntimeController::countInstances(const std::string& segment, int usb) const {
+    if (layerMask.isNotEmpty()) return IXORationalNumber::undefinedNumber();
+    return IXORationalNumber(context->countInstances(segment, usb), false, true, false, false);
+}
+
+IXORationalNumber RuntimeController::getUsbCount() const {
+    if (layerMask.isNotEmpty()) return IXORationalNumber::undefinedNumber();
+    return IXORationalNumber(context->getUsbCount(), false, true, false, false);
+}
+
+bool RuntimeController::checkUsbIndexFields() {
+    if (context->getIndexMapper().hasDuplicateUsbIndexValue()) {
+        ruleNotEvaluated("Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.");
+        return false;
+    }
+    return true;
+}
+
+IXODate RuntimeController::getValidationDate() const { return IXODate(dateAtMidnight(validationTime), false, false); }
+
+pt::ptime RuntimeController::dateAtMidnight(const pt::ptime& t) {
+    if (t.is_special()) return pt::ptime(pt::not_a_date_time);
+    return pt::ptime(t.date());
+}
+
+RuntimeController::TimePoint RuntimeController::startRuleTimer() const {
+    return logger != nullptr ? logger->startTimer() : TimePoint();
+}
+
+void RuntimeController::traceRuleTime(const std::string& ruleName, long index, TimePoint start) const {
+    if (logger != nullptr) logger->logRuleTiming(ruleName, index, start);
+}
+
+}  // namespace morvelrules_48_0

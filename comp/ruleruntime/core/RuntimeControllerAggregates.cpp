@@ -1,0 +1,269 @@
+#include "ruleruntime/core/RuntimeController.h"
+
+#include <algorithm>
+
+#include "ruleruntime/core/DateCombiner.h"
+#include "ruleruntime/core/FirstValueCombinerString.h"
+#include "ruleruntime/core/GroupExpansion.h"
+#include "ruleruntime/core/NumberCombiner.h"
+#include "ruleruntime/core/NumberOfDifferentValuesCombiner.h"
+#include "ruleruntime/core/ReferenceExpansion.h"
+#include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+
+namespace morvelrules_48_0 {
+
+namespace {
+
+// The walk every aggregate over references shares: clamp each expansion to
+// what the run recorded, report cut or missing positions to the combiner,
+// and end with the undefined value as soon as one field is undefined.
+template <typename In, typename Out, typename Getter>
+Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const IterationState& state, const ReferenceList& refs,
+              Combiner<In, Out>& combiner, Getter getter) {
+    bool anyFilter = false;
+    const bool hModel = rc.getMeta() != nullptr && rc.getMeta()->isHModel();
+    for (const FieldReference& ref : refs) {
+        ReferenceExpansion e(ref, state);
+        const long long n = e.boxSize();
+        const IFormatDefinition* format = rc.getMeta() != nullptr ? rc.getMeta()->getFormatDefinition(ref.getPath()) : nullptr;
+        if (e.firstLayerIsRange() && e.clampUsbLayer(ctx)) {
+            if (!ctx.isPathMarked(ref.getPath(), rc.getLayerMask())) return combiner.undefinedResult();
+            combiner.addMissing(format);
+        }
+        if (rc.clampExpansion(e, true)) combiner.addMissing(format);
+        anyFilter = anyFilter || ref.hasFilter();
+        e.attachInstanceIndexIfLarge(ctx);
+        if (rc.getLayerMask().isNotEmpty() && e.isNotCoveredWithKey(ctx, !hModel)) return combiner.undefinedResult();
+        long long counted = 0;
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            const RtInternalIdentifier id = it.next();
+            if (!rc.isDefined(id, false)) return combiner.undefinedResult();
+            combiner.add(getter(id), format, true);
+            ++counted;
+        }
+        if (counted < n) combiner.addMissing(format);
+    }
+    return combiner.result(anyFilter);
+}
+
+}  // namespace
+
+#define NUMBER_GETTER [this](const RtInternalIdentifier& id) { return getNumberAt(id); }
+#define DATE_GETTER [this](const RtInternalIdentifier& id) { return getDateAt(id); }
+#define STRING_GETTER [this](const RtInternalIdentifier& id) { return getStringAt(id); }
+
+IXORationalNumber RuntimeController::summe(const IterationState& state, const ReferenceList& refs) const {
+    NumberCombiner::SummeCombiner c;
+    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+}
+
+IXORationalNumber RuntimeController::maxWertOf(const IterationState& state, const ReferenceList& refs) const {
+    NumberCombiner::MaxWertCombiner c;
+    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+}
+
+IXORationalNumber RuntimeController::minWertOf(const IterationState& state, const ReferenceList& refs) const {
+    NumberCombiner::MinWertCombiner c;
+    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+}
+
+IXORationalNumber RuntimeController::firstNumber(const IterationState& state, const ReferenceList& refs) const {
+    NumberCombiner::FirstValueCombinerNumber c;
+    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+}
+
+IXODate RuntimeController::maxDatum(const IterationState& state, const ReferenceList& refs) const {
+    DateCombiner::MaxValueCombiner c;
+    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+}
+
+IXODate RuntimeController::minDatum(const IterationState& state, const ReferenceList& refs) const {
+    DateCombiner::MinValueCombiner c;
+    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+}
+
+IXODate RuntimeController::firstDate(const IterationState& state, const ReferenceList& refs) const {
+    FirstValueCombinerDate c;
+    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+}
+
+IXOString RuntimeController::firstString(const IterationState& state, const ReferenceList& refs) const {
+    FirstValueCombinerString c;
+    return aggregate(*this, *context, state, refs, c, STRING_GETTER);
+}
+
+IXORationalNumber RuntimeController::numberOfDifferentNumbers(const IterationState& state, const ReferenceList& refs) const {
+    NumberOfDifferentValuesCombiner<IXORationalNumber> c;
+    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+}
+
+IXORationalNumber RuntimeController::numberOfDifferentStrings(const IterationState& state, const ReferenceList& refs) const {
+    NumberOfDifferentValuesCombiner<IXOString> c;
+    return aggregate(*this, *context, state, refs, c, STRING_GETTER);
+}
+
+IXORationalNumber RuntimeController::numberOfDifferentDates(const IterationState& state, const ReferenceList& refs) const {
+    NumberOfDifferentValuesCombiner<IXODate> c;
+    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+}
+
+#undef NUMBER_GETTER
+#undef DATE_GETTER
+#undef STRING_GETTER
+
+IXORationalNumber RuntimeController::maxWert(const NumberValueSet& values) const {
+    NumberCombiner::MaxWertCombiner c;
+    for (const IXORationalNumber& v : values) c.add(v, nullptr, false);
+    return c.result(false);
+}
+
+IXORationalNumber RuntimeController::minWert(const NumberValueSet& values) const {
+    NumberCombiner::MinWertCombiner c;
+    for (const IXORationalNumber& v : values) c.add(v, nullptr, false);
+    return c.result(false);
+}
+
+IXODate RuntimeController::maxDatumOfValues(const std::list<IXODate>& values) const {
+    DateCombiner::MaxValueCombiner c;
+    for (const IXODate& v : values) c.add(v, nullptr, false);
+    return c.result(false);
+}
+
+IXODate RuntimeController::minDatumOfValues(const std::list<IXODate>& values) const {
+    DateCombiner::MinValueCombiner c;
+    for (const IXODate& v : values) c.add(v, nullptr, false);
+    return c.result(false);
+}
+
+IXORationalNumber RuntimeController::countGiven(const IterationState& state, const ReferenceList& refs) const {
+    if (refs.empty()) return IXORationalNumber::zero();
+    const bool hModel = meta != nullptr && meta->isHModel();
+    long long count = 0;
+    long long total = 0;
+    bool pending = false;
+    for (const FieldReference& ref : refs) {
+        ReferenceExpansion e(ref, state);
+        if (e.firstLayerIsRange() && context->isPartialUsbSubset()) return IXORationalNumber::undefinedNumber();
+        if (layerMask.isNotEmpty() && e.isNotCoveredWithKey(*context, !hModel)) return IXORationalNumber::undefinedNumber();
+        total += e.boxSize();
+        clampExpansion(e, true);
+        e.attachInstanceIndexIfLarge(*context);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            const RtInternalIdentifier id = it.next();
+            int s = getFieldState(id, false);
+            if (s == 1) s = getFieldState(id, true);
+            if (s == 2) return IXORationalNumber::undefinedNumber();
+            if (s == 0) {
+                ++count;
+                pending = pending || ref.hasFilter();
+            }
+        }
+    }
+    const RationalNumber v(count);
+    if (pending) return IXORationalNumber(v, false, true, true, false);
+    return IXORationalNumber(v, false, count < total, false, false);
+}
+
+namespace {
+
+template <typename Matches>
+IXORationalNumber countEqual(const RuntimeController& rc, const ValidationContext& ctx, const IterationState& state,
+                             const ReferenceList& refs, Matches matches) {
+    long long count = 0;
+    bool pending = false;
+    bool matchFilter = false;
+    for (const FieldReference& ref : refs) {
+        ReferenceExpansion e(ref, state);
+        if (e.firstLayerIsRange() && ctx.isPartialUsbSubset()) return IXORationalNumber::undefinedNumber();
+        pending = rc.clampExpansion(e, true) || pending || ref.hasFilter();
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            const RtInternalIdentifier id = it.next();
+            const int s = rc.getFieldState(id, false);
+            if (s == 2) return IXORationalNumber::undefinedNumber();
+            if (s == 1) {
+                pending = true;
+            } else if (matches(id)) {
+                ++count;
+                matchFilter = matchFilter || ref.hasFilter();
+            }
+        }
+    }
+    const RationalNumber v(count);
+    if (matchFilter) return IXORationalNumber(v, false, true, true, false);
+    return IXORationalNumber(v, false, pending, false, false);
+}
+
+}  // namespace
+
+IXORationalNumber RuntimeController::countEqualString(const std::string& text, const IterationState& state,
+                                                      const ReferenceList& refs) const {
+    return countEqual(*this, *context, state, refs, [&](const RtInternalIdentifier& id) { return getRawText(id) == text; });
+}
+
+IXORationalNumber RuntimeController::countEqualNumber(const IXORationalNumber& v, const IterationState& state,
+                                                      const ReferenceList& refs) const {
+    return countEqual(*this, *context, state, refs,
+                      [&](const RtInternalIdentifier& id) { return getNumberAt(id).getValue() == v.getValue(); });
+}
+
+IXORationalNumber RuntimeController::countGivenGroups(const IterationState& state,
+                                                      const std::map<FieldReference, ReferenceList>& groups) const {
+    long long count = 0;
+    long long total = 0;
+    for (const auto& [group, members] : groups) {
+        GroupExpansion g(group, members, state);
+        if (layerMask.isNotEmpty() && g.anyMemberNotCovered(*context, false)) return IXORationalNumber::undefinedNumber();
+        total += g.outerBoxSize();
+        g.prepare(*context, layerMask);
+        for (RtInternalIdentifier id = g.nextIdentifier(); !id.getPath().empty(); id = g.nextIdentifier()) {
+            const int s = getFieldState(id, false);
+            if (s == 2) return IXORationalNumber::undefinedNumber();
+            if (s == 0) {
+                ++count;
+                if (!g.advanceOuter()) break;
+            }
+        }
+    }
+    return IXORationalNumber(RationalNumber(count), false, count < total, false, false);
+}
+
+IXORationalNumber RuntimeController::maxGivenIndex(const IterationState& state, const ReferenceList& refs) const {
+    int best = 0;
+    int walked = 0;
+    for (const FieldReference& ref : refs) {
+        const ReferenceExpansion e(ref, state);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            const RtInternalIdentifier id = it.next();
+            const int last = id.getIndexes().empty() ? 0 : id.getIndexes().back();
+            walked = std::max(walked, last);
+            const int s = getFieldState(id, false);
+            if (s == 2) return IXORationalNumber::undefinedNumber();
+            if (s == 0) best = std::max(best, last);
+        }
+    }
+    return IXORationalNumber(best, false, best < walked, false, false);
+}
+
+IXORationalNumber RuntimeController::sumOfProducts(const IterationState& state, const ReferenceList& refs) const {
+    if (refs.empty()) return IXORationalNumber::zero();
+    std::vector<ReferenceExpansion> expansions;
+    bool pending = false;
+    for (const FieldReference& ref : refs) {
+        expansions.emplace_back(ref, state);
+        pending = clampExpansion(expansions.back(), true) || pending || ref.hasFilter();
+    }
+    IXORationalNumber sum = IXORationalNumber::zero();
+    ReferenceExpansionIterator first = expansions.front().begin();
+    ReferenceExpansionIterator second = expansions.back().begin();
+    while (first.hasNext() && second.hasNext()) {
+        const RtInternalIdentifier a = first.next();
+        const RtInternalIdentifier b = second.next();
+        if (!isDefined(a, false) || !isDefined(b, false)) return IXORationalNumber::undefinedNumber();
+        sum = sum.add(getStoredNumber(a).multiply(getStoredNumber(b)));
+    }
+    if (pending) return IXORationalNumber(sum.getValue(), false, true, true, false);
+    return sum;
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,187 @@
+#include "ruleruntime/core/RuntimeController.h"
+
+#include <set>
+
+#include "ruleruntime/core/IndexMapper.h"
+#include "ruleruntime/core/ReferenceExpansion.h"
+#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/ValidationLogger.h"
+
+namespace morvelrules_48_0 {
+
+bool RuntimeController::clampUsbLayerBySegment(ReferenceExpansion& e) const {
+    const std::string path = meta != nullptr ? meta->getPfadName(e.getPath()) : e.getPath();
+    return e.clampLayer(0, context->getMaxUsbOf(std::vector<std::string>{firstPathSegment(path)}));
+}
+
+bool RuntimeController::clampExpansion(ReferenceExpansion& e, bool full) const {
+    if (full) return e.clampToCounts(*context, layerMask, 0);
+    bool clamped = clampUsbLayerBySegment(e);
+    const int last = e.getLayerCount() - (e.isRelative() ? 1 : 0);
+    for (int layer = 1; layer < last; ++layer) clamped = e.clampLayer(layer, context->getLayerCount(layer)) || clamped;
+    if (e.isRelative()) clamped = e.clampFieldLayer(*context) || clamped;
+    return clamped;
+}
+
+ValidationResultType RuntimeController::allGiven(const IterationState& state, const ReferenceList& refs) const {
+    bool pending = false;
+    for (const FieldReference& ref : refs) {
+        if (!ref.isRepeatable()) {
+            if (getFieldState(resolveFieldReference(state, ref), false) != 0) return ResultFalse;
+            continue;
+        }
+        pending = pending || ref.hasFilter();
+        const ReferenceExpansion e(ref, state);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            if (getFieldState(it.next(), false) != 0) return ResultFalse;
+        }
+    }
+    return pending ? ResultUnknown : ResultTrue;
+}
+
+ValidationResultType RuntimeController::allAbsent(const IterationState& state, const ReferenceList& refs) const {
+    for (const FieldReference& ref : refs) {
+        if (!ref.isRepeatable()) {
+            if (getFieldState(resolveFieldReference(state, ref), true) != 1) return ResultFalse;
+            continue;
+        }
+        ReferenceExpansion e(ref, state);
+        clampExpansion(e, true);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            if (getFieldState(it.next(), true) != 1) return ResultFalse;
+        }
+    }
+    return ResultUnknown;
+}
+
+ValidationResultType RuntimeController::anyGiven(const IterationState& state, const ReferenceList& refs) const {
+    for (const FieldReference& ref : refs) {
+        if (!ref.isRepeatable()) {
+            if (getFieldState(resolveFieldReference(state, ref), false) == 0) return ResultTrue;
+            continue;
+        }
+        ReferenceExpansion e(ref, state);
+        clampExpansion(e, false);
+        e.attachInstanceIndexIfLarge(*context);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            if (getFieldState(it.next(), false) == 0) return ref.hasFilter() ? ResultUnknown : ResultTrue;
+        }
+    }
+    return ResultFalse;
+}
+
+ValidationResultType RuntimeController::anyAbsent(const IterationState& state, const ReferenceList& refs) const {
+    for (const FieldReference& ref : refs) {
+        if (!ref.isRepeatable()) {
+            if (getFieldState(resolveFieldReference(state, ref), true) == 1) return ResultUnknown;
+            continue;
+        }
+        const ReferenceExpansion e(ref, state);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            if (getFieldState(it.next(), true) == 1) return ResultUnknown;
+        }
+    }
+    return ResultFalse;
+}
+
+ValidationResultType RuntimeController::partlyGiven(const IterationState& state, const ReferenceList& refs) const {
+    int first = -1;
+    const auto differs = [&](const RtInternalIdentifier& id) {
+        int s = getFieldState(id, false);
+        if (s == 1) s = getFieldState(id, true);
+        if (s == 2) return false;
+        if (first < 0) {
+            first = s;
+            return false;
+        }
+        return s != first;
+    };
+    for (const FieldReference& ref : refs) {
+        if (!ref.isRepeatable()) {
+            if (differs(resolveFieldReference(state, ref))) return ResultUnknown;
+            continue;
+        }
+        const ReferenceExpansion e(ref, state);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            if (differs(it.next())) return ResultUnknown;
+        }
+    }
+    return ResultFalse;
+}
+
+ValidationResultType RuntimeController::notExactlyOneGiven(const IterationState& state, const ReferenceList& refs) const {
+    if (allAbsent(state, refs) != ResultFalse) return ResultUnknown;
+    int count = 0;
+    bool pending = false;
+    for (const FieldReference& ref : refs) {
+        if (!ref.isRepeatable()) {
+            if (getFieldState(resolveFieldReference(state, ref), false) == 0) ++count;
+        } else {
+            ReferenceExpansion e(ref, state);
+            clampExpansion(e, false);
+            for (ReferenceExpansionIterator it = e.begin(); it.hasNext() && count <= 1;) {
+                if (getFieldState(it.next(), false) == 0) {
+                    ++count;
+                    pending = pending || ref.hasFilter();
+                }
+            }
+        }
+        if (count > 1) return pending ? ResultUnknown : ResultTrue;
+    }
+    return ResultFalse;
+}
+
+bool RuntimeController::allAbsentAt(const std::vector<int>& indexes, const ReferenceList& refs) const {
+    const IterationState at(indexes, std::string());
+    for (const FieldReference& ref : refs) {
+        const ReferenceExpansion e(ref, at);
+        if (getFieldState(e.firstIdentifier(), true) != 1) return false;
+    }
+    return true;
+}
+
+ValidationResultType RuntimeController::rowsNotAscending(const IterationState& state, const ReferenceList& refs) const {
+    if (logger != nullptr && logger->isDebugEnabled()) logger->debug("zeilenNichtAufsteigend");
+    if (state.getIndexes().size() < 3) return ResultFalse;
+    const int r = state.index(2);
+    if (r == 1) return ResultFalse;
+    if (anyGiven(state, refs) == ResultFalse) return ResultFalse;
+    return allAbsentAt({state.index(0), state.index(1), r - 1}, refs) ? ResultUnknown : ResultFalse;
+}
+
+ValidationResultType RuntimeController::rowsContiguous(const IterationState& state, const ReferenceList& refs) const {
+    std::set<int> rows;
+    for (const FieldReference& ref : refs) {
+        const ReferenceExpansion e(ref, state);
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+            const RtInternalIdentifier id = it.next();
+            const int s = getFieldState(id, false);
+            if (s == 2) return ResultFalse;
+            if (s == 0 && id.getIndexes().size() >= 2) rows.insert(id.getIndexes()[1]);
+        }
+    }
+    return !rows.empty() && *rows.rbegin() == static_cast<int>(rows.size()) ? ResultUnknown : ResultFalse;
+}
+
+ValidationResultType RuntimeController::externalUsbGaps(const std::string& segment) const {
+    if (!context->hasUsbInstances(segment) || layerMask.isNotEmpty()) return ResultFalse;
+    std::set<int> external;
+    const std::map<int, int>& toExternal = context->getIndexMapper().internalToExternalMap();
+    for (const auto& entry : *context->findUsbInstances(segment)) {
+        const auto e = toExternal.find(entry.first);
+        if (e != toExternal.end()) external.insert(e->second);
+    }
+    return !external.empty() && *external.rbegin() != static_cast<int>(external.size()) ? ResultUnknown : ResultFalse;
+}
+
+ValidationResultType RuntimeController::usbIndexGaps(const std::string& segment, int usb) const {
+    if (!context->hasUsbInstances(segment) || layerMask.isNotEmpty()) return ResultFalse;
+    const std::map<int, std::set<int>>* m = context->findUsbInstances(segment);
+    const auto e = m->find(usb);
+    if (e == m->end() || e->second.empty()) return ResultFalse;
+    return *e->second.rbegin() != static_cast<int>(e->second.size()) ? ResultUnknown : ResultFalse;
+}
+
+}  // namespace morvelrules_48_0
