@@ -112,8 +112,11 @@ DefdatenTable DefdatenTable::parse(const std::string& text) {
                                          ": a method needs 12 factors and at most 12 summands");
             table.methods_.push_back(std::move(m));
         } else if (kind == "N") {
-            expectFields(f, 3, number);
-            table.negative_.push_back(NegativeMuster{f[1], f[2]});
+            // The pattern is the rest of the line: it may hold '|' itself.
+            if (f.size() < 3 || f[1].empty())
+                throw std::runtime_error("definition data, line " + std::to_string(number) +
+                                         ": a negative pattern needs a Land and a pattern");
+            table.negative_.push_back(NegativeMuster{f[1], line.substr(f[0].size() + f[1].size() + 2)});
         } else if (kind == "F") {
             expectFields(f, 2, number);
             if (f[1].size() != 4)

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "refhost/DocumentResult.h"
+#include "refhost/HostSession.h"
+#include "refhost/Options.h"
+
+#include <string>
+
+namespace tazu::print2 {
+class IPrintEngine;
+}
+
+namespace tazu::refhost {
+
+// Runs one transfer document through a plug-in the way a host does: read
+// the file, pick the plug-in, make the data-processing service, load, then
+// check, transform or print.
+class DocumentProcessor {
+public:
+    enum class Mode { Check, Transform, Print };
+
+    DocumentProcessor(HostSession& session, const Options& options) : session_(session), options_(options) {}
+
+    // transformed receives the transformed XML (Transform); engine is the
+    // print engine (Print).
+    DocumentResult run(const std::string& file, Mode mode, std::string* transformed = nullptr,
+                       print2::IPrintEngine* engine = nullptr) const;
+
+private:
+    HostSession& session_;
+    const Options& options_;
+};
+
+// Reads a whole file; false with a message when it cannot be read or is
+// larger than the host reads.
+bool readDocumentFile(const std::string& path, std::string& content, std::string& error);
+
+} // namespace tazu::refhost

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tazu::refhost {
+
+// The command line of the tazu program.
+struct Options {
+    std::string command;
+    std::vector<std::string> args; // positional arguments after the command
+    bool help = false;
+
+    std::string pluginDir; // empty: the default directory
+    std::string plugin;    // forces a plug-in (file stem, identifier or Datenart)
+    bool json = false;     // --format json
+
+    bool hints = false;
+    bool partial = false;
+    std::vector<std::string> partialFields;
+    bool testfall = false;
+    std::string testDatum; // YYYYMMDD, from --test-date DD.MM.YYYY
+    bool preview = false;
+    bool process = false;  // transform: run the checks first
+    std::string pdf;
+    std::string output;    // schema: write here instead of stdout
+    std::vector<std::string> keys; // settings: further keys to ask for
+
+    int logLevel = 3;
+    std::string logFile;
+    std::string settingsFile;
+    std::vector<std::pair<std::string, std::string>> settings; // --set KEY=VALUE
+    bool runtimeDebug = false;
+    std::string druckvorlage; // --template
+};
+
+// Parses argv. False with a message for a usage error.
+bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The usage text of a command, or of the program for an empty or unknown one.
+std::string usageText(const std::string& command);
+
+} // namespace tazu::refhost

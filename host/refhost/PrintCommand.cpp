@@ -1,0 +1,31 @@
+#include "refhost/Commands.h"
+#include "refhost/DocumentProcessor.h"
+#include "refhost/ReportWriter.h"
+#include "tazu/print2/PdfPrintEngine.h"
+
+#include <iostream>
+
+namespace tazu::refhost {
+
+int runPrint(HostSession& session, const Options& options) {
+    print2::PdfPrintEngineOptions engineOptions;
+    engineOptions.printMode = options.preview ? 1 : 0;
+    host::HostEnvironment& env = session.environment();
+    engineOptions.log = [&env](int level, const std::string& text) {
+        if (host::HostLogger* logger = env.getLogger())
+            logger->log(level, "print engine: " + text);
+    };
+    const std::unique_ptr<print2::IPrintEngine> engine = print2::createPdfPrintEngine(engineOptions);
+    DocumentProcessor processor(session, options);
+    const DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr,
+                                           engine.get());
+    if (!r.error.empty())
+        std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
+    if (options.json)
+        ReportWriter::writeJson(std::cout, {r});
+    else
+        ReportWriter::writeText(std::cout, r);
+    return exitStatusOf(r.result);
+}
+
+} // namespace tazu::refhost

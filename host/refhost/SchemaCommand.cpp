@@ -1,0 +1,151 @@
+#include "refhost/Commands.h"
+#include "refhost/JsonWriter.h"
+#include "refhost/PluginServices.h"
+#include "refhost/SchemaInflater.h"
+
+#include <deque>
+#include <fstream>
+#include <iostream>
+#include <set>
+
+namespace tazu::refhost {
+
+namespace {
+
+struct SchemaInfo {
+    std::string name;
+    std::uint32_t inflated = 0;
+    std::uint32_t compressed = 0;
+};
+
+std::string baseName(const std::string& location) {
+    return location.substr(location.find_last_of('/') + 1);
+}
+
+int writeSchema(const plugin2::iface::ISchemaResolverService& resolver, const Options& options) {
+    const std::string& name = options.args[1];
+    const unsigned char* stream = nullptr;
+    std::uint32_t inflated = 0, compressed = 0;
+    if (!resolver.resolveSchema(name, stream, inflated, compressed)) {
+        std::cerr << "tazu: " << options.args[0] << ": no schema '" << name << "'\n";
+        return 2;
+    }
+    std::string text, error;
+    if (!inflateSchema(stream, compressed, inflated, text, error)) {
+        std::cerr << "tazu: " << options.args[0] << ": schema '" << name << "': " << error << "\n";
+        return 2;
+    }
+    if (options.output.empty()) {
+        std::cout << text;
+        return std::cout ? 0 : 2;
+    }
+    std::ofstream out(options.output, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "tazu: " << options.output << ": cannot write\n";
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
+
+int runSchema(HostSession& session, const Options& options) {
+    const std::string& datatype = options.args[0];
+    const PluginLibrary* plugin = session.registry().findByName(datatype);
+    if (!plugin) {
+        std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
+        return 2;
+    }
+    std::unique_ptr<plugin2::iface::ISchemaResolverService> resolver;
+    try {
+        resolver = PluginServices(*plugin, session.environment()).schemaResolver();
+    } catch (const std::exception& e) {
+        std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
+        return 2;
+    }
+    if (options.args.size() == 2)
+        return writeSchema(*resolver, options);
+
+    // The resolver names only its root schema; the others are found by
+    // following the root's include and import references.
+    std::string root, second;
+    const bool hasRoot = resolver->getRootSchemaName(root);
+    const bool hasSecond = resolver->getSecondSchemaName(second);
+    std::deque<std::string> pending;
+    if (hasRoot)
+        pending.push_back(root);
+    if (hasSecond)
+        pending.push_back(second);
+    std::set<std::string> seen(pending.begin(), pending.end());
+    std::vector<SchemaInfo> found;
+    std::vector<std::string> missing;
+    int status = 0;
+    while (!pending.empty()) {
+        const std::string name = pending.front();
+        pending.pop_front();
+        SchemaInfo info{name};
+        const unsigned char* stream = nullptr;
+        if (!resolver->resolveSchema(name, stream, info.inflated, info.compressed)) {
+            missing.push_back(name);
+            continue;
+        }
+        found.push_back(info);
+        std::string text, error;
+        if (!inflateSchema(stream, info.compressed, info.inflated, text, error)) {
+            std::cerr << "tazu: " << datatype << ": schema '" << name << "': " << error << "\n";
+            status = 2;
+            continue;
+        }
+        for (const std::string& location : schemaLocations(text)) {
+            const std::string next = baseName(location);
+            if (seen.insert(next).second)
+                pending.push_back(next);
+        }
+    }
+    if (options.json) {
+        JsonWriter json;
+        json.beginObject();
+        json.key("datatype");
+        json.value(plugin->record().datenartId());
+        json.key("root");
+        hasRoot ? json.value(root) : json.null();
+        json.key("second");
+        hasSecond ? json.value(second) : json.null();
+        json.key("description");
+        json.value(resolver->getDescription());
+        json.key("annotation");
+        json.value(resolver->getAnnotation());
+        json.key("schemas");
+        json.beginArray();
+        for (const SchemaInfo& s : found) {
+            json.beginObject();
+            json.key("name");
+            json.value(s.name);
+            json.key("inflated");
+            json.value(static_cast<long long>(s.inflated));
+            json.key("compressed");
+            json.value(static_cast<long long>(s.compressed));
+            json.endObject();
+        }
+        json.endArray();
+        json.key("notProvided");
+        json.beginArray();
+        for (const std::string& m : missing)
+            json.value(m);
+        json.endArray();
+        json.endObject();
+        std::cout << json.text() << "\n";
+    } else {
+        std::cout << plugin->record().datenartId() << ": " << resolver->getDescription() << "\n";
+        std::cout << "root schema: " << (hasRoot ? root : "-") << "\n";
+        for (const SchemaInfo& s : found)
+            std::cout << "  " << s.name << "  " << s.inflated << " bytes (" << s.compressed << " compressed)\n";
+        for (const std::string& m : missing)
+            std::cout << "  " << m << "  not provided by the plug-in\n";
+    }
+    return status;
+}
+
+} // namespace tazu::refhost
