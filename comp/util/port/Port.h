@@ -26,6 +26,8 @@ int currentMilliseconds();
 int getTimeOfDay(std::int64_t* seconds, std::int64_t* microseconds, int* minutesWest, int* dst);
 std::uint32_t processId();
 std::uint32_t processorClock();
+// The peak resident memory of the process so far, in bytes.
+std::uint64_t peakResidentBytes();
 
 // Code page of the file API (the locale's character set).
 bool fileApiIsUtf8();

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -132,6 +133,12 @@ int getTimeOfDay(std::int64_t* seconds, std::int64_t* microseconds, int* minutes
 std::uint32_t processId() { return static_cast<std::uint32_t>(::getpid()); }
 
 std::uint32_t processorClock() { return static_cast<std::uint32_t>(std::clock()); }
+
+std::uint64_t peakResidentBytes() {
+    struct rusage usage {};
+    if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024u; // reported in KiB
+}
 
 std::string fileApiCharset() {
     // The C library's LC_CTYPE decides. A program that never chose a locale

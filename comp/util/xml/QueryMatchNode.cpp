@@ -9,6 +9,9 @@ void QueryMatchNode::build(QueryMatchNode& node, const XmlQuery& query, const Xm
     node.maximumCount = query.getMaximumCount();
     node.parent = parent;
     node.currentRecord = nullptr;
+    node.gapless = true;
+    for (const auto& step : node.pattern.steps())
+        if (step.kind == XmlPathStep::kGap) node.gapless = false;
     node.children.resize(query.getChildren().size());
     // The children vector is complete before any child points at its parent.
     for (std::size_t i = 0; i < query.getChildren().size(); ++i)

@@ -19,6 +19,11 @@ struct QueryMatchNode {
     std::vector<QueryMatchNode> children;
     XmlNodeResult* currentRecord = nullptr;
     QueryMatchNode* parent = nullptr;
+    // For patterns without gaps the reader keeps, step by step, how many
+    // leading pattern steps the current path matches, so that a match
+    // costs no name comparisons at all.
+    bool gapless = true;
+    std::size_t matched = 0;
 
     // Throws boost::bad_lexical_cast for a position that is no number.
     static void build(QueryMatchNode& node, const XmlQuery& query, const XmlPath& parentPattern,

@@ -105,6 +105,8 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
         if (!context->started) {
             context->source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(data), length,
                                                                   "XML Document", false);
+            // Xerces would otherwise copy the whole document into its stream.
+            context->source->setCopyBufToStream(false);
             if (!expectedEncoding.empty()) {
                 const XmlChBuffer name = transcodeFromString(expectedEncoding, context->utf8);
                 context->source->setEncoding(name.get());

@@ -36,7 +36,10 @@ public:
     XERCES_CPP_NAMESPACE::XMLPScanToken token;
     bool started = false;
     std::size_t savedOffset = 0;
+    // One counter per open level; the vectors are kept and reused so that
+    // a deep walk does not allocate at every element.
     std::vector<SiblingCounter> siblingCounters;
+    std::size_t counterDepth = 0;
     std::vector<OpenElement> openElements;
     XmlPath currentPath;
     std::string documentEncoding = "UTF-8";

@@ -36,10 +36,13 @@ XmlPath::XmlPath(const std::string& text) {
 
 void XmlPath::push(const std::string& name, std::int32_t index, XmlPathStep::Kind kind) {
     steps_.push_back(XmlPathStep{name, index, kind});
+    if (kind == XmlPathStep::kGap) ++gaps_;
 }
 
 void XmlPath::pop() {
-    if (!steps_.empty()) steps_.pop_back();
+    if (steps_.empty()) return;
+    if (steps_.back().kind == XmlPathStep::kGap) --gaps_;
+    steps_.pop_back();
 }
 
 std::string XmlPath::toString() const {
@@ -98,7 +101,18 @@ int matchFrom(const std::vector<XmlPathStep>& pattern, std::size_t p, const std:
 } // namespace
 
 int XmlPath::matches(const XmlPath& pattern, const XmlPath& current) {
-    return matchFrom(pattern.steps_, 0, current.steps_, 0);
+    // Most patterns hold no gap: then matching is a walk along both lists.
+    if (pattern.gaps_ != 0 || current.gaps_ != 0) return matchFrom(pattern.steps_, 0, current.steps_, 0);
+    const std::size_t n = pattern.steps_.size() < current.steps_.size() ? pattern.steps_.size()
+                                                                        : current.steps_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const XmlPathStep& ps = pattern.steps_[i];
+        const XmlPathStep& cs = current.steps_[i];
+        if (ps.index != -1 && cs.index != -1 && ps.index != cs.index) return kNoMatch;
+        if (ps.kind != cs.kind || ps.name != cs.name) return kNoMatch;
+    }
+    if (pattern.steps_.size() == current.steps_.size()) return kFull;
+    return pattern.steps_.size() < current.steps_.size() ? kInside : kNoMatch;
 }
 
 XmlPath operator+(const XmlPath& first, const XmlPath& second) {

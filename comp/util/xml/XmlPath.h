@@ -43,6 +43,7 @@ public:
 
 private:
     std::vector<XmlPathStep> steps_;
+    std::size_t gaps_ = 0; // gap steps held, so matching knows its fast path
 };
 
 XmlPath operator+(const XmlPath& first, const XmlPath& second);

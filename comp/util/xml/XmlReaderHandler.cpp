@@ -20,6 +20,24 @@ bool anyUnlimited(const QueryMatchNode& node) {
     return false;
 }
 
+void collect(QueryMatchNode& node, std::vector<QueryMatchNode*>& out) {
+    for (auto& child : node.children) {
+        out.push_back(&child);
+        collect(child, out);
+    }
+}
+
+bool stepMatches(const XmlPathStep& ps, const XmlPathStep& cs) {
+    if (ps.index != -1 && cs.index != -1 && ps.index != cs.index) return false;
+    return ps.kind == cs.kind && ps.name == cs.name;
+}
+
+std::size_t prefixMatched(const XmlPath& pattern, const XmlPath& path) {
+    std::size_t n = 0;
+    while (n < pattern.size() && n < path.size() && stepMatches(pattern.steps()[n], path.steps()[n])) ++n;
+    return n;
+}
+
 std::shared_ptr<XmlNodeRecords> emptyOccurrence(const QueryMatchNode& node) {
     return std::make_shared<XmlNodeRecords>(node.children.size());
 }
@@ -36,6 +54,39 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMa
     if (transformations_ != nullptr)
         for (const auto& entry : transformations_->entries()) transformationPaths_.emplace_back(entry.path);
     lastOffset_ = context_.savedOffset;
+    collect(root_, nodes_);
+    // A pass that goes on with a started parse begins inside the document.
+    for (auto* node : nodes_)
+        if (node->gapless) node->matched = prefixMatched(node->pattern, context_.currentPath);
+}
+
+void XmlReaderHandler::pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind) {
+    context_.currentPath.push(name, index, kind);
+    const std::size_t depth = context_.currentPath.size() - 1;
+    const XmlPathStep& step = context_.currentPath.steps().back();
+    for (auto* node : nodes_) {
+        if (node->gapless && node->matched == depth && depth < node->pattern.size() &&
+            stepMatches(node->pattern.steps()[depth], step))
+            node->matched = depth + 1;
+    }
+}
+
+void XmlReaderHandler::popStep() {
+    if (context_.currentPath.empty()) return;
+    context_.currentPath.pop();
+    const std::size_t depth = context_.currentPath.size();
+    for (auto* node : nodes_)
+        if (node->matched > depth) node->matched = depth;
+}
+
+int XmlReaderHandler::matchOf(const QueryMatchNode& node) const {
+    if (!node.gapless) return XmlPath::matches(node.pattern, context_.currentPath);
+    const std::size_t patternSize = node.pattern.size();
+    const std::size_t pathSize = context_.currentPath.size();
+    const std::size_t common = patternSize < pathSize ? patternSize : pathSize;
+    if (node.matched < common) return XmlPath::kNoMatch;
+    if (patternSize == pathSize) return XmlPath::kFull;
+    return patternSize < pathSize ? XmlPath::kInside : XmlPath::kNoMatch;
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const {
@@ -47,8 +98,9 @@ std::size_t XmlReaderHandler::sourceOffset() const {
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const Attributes& attrs) {
     const std::string name = transcodeToString(localname, -1, context_.utf8);
-    if (context_.siblingCounters.empty()) context_.siblingCounters.emplace_back();
-    auto& counter = context_.siblingCounters.back();
+    auto& counters = context_.siblingCounters;
+    if (counters.size() <= context_.counterDepth) counters.resize(context_.counterDepth + 1);
+    auto& counter = counters[context_.counterDepth];
     std::int32_t position = 1;
     bool found = false;
     for (auto& entry : counter) {
@@ -59,8 +111,10 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
         }
     }
     if (!found) counter.emplace_back(name, 1);
-    context_.currentPath.push(name, position, XmlPathStep::kElement);
-    context_.siblingCounters.emplace_back();
+    pushStep(name, position, XmlPathStep::kElement);
+    ++context_.counterDepth;
+    if (counters.size() <= context_.counterDepth) counters.resize(context_.counterDepth + 1);
+    counters[context_.counterDepth].clear();
 
     const std::size_t contentStart = sourceOffset();
     const std::size_t tagStart = lastOffset_ > length_ ? length_ : lastOffset_;
@@ -105,9 +159,9 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
             pos = p < length_ ? p + 1 : length_;
         }
         const std::string name = transcodeToString(attrs.getLocalName(i), -1, context_.utf8);
-        context_.currentPath.push(name, -1, XmlPathStep::kAttribute);
+        pushStep(name, -1, XmlPathStep::kAttribute);
         const bool recorded = recordMatch(root_, valueStart, valueEnd - valueStart, 0, 0);
-        context_.currentPath.pop();
+        popStep();
         if (recorded && stopWhenSatisfied_ && allSatisfied()) {
             stop_ = true;
             stopNow = true;
@@ -129,8 +183,8 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
         stop_ = true;
     context_.openElements.pop_back();
     if (output_ != nullptr) transformAtEnd(transcodeToString(qname, -1, context_.utf8), endOffset);
-    context_.currentPath.pop();
-    if (context_.siblingCounters.size() > 1) context_.siblingCounters.pop_back();
+    popStep();
+    if (context_.counterDepth > 0) --context_.counterDepth;
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
@@ -159,7 +213,7 @@ bool XmlReaderHandler::recordMatch(QueryMatchNode& node, std::size_t offset, std
                                    std::size_t outerOffset, std::size_t outerEnd) {
     bool recorded = false;
     for (auto& child : node.children) {
-        const int m = XmlPath::matches(child.pattern, context_.currentPath);
+        const int m = matchOf(child);
         if (m == XmlPath::kInside) {
             if (recordMatch(child, offset, length, outerOffset, outerEnd)) recorded = true;
         } else if (m == XmlPath::kFull) {

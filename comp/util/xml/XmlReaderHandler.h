@@ -45,6 +45,9 @@ public:
 
 private:
     std::size_t sourceOffset() const;
+    void pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind);
+    void popStep();
+    int matchOf(const QueryMatchNode& node) const;
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
                      std::size_t outerEnd);
@@ -64,6 +67,7 @@ private:
     XmlTransformations* transformations_;
     std::vector<XmlPath> transformationPaths_;
     std::string* output_;
+    std::vector<QueryMatchNode*> nodes_; // every node below the root
     std::size_t lastOffset_ = 0;
     bool stop_ = false;
     bool stopWhenSatisfied_ = true;

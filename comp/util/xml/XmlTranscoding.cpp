@@ -35,12 +35,14 @@ std::shared_ptr<XMLTranscoder> makeTranscoder(const std::string& encoding) {
 }
 
 std::string asciiFallback(const XMLCh* text, std::ptrdiff_t length) {
-    std::string out;
-    for (std::ptrdiff_t i = 0; length < 0 || i < length; ++i) {
-        const XMLCh c = text[i];
-        if (length < 0 && c == 0) break;
-        out.push_back(c < 128 ? static_cast<char>(c) : '?');
+    std::size_t n = 0;
+    if (length < 0) {
+        while (text[n] != 0) ++n;
+    } else {
+        n = static_cast<std::size_t>(length);
     }
+    std::string out(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) out[i] = text[i] < 128 ? static_cast<char>(text[i]) : '?';
     return out;
 }
 

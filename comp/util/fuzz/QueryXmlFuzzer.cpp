@@ -1,0 +1,72 @@
+// Feeds arbitrary bytes to the query reader with the query tree the frame
+// uses for transfer documents, and reads back everything it recorded.
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "util/xml/QueryXml.h"
+#include "util/xml/XmlTransformations.h"
+
+using namespace tazu::util::xml;
+
+namespace {
+
+XmlQuery transferQuery() {
+    XmlQuery root;
+    XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
+    XmlQuery header("NutzdatenHeader", -1);
+    for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
+                             "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
+                             "DatenLieferant[1]", "Zusatz/Info"})
+        header.add(XmlQuery(step, -1));
+    block.add(header);
+    block.add(XmlQuery("Nutzdaten", -1));
+    root.add(block);
+    root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
+    root.add(XmlQuery("//@id", 2));
+    return root;
+}
+
+std::size_t touch(const XmlResultSet& set, std::size_t nodes) {
+    std::size_t sum = set.getErrorMessage().size();
+    for (std::size_t i = 0; i < nodes; ++i) {
+        for (const auto& raw : set.getRawValues(i))
+            for (std::size_t k = 0; k < raw.second; ++k) sum += static_cast<unsigned char>(raw.first[k]);
+        RawValue outer;
+        for (std::size_t k = 0; set.getOuterRawValue(i, k, outer); ++k)
+            if (outer.second > 0) sum += static_cast<unsigned char>(outer.first[outer.second - 1]);
+        try {
+            for (const auto& v : set.getValues(i)) sum += v.size();
+        } catch (const XmlResultSet::ParseException&) {
+            ++sum;
+        }
+        for (const auto& child : set.getChildResults(i)) sum += touch(child, 8);
+    }
+    return sum;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    XERCES_CPP_NAMESPACE::XMLPlatformUtils::Initialize();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const XmlQuery query = transferQuery();
+    const char* bytes = reinterpret_cast<const char*>(data);
+    const XmlResultSet result = queryXml(bytes, size, query, "", nullptr, size % 2 ? "UTF-8" : "");
+    volatile std::size_t sink = touch(result, 3);
+    try {
+        sink = sink + decodeXmlText(bytes, size).size();
+    } catch (const XmlResultSet::ParseException&) {
+    }
+    try {
+        sink = sink + transformXml(bytes, size, "/Morvel/DatenTeil/Nutzdatenblock/Nutzdaten", "<x/>").size();
+    } catch (const std::runtime_error&) {
+    }
+    (void)sink;
+    return 0;
+}

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <boost/lexical_cast.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "util/xml/QueryXml.h"
+
+using namespace tazu::util::xml;
+
+namespace {
+
+std::string readFixture(const std::string& name) {
+    std::ifstream in(std::string(TAZU_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string text(const RawValue& v) { return std::string(v.first, v.second); }
+
+// The query tree the frame uses for a transfer document.
+struct TransferQuery {
+    XmlQuery root;
+    std::size_t block = 0, datenTeil = 0;
+    std::size_t header = 0, nutzdaten = 0;
+    std::size_t version = 0, ticket = 0, empfaenger = 0, empfaengerId = 0, produktName = 0,
+                produktVersion = 0, lieferant = 0, info = 0;
+    TransferQuery() {
+        XmlQuery blockQuery("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
+        XmlQuery headerQuery("NutzdatenHeader", -1);
+        version = headerQuery.add(XmlQuery("@version", -1));
+        ticket = headerQuery.add(XmlQuery("NutzdatenTicket[1]", -1));
+        empfaenger = headerQuery.add(XmlQuery("Empfaenger[1]", -1));
+        empfaengerId = headerQuery.add(XmlQuery("Empfaenger[1]/@id", -1));
+        produktName = headerQuery.add(XmlQuery("Hersteller[1]/ProduktName[1]", -1));
+        produktVersion = headerQuery.add(XmlQuery("Hersteller[1]/ProduktVersion[1]", -1));
+        lieferant = headerQuery.add(XmlQuery("DatenLieferant[1]", -1));
+        info = headerQuery.add(XmlQuery("Zusatz/Info", -1));
+        header = blockQuery.add(headerQuery);
+        nutzdaten = blockQuery.add(XmlQuery("Nutzdaten", -1));
+        block = root.add(blockQuery);
+        datenTeil = root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
+    }
+};
+
+} // namespace
+
+TEST(QueryXml, TransferDocumentOfThreeBlocks) {
+    const std::string doc = readFixture("transfer-three-blocks.xml");
+    const TransferQuery q;
+    const XmlResultSet result = queryXml(doc.data(), doc.size(), q.root, "", nullptr, "UTF-8");
+    ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
+    EXPECT_TRUE(result.hasDeclaredEncoding());
+
+    // DatenTeil: raw content between its tags, pointing into the buffer.
+    RawValue datenTeil;
+    ASSERT_TRUE(result.getRawValue(q.datenTeil, datenTeil));
+    const auto open = doc.find("<DatenTeil>") + std::string("<DatenTeil>").size();
+    const auto close = doc.find("</DatenTeil>");
+    EXPECT_EQ(datenTeil.first, doc.data() + open);
+    EXPECT_EQ(datenTeil.second, close - open);
+    RawValue outer;
+    ASSERT_TRUE(result.getOuterRawValue(q.datenTeil, 0, outer));
+    EXPECT_EQ(text(outer), doc.substr(doc.find("<DatenTeil>"), close + 12 - doc.find("<DatenTeil>")));
+
+    ASSERT_EQ(result.getValueCount(q.block), 3u);
+    const auto blocks = result.getChildResults(q.block);
+    ASSERT_EQ(blocks.size(), 3u);
+
+    // Block 1: every header item.
+    const XmlResultSet h1 = blocks[0].getChildResult(q.header);
+    ASSERT_FALSE(h1.hasError());
+    EXPECT_EQ(h1.getValue(q.version), "11");
+    EXPECT_EQ(h1.getValue(q.ticket), "T-1");
+    EXPECT_EQ(h1.getValue(q.empfaenger), "9198");
+    EXPECT_EQ(h1.getValue(q.empfaengerId), "F"); // the first Empfaenger only
+    EXPECT_EQ(h1.getValueCount(q.empfaengerId), 1u);
+    EXPECT_EQ(h1.getValue(q.produktName), "Prod & Co");
+    EXPECT_EQ(h1.getValue(q.produktVersion), "1.0");
+    EXPECT_EQ(h1.getValue(q.lieferant), "Lieferant Eins");
+    EXPECT_EQ(h1.getValues(q.info), (std::vector<std::string>{"eins", "zwei", "drei"}));
+    RawValue payload1;
+    ASSERT_TRUE(blocks[0].getRawValue(q.nutzdaten, payload1));
+    EXPECT_EQ(text(payload1), "<Testabruf xmlns=\"urn:tolk\"><Kennung>A1</Kennung></Testabruf>");
+    EXPECT_EQ(payload1.first - doc.data(), static_cast<std::ptrdiff_t>(doc.find("<Testabruf")));
+    // Namespace declarations made on the element itself only.
+    const auto maps = blocks[0].getNamespaceMaps(q.nutzdaten);
+    ASSERT_EQ(maps.size(), 1u);
+    EXPECT_TRUE(maps[0].empty());
+
+    // Block 2 has no header: the header reads as absent, not as a failure.
+    EXPECT_FALSE(blocks[1].hasValue(q.header));
+    const XmlResultSet h2 = blocks[1].getChildResult(q.header);
+    EXPECT_EQ(h2.getErrorCode(), XmlResultSet::kNoResults);
+    EXPECT_EQ(h2.getErrorMessage(), "No results");
+    EXPECT_EQ(h2.getValue(q.ticket), "");
+    RawValue payload2;
+    ASSERT_TRUE(blocks[1].getRawValue(q.nutzdaten, payload2));
+    EXPECT_EQ(text(payload2), "<Testabruf xmlns=\"urn:tolk\"><Kennung>B2</Kennung></Testabruf>");
+
+    // Block 3: attributes across tabs and line feeds; an empty payload tag.
+    const XmlResultSet h3 = blocks[2].getChildResult(q.header);
+    EXPECT_EQ(h3.getValue(q.version), "12");
+    EXPECT_EQ(h3.getValue(q.ticket), "T-3");
+    EXPECT_EQ(h3.getValue(q.empfaengerId), "C");
+    EXPECT_EQ(h3.getValue(q.empfaenger), "8888");
+    EXPECT_EQ(h3.getValue(q.lieferant), "");
+    RawValue payload3;
+    ASSERT_TRUE(blocks[2].getRawValue(q.nutzdaten, payload3));
+    EXPECT_EQ(payload3.second, 0u);
+    RawValue outer3;
+    ASSERT_TRUE(blocks[2].getOuterRawValue(q.nutzdaten, 0, outer3));
+    EXPECT_EQ(text(outer3), "<Nutzdaten/>");
+}
+
+TEST(QueryXml, RefusedDocumentsGiveTheirResultCode) {
+    struct Case {
+        const char* name;
+        std::string doc;
+        std::string expected;
+        std::int32_t code;
+        const char* messageStart;
+    };
+    const Case cases[] = {
+        {"malformed", "<Morvel><DatenTeil><a>x</b></DatenTeil></Morvel>", "UTF-8", XmlResultSet::kParseError,
+         "Fehler beim Einlesen der XML-Daten in Zeile 1 Spalte "},
+        {"broken off", "<Morvel><DatenTeil><a>x</a><b>", "UTF-8", XmlResultSet::kParseError,
+         "Fehler beim Einlesen der XML-Daten in Zeile "},
+        {"wrong encoding", "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><Morvel/>", "UTF-8",
+         XmlResultSet::kWrongEncoding,
+         "Falsches Encoding der XML-Daten: \"ISO-8859-15\". Erwartetes Encoding ist \"UTF-8\""},
+        {"doctype with entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE Morvel [<!ENTITY x \"expanded\">]><Morvel><a>&x;</a></Morvel>", "UTF-8",
+         XmlResultSet::kParseError, "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen"},
+        {"external doctype", "<!DOCTYPE Morvel SYSTEM \"file:///etc/passwd\"><Morvel><a>x</a></Morvel>", "",
+         XmlResultSet::kParseError, "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen"},
+        {"empty", "", "UTF-8", XmlResultSet::kParseError, "Fehler beim Einlesen der XML-Daten"},
+        {"bad utf-8 bytes", "<Morvel><a>\xC3\x28</a></Morvel>", "UTF-8", XmlResultSet::kParseError,
+         "Fehler beim Einlesen der XML-Daten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XmlResultSet r = queryXml(c.doc, XmlQuery("a"), "", nullptr, c.expected);
+        EXPECT_EQ(r.getErrorCode(), c.code) << r.getErrorMessage();
+        EXPECT_EQ(r.getErrorMessage().rfind(c.messageStart, 0), 0u) << r.getErrorMessage();
+        EXPECT_EQ(r.getValue(0).find("expanded"), std::string::npos);
+    }
+}
+
+TEST(QueryXml, BrokenDocumentKeepsWhatWasRecorded) {
+    const std::string doc = "<r>\n<a>1</a>\n<a>2</a>\n<a>3";
+    const XmlResultSet r = queryXml(doc, XmlQuery("/r/a"));
+    EXPECT_EQ(r.getErrorCode(), XmlResultSet::kParseError);
+    EXPECT_NE(r.getErrorMessage().find("Zeile 4"), std::string::npos) << r.getErrorMessage();
+    EXPECT_EQ(r.getValues(0), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(QueryXml, ElementsAttributesAndGaps) {
+    const std::string doc =
+        "<r><a>x</a><e/><p><q><a>deep</a></q></p><b k='1' l=\"2\"><c>in</c></b><b k='3'/></r>";
+    XmlQuery q;
+    const auto a = q.add(XmlQuery("/r[1]/a", -1));
+    const auto e = q.add(XmlQuery("/r/e", -1));
+    const auto gap = q.add(XmlQuery("/r//a", -1));
+    const auto b = q.add(XmlQuery("/r/b", -1));
+    const auto bk = q.add(XmlQuery("/r/b[2]/@k", -1));
+    const auto missing = q.add(XmlQuery("/r/zzz", -1));
+    const XmlResultSet r = queryXml(doc, q);
+    ASSERT_FALSE(r.hasError()) << r.getErrorMessage();
+    EXPECT_EQ(r.getValues(a), (std::vector<std::string>{"x"}));
+    RawValue outer;
+    ASSERT_TRUE(r.getOuterRawValue(a, 0, outer));
+    EXPECT_EQ(text(outer), "<a>x</a>");
+    RawValue empty;
+    ASSERT_TRUE(r.getRawValue(e, empty));
+    EXPECT_EQ(empty.second, 0u);
+    ASSERT_TRUE(r.getOuterRawValue(e, 0, outer));
+    EXPECT_EQ(text(outer), "<e/>");
+    EXPECT_EQ(r.getValues(gap), (std::vector<std::string>{"x", "deep"}));
+    RawValue withChildren;
+    ASSERT_TRUE(r.getRawValue(b, withChildren));
+    EXPECT_EQ(text(withChildren), "<c>in</c>");
+    EXPECT_EQ(r.getValues(bk), (std::vector<std::string>{"3"}));
+    // A step that never matched: found neither by index content nor by name.
+    EXPECT_EQ(r.getValueCount(missing), 0u);
+    EXPECT_EQ(r.getValueCount("/r/zzz"), 0u);
+    EXPECT_EQ(r.getChildResult("/r/zzz").getErrorCode(), XmlResultSet::kNoResults);
+    EXPECT_EQ(r.getValueCount(99), 0u);
+    EXPECT_EQ(r.getValue("/r/e"), "");
+    EXPECT_EQ(r.getValues("/r[1]/a"), (std::vector<std::string>{"x"}));
+}
+
+TEST(QueryXml, MaximumCountPerParentOccurrenceAndEarlyStop) {
+    const std::string doc = "<r><g><v>1</v><v>2</v></g><g><v>3</v></g><g><v>4</v><v>5</v></g><tail/></r>";
+    XmlQuery groups("/r/g", 2);
+    const auto v = groups.add(XmlQuery("v", 1));
+    XmlQuery root;
+    const auto g = root.add(groups);
+    const XmlResultSet r = queryXml(doc, root);
+    ASSERT_FALSE(r.hasError());
+    EXPECT_EQ(r.getValueCount(g), 2u);
+    const auto children = r.getChildResults(g);
+    ASSERT_GE(children.size(), 2u);
+    EXPECT_EQ(children[0].getValues(v), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(children[1].getValues(v), (std::vector<std::string>{"3"}));
+
+    // All counts bounded: the pass stops before a fault further on.
+    const std::string broken = "<r><a>first</a><a>second</a><b></c></r>";
+    const XmlResultSet early = queryXml(broken, XmlQuery::rootOf(XmlQuery("/r/a", 1)));
+    EXPECT_FALSE(early.hasError()) << early.getErrorMessage();
+    EXPECT_EQ(early.getValue(0), "first");
+}
+
+TEST(QueryXml, NamespaceMapsOfTheMatchedElement) {
+    const std::string doc = "<r xmlns='urn:r'><a xmlns:p='urn:p' p:x='1'>t</a><b>u</b></r>";
+    XmlQuery q;
+    const auto a = q.add(XmlQuery("/r/a", -1));
+    const auto b = q.add(XmlQuery("/r/b", -1));
+    const auto x = q.add(XmlQuery("/r/a/@x", -1));
+    const XmlResultSet r = queryXml(doc, q);
+    ASSERT_FALSE(r.hasError()) << r.getErrorMessage();
+    const auto am = r.getNamespaceMaps(a);
+    ASSERT_EQ(am.size(), 1u);
+    EXPECT_EQ(am[0], (NamespaceMap{{"p", "urn:p"}}));
+    EXPECT_TRUE(r.getNamespaceMaps(b)[0].empty());
+    EXPECT_EQ(r.getNamespaceMaps(x)[0], (NamespaceMap{{"p", "urn:p"}}));
+    EXPECT_EQ(r.getValue(x), "1");
+}
+
+TEST(QueryXml, StopPathAndContextHolderContinue) {
+    const std::string doc = "<r><a>1</a><stop/><a>2</a></r>";
+    XmlParseContextHolder holder;
+    const XmlResultSet first = queryXml(doc, XmlQuery("/r/a"), "/r/stop", &holder);
+    ASSERT_FALSE(first.hasError());
+    EXPECT_EQ(first.getValues(0), (std::vector<std::string>{"1"}));
+    const XmlResultSet rest = queryXml(doc, XmlQuery("/r/a"), "", &holder);
+    ASSERT_FALSE(rest.hasError()) << rest.getErrorMessage();
+    EXPECT_EQ(rest.getValues(0), (std::vector<std::string>{"2"}));
+    // Nothing more to scan: an empty, error-free result.
+    EXPECT_EQ(queryXml(doc, XmlQuery("/r/a"), "", &holder).getValueCount(0), 0u);
+}
+
+TEST(QueryXml, BadPositionTextThrowsTheConversionError) {
+    EXPECT_THROW(queryXml("<r/>", XmlQuery("/r[x]")), boost::bad_lexical_cast);
+}
+
+TEST(DecodeXmlText, References) {
+    struct Case {
+        std::string raw;
+        std::string decoded;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"plain", "plain"},
+        {"a&amp;b", "a&b"},
+        {"&AMP;&Lt;&gT;&apos;&QUOT;", "&<>'\""},
+        {"&#x41;&#65;", "AA"},
+        {"&#xE4;", "\xC3\xA4"},
+        {"&#x20AC;", "\xE2\x82\xAC"},
+        {"&#X41;", ""},        // upper-case X
+        {"&nbsp;", ""},        // undeclared name
+        {"a&amp", ""},         // missing ";"
+        {"&#6a;", ""},         // hex digit in a decimal reference
+        {"x&", ""},            // end of data
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.raw);
+        EXPECT_EQ(decodeXmlText(c.raw.data(), c.raw.size()), c.decoded);
+    }
+}
+
+TEST(DecodeXmlText, ReferencesThatNameNoCharacterThrow) {
+    for (const std::string raw : {"&#;", "&#x;", "&#x1F600;", "&#128512;", "&#99999999999999999999;"}) {
+        SCOPED_TRACE(raw);
+        EXPECT_THROW(decodeXmlText(raw.data(), raw.size()), XmlResultSet::ParseException);
+    }
+    // The parser itself refuses such a reference, so the result set is
+    // built by hand here, as a half-read document could leave it.
+    static const std::string raw = "&#;";
+    auto records = std::make_shared<XmlNodeRecords>(1);
+    (*records)[0].name = std::make_shared<const std::string>("v");
+    (*records)[0].rawValues.emplace_back(raw.data(), raw.size());
+    const XmlResultSet child(records, SharedXmlTranscoder(), false);
+    try {
+        child.getValue(0);
+        FAIL() << "no exception";
+    } catch (const XmlResultSet::ParseException& e) {
+        EXPECT_EQ(e.getPath(), "v");
+        EXPECT_EQ(std::string(e.what()), "Fehler beim Aufloesen einer XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
+    }
+    try {
+        child.getValue("v");
+        FAIL() << "no exception";
+    } catch (const XmlResultSet::ParseException& e) {
+        EXPECT_EQ(e.getPath(), "v");
+    }
+}
+
+TEST(ReadXmlValue, FirstValueOrRuntimeError) {
+    const std::string doc = "<r><a>x&amp;y</a><a>z</a></r>";
+    EXPECT_EQ(readXmlValue(doc, "/r/a"), "x&y");
+    EXPECT_EQ(readXmlRawValue(doc, "/r/a"), "x&amp;y");
+    EXPECT_EQ(readXmlValue(doc, "/r/none"), "");
+    try {
+        readXmlValue("<r><a>1</b></r>", "/r/a");
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: /r/a): Fehler beim Einlesen", 0), 0u)
+            << e.what();
+    }
+    EXPECT_THROW(readXmlValue("<r><a>&#;</a></r>", "/r/a"), std::runtime_error);
+}
