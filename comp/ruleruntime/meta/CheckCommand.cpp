@@ -13,7 +13,9 @@
 #include "ruleruntime/formats/FeldWerteIteratorWrapper.h"
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
+#include "ruleruntime/formats/LegalCharTester.h"
 #include "ruleruntime/formats/IFormatDefinition.h"
+#include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IErgebnis.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
@@ -65,13 +67,16 @@ CheckCommand::CheckCommand(const IValidatorIntern* rules, const ValidierungsModu
                            IMetaDataValidierung* meta, const ILogger* iLogger)
     : logger(iLogger),
       mode(*callerMode),
-      settings(meta->getDezimalTrenner(), mode.darstellungsInformation, static_cast<int>(meta->getVZJahr())),
+      settings(std::make_unique<DarstellungsEinstellungen>(meta->getDezimalTrenner(), mode.darstellungsInformation,
+                                                           static_cast<int>(meta->getVZJahr()))),
       rules(rules),
       meta(meta),
-      context(meta, &mode, &settings),
-      legalChars(&meta->getLegalChars()),
+      context(meta, &mode, settings.get()),
+      legalChars(std::make_unique<LegalCharTester>(&meta->getLegalChars())),
       reportFormalErrors(mode.regelart == 3 || mode.regelart == 0),
       definitionData(mode.defdaten) {}
+
+CheckCommand::~CheckCommand() = default;
 
 void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant, IErgebnis& ergebnis) {
     if (logger.isDebugEnabled()) {
@@ -182,7 +187,7 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
     if (r == 2) {
         ++testIdCount;
     }
-    storeValue(values, id, v, format->convert(v, settings, false, definitionData));
+    storeValue(values, id, v, format->convert(v, *settings, false, definitionData));
 }
 
 int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
@@ -203,7 +208,7 @@ int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const I
         reportRuntimeText(ergebnis, t, "nachfolgendesBlank", kNachfolgendesBlank);
         return 1;
     }
-    const FeldWertPruefung pruefung{v,         &t,           &ergebnis, !reportFormalErrors, &settings,
+    const FeldWertPruefung pruefung{v,         &t,           &ergebnis, !reportFormalErrors, settings.get(),
                                     definitionData, &logger, context.getRunInput()};
     const int r = format.check(pruefung, *meta);
     if (r == 1 && reportFormalErrors) {
@@ -214,10 +219,10 @@ int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const I
 
 bool CheckCommand::hasLegalCharacters(const std::string& v, const IFormatDefinition& format) const {
     const std::string* feldtyp = boost::any_cast<std::string>(&format.getParameter("Feldtyp"));
-    if (feldtyp != nullptr && *feldtyp == "Enumeration" && settings.isKonvertiereEnumerationen()) {
+    if (feldtyp != nullptr && *feldtyp == "Enumeration" && settings->isKonvertiereEnumerationen()) {
         return true;
     }
-    return legalChars.isLegal(v);
+    return legalChars->isLegal(v);
 }
 
 void CheckCommand::reportFormalError(IErgebnis* ergebnis, const IIdentifier& identifier,

@@ -10,14 +10,14 @@
 
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "ruleruntime/core/ValidationContext.h"
-#include "ruleruntime/formats/LegalCharTester.h"
-#include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/ValidationLogger.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
 
 namespace morvelrules_48_0 {
 
+class DarstellungsEinstellungen;
 class IDefdatenSteuernummer;
+class LegalCharTester;
 class IErgebnis;
 class IFormatDefinition;
 class IIdentifier;
@@ -32,7 +32,7 @@ class CheckCommand {
 public:
     CheckCommand(const IValidatorIntern* rules, const ValidierungsModus* mode,
                  IMetaDataValidierung* meta, const ILogger* logger);
-    virtual ~CheckCommand() = default;
+    virtual ~CheckCommand();
     CheckCommand(const CheckCommand&) = delete;
     CheckCommand& operator=(const CheckCommand&) = delete;
 
@@ -55,11 +55,12 @@ protected:
 
     ValidationLogger logger;
     ValidierungsModus mode;
-    DarstellungsEinstellungen settings;
+    // Held by pointer so that this header needs no format headers.
+    std::unique_ptr<DarstellungsEinstellungen> settings;
     const IValidatorIntern* rules;
     IMetaDataValidierung* meta;
     ValidationContext context;
-    LegalCharTester legalChars;
+    std::unique_ptr<LegalCharTester> legalChars;
     bool reportFormalErrors;
     int testIdCount = 0;
     int maxUsbSeen = -1;
