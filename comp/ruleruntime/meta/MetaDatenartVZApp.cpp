@@ -300,11 +300,7 @@ const ITableCache& MetaDatenartVZApp::getTableCache() const {
     return *tabellenCache;
 }
 
-IMetaDataValidierung* MetaDatenartVZApp::getMetaDataValidierung() {
-    return validierung.get();
-}
-
-const IMetaDataValidierung* MetaDatenartVZApp::getMetaDataValidierung() const {
+IMetaDataValidierung* MetaDatenartVZApp::getMetaDataValidierung() const {
     return validierung.get();
 }
 

@@ -58,8 +58,9 @@ public:
 
     // Throws std::runtime_error when the generated code gave no cache.
     const ITableCache& getTableCache() const;
-    IMetaDataValidierung* getMetaDataValidierung();
-    const IMetaDataValidierung* getMetaDataValidierung() const;
+    // The validation meta data; writable only for the one-time setting of
+    // the legal characters by the generated meta object.
+    IMetaDataValidierung* getMetaDataValidierung() const;
 
 private:
     void registriereAnnotationen(const std::string& pfad, const AnnotationMap& annotationen);

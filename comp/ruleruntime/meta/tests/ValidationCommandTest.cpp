@@ -27,7 +27,7 @@ const TestartMeta& meta() {
 }
 
 IMetaDataValidierung* validierung() {
-    return const_cast<IMetaDataValidierung*>(meta().model.getMetaDataValidierung());
+    return meta().model.getMetaDataValidierung();
 }
 
 // The frame's sink drops test identification numbers in a test case and
