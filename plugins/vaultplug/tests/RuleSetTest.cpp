@@ -1,0 +1,319 @@
+// The validator of TolkExtDatenhaltungCheck with its rule set, driven the
+// way the frame drives it: a payload read by the meta object's reader into
+// a plain value store, validated into a recording result sink.
+#include "validator/IXValidator_tazu_tolkextdatenhaltungcheck_1.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/core/RtExternalIdentifier.h"
+#include "ruleruntime/meta/DatenImpl.h"
+#include "ruleruntime/meta/IErgebnis.h"
+#include "ruleruntime/meta/IMetaDatenartVZApp.h"
+#include "ruleruntime/meta/ISteuerungsInformation.h"
+#include "ruleruntime/meta/IXMLReader.h"
+#include "ruleruntime/meta/LeseMeldung.h"
+#include "ruleruntime/meta/LeseZiel.h"
+#include "ruleruntime/meta/ValidierungsModus.h"
+
+using namespace morvelrules_48_0;
+using tazu_tolkextdatenhaltungcheck_1::IXValidator_tazu_tolkextdatenhaltungcheck_1;
+
+namespace {
+
+const std::string kRoot = "/TolkExtDatenhaltungCheck";
+const std::string kTag = kRoot + "/StatusinformationAntwort/Statistiken/Tag";
+
+struct Eintrag {
+    std::string schluessel;  // message id, or the catalogue key of a formal error
+    std::string pfad;
+    std::vector<int> indizes;
+
+    bool operator<(const Eintrag& o) const
+    {
+        return std::tie(schluessel, pfad, indizes) < std::tie(o.schluessel, o.pfad, o.indizes);
+    }
+    bool operator==(const Eintrag& o) const
+    {
+        return std::tie(schluessel, pfad, indizes) == std::tie(o.schluessel, o.pfad, o.indizes);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Eintrag& e)
+{
+    out << e.schluessel << " " << e.pfad << " (";
+    for (int i : e.indizes) {
+        out << " " << i;
+    }
+    return out << " )";
+}
+
+class Sammler : public IErgebnis {
+public:
+    void fuegeInfoEin(const std::string&, const std::string& s, const IIdentifier* id, const std::string&) override
+    {
+        add(s, id);
+    }
+    void fuegeHinweisEin(const std::string&, const std::string& s, const IIdentifier* id,
+                         const std::string&) override
+    {
+        add(s, id);
+    }
+    void fuegeFehlerEin(const std::string&, const std::string& s, const IIdentifier* id,
+                        const std::string& text) override
+    {
+        add(s, id);
+        texte.push_back(text);
+    }
+    int getAnzahl() const override { return static_cast<int>(eintraege.size()); }
+
+    std::vector<Eintrag> sortiert() const
+    {
+        std::vector<Eintrag> e = eintraege;
+        std::sort(e.begin(), e.end());
+        return e;
+    }
+
+    std::vector<std::string> texte;
+
+private:
+    void add(const std::string& s, const IIdentifier* id)
+    {
+        eintraege.push_back({s, id ? id->getPath() : std::string(), id ? id->getIndices() : std::vector<int>()});
+    }
+    std::vector<Eintrag> eintraege;
+};
+
+struct Steuerung : ISteuerungsInformation {
+    std::string art, version, anhaenge;
+    std::string getArt() const override { return art; }
+    std::string getVersion() const override { return version; }
+    void setArt(const std::string& a) override { art = a; }
+    void setVersion(const std::string& v) override { version = v; }
+    const std::string& getAnhaengeVersion() const override { return anhaenge; }
+    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
+};
+
+class RuleSet : public ::testing::Test {
+protected:
+    void lese(const std::string& inhalt)
+    {
+        const std::string text = "<TolkExtDatenhaltungCheck xmlns=\"http://tazu.example/morvel/tolk/"
+                                 "extdatenhaltungcheck/v1\" version=\"1\">" +
+                                 inhalt + "</TolkExtDatenhaltungCheck>";
+        Steuerung steuerung;
+        LeseZiel ziel;
+        ziel.steuerung = &steuerung;
+        ziel.daten = &daten;
+        std::vector<LeseMeldung> meldungen;
+        boost::any_cast<IXMLReader*>(validator.getMetaDaten()->getWert("XMLReader"))
+            ->read(text, ziel, nullptr, &meldungen);
+        ASSERT_TRUE(meldungen.empty());
+    }
+
+    std::vector<Eintrag> pruefe(const std::string& inhalt, int regelart = 3)
+    {
+        lese(inhalt);
+        ValidierungsModus modus;
+        modus.regelart = regelart;
+        validator.checkAll(&daten, {}, &sammler, &modus, nullptr);
+        return sammler.sortiert();
+    }
+
+    std::vector<Eintrag> pruefeTeil(const std::string& inhalt, const std::vector<RtExternalIdentifier>& felder,
+                                    int regelart = 0)
+    {
+        lese(inhalt);
+        IdentifierSet menge;
+        for (const RtExternalIdentifier& id : felder) {
+            menge.insert(&id);
+        }
+        ValidierungsModus modus;
+        modus.regelart = regelart;
+        validator.check(&daten, menge, {}, &sammler, &modus, nullptr);
+        return sammler.sortiert();
+    }
+
+    IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;
+    DatenImpl daten;
+    Sammler sammler;
+};
+
+const std::string kTestabruf = "<Testabruf><TolkId>rc123k7m2q9x4b8n3r5t1hw6fj0dpser</TolkId>"
+                               "<ReferenzId>3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d</ReferenzId></Testabruf>";
+const std::string kStatusinformation = "<Statusinformation><TolkId>rc045a8c3e6g9h2j5k7m4n1p0q8r3sz0</TolkId>"
+                                       "</Statusinformation>";
+
+std::string tag(const std::string& datum, bool mitQuittungen, const std::string& fehlerzaehler)
+{
+    return "<Tag>" + datum + "<Anfragen>1</Anfragen><Abholungen>1</Abholungen>" +
+           (mitQuittungen ? "<Quittungen>1</Quittungen>" : "") + "<Ausgesteuert>0</Ausgesteuert>" + fehlerzaehler +
+           "</Tag>";
+}
+
+std::string statistik(const std::string& tage)
+{
+    return "<StatusinformationAntwort><Status>OK</Status><Statistiken>" + tage +
+           "</Statistiken></StatusinformationAntwort>";
+}
+
+const Eintrag kNichtZulaessig{"AngabenNichtZulaessig", kRoot + "/Fehler", {1, 1}};
+
+}  // namespace
+
+TEST_F(RuleSet, ValidTestRetrievalAndStatusQueryFindNothing)
+{
+    EXPECT_TRUE(pruefe(kTestabruf).empty());
+    sammler = Sammler();
+    daten = DatenImpl();
+    EXPECT_TRUE(pruefe(kStatusinformation).empty());
+}
+
+TEST_F(RuleSet, EmptyPayloadYieldsOnlyKeineAngabenVorhanden)
+{
+    const std::vector<Eintrag> erwartet{{"KeineAngabenVorhanden", kRoot + "/Fehler", {1, 1}}};
+    EXPECT_EQ(pruefe(""), erwartet);
+    ASSERT_EQ(sammler.texte.size(), 1u);
+    EXPECT_EQ(sammler.texte[0], "Es wurden keine Werte eingetragen.");
+}
+
+TEST_F(RuleSet, TwoRequestKindsAreReportedOnce)
+{
+    const std::vector<Eintrag> erwartet{{"TypDerAngabenNichtEindeutig", kRoot + "/Fehler", {1, 1}}};
+    EXPECT_EQ(pruefe(kTestabruf + kStatusinformation), erwartet);
+}
+
+TEST_F(RuleSet, RootFieldBesideAGroupIsAmbiguousAndNotAllowed)
+{
+    const std::vector<Eintrag> erwartet{kNichtZulaessig, {"TypDerAngabenNichtEindeutig", kRoot + "/Fehler", {1, 1}}};
+    EXPECT_EQ(pruefe("<Fehler>x</Fehler>" + kTestabruf), erwartet);
+}
+
+TEST_F(RuleSet, AnswerFromTheClientIsRefusedWithItsMissingMandatoryFields)
+{
+    const std::vector<Eintrag> erwartet{
+        kNichtZulaessig,
+        {"mandatoryField", kRoot + "/TestabrufAntwort/AnfrageId", {1, 1, 1}},
+        {"mandatoryField", kRoot + "/TestabrufAntwort/Status", {1, 1, 1}},
+    };
+    EXPECT_EQ(pruefe("<TestabrufAntwort><Details>d</Details></TestabrufAntwort>"), erwartet);
+}
+
+TEST_F(RuleSet, MissingTolkIdIsMandatoryMissingVerifikationsIdIsNot)
+{
+    const std::vector<Eintrag> erwartet{{"mandatoryField", kRoot + "/Testabruf/TolkId", {1, 1, 1}}};
+    EXPECT_EQ(pruefe("<Testabruf><ReferenzId>3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d</ReferenzId></Testabruf>"),
+              erwartet);
+}
+
+TEST_F(RuleSet, CountersBelowFehlerzaehlerAreMandatoryOnlyWhereItExists)
+{
+    const std::string fz = "<Fehlerzaehler><Anfragen>0</Anfragen><Abholungen>0</Abholungen></Fehlerzaehler>";
+    const std::string fzVoll =
+        "<Fehlerzaehler><Anfragen>0</Anfragen><Abholungen>0</Abholungen><Quittungen>0</Quittungen></Fehlerzaehler>";
+    const std::string d1 = "<Datum>2024-03-01</Datum>", d2 = "<Datum>2024-03-02</Datum>",
+                      d3 = "<Datum>2024-03-03</Datum>";
+    const std::vector<Eintrag> erwartet{
+        {"AngabenNichtZulaessig", kRoot + "/Fehler", {1, 1}},
+        {"mandatoryField", kTag + "/Fehlerzaehler/Quittungen", {1, 1, 1, 2, 1, 1}},
+    };
+    EXPECT_EQ(pruefe(statistik(tag(d1, true, fzVoll) + tag(d2, true, fz) + tag(d3, true, ""))), erwartet);
+}
+
+TEST_F(RuleSet, OnlyTheFirstSevenTagElementsAreExamined)
+{
+    std::string tage;
+    for (int i = 0; i < 8; ++i) {
+        tage += tag("", true, "");
+    }
+    const std::vector<Eintrag> gefunden = pruefe(statistik(tage));
+    std::vector<int> tagIndizes;
+    for (const Eintrag& e : gefunden) {
+        if (e.schluessel == "mandatoryField") {
+            EXPECT_EQ(e.pfad, kTag + "/Datum");
+            tagIndizes.push_back(e.indizes.at(3));
+        }
+    }
+    std::sort(tagIndizes.begin(), tagIndizes.end());
+    EXPECT_EQ(tagIndizes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST_F(RuleSet, HintAndInfoRunsSkipTheNamedRulesButNotTheMandatoryFields)
+{
+    for (int regelart : {1, 2}) {
+        SCOPED_TRACE(regelart);
+        sammler = Sammler();
+        daten = DatenImpl();
+        const std::vector<Eintrag> erwartet{{"mandatoryField", kRoot + "/Testabruf/TolkId", {1, 1, 1}}};
+        EXPECT_EQ(pruefe("<Testabruf><ReferenzId>3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d</ReferenzId></Testabruf>" +
+                             kStatusinformation,
+                         regelart),
+                  erwartet);
+    }
+}
+
+TEST_F(RuleSet, UnsupportedRuleKindEndsTheValidation)
+{
+    try {
+        pruefe(kTestabruf, 4);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Regelart 4 wird nicht unterstuetzt.");
+    }
+}
+
+TEST_F(RuleSet, PartialValidationRunsOnlyTheRulesOfTheGivenField)
+{
+    const std::string fzOhneQuittungen =
+        "<Fehlerzaehler><Anfragen>0</Anfragen><Abholungen>0</Abholungen></Fehlerzaehler>";
+    const std::string payload =
+        statistik(tag("<Datum>2024-03-01</Datum>", true, fzOhneQuittungen) +
+                  tag("<Datum>2024-03-02</Datum>", true, fzOhneQuittungen) + tag("", true, ""));
+    const std::string quittungen = kTag + "/Fehlerzaehler/Quittungen";
+
+    // Field 30 in the second Tag: only that Tag, not the first, and not the
+    // missing Datum of the third.
+    const std::vector<Eintrag> erwartet{{"mandatoryField", quittungen, {1, 1, 1, 2, 1, 1}}};
+    EXPECT_EQ(pruefeTeil(payload, {RtExternalIdentifier(quittungen, {1, 1, 1, 2, 1, 1}, -2)}), erwartet);
+}
+
+TEST_F(RuleSet, PartialValidationOfTheRootFieldRunsTheNamedRules)
+{
+    const std::vector<Eintrag> erwartet{kNichtZulaessig, {"TypDerAngabenNichtEindeutig", kRoot + "/Fehler", {1, 1}}};
+    EXPECT_EQ(pruefeTeil("<Fehler>x</Fehler>" + kTestabruf, {RtExternalIdentifier(kRoot + "/Fehler", {1, 1}, -2)}),
+              erwartet);
+}
+
+TEST_F(RuleSet, PartialValidationOfAnOptionalFieldRunsNothing)
+{
+    EXPECT_TRUE(pruefeTeil("<Testabruf><VerifikationsId>v</VerifikationsId></Testabruf>",
+                           {RtExternalIdentifier(kRoot + "/Testabruf/VerifikationsId", {1, 1, 1}, -2)})
+                    .empty());
+}
+
+TEST(Validator, FixedPropertiesWithoutInitialisation)
+{
+    IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("Datenart")), "TolkExtDatenhaltungCheck");
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("AppVersion")), "1");
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("Version")), "2.0");
+    EXPECT_EQ(boost::any_cast<std::string>(validator.getWert("BranchUrsprung")), "");
+    EXPECT_EQ(boost::any_cast<char>(validator.getWert("Dezimaltrenner")), '.');
+    EXPECT_FALSE(boost::any_cast<bool>(validator.getWert("VZbasiert")));
+    EXPECT_TRUE(boost::any_cast<bool>(validator.getWert("A12DV")));
+    EXPECT_TRUE(validator.getWert("VZ").empty());
+    EXPECT_THROW(validator.getWert("XMLReader"), std::runtime_error);
+    EXPECT_FALSE(validator.hatRegelwerk());
+
+    const IMetaDatenartVZApp* meta = validator.getMetaDaten();
+    ASSERT_NE(meta, nullptr);
+    EXPECT_TRUE(validator.hatRegelwerk());
+    IXValidator_tazu_tolkextdatenhaltungcheck_1 zweiter;
+    EXPECT_EQ(zweiter.getMetaDaten(), meta);
+}
