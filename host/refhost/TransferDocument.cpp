@@ -39,7 +39,7 @@ public:
         path_.push_back(name);
         text_.clear();
         const std::size_t depth = path_.size();
-        if (depth == 4 && name == "Nutzdatenblock" && path_[1] == "DatenTeil")
+        if (depth == 3 && name == "Nutzdatenblock" && path_[1] == "DatenTeil")
             ++doc_.blockCount;
         // Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/<payload root>
         if (depth == 5 && doc_.payloadRoot.empty() && path_[3] == "Nutzdaten" && path_[1] == "DatenTeil") {

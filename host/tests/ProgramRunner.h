@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the tazu program with arguments and captures what it writes.
+struct ProgramRun {
+    int status = -1; // exit status; -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+ProgramRun runTazu(const std::vector<std::string>& args);

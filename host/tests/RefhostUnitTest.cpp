@@ -1,0 +1,160 @@
+#include "refhost/JsonWriter.h"
+#include "refhost/Options.h"
+#include "refhost/SchemaInflater.h"
+#include "refhost/TransferDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+using namespace tazu::refhost;
+
+namespace {
+
+bool parse(std::vector<std::string> args, Options& o, std::string& error) {
+    args.insert(args.begin(), "tazu");
+    std::vector<const char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(a.c_str());
+    return parseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
+} // namespace
+
+TEST(JsonWriter, QuotesEveryTextIntoValidJson) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain", "\"plain\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"tab\tnl\n\x01", "\"tab\\tnl\\n\\u0001\""},
+        {"Prüfung", "\"Prüfung\""},
+        {"bad \xff byte", "\"bad \\ufffd byte\""},
+        {"cut \xc3", "\"cut \\ufffd\""},
+        {"overlong \xc0\xaf", "\"overlong \\ufffd\\ufffd\""},
+        {"surrogate \xed\xa0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(JsonWriter::quote(in), out);
+    JsonWriter w;
+    w.beginObject();
+    w.key("a");
+    w.value(1);
+    w.key("b");
+    w.beginArray();
+    w.value("x");
+    w.null();
+    w.value(true);
+    w.endArray();
+    w.endObject();
+    EXPECT_EQ(w.text(), "{\"a\":1,\"b\":[\"x\",null,true]}");
+}
+
+TEST(Options, CommandLines) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+    };
+    const std::vector<Case> cases = {
+        {{"check", "a.xml", "b.xml"}, true},
+        {{"check"}, false},
+        {{"check", "a.xml", "--format", "json"}, true},
+        {{"check", "a.xml", "--format=xml"}, false},
+        {{"check", "a.xml", "--log-level", "9"}, false},
+        {{"check", "a.xml", "--log-level"}, false},
+        {{"check", "a.xml", "--bogus"}, false},
+        {{"check", "a.xml", "--test-date", "29.02.2024"}, true},
+        {{"check", "a.xml", "--test-date", "29.02.2023"}, false},
+        {{"check", "a.xml", "--test-date", "2024-01-15"}, false},
+        {{"check", "a.xml", "--set", "=x"}, false},
+        {{"transform", "a.xml", "b.xml"}, false},
+        {{"print", "a.xml"}, false},
+        {{"print", "a.xml", "--pdf", "out.pdf"}, true},
+        {{"schema", "X", "a.xsd", "more"}, false},
+        {{"plugins", "extra"}, false},
+        {{"settings", "X"}, true},
+        {{"nonsense"}, false},
+        {{}, false},
+        {{"--help"}, true},
+        {{"print", "--help"}, true},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        std::string error;
+        EXPECT_EQ(parse(c.args, o, error), c.ok) << (c.args.empty() ? "" : c.args[0]) << " " << error;
+    }
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"check", "--hints", "--partial-field", "/A[1]/B[2]", "x.xml", "--test-date=15.01.2024",
+                       "--set", "k=v=w", "--", "--file.xml"},
+                      o, error));
+    EXPECT_TRUE(o.hints);
+    EXPECT_TRUE(o.partial);
+    EXPECT_EQ(o.partialFields, std::vector<std::string>{"/A[1]/B[2]"});
+    EXPECT_EQ(o.testDatum, "20240115");
+    EXPECT_EQ(o.args, (std::vector<std::string>{"x.xml", "--file.xml"}));
+    EXPECT_EQ(o.settings.front(), std::make_pair(std::string("k"), std::string("v=w")));
+}
+
+TEST(TransferDocument, ReadsTheHeaderAndThePayloadRoot) {
+    const std::string xml = "<?xml version=\"1.0\"?><Morvel xmlns=\"urn:x\"><TransferHeader>"
+                            "<DatenArt> Vault </DatenArt><Testmerker>700000004</Testmerker>"
+                            "<HerstellerID>74931</HerstellerID></TransferHeader><DatenTeil>"
+                            "<Nutzdatenblock><NutzdatenHeader/><Nutzdaten><Payload version=\"3\"/></Nutzdaten>"
+                            "</Nutzdatenblock><Nutzdatenblock><Nutzdaten><Other/></Nutzdaten></Nutzdatenblock>"
+                            "</DatenTeil></Morvel>";
+    TransferDocument doc;
+    std::string error;
+    ASSERT_TRUE(readTransferDocument(xml, doc, error)) << error;
+    EXPECT_EQ(doc.datenArt, "Vault");
+    EXPECT_EQ(doc.testmerker, "700000004");
+    EXPECT_EQ(doc.herstellerId, "74931");
+    EXPECT_EQ(doc.payloadRoot, "Payload");
+    EXPECT_EQ(doc.payloadVersion, "3");
+    EXPECT_EQ(doc.blockCount, 2);
+    TransferDocument noHeader;
+    ASSERT_TRUE(readTransferDocument("<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten><P/></Nutzdaten>"
+                                     "</Nutzdatenblock></DatenTeil></Morvel>",
+                                     noHeader, error));
+    EXPECT_EQ(noHeader.effectiveDatenart(), "P");
+}
+
+TEST(TransferDocument, RefusesWhatItCannotReadSafely) {
+    const std::vector<std::string> refused = {
+        "<Morvel><DatenTeil>",
+        "",
+        "<!DOCTYPE Morvel [<!ENTITY e \"x\">]><Morvel><TransferHeader><DatenArt>&e;</DatenArt></TransferHeader>"
+        "</Morvel>",
+        "<!DOCTYPE Morvel SYSTEM \"file:///etc/passwd\"><Morvel/>",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Morvel>\xff\xfe</Morvel>",
+    };
+    for (const std::string& xml : refused) {
+        TransferDocument doc;
+        doc.datenArt = "unchanged";
+        std::string error;
+        EXPECT_FALSE(readTransferDocument(xml, doc, error)) << xml;
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(doc.datenArt, "unchanged");
+    }
+}
+
+TEST(SchemaInflater, InflatesOnlyStreamsOfTheStatedSize) {
+    const std::string text = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+                             "<xs:include schemaLocation=\"../a/b.xsd\"/><xs:import schemaLocation=\"c.xsd\"/>"
+                             "</xs:schema>";
+    uLongf length = compressBound(static_cast<uLong>(text.size()));
+    std::vector<unsigned char> stream(length);
+    ASSERT_EQ(compress(stream.data(), &length, reinterpret_cast<const Bytef*>(text.data()), text.size()), Z_OK);
+    const auto n = static_cast<std::uint32_t>(text.size());
+    const auto c = static_cast<std::uint32_t>(length);
+    std::string out, error;
+    ASSERT_TRUE(inflateSchema(stream.data(), c, n, out, error)) << error;
+    EXPECT_EQ(out, text);
+    EXPECT_EQ(schemaLocations(out), (std::vector<std::string>{"../a/b.xsd", "c.xsd"}));
+    out = "unchanged";
+    EXPECT_FALSE(inflateSchema(stream.data(), c, n - 1, out, error)); // states too little
+    EXPECT_FALSE(inflateSchema(stream.data(), c, n + 1, out, error)); // states too much
+    EXPECT_FALSE(inflateSchema(stream.data(), c / 2, n, out, error)); // cut stream
+    EXPECT_FALSE(inflateSchema(stream.data(), c, kMaxSchemaSize + 1, out, error));
+    EXPECT_FALSE(inflateSchema(nullptr, c, n, out, error));
+    EXPECT_EQ(out, "unchanged");
+    EXPECT_TRUE(schemaLocations("not xml").empty());
+}
