@@ -92,8 +92,9 @@ std::string modulePathOf(const void* address) {
     Dl_info info{};
     if (::dladdr(address, &info) == 0 || info.dli_fname == nullptr) return std::string();
     std::string name(info.dli_fname);
-    // The main program may be reported by its invocation name only.
-    if (name.find('/') == std::string::npos) {
+    // The main program is reported by its invocation name, which may be
+    // relative to a working directory that has changed since.
+    if (name.empty() || name.front() != '/') {
         const std::string exe = executablePath();
         if (!exe.empty()) return exe;
     }

@@ -137,6 +137,8 @@ TEST(QueryXml, RefusedDocumentsGiveTheirResultCode) {
          XmlResultSet::kParseError, "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen"},
         {"external doctype", "<!DOCTYPE Morvel SYSTEM \"file:///etc/passwd\"><Morvel><a>x</a></Morvel>", "",
          XmlResultSet::kParseError, "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen"},
+        {"bare doctype", "<!-- <!x --><?pi?><!DOCTYPE Morvel><Morvel><a>x</a></Morvel>", "", XmlResultSet::kParseError,
+         "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen"},
         {"empty", "", "UTF-8", XmlResultSet::kParseError, "Fehler beim Einlesen der XML-Daten"},
         {"bad utf-8 bytes", "<Morvel><a>\xC3\x28</a></Morvel>", "UTF-8", XmlResultSet::kParseError,
          "Fehler beim Einlesen der XML-Daten"},

@@ -63,6 +63,37 @@ private:
     SAX2XMLReader& reader_;
 };
 
+// The lexical handler refuses every document type declaration that Xerces
+// reports; a bare "<!DOCTYPE name>" it passes over silently. The prolog
+// holds only the XML declaration, comments, processing instructions, white
+// space and the document type declaration, so any other "<!" there is one.
+bool prologHasDoctype(const char* data, std::size_t end) {
+    std::string prolog;
+    // UTF-16 documents: look at the low bytes only.
+    const bool wide = end >= 2 && (data[0] == '\0' || data[1] == '\0' ||
+                                   (static_cast<unsigned char>(data[0]) == 0xFE && static_cast<unsigned char>(data[1]) == 0xFF) ||
+                                   (static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xFE));
+    for (std::size_t i = 0; i < end; ++i)
+        if (!wide || data[i] != '\0') prolog.push_back(data[i]);
+    std::size_t p = 0;
+    while ((p = prolog.find('<', p)) != std::string::npos) {
+        if (prolog.compare(p, 4, "<!--") == 0) {
+            const auto close = prolog.find("-->", p + 4);
+            if (close == std::string::npos) return false;
+            p = close + 3;
+        } else if (prolog.compare(p, 2, "<?") == 0) {
+            const auto close = prolog.find("?>", p + 2);
+            if (close == std::string::npos) return false;
+            p = close + 2;
+        } else if (prolog.compare(p, 2, "<!") == 0) {
+            return true;
+        } else {
+            return false; // the root element begins
+        }
+    }
+    return false;
+}
+
 std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
     if (rootRecord.occurrences.empty()) return nullptr;
     return rootRecord.occurrences.front();
@@ -113,6 +144,9 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
             }
             context->started = true;
             more = reader.parseFirst(*context->source, context->token);
+            const XMLFilePos prologEnd = reader.getSrcOffset();
+            if (prologHasDoctype(data, prologEnd > length ? length : static_cast<std::size_t>(prologEnd)))
+                throw DoctypeRefused();
             context->documentEncoding = encodingHandler.getDocumentEncoding();
             context->encodingDeclared = encodingHandler.isEncodingDeclared();
         }

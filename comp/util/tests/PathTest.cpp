@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+
+#include "util/FileApiCodepage.h"
+#include "util/Path.h"
+#include "util/TazuException.h"
+
+using tazu::exception::TazuException;
+using tazu::util::Path;
+
+TEST(Path, SeparatorsAndComposition) {
+    // '\' is an ordinary character on POSIX; nothing is rewritten.
+    EXPECT_EQ(Path("/data/out.pdf").string(), "/data/out.pdf");
+    EXPECT_EQ(Path("a\\b").string(), "a\\b");
+    EXPECT_EQ(Path(static_cast<const char*>(nullptr)).string(), "");
+
+    struct Case {
+        const char* left;
+        const char* right;
+        const char* appended;
+    };
+    const Case cases[] = {
+        {"/data", "x.pdf", "/data/x.pdf"},
+        {"/data/", "x.pdf", "/data/x.pdf"},
+        {"", "x.pdf", "x.pdf"},
+        {"/data", "", "/data"},
+        {"/data/", "/x.pdf", "/data//x.pdf"}, // both separators stay
+        {"/data", "/x.pdf", "/data/x.pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ((Path(c.left) / c.right).string(), c.appended) << c.left << " + " << c.right;
+    Path p("/data");
+    p /= Path("sub");
+    p += "_1";
+    p += '.';
+    p += std::string("pdf");
+    EXPECT_EQ(p, "/data/sub_1.pdf");
+    EXPECT_EQ(Path("a") + Path("b"), Path("ab"));
+    EXPECT_NE(Path("a"), "A");
+}
+
+TEST(Path, Split) {
+    struct Case {
+        const char* path;
+        const char* directory;
+        const char* stem;
+        const char* extension;
+    };
+    const Case cases[] = {
+        {"/data/report.final.pdf", "/data", "report.final", ".pdf"},
+        {"/data/..", "/data", "..", ""},
+        {"README", "", "README", ""},
+        {"/file.pdf", "/", "file", ".pdf"},
+        {"/data/", "/data", ".", ""},
+        {"/", "/", "", ""},
+        {"dir/.profile", "dir", "", ".profile"},
+        {"dir.d/file", "dir.d", "file", ""},
+        {"", "", "", ""},
+        {"a\\b.txt", "", "a\\b", ".txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        Path d, s, e;
+        Path(c.path).split(d, s, e);
+        EXPECT_EQ(d.string(), c.directory);
+        EXPECT_EQ(s.string(), c.stem);
+        EXPECT_EQ(e.string(), c.extension);
+        EXPECT_EQ(Path(c.path).filename().string(), std::string(c.stem) + c.extension);
+    }
+}
+
+TEST(Path, ExtensionAndFilenameRemoval) {
+    struct Case {
+        const char* path;
+        const char* extension;
+        const char* replaced;
+    };
+    const Case cases[] = {
+        {"a.txt", "pdf", "a.pdf"},
+        {"dir.d/file", ".pdf", "dir.d/file.pdf"},
+        {"a.txt", "", "a"},
+        {"/x/..", "pdf", "/x/...pdf"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Path(c.path).replaceExtension(c.extension).string(), c.replaced) << c.path;
+
+    const std::pair<const char*, const char*> removals[] = {
+        {"/dir/file", "/dir"}, {"/file", "/"}, {"file", ""}, {"/dir/", "/dir"}, {"dir/sub/f", "dir/sub"}, {"/", "/"},
+    };
+    for (const auto& r : removals) EXPECT_EQ(Path(r.first).parentPath().string(), r.second) << r.first;
+    EXPECT_TRUE(Path("/x").isAbsolute());
+    EXPECT_FALSE(Path("x/y").isAbsolute());
+    EXPECT_FALSE(Path("C:\\x").isAbsolute()); // no drive letters here
+    EXPECT_EQ(Path("/x").rootLength(), 0);
+    EXPECT_EQ(Path("x").rootLength(), -1);
+}
+
+class PathFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = tazu::util::tempDirectory() / ("tazu-path-" + std::to_string(::getpid()));
+        ::mkdir(dir_.c_str(), 0700);
+        std::ofstream(file().string()) << "x";
+    }
+    void TearDown() override {
+        ::chmod(dir_.c_str(), 0700);
+        std::remove(file().c_str());
+        std::remove(longFile_.c_str());
+        ::rmdir(dir_.c_str());
+    }
+    Path file() const { return dir_ / "f.pdf"; }
+    Path dir_;
+    Path longFile_;
+};
+
+TEST_F(PathFiles, FileTypes) {
+    EXPECT_EQ(dir_.fileType(), Path::kDirectory);
+    EXPECT_EQ(file().fileType(), Path::kFile);
+    EXPECT_TRUE(file().exists());
+    EXPECT_EQ((dir_ / "missing.pdf").fileType(), Path::kNone);
+    EXPECT_EQ((dir_ / "missing/deeper/x.pdf").fileType(), Path::kNone); // the POSIX "missing drive"
+    EXPECT_EQ((file() / "below-a-file").fileType(), Path::kNone);
+    EXPECT_EQ(Path().fileType(), Path::kNone);
+    // A path longer than the old 260-byte limit to an existing file.
+    std::string name(250, 'n');
+    longFile_ = dir_ / (name + ".pdf");
+    std::ofstream(longFile_.string()) << "x";
+    ASSERT_GT(longFile_.string().size(), 260u);
+    EXPECT_EQ(longFile_.fileType(), Path::kFile);
+}
+
+TEST_F(PathFiles, UnreadableAttributesThrow) {
+    if (::geteuid() == 0) {
+        // root passes every permission check; a name too long for one
+        // component fails with ENAMETOOLONG and counts as "nothing there".
+        EXPECT_EQ((dir_ / std::string(300, 'x')).fileType(), Path::kNone);
+        // A symbolic-link loop is a real failure.
+        const Path loop = dir_ / "loop";
+        ASSERT_EQ(::symlink(loop.c_str(), loop.c_str()), 0);
+        try {
+            loop.fileType();
+            ADD_FAILURE() << "no exception";
+        } catch (const TazuException& e) {
+            EXPECT_EQ(e.getCode(), 610001053);
+            EXPECT_EQ(e.getMessage().rfind("Die Dateiattribute von " + loop.string() +
+                                               " konnten nicht gelesen werden, Systemfehlercode " +
+                                               std::to_string(ELOOP),
+                                           0),
+                      0u)
+                << e.getMessage();
+        }
+        std::remove(loop.c_str());
+        return;
+    }
+    ::chmod(dir_.c_str(), 0);
+    EXPECT_THROW(file().fileType(), TazuException);
+}
+
+TEST_F(PathFiles, CanonicalForms) {
+    EXPECT_EQ(Path().canonical(), tazu::util::currentDirectory());
+    EXPECT_EQ((dir_ / "a/../b/./c.pdf").canonical(), dir_ / "b/c.pdf"); // need not exist
+    EXPECT_EQ(Path("rel.pdf").canonical(), tazu::util::currentDirectory() / "rel.pdf");
+    std::wstring wide;
+    Path("/tmp/\xC3\xA4.pdf").toWide(wide);
+    EXPECT_EQ(wide, L"/tmp/\u00e4.pdf");
+    EXPECT_EQ(tazu::util::fromWide(L"/tmp/\u00e4.pdf"), "/tmp/\xC3\xA4.pdf");
+    EXPECT_EQ(tazu::util::fromWide(nullptr), "");
+}
+
+TEST(Path, DirectoriesAndModules) {
+    EXPECT_TRUE(tazu::util::currentDirectory().isAbsolute());
+    EXPECT_EQ(Path(Path::kCurrentDirectory), tazu::util::currentDirectory());
+    EXPECT_EQ(Path(Path::kTempDirectory).fileType(), Path::kDirectory);
+    EXPECT_EQ(Path(7), Path());
+    const Path exe = tazu::util::moduleFileName();
+    EXPECT_EQ(exe.fileType(), Path::kFile);
+    // The library is linked statically, so its module is this executable.
+    EXPECT_EQ(tazu::util::moduleFileNameOf(), exe);
+    EXPECT_EQ(tazu::util::moduleDirectory(), exe.parentPath());
+}
+
+TEST(FileApiCodepage, IdentityOnUtf8) {
+    if (tazu::util::fileApiCodepageName() != "UTF-8") GTEST_SKIP() << "locale is not UTF-8";
+    const auto r = tazu::util::convertToFileApiCodepage("T\xC3\xA4-1");
+    EXPECT_EQ(r.text, "T\xC3\xA4-1");
+    EXPECT_EQ(r.status, tazu::util::FileApiConversion::kConverted);
+}
