@@ -1,0 +1,23 @@
+#ifndef MORVELRULES_FORMATS_BUNDESSTEUERNUMMERVERIFIER_H
+#define MORVELRULES_FORMATS_BUNDESSTEUERNUMMERVERIFIER_H
+
+#include "ruleruntime/formats/IFeldtypVordefiniert.h"
+
+namespace morvelrules_48_0 {
+
+// Verifier of the federal tax numbers of the federal tax office (prefix 91160).
+class BundessteuernummerVerifier : public IFeldtypVordefiniert {
+public:
+    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    // Nothing to convert: the value comes back unchanged with an empty message.
+    KonvertierungsErgebnis convertToInternal(const std::string& wert,
+                                             const IDefdatenSteuernummer* defdaten) const override;
+    KonvertierungsErgebnis convertToDisplay(const std::string& wert,
+                                            const IDefdatenSteuernummer* defdaten) const override;
+};
+
+const BundessteuernummerVerifier& getBundessteuernummerVerifier();
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef MORVELRULES_FORMATS_DEUTSCHLANDVALIDATOR_H
+#define MORVELRULES_FORMATS_DEUTSCHLANDVALIDATOR_H
+
+#include <string>
+#include <vector>
+
+#include "ruleruntime/formats/IUstIdNrValidator.h"
+#include "ruleruntime/formats/UstIdNrValidatorBase.h"
+
+namespace morvelrules_48_0 {
+
+// VAT numbers with the prefix DE: ISO/IEC 7064 MOD 11,10 over eight digits; no leading zero.
+class DeutschlandValidator : public IUstIdNrValidator, public UstIdNrValidatorBase {
+public:
+    bool check(const std::string& national) const override;
+    std::string getLaendercode() const override;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,52 @@
+#include "ruleruntime/formats/FeldWerteIteratorWrapper.h"
+
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+#include "ruleruntime/meta/ILogger.h"
+
+namespace morvelrules_48_0 {
+
+namespace {
+
+std::string adresse(const void* p) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << p;
+    return out.str();
+}
+
+}  // namespace
+
+FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(const ILogger* l, IDatenIterator* it) : logger(l), iterator(it) {
+    if (logger != nullptr && logger->isTraceEnabled()) {
+        logger->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + adresse(iterator.get()));
+    }
+}
+
+bool FeldWerteIteratorWrapper::isValid() const { return iterator != nullptr && iterator->hasNext(); }
+
+const IIdentifier* FeldWerteIteratorWrapper::current() const {
+    if (!isValid()) {
+        const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" +
+                                 adresse(iterator.get()) + " abzufragen, aber dieser iterator ist nicht gueltig.";
+        if (logger != nullptr && logger->isErrorEnabled()) logger->error(text);
+        throw std::runtime_error(text);
+    }
+    const IIdentifier* id = iterator->getIdentifier();
+    if (logger != nullptr && logger->isTraceEnabled()) {
+        logger->trace("Aktuelles Element des FeldWerteIterators @" + adresse(iterator.get()) + " liefert <" +
+                      adresse(id) + ">.");
+    }
+    return id;
+}
+
+void FeldWerteIteratorWrapper::next() {
+    if (logger != nullptr && logger->isTraceEnabled()) {
+        logger->trace("FeldWerteIterator @" + adresse(iterator.get()) + " wird weitergeschaltet.");
+    }
+    if (iterator != nullptr) iterator->next();
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,34 @@
+#ifndef MORVELRULES_FORMATS_FELDWERTEITERATORWRAPPER_H
+#define MORVELRULES_FORMATS_FELDWERTEITERATORWRAPPER_H
+
+#include <memory>
+
+#include "ruleruntime/meta/IDatenIterator.h"
+
+namespace morvelrules_48_0 {
+
+class IIdentifier;
+class ILogger;
+
+// Walks the field values of a payload and traces every step.
+class FeldWerteIteratorWrapper {
+public:
+    // Owns the iterator; the logger is borrowed and may be null.
+    FeldWerteIteratorWrapper(const ILogger* logger, IDatenIterator* iterator);
+    FeldWerteIteratorWrapper(const FeldWerteIteratorWrapper&) = delete;
+    FeldWerteIteratorWrapper& operator=(const FeldWerteIteratorWrapper&) = delete;
+    virtual ~FeldWerteIteratorWrapper() = default;
+
+    bool isValid() const;
+    // std::runtime_error when the iterator has no current element.
+    const IIdentifier* current() const;
+    void next();
+
+private:
+    const ILogger* logger;
+    std::unique_ptr<IDatenIterator> iterator;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

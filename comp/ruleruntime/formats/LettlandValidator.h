@@ -1,0 +1,21 @@
+#ifndef MORVELRULES_FORMATS_LETTLANDVALIDATOR_H
+#define MORVELRULES_FORMATS_LETTLANDVALIDATOR_H
+
+#include <string>
+#include <vector>
+
+#include "ruleruntime/formats/IUstIdNrValidator.h"
+#include "ruleruntime/formats/UstIdNrValidatorBase.h"
+
+namespace morvelrules_48_0 {
+
+// VAT numbers with the prefix LV: legal entities modulus 11, persons by birth date.
+class LettlandValidator : public IUstIdNrValidator, public UstIdNrValidatorBase {
+public:
+    bool check(const std::string& national) const override;
+    std::string getLaendercode() const override;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

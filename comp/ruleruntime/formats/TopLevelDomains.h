@@ -1,0 +1,17 @@
+#ifndef MORVELRULES_FORMATS_TOPLEVELDOMAINS_H
+#define MORVELRULES_FORMATS_TOPLEVELDOMAINS_H
+
+#include <set>
+#include <string>
+
+namespace morvelrules_48_0 {
+
+// Fills the set with the embedded IANA list (upper case; the header line is
+// skipped, as is any empty line).
+void loadTopLevelDomains(std::set<std::string>& domains);
+// The process-wide set, built at load time and read-only afterwards.
+const std::set<std::string>& getTopLevelDomains();
+
+}  // namespace morvelrules_48_0
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef MORVELRULES_FORMATS_WIDNRVERIFIER_H
+#define MORVELRULES_FORMATS_WIDNRVERIFIER_H
+
+#include "ruleruntime/formats/IFeldtypVordefiniert.h"
+
+namespace morvelrules_48_0 {
+
+// Verifier of the business identification number, DE and nine digits.
+class WIdNrVerifier : public IFeldtypVordefiniert {
+public:
+    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    // Nothing to convert: the value comes back unchanged with an empty message.
+    KonvertierungsErgebnis convertToInternal(const std::string& wert,
+                                             const IDefdatenSteuernummer* defdaten) const override;
+    KonvertierungsErgebnis convertToDisplay(const std::string& wert,
+                                            const IDefdatenSteuernummer* defdaten) const override;
+};
+
+const WIdNrVerifier& getWIdNrVerifier();
+
+}  // namespace morvelrules_48_0
+
+#endif
