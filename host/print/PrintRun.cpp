@@ -132,6 +132,12 @@ int PrintRun::execute() {
         setUpGlobals();
         setUpDataSetService();
         runFixation();
+        // What the fixation exported is visible to the attendants as the
+        // outermost local variables of the document.
+        const Ptr<FormatStateVariables> document = state_.pushLocal(false);
+        for (const auto& [name, value] : exports_.entries()) {
+            document->setStringVariable(name, value);
+        }
         createAttendants();
         forEachAttendant([&](IteratorAttendant& a) { a.onInit(state_, 0); });
         forEachAttendant([&](IteratorAttendant& a) { a.onDocumentBegin(state_, 0); });
@@ -220,7 +226,10 @@ bool PrintRun::lookupDataField(const std::string& name, Ptr<DataField>& out) con
     DataField::Description d;
     d.fieldId = path;
     d.value = holder->getWert();
-    out = new DataField(std::move(d));
+    auto properties = std::make_shared<DataItemPropertySet>(name);
+    properties->add(DataItemSetTAZUData2::getPropertyFeldkennung(), PropertyValue(path));
+    properties->add(DataItemSetTAZUData2::getPropertyWert(), PropertyValue(d.value));
+    out = new DataItemDataField(std::move(d), std::move(properties));
     return true;
 }
 
