@@ -86,6 +86,9 @@ void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
     if (text.empty()) {
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
+    if (ziel.daten == nullptr || ziel.steuerung == nullptr) {
+        throw std::invalid_argument("Das Leseziel der Nutzdaten braucht Daten und Steuerungsinformation");
+    }
     std::vector<LeseMeldung> verworfen;
     std::string fehler;
     bool fehlerAufgetreten = false;
