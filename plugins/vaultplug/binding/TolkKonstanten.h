@@ -1,0 +1,50 @@
+#ifndef TAZU_TOLK_TOLKKONSTANTEN_H
+#define TAZU_TOLK_TOLKKONSTANTEN_H
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The constants of the binding of TolkExtDatenhaltungCheck version 1:
+// identity, getter names, versions, settings and the embedded schemas.
+namespace tazu::tolk {
+
+extern const char* const kDatenart;    // "TolkExtDatenhaltungCheck"
+extern const char* const kAppVersion;  // "1"
+
+// "!TolkExtDatenhaltungCheck_1@" followed by the 16-character suffix the
+// host knows this plug-in by; the plug-in only passes it on.
+const std::string& registrierungsId();
+
+extern const char* const kGetterDataProcessing;
+extern const char* const kGetterProcessingInfo;
+extern const char* const kGetterSchemaResolver;
+extern const char* const kGetterSelectList;
+
+// The version texts are stored behind their markers so that they can be
+// found in the binary; only the part behind "=" is reported.
+extern const char* const kProduktVersionMarkiert;
+extern const char* const kDateiVersionMarkiert;
+std::string versionHinterMarke(const char* markiert);
+
+// The settings list as key/value pairs, in order; "isBetaVersion" is put
+// in front by the frame's SettingsList itself.
+struct Einstellung {
+    const char* schluessel;
+    const char* wert;
+};
+extern const Einstellung kEinstellungen[];
+extern const std::size_t kEinstellungenAnzahl;
+
+// The schema tables of the resolver: parallel arrays ending with a null
+// stream pointer.
+extern const char* const kRootSchema;
+extern const char* const kSchemaBeschreibung;
+extern const unsigned char* const kSchemaDaten[];
+extern const char* const kSchemaNamen[];
+extern const std::uint32_t kSchemaKomprimiert[];
+extern const std::uint32_t kSchemaEntpackt[];
+
+}  // namespace tazu::tolk
+
+#endif

@@ -1,0 +1,67 @@
+// The constants the host sees of TolkExtDatenhaltungCheck: the registration
+// identifier, the versions, the settings and the schema tables.
+#include "binding/TolkKonstanten.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+using namespace tazu::tolk;
+
+TEST(Konstanten, RegistrationIdentifierHasTheFixedFormAndTheBuildSuffix)
+{
+    const std::string& id = registrierungsId();
+    EXPECT_EQ(id.size(), 44u);
+    EXPECT_TRUE(std::regex_match(id, std::regex("!TolkExtDatenhaltungCheck_1@[A-Za-z0-9]{16}"))) << id;
+}
+
+TEST(Konstanten, VersionsAreReportedWithoutTheirMarkers)
+{
+    EXPECT_EQ(versionHinterMarke(kProduktVersionMarkiert), "39, 2, 2, 0");
+    EXPECT_EQ(versionHinterMarke(kDateiVersionMarkiert), "2023, 39, 2, 2");
+    EXPECT_EQ(std::string(kProduktVersionMarkiert).rfind("\xC2\xA7TAZUVERSIONPROD=", 0), 0u);
+    EXPECT_EQ(std::string(kDateiVersionMarkiert).rfind("\xC2\xA7TAZUVERSIONFILE=", 0), 0u);
+}
+
+TEST(Konstanten, SettingsInOrderWithoutMultipleData)
+{
+    const Einstellung erwartet[] = {
+        {"verfahren", "MorvelTolk"},
+        {"datenArt", "TolkExtDatenhaltungCheck"},
+        {"allowNonAuthenticatedTransmission", "false"},
+        {"allowAuthenticatedTransmission", "true"},
+        {"allowPrinting", "false"},
+        {"requireOrganisationCertificate", "true"},
+        {"validReceiver", "C"},
+        {"validateXmlFull", "true"},
+    };
+    ASSERT_EQ(kEinstellungenAnzahl, std::size(erwartet));
+    for (std::size_t i = 0; i < kEinstellungenAnzahl; ++i) {
+        EXPECT_STREQ(kEinstellungen[i].schluessel, erwartet[i].schluessel);
+        EXPECT_STREQ(kEinstellungen[i].wert, erwartet[i].wert);
+    }
+}
+
+TEST(Konstanten, SchemaTablesCarryTheRealSizesOfTheEmbeddedStreams)
+{
+    std::size_t n = 0;
+    for (; kSchemaDaten[n] != nullptr; ++n) {
+        SCOPED_TRACE(kSchemaNamen[n]);
+        std::ifstream in(std::string(TAZU_SOURCE_DIR) + "/resources/vaultplug/" + kSchemaNamen[n], std::ios::binary);
+        const std::string quelle{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_FALSE(quelle.empty());
+        EXPECT_EQ(kSchemaEntpackt[n], quelle.size());
+
+        std::string plain(kSchemaEntpackt[n], '\0');
+        uLongf laenge = static_cast<uLongf>(plain.size());
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(plain.data()), &laenge, kSchemaDaten[n], kSchemaKomprimiert[n]),
+                  Z_OK);
+        EXPECT_EQ(plain, quelle);
+    }
+    EXPECT_EQ(n, 3u);
+    EXPECT_STREQ(kRootSchema, kSchemaNamen[1]);
+}
