@@ -7,6 +7,11 @@ namespace tazu::print2::testing {
 namespace {
 CapturingLogger* current = nullptr;
 plugin2::iface::IHostLogger* currentLogger() { return current; }
+// Installed before any test runs, so whatever looks the logger factory up
+// first finds this one.
+const bool installed = (host::HostFactoryTable::set(plugin2::iface::FactoryLogger,
+                                                    reinterpret_cast<plugin2::iface::UntypedFactory>(&currentLogger)),
+                        true);
 } // namespace
 
 CapturingLogger::CapturingLogger() {
