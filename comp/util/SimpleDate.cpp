@@ -1,5 +1,7 @@
 #include "util/SimpleDate.h"
 
+#include <limits>
+
 #include "util/Conversions.h"
 #include "util/NumberText.h"
 #include "util/StringUtils.h"
@@ -66,11 +68,23 @@ void SimpleDate::setDate(std::int32_t year, std::int32_t month, std::int32_t day
 
 std::int64_t SimpleDate::dayNumber() const { return dayNumberOf(year_, month_, day_); }
 
+std::int64_t SimpleDate::dateMillis() const {
+    const __int128 v = static_cast<__int128>(dayNumber()) * 86400000;
+    if (v > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
+    if (v < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(v);
+}
+
 std::int32_t SimpleDate::dayOfYear() const { return daysBeforeMonth(month_, year_) + day_; }
 
 void SimpleDate::setDayNumber(std::int64_t n) {
-    // Estimate the year from the mean Gregorian year, then correct it.
-    std::int64_t y = (n * 400) / 146097 + 1;
+    // Only years of 32 bits can be held; a day beyond them is held at the edge.
+    const std::int64_t first = dayNumberOf(std::numeric_limits<std::int32_t>::min() + 1, 1, 1);
+    const std::int64_t last = dayNumberOf(std::numeric_limits<std::int32_t>::max() - 1, 12, 31);
+    if (n < first) n = first;
+    if (n > last) n = last;
+    // Estimate the year from the 400-year cycle, then correct it.
+    std::int64_t y = (n / 146097) * 400 + 1;
     while (dayNumberOf(y, 1, 1) > n) --y;
     while (dayNumberOf(y + 1, 1, 1) <= n) ++y;
     const auto year = static_cast<std::int32_t>(y);
@@ -80,11 +94,17 @@ void SimpleDate::setDayNumber(std::int64_t n) {
 }
 
 SimpleDate& SimpleDate::addDays(std::int64_t n) {
-    setDayNumber(dayNumber() + n);
+    std::int64_t target = 0;
+    if (__builtin_add_overflow(dayNumber(), n, &target))
+        target = n > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    setDayNumber(target);
     return *this;
 }
 SimpleDate& SimpleDate::subtractDays(std::int64_t n) {
-    setDayNumber(dayNumber() - n);
+    std::int64_t target = 0;
+    if (__builtin_sub_overflow(dayNumber(), n, &target))
+        target = n < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    setDayNumber(target);
     return *this;
 }
 SimpleDate& SimpleDate::addDate(std::int32_t year, std::int32_t month, std::int32_t day) {

@@ -28,7 +28,7 @@ public:
 
     std::int64_t dayNumber() const;
     std::int32_t dayOfYear() const;
-    std::int64_t dateMillis() const { return dayNumber() * 86400000LL; }
+    std::int64_t dateMillis() const; // held at the edges of the 64-bit range
     void setDayNumber(std::int64_t dayNumber);
 
     SimpleDate& addDays(std::int64_t n);

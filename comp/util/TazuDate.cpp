@@ -3,6 +3,7 @@
 #include <boost/numeric/conversion/cast.hpp>
 
 #include <cstdio>
+#include <limits>
 
 #include "util/StringUtils.h"
 
@@ -52,14 +53,23 @@ TazuDate& TazuDate::subtract(std::int32_t year, std::int32_t month, std::int32_t
     return *this;
 }
 
+std::int64_t TazuDate::millis() const {
+    const __int128 v = exactMillis();
+    if (v > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
+    if (v < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(v);
+}
+
 TazuDuration TazuDate::difference(const TazuDate& other) const {
-    const std::int64_t a = millis();
-    const std::int64_t b = other.millis();
+    const __int128 a = exactMillis();
+    const __int128 b = other.exactMillis();
     TazuDuration d;
     d.positive = a < b ? 0 : 1;
-    const std::int64_t diff = a < b ? b - a : a - b;
-    d.days = boost::numeric_cast<std::int32_t>(diff / 86400000);
-    std::int64_t rest = diff % 86400000;
+    const __int128 diff = a < b ? b - a : a - b;
+    const __int128 days = diff / 86400000;
+    // Day counts are at most a few 10^11, so they fit 64 bits for the cast.
+    d.days = boost::numeric_cast<std::int32_t>(static_cast<std::int64_t>(days));
+    std::int64_t rest = static_cast<std::int64_t>(diff % 86400000);
     d.hours = static_cast<std::int32_t>(rest / 3600000);
     rest %= 3600000;
     d.minutes = static_cast<std::int32_t>(rest / 60000);
@@ -69,12 +79,12 @@ TazuDuration TazuDate::difference(const TazuDate& other) const {
     return d;
 }
 
-bool operator==(const TazuDate& a, const TazuDate& b) { return a.millis() == b.millis(); }
-bool operator!=(const TazuDate& a, const TazuDate& b) { return a.millis() != b.millis(); }
-bool operator<(const TazuDate& a, const TazuDate& b) { return a.millis() < b.millis(); }
-bool operator<=(const TazuDate& a, const TazuDate& b) { return a.millis() <= b.millis(); }
-bool operator>(const TazuDate& a, const TazuDate& b) { return a.millis() > b.millis(); }
-bool operator>=(const TazuDate& a, const TazuDate& b) { return a.millis() >= b.millis(); }
+bool operator==(const TazuDate& a, const TazuDate& b) { return a.exactMillis() == b.exactMillis(); }
+bool operator!=(const TazuDate& a, const TazuDate& b) { return a.exactMillis() != b.exactMillis(); }
+bool operator<(const TazuDate& a, const TazuDate& b) { return a.exactMillis() < b.exactMillis(); }
+bool operator<=(const TazuDate& a, const TazuDate& b) { return a.exactMillis() <= b.exactMillis(); }
+bool operator>(const TazuDate& a, const TazuDate& b) { return a.exactMillis() > b.exactMillis(); }
+bool operator>=(const TazuDate& a, const TazuDate& b) { return a.exactMillis() >= b.exactMillis(); }
 
 bool parseTazuDate(const std::string& text, TazuDate& date) {
     int f[6] = {0, 0, 0, 0, 0, 0};

@@ -27,7 +27,13 @@ public:
     // "dd.mm.yyyy HH:MM:SS" (the time part may be missing).
     explicit TazuDate(const std::string& text);
 
-    std::int64_t millis() const { return dateMillis() + millisOfDay(); }
+    // The millisecond value that orders dates. Computed in 128 bits: years
+    // near the 32-bit limits give values beyond 64 bits.
+    __int128 exactMillis() const {
+        return static_cast<__int128>(dayNumber()) * 86400000 + millisOfDay();
+    }
+    // The same in 64 bits, held at the edges of the range.
+    std::int64_t millis() const;
 
     std::string format(const std::string& pattern) const;
     std::string toString() const; // "HH:MM:SS dd.mm.yyyy"

@@ -126,6 +126,14 @@ TEST(TazuDate, TextsArithmeticDifferences) {
     const TazuDate far(SimpleDate(2147483647, 1, 1), SimpleTime(0, 0, 0));
     EXPECT_THROW(far.difference(TazuDate(SimpleDate(1, 1, 1), SimpleTime(0, 0, 0))), boost::numeric::bad_numeric_cast);
 
+    // Extreme values never overflow: dates are held at the edge of 32-bit years.
+    SimpleDate edge(2024, 1, 1);
+    edge.addDays(INT64_MAX);
+    EXPECT_EQ(edge.getYear(), 2147483646);
+    edge.subtractDays(INT64_MAX);
+    EXPECT_LT(edge.getYear(), -2000000000);
+    EXPECT_LT(TazuDate(SimpleDate(-2147483647, 1, 1), SimpleTime(0, 0, 0)), far);
+
     TazuDate late(SimpleDate(2024, 12, 31), SimpleTime(23, 30, 0));
     late.add(0, 0, 0, 1, 0, 0, 0); // the day-number value of (0, 0, 0) plus the carried day
     EXPECT_EQ(late.format("%H:%M"), "00:30");

@@ -99,7 +99,14 @@ std::string transcodeToString(const XMLCh* text, std::ptrdiff_t length,
 }
 
 std::string transcodeToString(const XMLCh* text) {
-    static const SharedXmlTranscoder utf8;
+    // No transcoder is kept in a static: the host terminates the Xerces
+    // platform before static objects are destroyed.
+    if (text == nullptr) return std::string();
+    bool ascii = true;
+    for (const XMLCh* p = text; *p != 0; ++p)
+        if (*p >= 128) ascii = false;
+    if (ascii) return asciiFallback(text, -1);
+    const SharedXmlTranscoder utf8;
     return transcodeToString(text, -1, utf8);
 }
 
