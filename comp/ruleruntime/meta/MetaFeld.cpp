@@ -327,7 +327,7 @@ int MetaFeld::getDarstellungsLaenge(const std::string& key, const DarstellungsIn
     }
     if (typ == "DatumBereich") {
         const auto* bereich = dynamic_cast<const FormatDefinitionDatumBereich*>(format.get());
-        const std::string trenner = bereich != nullptr ? bereich->getTrenner() : std::string();
+        const std::string trenner = bereich != nullptr ? bereich->getBereichsTrenner() : std::string();
         return max ? e.dateRangeDisplayLength(datum->getDatumFormat(), trenner)
                    : e.dateRangeDisplayLengthPlain(datum->getDatumFormat(), trenner);
     }
