@@ -3,6 +3,7 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 
+#include "util/LocalClock.h"
 #include "util/TazuDate.h"
 
 using namespace tazu::util;
@@ -143,4 +144,20 @@ TEST(TazuDate, TextsArithmeticDifferences) {
     EXPECT_NE(a, b);
     const TazuDate now;
     EXPECT_GT(now.getYear(), 2000);
+}
+
+TEST(LocalClock, EpochAndNow) {
+    std::int64_t s = 0, us = 0;
+    tazu::util::fileTimeToTimeval(116444736000000000ULL + 12345678ULL, s, us);
+    EXPECT_EQ(s, 1);
+    EXPECT_EQ(us, 234567);
+    std::int64_t now = 0;
+    int west = 9999, dst = -1;
+    EXPECT_EQ(tazu::util::getTimeOfDay(&now, nullptr, &west, &dst), 0);
+    EXPECT_GT(now, 1700000000);
+    EXPECT_LE(west, 24 * 60);
+    EXPECT_TRUE(dst == 0 || dst == 1);
+    EXPECT_GE(tazu::util::currentMilliseconds(), 0);
+    EXPECT_LT(tazu::util::currentMilliseconds(), 1000);
+    EXPECT_GE(tazu::util::currentLocalTime().tm_year, 100);
 }
