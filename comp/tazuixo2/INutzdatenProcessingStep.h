@@ -1,0 +1,24 @@
+#pragma once
+
+#include "tazu/plugin2/iface/IProcessingParameters.h"
+#include "tazu/plugin2/iface/IResultCollector.h"
+#include "tazuixo2/IProcessingStep.h"
+#include "tazuixo2/ProcessingContext.h"
+
+#include <string>
+#include <typeinfo>
+
+namespace tazu::ixo2 {
+
+class IXODaten;
+
+// A step run once per data block.
+class INutzdatenProcessingStep {
+public:
+    virtual ~INutzdatenProcessingStep() = default;
+    virtual int run(const plugin2::iface::IProcessingParameters& parameters, IXODaten& block,
+                    const ProcessingContext& context, plugin2::iface::IResultCollector& collector) = 0;
+    virtual int countSteps(const std::string& name) const { return countOwnType(typeid(*this), name); }
+};
+
+} // namespace tazu::ixo2

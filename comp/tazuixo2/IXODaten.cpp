@@ -1,0 +1,85 @@
+#include "tazuixo2/IXODaten.h"
+
+#include "tazuixo2/IXODatenIterator.h"
+#include "tazuixo2/IdentifierText.h"
+#include "tazuixo2/Logging.h"
+
+#include <sstream>
+
+namespace tazu::ixo2 {
+
+IXODaten::IXODaten(std::string rootPath) : rootPath(std::move(rootPath)), header(kHeaderCount) {}
+
+IXODaten::IXODaten(const IXODaten& other)
+    : IDaten(other), INutzdatenblock(other), rootPath(other.rootPath), header(other.header),
+      zusatzInfos(other.zusatzInfos), anhaengeVersion(other.anhaengeVersion), werte(other.werte),
+      tolkDaten(other.tolkDaten) {}
+
+IXODaten::~IXODaten() = default;
+
+std::string IXODaten::getWert(const morvelrules_48_0::IIdentifier* identifier) const {
+    if (!identifier)
+        return std::string();
+    const auto it = werte.find(IXOIdentifier(*identifier));
+    return it == werte.end() ? std::string() : it->second;
+}
+
+std::string IXODaten::getXPath(const morvelrules_48_0::IIdentifier* identifier) const {
+    if (!identifier)
+        return std::string();
+    return rootPath + toXPath(*identifier);
+}
+
+std::string IXODaten::getXPathOriginal(const morvelrules_48_0::IIdentifier* identifier) const {
+    return getXPath(identifier);
+}
+
+morvelrules_48_0::IDatenIterator* IXODaten::createIterator() const {
+    return new IXODatenIterator(werte);
+}
+
+void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) {
+    if (!identifier)
+        return;
+    IXOIdentifier key(*identifier);
+    const auto it = werte.find(key);
+    if (it != werte.end())
+        it->second = wert;
+    else
+        werte.emplace(std::move(key), wert);
+}
+
+bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
+    return werte.emplace(identifier, wert).second;
+}
+
+plugin2::iface::IPrintDatenIterator* IXODaten::createPrintIterator() const {
+    return new IXODatenIterator(werte);
+}
+
+const std::vector<std::string>& IXODaten::getZusatzInfos() const {
+    return zusatzInfos;
+}
+
+void IXODaten::addZusatzInfo(const std::string& info) {
+    zusatzInfos.push_back(info);
+}
+
+void IXODaten::dumpWerte() const {
+    logLine(1, "IXODaten  Nutzdaten mit ", werte.size(), " Feldern.");
+    for (const auto& wert : werte) {
+        const IXOIdentifier& id = wert.first;
+        std::ostringstream indexes;
+        indexes.imbue(std::locale::classic());
+        for (std::size_t i = 0; i < id.getIndices().size(); ++i)
+            indexes << (i ? ", " : "") << id.getIndices()[i];
+        logLine(1, "IXODaten  ", id.getPath(), " (", indexes.str(), "), ", "Usb: ", id.getUsb(), ", ",
+                "Index Lieferung: ", id.getIndexLieferung());
+    }
+}
+
+void IXODaten::dump() const {
+    dumpWerte();
+}
+
+} // namespace tazu::ixo2

@@ -1,0 +1,46 @@
+#include "tazuixo2/IXOEErklDaten.h"
+
+#include "tazuixo2/IdentifierText.h"
+#include "tazuixo2/Logging.h"
+
+namespace tazu::ixo2 {
+
+namespace {
+
+std::vector<IXOIdentifier> vorsatzIdentifiers() {
+    // In the order of IXOErklDaten::VorsatzFeld.
+    static const char* const namen[] = {"Unterfallart", "OrdNrArt", "Vorgang",      "StNr",        "ID",
+                                        "IDEhefrau",    "Zeitraum", "Erstelldatum", "Erstellzeit", "AbsName",
+                                        "AbsStr",       "AbsPlz",   "AbsOrt"};
+    std::vector<IXOIdentifier> ids;
+    ids.reserve(13);
+    for (const char* name : namen)
+        ids.emplace_back(std::string("/Vorsatz/") + name, std::vector<int>{1, 1});
+    return ids;
+}
+
+} // namespace
+
+IXOEErklDaten::IXOEErklDaten()
+    : vorsatz(vorsatzIdentifiers()), ordnungsbegriff("/Vorsatz/Ordnungsbegriff", {1, 1}) {}
+
+std::string IXOEErklDaten::getXPath(const morvelrules_48_0::IIdentifier* identifier) const {
+    return identifier ? toXPath(*identifier) : std::string();
+}
+
+void IXOEErklDaten::dump() const {
+    logLine(2, "IXOEErklDaten  Nutzdaten eines eXML-Erklaerungssteuerfalls inklusive Vorsatzdaten");
+    dumpWerte();
+}
+
+std::string IXOEErklDaten::getStNr() const {
+    if (getVorsatz(OrdNrArt) == "S")
+        return getVorsatz(StNr);
+    return getWert(&ordnungsbegriff);
+}
+
+IXOIdentifier IXOEErklDaten::vorsatzIdentifier(VorsatzFeld feld) const {
+    return vorsatz[feld];
+}
+
+} // namespace tazu::ixo2

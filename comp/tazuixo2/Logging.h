@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tazu/plugin2/iface/IHostLogger.h"
+
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace tazu::ixo2 {
+
+// The host logger for this call, or null when the host offers none.
+plugin2::iface::IHostLogger* getLogger();
+
+// Sends one finished text at the level; never throws.
+void logText(int level, const std::string& text);
+
+// Composes one message from its parts with the classic locale (no digit
+// grouping, whatever the host's locale) and hands it over in one call.
+template <class... Parts>
+void logLine(int level, const Parts&... parts) {
+    try {
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream.exceptions(std::ios::badbit);
+        (stream << ... << parts);
+        logText(level, stream.str());
+    } catch (...) {
+        // Logging never changes the outcome of an operation.
+    }
+}
+
+} // namespace tazu::ixo2

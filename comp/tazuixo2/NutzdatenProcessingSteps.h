@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tazuixo2/Composite.h"
+#include "tazuixo2/INutzdatenProcessingStep.h"
+
+#include <string>
+
+namespace tazu::ixo2 {
+
+// The per-block step list; logs its start and end only when it has a name.
+class NutzdatenProcessingSteps : public Composite<INutzdatenProcessingStep> {
+public:
+    NutzdatenProcessingSteps() = default;
+    explicit NutzdatenProcessingSteps(std::string name);
+    int run(const plugin2::iface::IProcessingParameters& parameters, IXODaten& block,
+            const ProcessingContext& context, plugin2::iface::IResultCollector& collector) override;
+
+private:
+    const std::string name;
+};
+
+} // namespace tazu::ixo2

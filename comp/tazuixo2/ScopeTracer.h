@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tazu/plugin2/iface/IHostLogger.h"
+
+namespace tazu::ixo2 {
+
+// Writes "{{ Einstieg >>name<<" when constructed and "}} Ausstieg >>name<<"
+// on every way out of the traced scope, exceptions included.
+class ScopeTracer {
+public:
+    // name must outlive the tracer (a string literal in practice).
+    ScopeTracer(int level, const char* name);
+    ~ScopeTracer();
+    ScopeTracer(const ScopeTracer&) = delete;
+    ScopeTracer& operator=(const ScopeTracer&) = delete;
+
+private:
+    plugin2::iface::IHostLogger* const logger;
+    const int level;
+    const char* const name;
+};
+
+} // namespace tazu::ixo2
