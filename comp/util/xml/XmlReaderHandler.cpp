@@ -55,6 +55,12 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMa
         for (const auto& entry : transformations_->entries()) transformationPaths_.emplace_back(entry.path);
     lastOffset_ = context_.savedOffset;
     collect(root_, nodes_);
+    for (auto* node : nodes_) {
+        bool attribute = !node->gapless;
+        for (const auto& step : node->pattern.steps())
+            if (step.kind == XmlPathStep::kAttribute) attribute = true;
+        if (attribute) attributeNodes_.push_back(node);
+    }
     // A pass that goes on with a started parse begins inside the document.
     for (auto* node : nodes_)
         if (node->gapless) node->matched = prefixMatched(node->pattern, context_.currentPath);
@@ -77,6 +83,20 @@ void XmlReaderHandler::popStep() {
     const std::size_t depth = context_.currentPath.size();
     for (auto* node : nodes_)
         if (node->matched > depth) node->matched = depth;
+}
+
+// Whether an attribute of the element just started can match any node: a
+// gapless pattern must have matched the whole current path and end in one
+// attribute step. Most elements of a payload are passed over this way.
+bool XmlReaderHandler::attributeCouldMatch() const {
+    const std::size_t depth = context_.currentPath.size();
+    for (const auto* node : attributeNodes_) {
+        if (!node->gapless) return true;
+        if (node->matched == depth && node->pattern.size() == depth + 1 &&
+            node->pattern.steps().back().kind == XmlPathStep::kAttribute)
+            return true;
+    }
+    return false;
 }
 
 int XmlReaderHandler::matchOf(const QueryMatchNode& node) const {
@@ -121,7 +141,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     context_.openElements.push_back({contentStart, tagStart});
 
     const bool stopPathReached = !stopPath_.empty() && XmlPath::isFullMatch(stopPath_, context_.currentPath);
-    if (!stopPathReached && attrs.getLength() > 0) {
+    if (!stopPathReached && attrs.getLength() > 0 && attributeCouldMatch()) {
         bool stopNow = false;
         scanAttributes(attrs, tagStart, stopNow);
         if (stopNow) {

@@ -48,6 +48,7 @@ private:
     void pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind);
     void popStep();
     int matchOf(const QueryMatchNode& node) const;
+    bool attributeCouldMatch() const;
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
                      std::size_t outerEnd);
@@ -68,6 +69,7 @@ private:
     std::vector<XmlPath> transformationPaths_;
     std::string* output_;
     std::vector<QueryMatchNode*> nodes_; // every node below the root
+    std::vector<QueryMatchNode*> attributeNodes_; // those that can match an attribute
     std::size_t lastOffset_ = 0;
     bool stop_ = false;
     bool stopWhenSatisfied_ = true;
