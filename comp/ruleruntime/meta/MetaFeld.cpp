@@ -241,7 +241,7 @@ const boost::any& MetaFeld::getWert(const std::string& key) const {
             return key == "MinLaenge" ? enumLaengen.wert : enumMaxLaenge;
         }
         if (typ == "String" && stringFormat != nullptr) {
-            Cache& cache = key == "MinLaenge" ? stringMinLaenge : stringMaxLaenge;
+            const Cache& cache = key == "MinLaenge" ? stringMinLaenge : stringMaxLaenge;
             const bool min = key == "MinLaenge";
             boost::call_once(cache.flag, [&cache, stringFormat, min] {
                 cache.wert = static_cast<int>(min ? stringFormat->getMinLaenge() : stringFormat->getMaxLaenge());

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ruleruntime/meta/DarstellungsInformation.h"
+#include "ruleruntime/meta/FormalUngueltigException.h"
 #include "ruleruntime/meta/IMetaContainer.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "ruleruntime/meta/IMetaFeld.h"

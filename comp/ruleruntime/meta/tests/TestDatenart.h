@@ -17,6 +17,7 @@
 #include "ruleruntime/formats/FormatParameter.h"
 #include "ruleruntime/meta/EXMLReader.h"
 #include "ruleruntime/meta/EXMLWriter.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "ruleruntime/meta/MetaBeschreibung.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"
 
