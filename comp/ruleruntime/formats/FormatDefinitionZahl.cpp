@@ -1,0 +1,230 @@
+#include "ruleruntime/formats/FormatDefinitionZahl.h"
+
+#include <algorithm>
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/DefaultFehlerLookup.h"
+#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/formats/MeldeFormalenFehler.h"
+#include "ruleruntime/formats/RtRegex.h"
+#include "ruleruntime/formats/RtStrings.h"
+#include "ruleruntime/meta/DarstellungsEinstellungen.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+
+namespace morvelrules_48_0 {
+
+using K = IFormaleFehlerConstants;
+using boost::algorithm::replace_all;
+
+namespace {
+
+const std::string kPlusKomma = "[+][0-9]+(,[0-9]+)?";
+const std::string kPlusPunkt = "[+][0-9]+(\\.[0-9]+)?";
+const std::string kZahlKomma = "[-]?[0-9]+(,[0-9]+)?";
+const std::string kZahlPunkt = "[-]?[0-9]+(\\.[0-9]+)?";
+
+// Compiled for the value at hand only; the field patterns are plain texts.
+bool passt(const std::string& muster, const std::string& wert) { return RtRegex(muster).matches(wert); }
+
+std::string text(const char* t) { return t != nullptr ? std::string(t) : std::string(); }
+
+}  // namespace
+
+FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& p)
+    : NurMinusVorzeichen(p.NurMinusVorzeichen),
+      NullErlaubt(p.NullErlaubt),
+      FuehrendeNullenErlaubt(p.FuehrendeNullenErlaubt),
+      Vorkommastellen(p.Vorkommastellen),
+      Nachkommastellen(p.Nachkommastellen),
+      NachkommastellenBis(p.NachkommastellenBis),
+      MinLaengeVorgabe(p.MinLaengeVorgabe),
+      MaxLaengeVorgabe(p.MaxLaengeVorgabe),
+      IstGeldBetrag(p.IstGeldBetrag),
+      MinWertText(text(p.MinWert)),
+      MaxWertText(text(p.MaxWert)) {
+    if (NachkommastellenBis > 0 && (Nachkommastellen == 0 || Nachkommastellen == -1)) Nachkommastellen = 0;
+    const int n = Nachkommastellen;
+    const int m = NachkommastellenBis;
+    if (!IstGeldBetrag) {
+        art = "Zahl";
+        spalte = Spalte::Zahl;
+    } else {
+        art = n == 0 ? "GeldBetragOhneCent" : "GeldBetragMitCent";
+        spalte = n == 2 ? Spalte::MitCent : Spalte::OhneCent;
+    }
+    for (int i = 0; i < 2; ++i) {
+        const std::string trenner = dezimalTrennerAlsRegex(i);
+        if (n > 0 && (m == n || m == -1)) {
+            genauMuster[i] = "[-]?[0-9]+" + trenner + "[0-9]{" + intToString(n) + "}";
+        }
+        if (m > 0) {
+            if (n == 0) optionalMuster[i] = "[-]?[0-9]+(" + trenner + "[0-9]{0," + intToString(m) + "})?";
+            if (n > 0) bereichMuster[i] = "[-]?[0-9]+" + trenner + "[0-9]{" + intToString(n) + "," + intToString(m) + "}";
+        }
+    }
+    if (n > 0 && (m == n || m == -1)) nullen = std::string(static_cast<std::size_t>(n), '0');
+    if (Vorkommastellen > 0) vorkommaMuster = "[-]?[0-9]{1," + intToString(Vorkommastellen) + "}";
+    if (!MinWertText.empty()) MinWert = RationalNumber(MinWertText);
+    if (!MaxWertText.empty()) MaxWert = RationalNumber(MaxWertText);
+    feldtypWert = art;
+    nachkommastellenWert = Nachkommastellen == -1 ? 0 : Nachkommastellen;
+    minLaengeWert = static_cast<int>(p.MinLaenge);
+    maxLaengeWert = static_cast<int>(p.MaxLaenge);
+}
+
+const boost::any& FormatDefinitionZahl::getParameter(const std::string& key) const {
+    if (key == "Feldtyp") return feldtypWert;
+    if (key == "Nachkommastellen") return nachkommastellenWert;
+    if (key == "MinLaenge") return minLaengeWert;
+    if (key == "MaxLaenge") return maxLaengeWert;
+    return keinWert;
+}
+
+int FormatDefinitionZahl::textNummer(const std::string& key) const {
+    const bool s = NurMinusVorzeichen;
+    const int n = Nachkommastellen;
+    const int m = NachkommastellenBis;
+    const bool zahl = spalte == Spalte::Zahl;
+    const bool ohne = spalte == Spalte::OhneCent;
+    auto wahl = [&](int z, int o, int c) { return zahl ? z : (ohne ? o : c); };
+    if (key == K::zahlMitPlus) return wahl(s ? 8 : 7, s ? 25 : 24, s ? 37 : 36);
+    if (key == K::zahlHatUngueltigeZeichen || key == K::zahlOhneDezimalTrenner ||
+        key == K::zahlFalscheAnzahlNachkommastellen) {
+        int d = 5;
+        if (n == 0 && (m == 0 || m == -1)) {
+            d = 1;
+        } else if (m > 0 && m != n) {
+            d = 4;
+        } else if (n > 0 && (m == n || m == -1)) {
+            d = s ? 3 : 2;
+        }
+        return wahl(d, s ? 23 : 22, s ? 35 : 34);
+    }
+    if (key == K::zahlNullEnthaeltVorzeichen) return wahl(10, 26, 38);
+    if (key == K::zahlIstNull) return s ? 16 : 15;
+    if (key == K::zahlMitVorzeichen) return wahl(7, 24, 36);
+    if (key == K::zahlHatDezimalTrenner) return wahl(9, s ? 23 : 22, 34);
+    if (key == K::zahlZuvieleVorkommastellen) {
+        const int z = (n != 0 || m >= 1) ? (s ? 12 : 11) : (s ? 14 : 13);
+        return wahl(z, s ? 28 : 27, s ? 40 : 39);
+    }
+    if (key == K::zahlHatFuehrendeNullen) return wahl(17, 29, 41);
+    if (key == K::zahlZuKurz) return wahl(18, 30, 42);
+    if (key == K::zahlZuLang) return wahl(19, 31, 43);
+    if (key == K::zahlZuKlein) return wahl(20, 32, 44);
+    return wahl(21, 33, 45);  // zahlZuGross
+}
+
+std::string FormatDefinitionZahl::erzeugeFehlertext(int nummer, char trenner, const FeldWertPruefung& pruefung) const {
+    std::string t = getRuntimeFehlertext(nummer);
+    const std::string sep(1, trenner);
+    replace_all(t, "<decimalSeparator>", sep);
+    replace_all(t, "<decimalSeparatorInvalid>", trenner == '.' ? "Kommata" : "Punkte");
+    replace_all(t, "<zeros>", nullen);
+    replace_all(t, "<numberOfDecimalPlaces>", intToString(Nachkommastellen));
+    replace_all(t, "<maxNumberOfDecimalPlaces>", intToString(NachkommastellenBis));
+    replace_all(t, "<numberOfDigitsBeforeDecimalPoint>", intToString(Vorkommastellen));
+    replace_all(t, "<minLength>", intToString(MinLaengeVorgabe));
+    replace_all(t, "<maxLength>", intToString(MaxLaengeVorgabe));
+    replace_all(t, "<minValue>", trenner != '.' ? RtStrings::replaceChar(MinWertText, '.', trenner) : MinWertText);
+    replace_all(t, "<maxValue>", trenner != '.' ? RtStrings::replaceChar(MaxWertText, '.', trenner) : MaxWertText);
+    return ersetzeFeldname(t, pruefung);
+}
+
+int FormatDefinitionZahl::melde(const std::string& key, char trenner, const FeldWertPruefung& pruefung) const {
+    return meldeFormalenFehlerMitFeldname(key, erzeugeFehlertext(textNummer(key), trenner, pruefung), pruefung);
+}
+
+int FormatDefinitionZahl::check(const FeldWertPruefung& pruefung, const IMetaDataValidierung&) const {
+    const std::string& v = pruefung.wert;
+    const bool komma = pruefung.einstellungen != nullptr && pruefung.einstellungen->isDezimalKomma();
+    const char trenner = komma ? ',' : '.';
+    const int idx = komma ? 1 : 0;
+    const int n = Nachkommastellen;
+    const int m = NachkommastellenBis;
+    const RationalNumber z(v);
+    const bool null = !z.isInvalid() && z.getZaehler() == 0;
+    const bool minus = v.find('-') != std::string::npos;
+    const bool hatTrenner = v.find(trenner) != std::string::npos;
+
+    if (passt(komma ? kPlusKomma : kPlusPunkt, v)) {
+        return meldeFormalenFehler(pruefung.ergebnis, K::zahlMitPlus,
+                                   pruefung.identifier, erzeugeFehlertext(textNummer(K::zahlMitPlus), trenner, pruefung),
+                                   pruefung.ohneMeldung);
+    }
+    if (!passt(komma ? kZahlKomma : kZahlPunkt, v)) return melde(K::zahlHatUngueltigeZeichen, trenner, pruefung);
+    std::string ziffern = v;
+    ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), '-'), ziffern.end());
+    ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), trenner), ziffern.end());
+    if (ziffern.size() > 15) {
+        std::string t = getRuntimeFehlertext(6);
+        replace_all(t, "<maxLength>", "15");
+        return meldeFormalenFehlerMitFeldname(K::stelligkeitZuLang, t, pruefung);
+    }
+    if (null && NullErlaubt && NurMinusVorzeichen && minus) return melde(K::zahlNullEnthaeltVorzeichen, trenner, pruefung);
+    if (!NurMinusVorzeichen && minus) {
+        if (null && !NullErlaubt && IstGeldBetrag) return melde(K::zahlIstNull, trenner, pruefung);
+        return melde(K::zahlMitVorzeichen, trenner, pruefung);
+    }
+    if (n == 0 && m <= 0 && hatTrenner) return melde(K::zahlHatDezimalTrenner, trenner, pruefung);
+    if (n > 0 && !hatTrenner) return melde(K::zahlOhneDezimalTrenner, trenner, pruefung);
+    if (n > 0 && m == -1 && !passt(genauMuster[idx], v)) {
+        return melde(K::zahlFalscheAnzahlNachkommastellen, trenner, pruefung);
+    }
+    if (m > 0 && !passt(n == 0 ? optionalMuster[idx] : bereichMuster[idx], v)) {
+        return melde(K::zahlFalscheAnzahlNachkommastellen, trenner, pruefung);
+    }
+    if (Vorkommastellen >= 0) {
+        const std::string vorkomma = v.substr(0, v.find(trenner));
+        // With no digit admitted before the separator no pattern exists and every value fails.
+        if (vorkommaMuster.empty() || !passt(vorkommaMuster, vorkomma)) {
+            return melde(K::zahlZuvieleVorkommastellen, trenner, pruefung);
+        }
+    }
+    if (null && !NullErlaubt) return melde(K::zahlIstNull, trenner, pruefung);
+    if (!FuehrendeNullenErlaubt) {
+        const std::size_t s = (!v.empty() && (v[0] == '+' || v[0] == '-')) ? 1 : 0;
+        if (v.size() > s + 1 && v[s] == '0' && v[s + 1] != trenner) {
+            return melde(K::zahlHatFuehrendeNullen, trenner, pruefung);
+        }
+    }
+    if (MinLaengeVorgabe != -1 && static_cast<int>(v.size()) < MinLaengeVorgabe) {
+        return melde(K::zahlZuKurz, trenner, pruefung);
+    }
+    if (MaxLaengeVorgabe != -1 && static_cast<int>(v.size()) > MaxLaengeVorgabe) {
+        return melde(K::zahlZuLang, trenner, pruefung);
+    }
+    if (!MinWertText.empty() && MinWert > z) return melde(K::zahlZuKlein, trenner, pruefung);
+    if (!MaxWertText.empty() && MaxWert < z) return melde(K::zahlZuGross, trenner, pruefung);
+    return 0;
+}
+
+std::string FormatDefinitionZahl::getDefaultValue(const IMetaDataValidierung& meta,
+                                                  const DarstellungsInformation& information) const {
+    if (nullen.empty()) return "0";
+    const DarstellungsEinstellungen einstellungen(meta.getDezimalTrenner(), information,
+                                                  static_cast<int>(meta.getVZJahr()));
+    return "0" + std::string(1, einstellungen.getDezimalTrenner()) + nullen;
+}
+
+std::string FormatDefinitionZahl::convert(const std::string& wert, const DarstellungsEinstellungen& einstellungen,
+                                          bool zurAnzeige, const IDefdatenSteuernummer*) const {
+    if (wert.empty() || !einstellungen.hasDezimalTrenner()) return wert;
+    return zurAnzeige ? RtStrings::replaceChar(wert, einstellungen.getStandardDezimalTrenner(),
+                                               einstellungen.getDezimalTrenner())
+                      : RtStrings::replaceChar(wert, einstellungen.getDezimalTrenner(),
+                                               einstellungen.getStandardDezimalTrenner());
+}
+
+int FormatDefinitionZahl::compare(const std::string& a, const std::string& b) const {
+    const RationalNumber x(a);
+    const RationalNumber y(b);
+    if (x.isInvalid() || y.isInvalid()) return 0;
+    if (x < y) return -1;
+    if (y < x) return 1;
+    return 0;
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,68 @@
+#ifndef MORVELRULES_FORMATS_FORMATDEFINITIONZAHL_H
+#define MORVELRULES_FORMATS_FORMATDEFINITIONZAHL_H
+
+#include <string>
+
+#include "ruleruntime/core/RationalNumber.h"
+#include "ruleruntime/formats/FormatParameter.h"
+#include "ruleruntime/formats/IFormatDefinition.h"
+
+namespace morvelrules_48_0 {
+
+// Numbers and money amounts ("Zahl", "GeldBetragOhneCent",
+// "GeldBetragMitCent"): sign, separator, decimal places, digits before the
+// separator, leading zeros, length and value range.
+class FormatDefinitionZahl : public IFormatDefinition {
+public:
+    explicit FormatDefinitionZahl(const ZahlParameter& parameter);
+
+    int check(const FeldWertPruefung& pruefung, const IMetaDataValidierung& meta) const override;
+    const boost::any& getParameter(const std::string& key) const override;
+    std::string getDefaultValue(const IMetaDataValidierung& meta,
+                                const DarstellungsInformation& information) const override;
+    int getFeldtyp() const override { return 0; }
+    std::string convert(const std::string& wert, const DarstellungsEinstellungen& einstellungen, bool zurAnzeige,
+                        const IDefdatenSteuernummer* defdaten) const override;
+    int compare(const std::string& a, const std::string& b) const override;
+
+    bool isNurMinusVorzeichen() const { return NurMinusVorzeichen; }
+    const std::string& getArt() const { return art; }
+
+private:
+    enum class Spalte { Zahl, OhneCent, MitCent };
+    int textNummer(const std::string& key) const;
+    std::string erzeugeFehlertext(int nummer, char trenner, const FeldWertPruefung& pruefung) const;
+    int melde(const std::string& key, char trenner, const FeldWertPruefung& pruefung) const;
+
+    bool NurMinusVorzeichen;
+    bool NullErlaubt;
+    bool FuehrendeNullenErlaubt;
+    int Vorkommastellen;
+    int Nachkommastellen;
+    int NachkommastellenBis;
+    int MinLaengeVorgabe;
+    int MaxLaengeVorgabe;
+    bool IstGeldBetrag;
+    std::string MinWertText;
+    std::string MaxWertText;
+    RationalNumber MinWert;
+    RationalNumber MaxWert;
+    std::string art;
+    Spalte spalte;
+
+    // Index 0 for the decimal point, 1 for the decimal comma.
+    std::string genauMuster[2];
+    std::string optionalMuster[2];
+    std::string bereichMuster[2];
+    std::string vorkommaMuster;
+    std::string nullen;
+
+    boost::any feldtypWert;
+    boost::any nachkommastellenWert;
+    boost::any minLaengeWert;
+    boost::any maxLaengeWert;
+};
+
+}  // namespace morvelrules_48_0
+
+#endif

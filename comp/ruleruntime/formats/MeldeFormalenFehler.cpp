@@ -1,0 +1,44 @@
+#include "ruleruntime/formats/MeldeFormalenFehler.h"
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "ruleruntime/formats/FeldWertPruefung.h"
+#include "ruleruntime/formats/IFormaleFehlerConstants.h"
+#include "ruleruntime/meta/IDaten.h"
+#include "ruleruntime/meta/IErgebnis.h"
+
+namespace morvelrules_48_0 {
+
+int meldeFormalenFehler(IErgebnis* ergebnis, const std::string& errorKey, const IIdentifier* identifier,
+                        const std::string& text, bool ohneMeldung) {
+    if (!ohneMeldung && ergebnis != nullptr) {
+        ergebnis->fuegeFehlerEin(IFormaleFehlerConstants::formalePruefung, errorKey, identifier, text);
+    }
+    return errorKey == IFormaleFehlerConstants::testIDNummer ? 2 : 1;
+}
+
+int meldeFormalenFehlerMitFeldname(const std::string& errorKey, const std::string& text,
+                                   const FeldWertPruefung& pruefung) {
+    return meldeFormalenFehler(pruefung.ergebnis, errorKey, pruefung.identifier, ersetzeFeldname(text, pruefung),
+                               pruefung.ohneMeldung);
+}
+
+std::string getFeldname(const FeldWertPruefung& pruefung) {
+    if (pruefung.daten == nullptr || pruefung.identifier == nullptr) return std::string();
+    return pruefung.daten->getXPath(pruefung.identifier);
+}
+
+std::string ersetzeFeldname(const std::string& text, const FeldWertPruefung& pruefung) {
+    if (text.find("<fieldName>") == std::string::npos) return text;
+    return boost::algorithm::replace_all_copy(text, "<fieldName>", getFeldname(pruefung));
+}
+
+std::string ersetzeFeldUndWert(const std::string& text, const FeldWertPruefung& pruefung) {
+    std::string out = boost::algorithm::replace_all_copy(text, "$Feld.Wert$", pruefung.wert);
+    if (out.find("$Feld$") != std::string::npos) {
+        boost::algorithm::replace_all(out, "$Feld$", "$" + getFeldname(pruefung) + "$");
+    }
+    return out;
+}
+
+}  // namespace morvelrules_48_0
