@@ -207,6 +207,12 @@ bool convertCharset(const std::string& from, const std::string& to, const std::s
             inLeft -= skip;
             continue;
         }
+        if (errno == EINVAL && replacement != 0) {
+            // A sequence cut off by the end of the text.
+            out.push_back(replacement);
+            ++replaced;
+            break;
+        }
         ok = false;
         break;
     }

@@ -9,6 +9,7 @@
 #include "util/FileApiCodepage.h"
 #include "util/Path.h"
 #include "util/TazuException.h"
+#include "util/port/Port.h"
 
 using tazu::exception::TazuException;
 using tazu::util::Path;
@@ -187,4 +188,34 @@ TEST(FileApiCodepage, IdentityOnUtf8) {
     const auto r = tazu::util::convertToFileApiCodepage("T\xC3\xA4-1");
     EXPECT_EQ(r.text, "T\xC3\xA4-1");
     EXPECT_EQ(r.status, tazu::util::FileApiConversion::kConverted);
+}
+
+TEST(FileApiCodepage, ConversionToAnotherCharset) {
+    // The iconv step behind the file API conversion, with a set that lacks
+    // some characters: each missing one becomes '_' and is counted.
+    struct Case {
+        std::string in;
+        bool ok;
+        std::string out;
+        std::size_t replaced;
+    };
+    const Case cases[] = {
+        {"Ticket-1", true, "Ticket-1", 0},
+        {"a\xE2\x82\xAC\xC5\x81" "b", true, "a\xA4_b", 1},      // U+20AC in ISO-8859-15, U+0141 not
+        {"\xF0\x9F\x98\x80x", true, "_x", 1},                    // outside the BMP
+        {"bad\xC3", true, "bad_", 1},                            // cut-off sequence
+        {"", true, "", 0},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        std::size_t replaced = 99;
+        EXPECT_EQ(tazu::util::port::convertCharset("UTF-8", "ISO-8859-15", c.in, out, '_', replaced), c.ok)
+            << testing::PrintToString(c.in);
+        EXPECT_EQ(out, c.out) << testing::PrintToString(c.in);
+        EXPECT_EQ(replaced, c.replaced) << testing::PrintToString(c.in);
+    }
+    std::string out;
+    std::size_t replaced = 0;
+    EXPECT_FALSE(tazu::util::port::convertCharset("UTF-8", "NO-SUCH-CHARSET", "x", out, '_', replaced));
+    EXPECT_FALSE(tazu::util::port::convertCharset("UTF-8", "ISO-8859-15", "\xC5\x81", out, 0, replaced));
 }
