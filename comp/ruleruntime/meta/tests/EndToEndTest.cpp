@@ -99,9 +99,9 @@ TEST(EndToEnd, PartialValidationRunsOnlyForTheNamedFields) {
     const RtExternalIdentifier betrag("/Person/Betrag", {1, 1}, -2);
     ValidationCommand command(&r.regeln, &m, meta().model.getMetaDataValidierung(), &r.logger);
     command.validatePartial(&d, IdentifierSet{&betrag}, {}, r.sink);
-    // The formal errors of other fields are not looked at (an unknown
-    // element is still named); the amount rule runs.
-    EXPECT_EQ(r.keys(), (std::vector<std::string>{"feldUnbekannt", "10001"}));
+    // Index checks and unknown elements concern every value; the values
+    // of other fields are not tested (no "stringZuLang", no "testIDNummer").
+    EXPECT_EQ(r.keys(), (std::vector<std::string>{"zuGrosseLfdNummer", "zuGrosseZeile", "feldUnbekannt", "10001"}));
     ASSERT_EQ(r.regeln.partial.size(), 1u);
     ASSERT_EQ(r.regeln.partial[0].size(), 1u);
     EXPECT_EQ(r.regeln.partial[0].begin()->first, "Person_Betrag");

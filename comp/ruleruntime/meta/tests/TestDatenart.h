@@ -51,7 +51,7 @@ inline const char* const kArtWerte[] = {"A", "B", nullptr};
 inline const EnumerationParameter kArt = {"", kArtWerte, nullptr, nullptr, nullptr, ""};
 inline const VordefiniertParameter kIdNr = {11, 11, "IDNr"};
 inline const StringParameter kNummer = {1, 8, 1, 8, "[0-9]+", "", false, false};
-inline const StringParameter kNotiz = {1, 20, 1, 20, "", "", false, false};
+inline const StringParameter kNotiz = {1, 20, 1, 20, "", "", true, false};
 inline const StringParameter kDatei = {1, -1, 1, -1, "", "", true, true};
 
 #define TESTART_FELD(nr, unique, pfad, zeilen, code, param, transient) \

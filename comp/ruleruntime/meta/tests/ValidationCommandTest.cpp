@@ -173,8 +173,8 @@ TEST(FormalCheck, InfoLinesAndWhatReachesTheRules) {
                          {"/Kopf/Datum", {1, 1}, langGenug},
                          {"/Person/Art", {1, 1}, "C"}}),
                   modus(2, 2));
-    // Rule kind 2: nothing is reported, but failing values stay out.
-    EXPECT_TRUE(lauf.ergebnis.getEintraege().empty());
+    // Rule kind 2: no formal finding is reported, but failing values stay out.
+    EXPECT_EQ(lauf.keys(), std::vector<std::string>{"10003"});
     EXPECT_EQ(lauf.regeln.notizen, (std::vector<std::string>{"a\nb"}));
     EXPECT_FALSE(lauf.logger.contains("info", "hat formalen Fehler"));
 
