@@ -107,7 +107,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            // Single runs, or the mean when repetitions are aggregated.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+            const std::string name = run.benchmark_name();
+            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> times;
 };
