@@ -1,6 +1,6 @@
 #include "tazuixo2/print/attendants/BlockVariableAttendant.h"
 
-#include "tazuixo2/print/FieldAddress.h"
+#include "tazuixo2/IXOIdentifier.h"
 #include "tazuixo2/print/PrintLog.h"
 
 #include "tazu/print2/DataSetServiceTAZUDataImpl.h"
@@ -14,7 +14,7 @@ namespace tazu::print2 {
 
 namespace {
 
-using businesslogic::FieldAddress;
+using ixo2::IXOIdentifier;
 using businesslogic::printLog;
 
 const std::string& indexPrefix() {
@@ -128,14 +128,14 @@ void BlockVariableAttendant::replaceValues(FormatContext& context, const FormatS
                 indexes.push_back(indexAt(local, level));
             }
             indexes.push_back(1);
-            const std::string value = daten.getWert(FieldAddress(path, indexes));
+            const std::string value = daten.getWert(IXOIdentifier(path, indexes));
             inserted = daten.getEnumerationText(path, value);
             if (inserted.empty()) {
                 printLog(4, "Kein Wert für Variablenersetzung im Blocktext vorhanden! (" + path + ")");
                 break;
             }
             if (name == "Beteiligter") {
-                const std::string p = daten.getWert(FieldAddress("/_Beteiligter_/" + inserted, {1, 1}));
+                const std::string p = daten.getWert(IXOIdentifier("/_Beteiligter_/" + inserted, {1, 1}));
                 if (!p.empty()) {
                     appended += " (" + p + ")";
                 }
@@ -195,7 +195,7 @@ std::string BlockVariableAttendant::replaceVariable(const plugin2::iface::IPrint
         printLog(4, "Kein Wert für Variablenersetzung im Blocktext vorhanden! (" + path + ")");
         return "";
     }
-    return daten.getWert(FieldAddress(path, {formNumber, 1}, usb));
+    return daten.getWert(IXOIdentifier(path, {formNumber, 1}, usb));
 }
 
 } // namespace tazu::print2

@@ -2,6 +2,8 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
+#include "tazuixo2/IdentifierText.h"
+
 namespace tazu::print2::businesslogic::formatter {
 
 namespace {
@@ -22,7 +24,7 @@ std::string DatumBereichFormatter::format(const FieldContext& context, std::stri
     if (kennzahl == nullptr) {
         return v;
     }
-    const std::string d = digitsOf(v);
+    const std::string d = ixo2::keepDigits(v);
     if (v.size() == 21 && isClippedPeriodField(item.getFieldId())) {
         // DDMMYYYYDDMMYYYY; a range with fewer digits cannot be clipped and
         // keeps its digits.

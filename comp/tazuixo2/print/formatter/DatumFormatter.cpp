@@ -2,6 +2,8 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
+#include "tazuixo2/IdentifierText.h"
+
 namespace tazu::print2::businesslogic::formatter {
 
 namespace {
@@ -34,14 +36,14 @@ std::string DatumFormatter::format(const FieldContext& context, std::string* ken
         return longEnough(item, 4) ? v.substr(0, 2) + "." + v.substr(2, 2) + "." : v;
     }
     if (fmt == "TT.MM.") {
-        setKennzahl(kennzahl, digitsOf(v));
+        setKennzahl(kennzahl, ixo2::keepDigits(v));
         return v + p;
     }
     if (fmt == "JJJJMMTT") {
         setKennzahl(kennzahl, "");
         return longEnough(item, 8) ? v.substr(6, 2) + "." + v.substr(4, 2) + "." + v.substr(0, 4) : v;
     }
-    setKennzahl(kennzahl, digitsOf(v));
+    setKennzahl(kennzahl, ixo2::keepDigits(v));
     return v;
 }
 

@@ -26,7 +26,4 @@ protected:
     }
 };
 
-// The characters "0" to "9" of a text in their order.
-std::string digitsOf(const std::string& text);
-
 } // namespace tazu::print2::businesslogic::formatter

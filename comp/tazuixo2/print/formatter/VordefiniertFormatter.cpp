@@ -2,6 +2,8 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
+#include "tazuixo2/IdentifierText.h"
+
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "util/Punycode.h"
 #include "util/Utf8.h"
@@ -20,7 +22,7 @@ std::string VordefiniertFormatter::format(const FieldContext& context, std::stri
         return v;
     }
     if (type == "DATUM_MMJJ" || type == "DATUM_TTMMJJ") {
-        setKennzahl(kennzahl, digitsOf(v));
+        setKennzahl(kennzahl, ixo2::keepDigits(v));
         return v;
     }
     if (type == "Steuernummer") {
