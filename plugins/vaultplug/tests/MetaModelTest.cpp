@@ -64,7 +64,7 @@ TEST(MetaModel, DataTypeValues)
     EXPECT_FALSE(boost::any_cast<bool>(meta().getWert("VZbasiert")));
     EXPECT_TRUE(boost::any_cast<bool>(meta().getWert("A12DV")));
     EXPECT_TRUE(meta().getWert("VZ").empty());
-    EXPECT_NE(boost::any_cast<IXMLReader*>(&meta().getWert("XMLReader")), nullptr);
+    EXPECT_NE(boost::any_cast<const IXMLReader*>(&meta().getWert("XMLReader")), nullptr);
     EXPECT_FALSE(meta().getWert("XMLWriter").empty());
 }
 
@@ -158,7 +158,7 @@ TEST(MetaModel, ReaderTakesTheNutzdatenTextWithTheRootInEveryPath)
     ziel.steuerung = &steuerung;
     ziel.daten = &daten;
     std::vector<LeseMeldung> meldungen;
-    const IXMLReader* reader = boost::any_cast<IXMLReader*>(meta().getWert("XMLReader"));
+    const IXMLReader* reader = boost::any_cast<const IXMLReader*>(meta().getWert("XMLReader"));
     reader->read(nutzdaten, ziel, nullptr, &meldungen);
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(steuerung.getVersion(), "1");

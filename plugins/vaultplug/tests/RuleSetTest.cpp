@@ -112,7 +112,7 @@ protected:
         ziel.steuerung = &steuerung;
         ziel.daten = &daten;
         std::vector<LeseMeldung> meldungen;
-        boost::any_cast<IXMLReader*>(validator.getMetaDaten()->getWert("XMLReader"))
+        boost::any_cast<const IXMLReader*>(validator.getMetaDaten()->getWert("XMLReader"))
             ->read(text, ziel, nullptr, &meldungen);
         ASSERT_TRUE(meldungen.empty());
     }
@@ -244,17 +244,18 @@ TEST_F(RuleSet, OnlyTheFirstSevenTagElementsAreExamined)
     EXPECT_EQ(tagIndizes, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST_F(RuleSet, HintAndInfoRunsSkipTheNamedRulesButNotTheMandatoryFields)
+TEST_F(RuleSet, HintAndInfoRunsReportNothing)
 {
+    // The named rules are error rules, and the mandatory-field findings are
+    // formal errors, which a run without error rules does not report.
     for (int regelart : {1, 2}) {
         SCOPED_TRACE(regelart);
         sammler = Sammler();
         daten = DatenImpl();
-        const std::vector<Eintrag> erwartet{{"mandatoryField", kRoot + "/Testabruf/TolkId", {1, 1, 1}}};
-        EXPECT_EQ(pruefe("<Testabruf><ReferenzId>3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d</ReferenzId></Testabruf>" +
-                             kStatusinformation,
-                         regelart),
-                  erwartet);
+        EXPECT_TRUE(pruefe("<Testabruf><ReferenzId>3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d</ReferenzId></Testabruf>" +
+                               kStatusinformation,
+                           regelart)
+                        .empty());
     }
 }
 
@@ -268,24 +269,36 @@ TEST_F(RuleSet, UnsupportedRuleKindEndsTheValidation)
     }
 }
 
-TEST_F(RuleSet, PartialValidationRunsOnlyTheRulesOfTheGivenField)
+// A partial validation sees only the named fields (a named group stands for
+// its fields): the mandatory-field rules of a group run where the group is
+// named, at the instance named.
+TEST_F(RuleSet, PartialValidationRunsOnlyTheRulesOfTheGivenFields)
 {
     const std::string fzOhneQuittungen =
         "<Fehlerzaehler><Anfragen>0</Anfragen><Abholungen>0</Abholungen></Fehlerzaehler>";
     const std::string payload =
         statistik(tag("<Datum>2024-03-01</Datum>", true, fzOhneQuittungen) +
                   tag("<Datum>2024-03-02</Datum>", true, fzOhneQuittungen) + tag("", true, ""));
-    const std::string quittungen = kTag + "/Fehlerzaehler/Quittungen";
+    // The Fehlerzaehler of the second Tag: not the first Tag, which lacks
+    // Quittungen as well, and not the missing Datum of the third.
+    const std::vector<Eintrag> erwartet{{"mandatoryField", kTag + "/Fehlerzaehler/Quittungen", {1, 1, 1, 2, 1, 1}}};
+    EXPECT_EQ(pruefeTeil(payload, {RtExternalIdentifier(kTag + "/Fehlerzaehler", {1, 1, 1, 2, 1}, -2)}), erwartet);
+}
 
-    // Field 30 in the second Tag: only that Tag, not the first, and not the
-    // missing Datum of the third.
-    const std::vector<Eintrag> erwartet{{"mandatoryField", quittungen, {1, 1, 1, 2, 1, 1}}};
-    EXPECT_EQ(pruefeTeil(payload, {RtExternalIdentifier(quittungen, {1, 1, 1, 2, 1, 1}, -2)}), erwartet);
+TEST_F(RuleSet, PartialValidationOfAGroupSkipsTheRulesOnOtherGroups)
+{
+    const std::vector<Eintrag> erwartet{{"mandatoryField", kRoot + "/Testabruf/TolkId", {1, 1, 1}}};
+    EXPECT_EQ(pruefeTeil("<Testabruf><ReferenzId>3f2b8c1e-7d4a-4b9e-a1c2-5e6f7a8b9c0d</ReferenzId></Testabruf>" +
+                             kStatusinformation,
+                         {RtExternalIdentifier(kRoot + "/Testabruf", {1, 1}, -2)}),
+              erwartet);
 }
 
 TEST_F(RuleSet, PartialValidationOfTheRootFieldRunsTheNamedRules)
 {
-    const std::vector<Eintrag> erwartet{kNichtZulaessig, {"TypDerAngabenNichtEindeutig", kRoot + "/Fehler", {1, 1}}};
+    // Only the root field is visible, so the client is refused, but no
+    // second request kind is seen.
+    const std::vector<Eintrag> erwartet{kNichtZulaessig};
     EXPECT_EQ(pruefeTeil("<Fehler>x</Fehler>" + kTestabruf, {RtExternalIdentifier(kRoot + "/Fehler", {1, 1}, -2)}),
               erwartet);
 }

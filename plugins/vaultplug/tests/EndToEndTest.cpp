@@ -1,0 +1,256 @@
+// vaultplug as the host sees it: the reference host loads the built
+// plug-in and drives every service on the sample transfer documents.
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+const std::string kBinary = TAZU_BINARY_DIR;
+const std::string kSource = TAZU_SOURCE_DIR;
+const std::string kSamples = kSource + "/examples/vaultplug/";
+
+struct Lauf {
+    int exitStatus = -1;
+    std::string ausgabe;
+};
+
+// Runs the reference host with the plug-in directory of this build; the
+// stream not asked for goes to /dev/null.
+Lauf tazu(const std::string& argumente, bool stderrLesen = false)
+{
+    const std::string umleitung = stderrLesen ? " 2>&1 1>/dev/null" : " 2>/dev/null";
+    const std::string befehl = "'" + kBinary + "/host/tazu' " + argumente + " --plugin-dir '" + kBinary +
+                               "/plugins' --plugin vaultplug" + umleitung;
+    Lauf lauf;
+    FILE* pipe = popen(befehl.c_str(), "r");
+    if (pipe == nullptr) {
+        return lauf;
+    }
+    char puffer[4096];
+    std::size_t n;
+    while ((n = fread(puffer, 1, sizeof puffer, pipe)) > 0) {
+        lauf.ausgabe.append(puffer, n);
+    }
+    const int status = pclose(pipe);
+    lauf.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return lauf;
+}
+
+pt::ptree json(const std::string& text)
+{
+    pt::ptree baum;
+    std::istringstream in(text);
+    pt::read_json(in, baum);
+    return baum;
+}
+
+std::vector<pt::ptree> elemente(const pt::ptree& array)
+{
+    std::vector<pt::ptree> e;
+    for (const auto& kind : array) {
+        e.push_back(kind.second);
+    }
+    return e;
+}
+
+// The one document result of "check --format json".
+pt::ptree pruefe(const std::string& datei, const std::string& optionen = "--hints")
+{
+    const Lauf lauf = tazu("check --format json " + optionen + " '" + datei + "'");
+    const std::vector<pt::ptree> dokumente = elemente(json(lauf.ausgabe));
+    EXPECT_EQ(dokumente.size(), 1u) << lauf.ausgabe;
+    return dokumente.empty() ? pt::ptree() : dokumente.front();
+}
+
+// meldungsId and the last step of feldpfad, the parts of an entry the
+// rules decide; the path's exact text form is the result adapter's.
+std::multiset<std::string> befunde(const pt::ptree& dokument)
+{
+    std::multiset<std::string> b;
+    if (const auto entries = dokument.get_child_optional("entries")) {
+        for (const pt::ptree& e : elemente(*entries)) {
+            std::string pfad = e.get<std::string>("feldpfad", "");
+            const std::size_t slash = pfad.rfind('/');
+            if (slash != std::string::npos) {
+                pfad = pfad.substr(slash + 1);
+            }
+            const std::size_t klammer = pfad.find('[');
+            if (klammer != std::string::npos) {
+                pfad = pfad.substr(0, klammer);
+            }
+            b.insert(e.get<std::string>("meldungsId", e.get<std::string>("code", "")) + " " + pfad);
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+TEST(EndToEnd, PluginsListsTheFourRegistrationsWithTheirPropertyMap)
+{
+    const Lauf lauf = tazu("plugins --format json");
+    ASSERT_EQ(lauf.exitStatus, 0) << lauf.ausgabe;
+    bool gefunden = false;
+    for (const pt::ptree& plugin : elemente(json(lauf.ausgabe).get_child("plugins"))) {
+        if (plugin.get<std::string>("name") != "vaultplug") {
+            continue;
+        }
+        gefunden = true;
+        EXPECT_TRUE(plugin.get<bool>("initialized"));
+        EXPECT_EQ(plugin.get<std::string>("productVersion"), "39, 2, 2, 0");
+        EXPECT_EQ(plugin.get<std::string>("fileVersion"), "2023, 39, 2, 2");
+        EXPECT_EQ(plugin.get<std::string>("apiVersion"), "39.2.0.0");
+        std::vector<int> typen;
+        for (const pt::ptree& t : elemente(plugin.get_child("types"))) {
+            typen.push_back(t.get_value<int>());
+        }
+        EXPECT_EQ(typen, std::vector<int>{2});
+
+        std::vector<int> reihenfolge;
+        for (const pt::ptree& reg : elemente(plugin.get_child("registrations"))) {
+            reihenfolge.push_back(reg.get<int>("type"));
+            const std::string id = reg.get<std::string>("datenartId");
+            EXPECT_EQ(id.size(), 44u);
+            EXPECT_EQ(id.rfind("!TolkExtDatenhaltungCheck_1@", 0), 0u) << id;
+            std::vector<std::pair<std::string, std::string>> eigenschaften;
+            for (const auto& [k, v] : reg.get_child("properties")) {
+                eigenschaften.emplace_back(k, v.get_value<std::string>());
+            }
+            const std::vector<std::pair<std::string, std::string>> erwartet{
+                {"Datenart", "TolkExtDatenhaltungCheck"},
+                {"IXO Runtime-Version", "48_0"},
+                {"Label-Information", "2.0"},
+                {"Version", "1"},
+            };
+            EXPECT_EQ(eigenschaften, erwartet);
+        }
+        EXPECT_EQ(reihenfolge, (std::vector<int>{1, 4, 7, 2}));
+    }
+    EXPECT_TRUE(gefunden) << lauf.ausgabe;
+}
+
+TEST(EndToEnd, CheckOfEverySample)
+{
+    struct Fall {
+        const char* datei;
+        int ergebnis;
+        std::multiset<std::string> befunde;
+        bool kopfGesetzt;  // receiver enrichment ran: header L / CS
+    };
+    const Fall faelle[] = {
+        {"testabruf-gueltig.xml", 0, {}, true},
+        {"statusinformation-gueltig.xml", 0, {}, true},
+        {"keine-angaben.xml", 610001002, {"KeineAngabenVorhanden Fehler"}, true},
+        {"zwei-anfragearten.xml", 610001002, {"TypDerAngabenNichtEindeutig Fehler"}, true},
+        {"pflichtfelder-fehlen.xml", 610001002, {"mandatoryField TolkId", "mandatoryField ReferenzId"}, true},
+        {"antwort-vom-client.xml",
+         610001002,
+         {"AngabenNichtZulaessig Fehler", "mandatoryField Status", "mandatoryField AnfrageId",
+          "mandatoryField DateiId", "mandatoryField Groesse", "mandatoryField Hash"},
+         true},
+        {"zwei-nutzdatenbloecke.xml", 610301110, {}, false},
+        {"falscher-empfaenger.xml", 610001869, {}, false},
+        {"eingefuegt-kennzeichen.xml", 610301106, {}, false},
+        {"fehlerhaft-nicht-wohlgeformt.xml", 610301006, {}, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const pt::ptree dokument = pruefe(kSamples + f.datei);
+        EXPECT_EQ(dokument.get<int>("result", -1), f.ergebnis);
+        EXPECT_EQ(befunde(dokument), f.befunde);
+        if (f.kopfGesetzt) {
+            EXPECT_EQ(dokument.get<std::string>("header.empfaengerId", ""), "L");
+            EXPECT_EQ(dokument.get<std::string>("header.empfaenger", ""), "CS");
+        } else {
+            EXPECT_FALSE(dokument.get_child_optional("header.empfaengerId"));
+        }
+    }
+}
+
+TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheGivenField)
+{
+    // Both mandatory fields of the Testabruf are missing and a second
+    // request kind is present; only the TolkId rule may speak.
+    const std::string datei = std::string(TAZU_TEST_DATA_DIR) + "/teilpruefung.xml";
+    const pt::ptree voll = pruefe(datei);
+    EXPECT_EQ(befunde(voll), (std::multiset<std::string>{"TypDerAngabenNichtEindeutig Fehler",
+                                                          "mandatoryField TolkId", "mandatoryField ReferenzId"}));
+    const pt::ptree teil =
+        pruefe(datei, "--partial-field /TolkExtDatenhaltungCheck[1]/Testabruf[1]/TolkId[1]");
+    EXPECT_EQ(teil.get<int>("result", -1), 610001002);
+    EXPECT_EQ(befunde(teil), std::multiset<std::string>{"mandatoryField TolkId"});
+}
+
+TEST(EndToEnd, SchemasAreServedWithTheirEmbeddedSizes)
+{
+    const Lauf liste = tazu("schema --format json TolkExtDatenhaltungCheck");
+    ASSERT_EQ(liste.exitStatus, 0) << liste.ausgabe;
+    const pt::ptree baum = json(liste.ausgabe);
+    EXPECT_EQ(baum.get<std::string>("root"), "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd");
+    EXPECT_EQ(baum.get<std::string>("description"), "TolkExtDatenhaltungCheck (2.0-39.2-1)");
+    std::set<std::string> namen;
+    for (const pt::ptree& s : elemente(baum.get_child("schemas"))) {
+        const std::string name = s.get<std::string>("name");
+        namen.insert(name);
+        std::ifstream in(kSource + "/resources/vaultplug/" + name, std::ios::binary);
+        const std::string quelle{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        EXPECT_EQ(s.get<std::size_t>("inflated"), quelle.size()) << name;
+
+        const Lauf inhalt = tazu("schema TolkExtDatenhaltungCheck " + name);
+        EXPECT_EQ(inhalt.ausgabe, quelle) << name;
+    }
+    EXPECT_EQ(namen, (std::set<std::string>{"TolkExtDatenhaltungCheck-1.xsd",
+                                            "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd",
+                                            "TolkExtDatenhaltungCheck-1-Nutzdaten.xsd"}));
+    std::set<std::string> basis;
+    for (const pt::ptree& s : elemente(baum.get_child("notProvided"))) {
+        basis.insert(s.get_value<std::string>());
+    }
+    EXPECT_EQ(basis, (std::set<std::string>{"th000011_extern.xsd", "ndh000011.xsd"}));
+}
+
+TEST(EndToEnd, SettingsAndSelectLists)
+{
+    const Lauf einstellungen = tazu("settings --format json TolkExtDatenhaltungCheck");
+    ASSERT_EQ(einstellungen.exitStatus, 0);
+    const pt::ptree baum = json(einstellungen.ausgabe);
+    EXPECT_EQ(baum.get<std::string>("isBetaVersion"), "false");
+    EXPECT_EQ(baum.get<std::string>("verfahren"), "MorvelTolk");
+    EXPECT_EQ(baum.get<std::string>("validReceiver"), "C");
+    EXPECT_EQ(baum.get<std::string>("allowPrinting"), "false");
+    EXPECT_EQ(baum.get<std::string>("requireOrganisationCertificate"), "true");
+    EXPECT_FALSE(baum.get_child_optional("allowMultipleData"));
+    EXPECT_FALSE(baum.get_child_optional("maxInputSize"));
+
+    // No field of this data type is an open enumeration.
+    const Lauf listen = tazu("selectlists TolkExtDatenhaltungCheck", true);
+    EXPECT_EQ(listen.exitStatus, 2);
+    EXPECT_NE(listen.ausgabe.find("610001008"), std::string::npos) << listen.ausgabe;
+}
+
+TEST(EndToEnd, TransformAndPrintAreNotOffered)
+{
+    const std::string datei = kSamples + "testabruf-gueltig.xml";
+    const Lauf transform = tazu("transform --format json '" + datei + "'", true);
+    EXPECT_EQ(transform.exitStatus, 2);
+    EXPECT_NE(transform.ausgabe.find("610001863"), std::string::npos) << transform.ausgabe;
+
+    const std::string pdf = kBinary + "/plugins/vaultplug-e2e-%t.pdf";
+    const Lauf druck = tazu("print --format json --pdf '" + pdf + "' '" + datei + "'");
+    EXPECT_EQ(druck.exitStatus, 2);
+    EXPECT_NE(druck.ausgabe.find("610001863"), std::string::npos) << druck.ausgabe;
+}
