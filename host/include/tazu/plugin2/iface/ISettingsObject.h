@@ -15,7 +15,7 @@ inline constexpr const char* kSettingRuntimeDebug = "ixo.runtime.debug";
 //   the print template: either the template text itself (it contains
 //   "<?xml") or the path of a template file (34 bytes, as the plug-ins
 //   expect a key of that length)
-inline constexpr const char* kSettingDruckvorlage = "tazu.plugin.print.druckvorlage.xml";
+inline constexpr const char* kSettingDruckvorlage = "tazu.print.druckvorlage.extern.xml";
 
 // The host's settings for one host context (factory id 1). Host-owned: a
 // plug-in never deletes it. Both getters answer 0 when the key is known
