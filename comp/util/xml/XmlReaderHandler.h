@@ -7,6 +7,7 @@
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "util/xml/DoctypeRefused.h"
 #include "util/xml/QueryMatchNode.h"
 #include "util/xml/XmlParseContext.h"
 #include "util/xml/XmlPath.h"
@@ -14,12 +15,6 @@
 
 namespace tazu::util::xml {
 
-// Thrown from the lexical handler when a document type declaration comes:
-// such outside documents are refused before any entity could be declared.
-class DoctypeRefused : public std::runtime_error {
-public:
-    DoctypeRefused() : std::runtime_error("DOCTYPE") {}
-};
 
 // The SAX2 handler of one query pass: keeps the current path, finds the
 // raw ranges of elements and attributes, and records matches.

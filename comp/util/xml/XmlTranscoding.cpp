@@ -15,25 +15,6 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace {
 
-std::shared_ptr<XMLTranscoder> makeTranscoder(const std::string& encoding) {
-    try {
-        XMLTransService::Codes code = XMLTransService::Ok;
-        std::vector<XMLCh> name(encoding.begin(), encoding.end());
-        name.push_back(0);
-        XMLTranscoder* t = XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-            name.data(), code, 4096, XMLPlatformUtils::fgMemoryManager);
-        if (code != XMLTransService::Ok) {
-            delete t;
-            return nullptr;
-        }
-        return std::shared_ptr<XMLTranscoder>(t);
-    } catch (const OutOfMemoryException&) {
-        return nullptr;
-    } catch (const XMLException&) {
-        return nullptr;
-    }
-}
-
 std::string asciiFallback(const XMLCh* text, std::ptrdiff_t length) {
     std::size_t n = 0;
     if (length < 0) {
@@ -47,14 +28,6 @@ std::string asciiFallback(const XMLCh* text, std::ptrdiff_t length) {
 }
 
 } // namespace
-
-SharedXmlTranscoder::SharedXmlTranscoder() : transcoder_(makeTranscoder("UTF-8")) {}
-SharedXmlTranscoder::SharedXmlTranscoder(const std::string& encoding)
-    : transcoder_(makeTranscoder(encoding)) {}
-
-void XmlChBuffer::Release::operator()(XMLCh* p) const {
-    XMLString::release(&p, XMLPlatformUtils::fgMemoryManager);
-}
 
 std::string transcodeToString(const XMLCh* text, std::ptrdiff_t length,
                               const SharedXmlTranscoder& transcoder, TranscodeFailure mode) {

@@ -7,39 +7,10 @@
 #include <memory>
 #include <string>
 
-#include <xercesc/util/XercesDefs.hpp>
-
-XERCES_CPP_NAMESPACE_BEGIN
-class XMLTranscoder;
-XERCES_CPP_NAMESPACE_END
+#include "util/xml/SharedXmlTranscoder.h"
+#include "util/xml/XmlChBuffer.h"
 
 namespace tazu::util::xml {
-
-// Shared ownership of one Xerces transcoder, or empty.
-class SharedXmlTranscoder {
-public:
-    SharedXmlTranscoder(); // for "UTF-8"
-    explicit SharedXmlTranscoder(const std::string& encoding);
-    XERCES_CPP_NAMESPACE::XMLTranscoder* get() const { return transcoder_.get(); }
-    bool empty() const { return !transcoder_; }
-
-private:
-    std::shared_ptr<XERCES_CPP_NAMESPACE::XMLTranscoder> transcoder_;
-};
-
-// Owns one zero-terminated Xerces text from the Xerces memory manager.
-class XmlChBuffer {
-public:
-    XmlChBuffer() = default;
-    explicit XmlChBuffer(XMLCh* adopted) : buffer_(adopted) {}
-    const XMLCh* get() const { return buffer_.get(); }
-
-private:
-    struct Release {
-        void operator()(XMLCh* p) const;
-    };
-    std::unique_ptr<XMLCh, Release> buffer_;
-};
 
 enum class TranscodeFailure {
     kAsciiFallback = 0, // units below 128 kept, every other one as '?'

@@ -6,22 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "util/xml/ITransformationFunction.h"
+#include "util/xml/StaticTransformationFunction.h"
+
 namespace tazu::util::xml {
-
-class ITransformationFunction {
-public:
-    virtual ~ITransformationFunction() = default;
-    virtual std::string transform(const std::string& oldContent) = 0;
-};
-
-class StaticTransformationFunction : public ITransformationFunction {
-public:
-    explicit StaticTransformationFunction(std::string text) : text_(std::move(text)) {}
-    std::string transform(const std::string&) override { return text_; }
-
-private:
-    std::string text_;
-};
 
 // Paths whose element content is rewritten, each with its function and the
 // (offset in the output, length) of every new content written.
