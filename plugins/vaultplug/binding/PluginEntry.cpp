@@ -8,11 +8,10 @@
 #include "binding/TolkKonstanten.h"
 #include "tazu/plugin2/iface/PluginExports.h"
 #include "tazuixo2/BaseResolverService.h"
-#include "tazuixo2/PluginProperties.h"
+#include "tazuixo2/PluginRegistration.h"
 #include "tazuixo2/ProcessingInfoService.h"
 #include "tazuixo2/SelectListService.h"
 #include "tazuixo2/SettingsList.h"
-#include "util/Version.h"
 #include "validator/IXValidator_tazu_tolkextdatenhaltungcheck_1.h"
 
 namespace iface = tazu::plugin2::iface;
@@ -48,23 +47,17 @@ using namespace tazu::tolk;
 
 extern "C" TAZU_PLUGIN_EXPORT bool tazu_plugin2_initialize(iface::IPluginHost* host)
 {
-    if (host == nullptr) {
-        return true;
-    }
-    host->setVersions(versionHinterMarke(kProduktVersionMarkiert), versionHinterMarke(kDateiVersionMarkiert),
-                      tazu::util::getApiVersionString());
-    const iface::PluginProperties properties = tazu::ixo2::buildPluginProperties(getValidatorInstance());
-    const std::string& id = registrierungsId();
-    host->registerService(iface::ServiceSelectList, kGetterSelectList, id, properties);
-    host->registerService(iface::ServiceProcessingInfo, kGetterProcessingInfo, id, properties);
-    host->registerService(iface::ServiceSchemaResolver, kGetterSchemaResolver, id, properties);
-    host->registerService(iface::ServiceDataProcessing, kGetterDataProcessing, id, properties);
-    return true;
+    const tazu::ixo2::PluginServiceNames names{registrierungsId(), kGetterSelectList, kGetterProcessingInfo,
+                                               kGetterSchemaResolver, kGetterDataProcessing};
+    // No print template: this data type does not print.
+    return tazu::ixo2::initializePlugin(host, getValidatorInstance(), names,
+                                        tazu::ixo2::versionFromMarker(kProduktVersionMarkiert),
+                                        tazu::ixo2::versionFromMarker(kDateiVersionMarkiert));
 }
 
 extern "C" TAZU_PLUGIN_EXPORT void tazu_plugin_get_types(std::list<int>& types)
 {
-    types.push_back(2);
+    tazu::ixo2::appendPluginType(types);
 }
 
 extern "C" TAZU_PLUGIN_EXPORT iface::IMorvelDataProcessingService*

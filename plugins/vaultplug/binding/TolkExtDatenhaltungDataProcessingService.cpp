@@ -10,6 +10,7 @@
 #include "tazuixo2/ProcessingContext.h"
 #include "tazuixo2/ReadNutzdaten.h"
 #include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/ServiceGuard.h"
 
 namespace tazu::tolk {
 
@@ -46,12 +47,14 @@ TolkExtDatenhaltungDataProcessingService::TolkExtDatenhaltungDataProcessingServi
 int TolkExtDatenhaltungDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request,
                                                             iface::IResultCollector*)
 {
-    // Blocks of this data type are plain data blocks, not declarations.
-    const int result = readNutzdaten(getContext(), request, "", payloadReader(validator), false);
-    if (result != 0) {
-        logLine(4, "Fehler beim Einlesen der Nutzdaten");
-    }
-    return result;
+    return guardedCall("TolkExtDatenhaltungDataProcessingService::loadNutzdaten", rc::INTERN, [&] {
+        // Blocks of this data type are plain data blocks, not declarations.
+        const int result = readNutzdaten(getContext(), request, payloadReader(validator), false);
+        if (result != 0) {
+            logLine(4, "Fehler beim Einlesen der Nutzdaten");
+        }
+        return result;
+    });
 }
 
 int TolkExtDatenhaltungDataProcessingService::loadNutzdatenVariant(iface::IProcessingRequest&,
@@ -70,9 +73,11 @@ int TolkExtDatenhaltungDataProcessingService::processNutzdaten(iface::IProcessin
                                                                iface::IDefdaten* defdaten,
                                                                iface::IResultCollector& collector)
 {
-    TolkExtDatenhaltungProcessingSteps steps(validator, getDataProcessingInfo());
-    const ProcessingContext context(getContext(), defdaten);
-    return steps.run(request, context, collector);
+    return guardedCall("TolkExtDatenhaltungDataProcessingService::processNutzdaten", rc::INTERN, [&] {
+        TolkExtDatenhaltungProcessingSteps steps(validator, getDataProcessingInfo());
+        const ProcessingContext context(getContext(), defdaten);
+        return steps.run(request, context, collector);
+    });
 }
 
 int TolkExtDatenhaltungDataProcessingService::printNutzdaten(iface::IProcessingRequest&, iface::IDefdaten*,

@@ -47,13 +47,6 @@ const char* const kGetterSelectList = "tazu_plugin_get_selectlistservice_tolkext
 const char* const kProduktVersionMarkiert = "\xC2\xA7TAZUVERSIONPROD=39, 2, 2, 0";
 const char* const kDateiVersionMarkiert = "\xC2\xA7TAZUVERSIONFILE=2023, 39, 2, 2";
 
-std::string versionHinterMarke(const char* markiert)
-{
-    const std::string text(markiert);
-    const std::size_t gleich = text.find('=');
-    return gleich == std::string::npos ? text : text.substr(gleich + 1);
-}
-
 const Einstellung kEinstellungen[] = {
     {"verfahren", "MorvelTolk"},
     {"datenArt", "TolkExtDatenhaltungCheck"},

@@ -25,7 +25,6 @@ extern const char* const kGetterSelectList;
 // found in the binary; only the part behind "=" is reported.
 extern const char* const kProduktVersionMarkiert;
 extern const char* const kDateiVersionMarkiert;
-std::string versionHinterMarke(const char* markiert);
 
 // The settings list as key/value pairs, in order; "isBetaVersion" is put
 // in front by the frame's SettingsList itself.

@@ -19,12 +19,10 @@ TEST(Konstanten, RegistrationIdentifierHasTheFixedFormAndTheBuildSuffix)
     EXPECT_TRUE(std::regex_match(id, std::regex("!TolkExtDatenhaltungCheck_1@[A-Za-z0-9]{16}"))) << id;
 }
 
-TEST(Konstanten, VersionsAreReportedWithoutTheirMarkers)
+TEST(Konstanten, VersionsStandBehindTheirMarkers)
 {
-    EXPECT_EQ(versionHinterMarke(kProduktVersionMarkiert), "39, 2, 2, 0");
-    EXPECT_EQ(versionHinterMarke(kDateiVersionMarkiert), "2023, 39, 2, 2");
-    EXPECT_EQ(std::string(kProduktVersionMarkiert).rfind("\xC2\xA7TAZUVERSIONPROD=", 0), 0u);
-    EXPECT_EQ(std::string(kDateiVersionMarkiert).rfind("\xC2\xA7TAZUVERSIONFILE=", 0), 0u);
+    EXPECT_STREQ(kProduktVersionMarkiert, "\xC2\xA7TAZUVERSIONPROD=39, 2, 2, 0");
+    EXPECT_STREQ(kDateiVersionMarkiert, "\xC2\xA7TAZUVERSIONFILE=2023, 39, 2, 2");
 }
 
 TEST(Konstanten, SettingsInOrderWithoutMultipleData)
