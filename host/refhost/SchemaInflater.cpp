@@ -6,6 +6,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <zlib.h>
@@ -23,10 +24,9 @@ struct DoctypeRefused {};
 std::string toUtf8(const XMLCh* text) {
     if (!text)
         return std::string();
-    char* bytes = XMLString::transcode(text);
-    std::string s = bytes ? bytes : "";
-    XMLString::release(&bytes);
-    return s;
+    // As UTF-8, whatever the process's locale.
+    TranscodeToStr utf8(text, "UTF-8");
+    return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
 }
 
 class LocationHandler final : public DefaultHandler {

@@ -96,7 +96,7 @@ TEST(Options, CommandLines) {
 
 TEST(TransferDocument, ReadsTheHeaderAndThePayloadRoot) {
     const std::string xml = "<?xml version=\"1.0\"?><Morvel xmlns=\"urn:x\"><TransferHeader>"
-                            "<DatenArt> Vault </DatenArt><Testmerker>700000004</Testmerker>"
+                            "<DatenArt> Vault </DatenArt><Verfahren>Prüfverfahren</Verfahren><Testmerker>700000004</Testmerker>"
                             "<HerstellerID>74931</HerstellerID></TransferHeader><DatenTeil>"
                             "<Nutzdatenblock><NutzdatenHeader/><Nutzdaten><Payload version=\"3\"/></Nutzdaten>"
                             "</Nutzdatenblock><Nutzdatenblock><Nutzdaten><Other/></Nutzdaten></Nutzdatenblock>"
@@ -105,6 +105,7 @@ TEST(TransferDocument, ReadsTheHeaderAndThePayloadRoot) {
     std::string error;
     ASSERT_TRUE(readTransferDocument(xml, doc, error)) << error;
     EXPECT_EQ(doc.datenArt, "Vault");
+    EXPECT_EQ(doc.verfahren, "Prüfverfahren");
     EXPECT_EQ(doc.testmerker, "700000004");
     EXPECT_EQ(doc.herstellerId, "74931");
     EXPECT_EQ(doc.payloadRoot, "Payload");

@@ -89,6 +89,7 @@ TEST(TazuProgram, JsonCarriesEveryKindAndOnlyTheFieldsSet) {
     EXPECT_EQ(e[0].get_child("indexfelder").front().second.get<std::string>("name"), "Nr");
     EXPECT_EQ(e[0].get_child("indexfelder").front().second.get<std::string>("value"), "7");
     EXPECT_EQ(e[1].get<std::string>("kind"), "hint");
+    EXPECT_EQ(e[1].get<std::string>("meldungstext"), "Hinweis zur Straße");
     EXPECT_EQ(e[1].count("usb"), 0u); // not set by the plug-in, not reported
     EXPECT_EQ(e[1].count("ersterIndex"), 0u);
     EXPECT_EQ(e[2].get<std::string>("kind"), "formal error");

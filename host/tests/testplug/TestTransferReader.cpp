@@ -6,6 +6,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -22,10 +23,9 @@ struct Refused {};
 std::string utf8(const XMLCh* s) {
     if (!s)
         return std::string();
-    char* b = XMLString::transcode(s);
-    std::string r = b;
-    XMLString::release(&b);
-    return r;
+    // As UTF-8, whatever the process's locale.
+    TranscodeToStr utf8(s, "UTF-8");
+    return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
 }
 
 class Handler final : public DefaultHandler {
