@@ -17,10 +17,18 @@ std::unique_ptr<Service> PluginServices::make(int serviceType) const {
     if (!getter)
         throw ServiceUnavailable("plug-in " + plugin_.record().name + " has no export " + reg->getterName);
     // The context goes to the getter and from there to the service. A
-    // getter that answers null has no service to own it: the host keeps
-    // the duty to delete it then.
+    // getter that answers null made no service to own it: the host keeps
+    // the duty to delete it then. A getter that throws may have handed it
+    // to a half-built service that deleted it already; the host lets it
+    // go rather than risk deleting it twice.
     std::unique_ptr<host::HostContext> context(environment_.newContext());
-    Service* service = getter(context.get());
+    Service* service = nullptr;
+    try {
+        service = getter(context.get());
+    } catch (...) {
+        context.release();
+        throw;
+    }
     if (!service)
         throw ServiceUnavailable(reg->getterName + " answered no service");
     context.release();

@@ -90,6 +90,21 @@ TEST(PluginLoading, ServicesAreMadeByTheGettersAndEveryContextIsDeletedOnce) {
     EXPECT_EQ(tazu::host::HostContext::destroyedCount() - destroyed, 4);
 }
 
+TEST(PluginLoading, AFailingGetterNeitherLeaksNorDeletesTheContextTwice) {
+    tazu::host::HostEnvironment env;
+    const PluginRegistry registry(TAZU_TEST_PLUGIN_DIR);
+    const PluginServices services(*registry.plugins()[0], env);
+    const long open = tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount();
+    ::setenv("TESTPLUG_SELECTLIST_GETTER", "null", 1);
+    EXPECT_THROW(services.selectList(), ServiceUnavailable);
+    EXPECT_EQ(tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount(), open);
+    ::setenv("TESTPLUG_SELECTLIST_GETTER", "throw", 1);
+    EXPECT_THROW(services.selectList(), std::runtime_error);
+    EXPECT_EQ(tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount(), open);
+    ::unsetenv("TESTPLUG_SELECTLIST_GETTER");
+    EXPECT_NE(services.selectList(), nullptr);
+}
+
 TEST(PluginLoading, ADocumentRunLeavesNoObjectBehind) {
     Options options;
     options.hints = true;

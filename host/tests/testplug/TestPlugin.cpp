@@ -3,6 +3,10 @@
 
 #include "tazu/plugin2/iface/PluginExports.h"
 
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
 #ifndef TESTPLUG_VERSION
 #define TESTPLUG_VERSION "1"
 #endif
@@ -42,7 +46,17 @@ TAZU_PLUGIN_EXPORT iface::ISchemaResolverService* testplug_get_schemaresolver(if
     return new testplug::TestSchemaResolverService(c);
 }
 
+// TESTPLUG_SELECTLIST_GETTER=null or =throw make this getter fail, the
+// second after the context was taken over and deleted, as a service whose
+// construction fails half-way would do.
 TAZU_PLUGIN_EXPORT iface::ISelectListService* testplug_get_selectlist(iface::IHostContext* c) {
+    const char* mode = std::getenv("TESTPLUG_SELECTLIST_GETTER");
+    if (mode && std::string(mode) == "null")
+        return nullptr;
+    if (mode && std::string(mode) == "throw") {
+        delete c;
+        throw std::runtime_error("select-list service cannot be built");
+    }
     return new testplug::TestSelectListService(c);
 }
 
