@@ -7,16 +7,16 @@
 
 namespace tazu::util {
 
-Regex::Regex(const std::string& pattern, bool utf, unsigned int options) : code_(nullptr) {
+void Regex::CodeFree::operator()(pcre2_real_code_8* code) const { pcre2_code_free(code); }
+
+Regex::Regex(const std::string& pattern, bool utf, unsigned int options) {
     int errorCode = 0;
     PCRE2_SIZE errorOffset = 0;
     const uint32_t flags = options | (utf ? PCRE2_UTF : 0u);
-    code_ = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), PCRE2_ZERO_TERMINATED, flags,
-                          &errorCode, &errorOffset, nullptr);
+    code_.reset(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.c_str()), PCRE2_ZERO_TERMINATED, flags,
+                              &errorCode, &errorOffset, nullptr));
     if (code_ == nullptr) throw std::runtime_error("Pattern " + pattern + " nicht valide");
 }
-
-Regex::~Regex() { pcre2_code_free(code_); }
 
 std::string getUnicodeVersion() {
     const int length = pcre2_config(PCRE2_CONFIG_UNICODE_VERSION, nullptr);

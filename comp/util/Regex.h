@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 struct pcre2_real_code_8;
@@ -15,14 +16,16 @@ public:
     // Throws std::runtime_error "Pattern <p> nicht valide" for a pattern
     // PCRE2 refuses.
     Regex(const std::string& pattern, bool utf, unsigned int options = 0);
-    ~Regex();
     Regex(const Regex&) = delete;
     Regex& operator=(const Regex&) = delete;
 
-    pcre2_real_code_8* code() const { return code_; }
+    pcre2_real_code_8* code() const { return code_.get(); }
 
 private:
-    pcre2_real_code_8* code_;
+    struct CodeFree {
+        void operator()(pcre2_real_code_8* code) const;
+    };
+    std::unique_ptr<pcre2_real_code_8, CodeFree> code_;
 };
 
 // The Unicode version the PCRE2 library was built with.

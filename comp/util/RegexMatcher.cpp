@@ -8,21 +8,23 @@
 
 namespace tazu::util {
 
+void RegexMatcher::MatchDataFree::operator()(pcre2_real_match_data_8* data) const {
+    pcre2_match_data_free(data);
+}
+
 RegexMatcher::RegexMatcher(const Regex& regex, const std::string& subject)
     : subject_(subject), regex_(regex),
       matchData_(pcre2_match_data_create_from_pattern(regex.code(), nullptr)) {
     if (matchData_ == nullptr) throw std::bad_alloc();
 }
 
-RegexMatcher::~RegexMatcher() { pcre2_match_data_free(matchData_); }
-
 bool RegexMatcher::findNext() {
     // The subject may have shrunk since the last search.
     if (searchOffset_ > subject_.size()) return false;
     const int rc = pcre2_match(regex_.code(), reinterpret_cast<PCRE2_SPTR>(subject_.data()),
-                               subject_.size(), searchOffset_, 0, matchData_, nullptr);
+                               subject_.size(), searchOffset_, 0, matchData_.get(), nullptr);
     if (rc < 1) return false;
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_.get());
     prefixStart_ = searchOffset_;
     prefixEnd_ = ovector[0];
     suffixStart_ = ovector[1];
@@ -47,8 +49,8 @@ std::string RegexMatcher::cut(std::size_t start, std::size_t end) const {
 }
 
 std::string RegexMatcher::group(std::size_t n) const {
-    if (!matched_ || n >= pcre2_get_ovector_count(matchData_)) return std::string();
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
+    if (!matched_ || n >= pcre2_get_ovector_count(matchData_.get())) return std::string();
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_.get());
     if (ovector[2 * n] == PCRE2_UNSET || ovector[2 * n + 1] == PCRE2_UNSET) return std::string();
     return cut(ovector[2 * n], ovector[2 * n + 1]);
 }
@@ -60,7 +62,7 @@ std::string RegexMatcher::suffix() const { return cut(suffixStart_, subject_.siz
 bool RegexMatcher::matchesEntirely() {
     searchOffset_ = 0;
     if (!findNext()) return false;
-    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_);
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData_.get());
     return ovector[0] == 0 && ovector[1] == subject_.size();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 struct pcre2_real_match_data_8;
@@ -15,7 +16,6 @@ class Regex;
 class RegexMatcher {
 public:
     RegexMatcher(const Regex& regex, const std::string& subject);
-    ~RegexMatcher();
     RegexMatcher(const RegexMatcher&) = delete;
     RegexMatcher& operator=(const RegexMatcher&) = delete;
 
@@ -31,7 +31,10 @@ private:
 
     const std::string& subject_;
     const Regex& regex_;
-    pcre2_real_match_data_8* matchData_;
+    struct MatchDataFree {
+        void operator()(pcre2_real_match_data_8* data) const;
+    };
+    std::unique_ptr<pcre2_real_match_data_8, MatchDataFree> matchData_;
     std::size_t searchOffset_ = 0;
     std::size_t prefixStart_ = 0;
     std::size_t prefixEnd_ = 0;

@@ -18,13 +18,10 @@ std::shared_ptr<XMLTranscoder> makeTranscoder(const std::string& encoding) {
         XMLTransService::Codes code = XMLTransService::Ok;
         std::vector<XMLCh> name(encoding.begin(), encoding.end());
         name.push_back(0);
-        XMLTranscoder* t = XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-            name.data(), code, 4096, XMLPlatformUtils::fgMemoryManager);
-        if (code != XMLTransService::Ok) {
-            delete t;
-            return nullptr;
-        }
-        return std::shared_ptr<XMLTranscoder>(t);
+        std::shared_ptr<XMLTranscoder> t(XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+            name.data(), code, 4096, XMLPlatformUtils::fgMemoryManager));
+        if (code != XMLTransService::Ok) return nullptr;
+        return t;
     } catch (const OutOfMemoryException&) {
         return nullptr;
     } catch (const XMLException&) {
