@@ -71,7 +71,7 @@ std::string readTemplateFile(IHostContext* context, const std::string& path) {
 } // namespace
 
 const std::string& PrintUtils::getTemplateSettingKey() {
-    static const std::string key = "tazu.print.druckvorlage.extern.xml";
+    static const std::string key = plugin2::iface::kSettingDruckvorlage;
     return key;
 }
 
