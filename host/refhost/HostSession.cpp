@@ -19,7 +19,7 @@ namespace iface = plugin2::iface;
 
 namespace {
 
-host::HostEnvironment& configured(host::HostEnvironment& env, const Options& o) {
+void configure(host::HostEnvironment& env, const Options& o) {
     if (o.logFile.empty())
         env.setLogger(std::make_unique<host::HostLogger>(o.logLevel));
     else
@@ -35,7 +35,6 @@ host::HostEnvironment& configured(host::HostEnvironment& env, const Options& o) 
         settings.set(iface::kSettingRuntimeDebug, "true");
     if (!o.druckvorlage.empty())
         settings.set(iface::kSettingDruckvorlage, o.druckvorlage);
-    return env;
 }
 
 bool isDirectory(const std::string& path) {
@@ -45,11 +44,10 @@ bool isDirectory(const std::string& path) {
 
 } // namespace
 
-HostSession::HostSession(const Options& options)
-    : environment_(),
-      defdaten_(),
-      registry_((configured(environment_, options),
-                 options.pluginDir.empty() ? defaultPluginDirectory() : options.pluginDir)) {}
+HostSession::HostSession(const Options& options) {
+    configure(environment_, options);
+    registry_.emplace(options.pluginDir.empty() ? defaultPluginDirectory() : options.pluginDir);
+}
 
 std::string HostSession::defaultPluginDirectory() {
     char buffer[PATH_MAX];

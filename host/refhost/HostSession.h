@@ -5,6 +5,7 @@
 #include "tazuapi/Defdaten.h"
 #include "tazuapi/HostEnvironment.h"
 
+#include <optional>
 #include <string>
 
 namespace tazu::refhost {
@@ -20,7 +21,7 @@ public:
 
     host::HostEnvironment& environment() { return environment_; }
     host::Defdaten& defdaten() { return defdaten_; }
-    const PluginRegistry& registry() const { return registry_; }
+    const PluginRegistry& registry() const { return *registry_; }
 
     // Where the plug-ins are looked for without --plugin-dir: the
     // installation's lib/tazu/plugins when the program runs from an
@@ -30,7 +31,8 @@ public:
 private:
     host::HostEnvironment environment_;
     host::Defdaten defdaten_;
-    PluginRegistry registry_;
+    // Made once the environment is set up, and destroyed before it.
+    std::optional<PluginRegistry> registry_;
 };
 
 } // namespace tazu::refhost
