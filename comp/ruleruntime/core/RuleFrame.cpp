@@ -1,0 +1,73 @@
+#include "ruleruntime/core/RuleFrame.h"
+
+#include "ruleruntime/core/ValidationContext.h"
+
+namespace morvelrules_48_0 {
+
+namespace {
+
+FieldReference makeRef(const std::string& path, int relative, std::initializer_list<LayerArg> layers,
+                       const FilterPredicate* filter, bool outer) {
+    FieldReferenceBuilder b;
+    b.setPath(path).setRelative(relative).setFirstLayerIndex(-2);
+    for (const LayerArg& l : layers) b.addLayerRange(l.spec.start, l.spec.end);
+    if (filter != nullptr) b.setFilter(filter);
+    if (outer) b.setUseOuterState(1);
+    return b.build();
+}
+
+}  // namespace
+
+FieldReference relativeRef(const std::string& name, std::initializer_list<LayerArg> layers,
+                           const FilterPredicate* filter, bool outer) {
+    return makeRef(name, 1, layers, filter, outer);
+}
+
+FieldReference absoluteRef(const std::string& path, std::initializer_list<LayerArg> layers,
+                           const FilterPredicate* filter, bool outer) {
+    return makeRef(path, 0, layers, filter, outer);
+}
+
+RuleFrame::RuleFrame(MainValidatorController& controller, const std::string& rulePath, int kind) : ctrl(controller) {
+    ctrl.setCurrentRule(rulePath, kind, 0);
+}
+
+bool RuleFrame::isPartialValidation() const { return ctrl.getContext()->isPartialValidation(); }
+
+int RuleFrame::cappedCount(int layer, int cap) const {
+    const int count = ctrl.getRepetitionCount(layer);
+    return count > cap - 1 ? cap : count;
+}
+
+RuleFrame& RuleFrame::plainSpace(std::vector<int> lower, std::vector<int> upper) {
+    space = std::make_unique<IterationSpace>(std::move(lower), std::move(upper));
+    return *this;
+}
+
+RuleFrame& RuleFrame::instanceSpace(std::vector<int> lower, std::vector<int> upper) {
+    space = std::make_unique<IterationSpace>(std::move(lower), std::move(upper), ctrl.getContext()->getInstanceIndex(), -1);
+    return *this;
+}
+
+bool RuleFrame::restrictTo(const std::vector<long>& outerIndexes) {
+    return space != nullptr && space->restrictTo(outerIndexes);
+}
+
+const IterationSpace& RuleFrame::getSpace() const {
+    // A frame without a space is a fault of the generated code; reported
+    // like every other fault inside a rule.
+    if (space == nullptr) throw std::runtime_error("Fehlerhafte Codeerzeugung: Regel ohne Iterationsraum");
+    return *space;
+}
+
+IterationState RuleFrame::safeFirstState() const {
+    try {
+        return getSpace().firstState();
+    } catch (const std::runtime_error&) {
+        // The first position itself failed (a row filter that throws):
+        // report at the lower bounds.
+        return IterationState(getSpace().getLower(), std::string());
+    }
+}
+
+}  // namespace morvelrules_48_0

@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "ContextFixture.h"
+#include "ruleruntime/core/FilterPredicate.h"
+#include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
+#include "ruleruntime/core/RuleFrame.h"
+
+namespace morvelrules_48_0 {
+namespace {
+
+using testing_support::ContextFixture;
+
+std::string marks(const IXORationalNumber& n) {
+    std::string s;
+    s += n.isUndefined() ? 'U' : '-';
+    s += n.mayBeGreater() ? 'G' : '-';
+    s += n.mayBeLess() ? 'L' : '-';
+    return s;
+}
+
+class AcceptAll : public FilterPredicate {
+public:
+    bool evaluate(const IterationState&) const override { return true; }
+};
+
+// Investor 1: rows 1, 2 with Betrag 10, 5 and Art A, B; Name N1.
+// Investor 2: row 1 Art A with a Betrag that failed the formal check,
+//             row 2 Betrag 7.
+// Investor 3: Name only. Investor 4: row 1 Art C, row 2 Betrag 4.
+// Investor 5: rows 1..3 with Art A, B, A.
+class ControllerTest : public ::testing::Test, protected ContextFixture {
+protected:
+    void SetUp() override {
+        store("Betrag", {1, 1, 1}, "10");
+        store("Betrag", {1, 2, 1}, "5");
+        store("Art", {1, 1, 1}, "A");
+        store("Art", {1, 2, 1}, "B");
+        store("Name", {1, 1}, "N1");
+        store("Art", {2, 1, 1}, "A");
+        flag("Betrag", {2, 1, 1});
+        store("Betrag", {2, 2, 1}, "7");
+        store("Name", {3, 1}, "Hallo");
+        store("Art", {4, 1, 1}, "C");
+        store("Betrag", {4, 2, 1}, "4");
+        store("Art", {5, 1, 1}, "A");
+        store("Art", {5, 2, 1}, "B");
+        store("Art", {5, 3, 1}, "A");
+        store("Name", {5, 1}, "12a4");
+        finish();
+    }
+
+    IterationState at(int investor, int row = 1) const { return IterationState({-2, investor, row}, ""); }
+    MainValidatorController& c() { return controller; }
+    AcceptAll accept;
+};
+
+TEST_F(ControllerTest, ContextLookupsNeverFail) {
+    EXPECT_EQ(context.getRepetitionCount(0), 5);
+    EXPECT_EQ(context.getRepetitionCount(1), 3);
+    EXPECT_EQ(context.getRepetitionCount(7), 1);
+    EXPECT_EQ(context.getMaxFieldRepetition(), 1);
+    EXPECT_EQ(context.getValueText(RtInternalIdentifier("Betrag", {9, 9, 1}, -2)), "");
+    EXPECT_EQ(context.getLayerCount(0), 0);
+    EXPECT_EQ(context.getUsbCount(), 0);
+    // The first value stored under an identifier stays.
+    context.putValue(RtInternalIdentifier("Betrag", {1, 1, 1}, -2), "99", "99");
+    EXPECT_EQ(context.getValueText(RtInternalIdentifier("Betrag", {1, 1, 1}, -2)), "10");
+    EXPECT_EQ(context.lookupTopLevelIndex("FB", "x"), -5);
+}
+
+TEST_F(ControllerTest, FieldStatesAndGetters) {
+    const RtInternalIdentifier given("Betrag", {1, 1, 1}, -2);
+    const RtInternalIdentifier absent("Art", {3, 1, 1}, -2);
+    const RtInternalIdentifier flagged("Betrag", {2, 1, 1}, -2);
+    EXPECT_EQ(c().getFieldState(given, false), 0);
+    EXPECT_EQ(c().getFieldState(absent, false), 1);
+    EXPECT_EQ(c().getFieldState(flagged, false), 2);
+    EXPECT_TRUE(c().getStringAt(flagged).isUndefined());
+    EXPECT_EQ(marks(c().getNumberAt(flagged)), "U--");
+    EXPECT_TRUE(c().getStringAt(absent).isEmpty());
+    EXPECT_EQ(marks(c().getNumberAt(absent)), "-GL");
+    // Groups count as given exactly when a value was stored below them.
+    EXPECT_EQ(c().getFieldState(RtInternalIdentifier("/FB/Zeile", {3, 1}, -2), false), 1);
+    EXPECT_EQ(c().getFieldState(RtInternalIdentifier("/FB/Zeile", {4, 1}, -2), false), 0);
+    EXPECT_EQ(c().getFieldState(RtInternalIdentifier("/FB", {3}, -2), false), 0);
+    // A group above a flagged field is undefined only for the strict state.
+    EXPECT_EQ(c().getFieldState(RtInternalIdentifier("/FB/Zeile", {2, 1}, -2), true), 2);
+
+    const RtInternalIdentifier hallo("Name", {3, 1}, -2);
+    EXPECT_EQ(c().getSubstring(hallo, 1, 3).getText(), "al");
+    EXPECT_EQ(c().getSubstring(hallo, 1, 6).getText(), "");
+    const RtInternalIdentifier digits("Name", {5, 1}, -2);
+    EXPECT_TRUE(c().getNumberFromSubstring(digits, 0, 2).getValue() == RationalNumber(12));
+    EXPECT_TRUE(c().getNumberFromSubstring(digits, 0, 4).getValue() == RationalNumber(0));
+    EXPECT_TRUE(c().getNumberFromSubstring(digits, 0, 9).getValue() == RationalNumber(0));
+    EXPECT_TRUE(c().getPositionNumber(at(2, 2), relativeRef("Betrag", {-1, -1, 1})).getValue() == RationalNumber(1));
+    EXPECT_EQ(c().getValidationDate().getValue(),
+              boost::posix_time::ptime(boost::gregorian::date(2024, 5, 17)));
+}
+
+TEST_F(ControllerTest, ElementExistence) {
+    EXPECT_EQ(c().elementExists("FB", 0, 0), ResultTrue);
+    EXPECT_EQ(c().elementExists("FB", 3, 0), ResultTrue);
+    EXPECT_EQ(c().elementExists("FB", 6, 0), ResultFalse);
+    EXPECT_EQ(c().elementExists("InvSt1", 0, 0), ResultFalse);
+}
+
+struct PresenceCase {
+    const char* name;
+    std::function<ValidationResultType(MainValidatorController&, const ReferenceList&)> test;
+    std::vector<FieldReference> refs;
+    ValidationResultType expected;
+};
+
+const IterationState kInvestor1({-2, 1, 1}, "");
+
+#define TEST_OF(op) [](MainValidatorController& m, const ReferenceList& l) { return m.op(kInvestor1, l); }
+
+TEST_F(ControllerTest, PresenceTests) {
+    const FieldReference given = relativeRef("Betrag", {1, 1, 1});
+    const FieldReference given2 = relativeRef("Art", {1, 1, 1});
+    const FieldReference absent = relativeRef("Art", {3, 1, 1});
+    const FieldReference absent2 = relativeRef("Betrag", {3, 1, 1});
+    const FieldReference undefinedRef = relativeRef("Betrag", {2, 1, 1});
+    const FieldReference column = relativeRef("Betrag", {1, {1, 2}, 1});
+    const FieldReference gappy = relativeRef("Betrag", {4, {1, 2}, 1});
+    const FieldReference filtered = relativeRef("Betrag", {1, {1, 2}, 1}, &accept);
+    const PresenceCase cases[] = {
+        {"allGiven empty", TEST_OF(allGiven), {}, ResultTrue},
+        {"allAbsent empty", TEST_OF(allAbsent), {}, ResultUnknown},
+        {"anyGiven empty", TEST_OF(anyGiven), {}, ResultFalse},
+        {"anyAbsent empty", TEST_OF(anyAbsent), {}, ResultFalse},
+        {"partlyGiven empty", TEST_OF(partlyGiven), {}, ResultFalse},
+        {"notExactlyOneGiven empty", TEST_OF(notExactlyOneGiven), {}, ResultUnknown},
+        {"allGiven given+undefined", TEST_OF(allGiven), {given, undefinedRef}, ResultFalse},
+        {"anyGiven given+undefined", TEST_OF(anyGiven), {given, undefinedRef}, ResultTrue},
+        {"allGiven column", TEST_OF(allGiven), {column}, ResultTrue},
+        {"allGiven column with gap", TEST_OF(allGiven), {gappy}, ResultFalse},
+        {"allGiven filtered", TEST_OF(allGiven), {filtered}, ResultUnknown},
+        {"anyGiven filtered", TEST_OF(anyGiven), {filtered}, ResultUnknown},
+        {"allAbsent absent only", TEST_OF(allAbsent), {absent, absent2}, ResultUnknown},
+        {"allAbsent with undefined", TEST_OF(allAbsent), {absent, undefinedRef}, ResultFalse},
+        {"anyAbsent", TEST_OF(anyAbsent), {given, absent}, ResultUnknown},
+        {"partlyGiven given undefined absent", TEST_OF(partlyGiven), {given, undefinedRef, absent}, ResultUnknown},
+        {"partlyGiven given undefined", TEST_OF(partlyGiven), {given, undefinedRef}, ResultFalse},
+        {"notExactlyOneGiven two given", TEST_OF(notExactlyOneGiven), {given, given2}, ResultTrue},
+        {"notExactlyOneGiven one given", TEST_OF(notExactlyOneGiven), {given, absent}, ResultFalse},
+        {"notExactlyOneGiven two absent", TEST_OF(notExactlyOneGiven), {absent, absent2}, ResultUnknown},
+    };
+    for (const PresenceCase& pc : cases) EXPECT_EQ(pc.test(c(), pc.refs), pc.expected) << pc.name;
+}
+
+TEST_F(ControllerTest, RowsNotAscending) {
+    const ReferenceList row{relativeRef("Betrag", {-1, -1, 1})};
+    EXPECT_EQ(c().rowsNotAscending(at(4, 2), row), ResultUnknown);
+    EXPECT_EQ(c().rowsNotAscending(at(1, 2), row), ResultFalse);
+    EXPECT_EQ(c().rowsNotAscending(at(4, 1), row), ResultFalse);
+}
+
+TEST_F(ControllerTest, AggregatesCarryMayBeMarks) {
+    const ReferenceList column{relativeRef("Betrag", {-1, {1, 99}, 1})};
+    const IXORationalNumber sum = c().summe(at(1), column);
+    EXPECT_TRUE(sum.getValue() == RationalNumber(15));
+    EXPECT_EQ(marks(sum), "-GL");  // rows were cut; no number format forbids a minus
+    const IXORationalNumber single = c().summe(at(1), {relativeRef("Betrag", {-1, 1, 1})});
+    EXPECT_TRUE(single.getValue() == RationalNumber(10));
+    EXPECT_EQ(marks(single), "---");
+    EXPECT_EQ(marks(c().summe(at(2), column)), "U--");  // one undefined instance
+    const IXORationalNumber none = c().summe(at(3), column);
+    EXPECT_TRUE(none.getValue() == RationalNumber(0));
+    EXPECT_EQ(marks(none), "-GL");
+    EXPECT_EQ(marks(c().summe(at(1), {relativeRef("Betrag", {-1, {1, 2}, 1}, &accept)})), "-GL");
+    EXPECT_EQ(marks(c().maxWertOf(at(1), column)), "-G-");
+    EXPECT_EQ(marks(c().minWertOf(at(1), column)), "--L");
+    const IXORationalNumber first = c().firstNumber(at(4), {relativeRef("Betrag", {-1, {1, 2}, 1})});
+    EXPECT_TRUE(first.getValue() == RationalNumber(4));
+    EXPECT_EQ(marks(first), "--L");
+    const IXORationalNumber count = c().countGiven(at(1), {relativeRef("Betrag", {-1, {1, 10}, 1})});
+    EXPECT_TRUE(count.getValue() == RationalNumber(2));
+    EXPECT_EQ(marks(count), "-G-");
+    EXPECT_EQ(marks(c().countGiven(at(2), {relativeRef("Betrag", {-1, {1, 2}, 1})})), "U--");
+    const IXORationalNumber kinds = c().numberOfDifferentStrings(at(1), {relativeRef("Art", {{1, 5}, {1, 3}, 1})});
+    EXPECT_TRUE(kinds.getValue() == RationalNumber(3));
+    EXPECT_EQ(marks(kinds), "-G-");  // absent positions: there may be more kinds
+    EXPECT_TRUE(c().countEqualString("A", at(1), {relativeRef("Art", {{1, 5}, {1, 3}, 1})}).getValue() == RationalNumber(4));
+    const IXOString text = c().firstString(at(4), {relativeRef("Art", {-1, {1, 2}, 1})});
+    EXPECT_EQ(text.getText(), "C");
+    EXPECT_EQ(c().firstString(at(3), {relativeRef("Art", {-1, {1, 2}, 1})}).getText(), "");
+}
+
+TEST_F(ControllerTest, AggregatesOverValues) {
+    const NumberValueSet values{IXORationalNumber("3"), IXORationalNumber(RationalNumber(5), false, true, false, false),
+                                IXORationalNumber("0")};
+    const IXORationalNumber max = c().maxWert(values);
+    EXPECT_TRUE(max.getValue() == RationalNumber(5));
+    EXPECT_EQ(marks(max), "-G-");
+    const IXORationalNumber min = c().minWert(values);
+    EXPECT_TRUE(min.getValue() == RationalNumber(0));
+    EXPECT_EQ(marks(min), "---");  // the chosen value's own marks
+}
+
+TEST_F(ControllerTest, ValueLists) {
+    const StringValueSet ab{IXOString("A", false, false), IXOString("B", false, false)};
+    const StringValueSet withEmpty{IXOString("Z", false, false), IXOString("", true, false)};
+    EXPECT_EQ(c().isInList(at(1), relativeRef("Art", {1, 1, 1}), ab), ResultTrue);
+    EXPECT_EQ(c().isInList(at(1), relativeRef("Art", {3, 1, 1}), ab), ResultFalse);
+    EXPECT_EQ(c().isNotInList(at(1), relativeRef("Art", {3, 1, 1}), ab), ResultFalse);
+    EXPECT_EQ(c().isNotInList(at(1), relativeRef("Art", {4, 1, 1}), ab), ResultTrue);
+    EXPECT_EQ(c().isNotInList(at(1), relativeRef("Art", {4, 1, 1}), withEmpty), ResultUnknown);
+    const NumberValueSet open{IXORationalNumber(RationalNumber(5), false, true, false, false)};
+    EXPECT_EQ(c().isNumberNotInList(at(1), relativeRef("Betrag", {1, 2, 1}), open), ResultUnknown);
+    EXPECT_EQ(c().isNumberInList(at(1), relativeRef("Betrag", {1, 2, 1}), NumberValueSet{IXORationalNumber("5,0")}),
+              ResultTrue);
+    EXPECT_EQ(c().noneInList(at(1), ReferenceList{}, TextSet{"A"}), ResultTrue);
+    EXPECT_EQ(c().noneInList(at(1), {relativeRef("Art", {3, 1, 1})}, TextSet{"A"}), ResultUnknown);
+    EXPECT_EQ(c().noneInList(at(1), {relativeRef("Betrag", {2, 1, 1})}, TextSet{"A"}), ResultFalse);
+    EXPECT_EQ(c().noneInList(at(1), {relativeRef("Art", {1, {1, 2}, 1})}, TextSet{"B"}), ResultFalse);
+    EXPECT_EQ(c().anyInList(at(1), {relativeRef("Art", {1, 1, 1})}, TextSet{}), ResultFalse);
+    EXPECT_EQ(c().anyInList(at(1), {relativeRef("Art", {{1, 5}, {1, 3}, 1})}, TextSet{"C"}), ResultTrue);
+    EXPECT_EQ(c().hasDuplicateValues(at(1), {relativeRef("Art", {5, {1, 3}, 1})}), ResultTrue);
+    EXPECT_EQ(c().hasDuplicateValues(at(1), {relativeRef("Art", {1, {1, 2}, 1})}), ResultFalse);
+}
+
+TEST_F(ControllerTest, RepetitionUniqueness) {
+    const ReferenceList key{relativeRef("Art", {-1, -1, 1})};
+    RepetitionNotUniqueErrorCache cache;
+    const std::vector<long> layers{2};
+    // Positions of investor 5: rows 1 and 3 share "A".
+    EXPECT_EQ(c().isRepetitionNotUnique(IterationState({-2, 5, 1, 1}, ""), key, layers, cache, -1), ResultTrue);
+    EXPECT_TRUE(cache.isFilled());
+    EXPECT_EQ(c().isRepetitionNotUnique(IterationState({-2, 5, 2, 1}, ""), key, layers, cache, -1), ResultFalse);
+    EXPECT_EQ(c().isRepetitionNotUnique(IterationState({-2, 5, 3, 1}, ""), key, layers, cache, -1), ResultTrue);
+    cache.clear();
+    EXPECT_EQ(c().isRepetitionNotUnique(IterationState({-2, 1, 1, 1}, ""), key, layers, cache, -1), ResultFalse);
+}
+
+TEST_F(ControllerTest, Comparisons) {
+    EXPECT_EQ(c().compareStrings(Equal, IXOString::emptyString(), IXOString::emptyString()), ResultFalse);
+    EXPECT_EQ(c().compareStringLiteral(NotEqual, IXOString::undefinedString(), "x"), ResultFalse);
+    EXPECT_EQ(c().compareStringLiteral(Greater, IXOString::emptyString(), "x"), ResultFalse);
+    EXPECT_THROW((void)c().compareStringLiteral(Greater, IXOString("a", false, false), "x"), std::runtime_error);
+    EXPECT_EQ(c().matchesPattern(NotMatching, IXOString("abc", false, false), "[a-c]+"), ResultFalse);
+    EXPECT_EQ(c().matchesPattern(Equal, IXOString("abc", false, false), "[a-c]+"), ResultTrue);
+    EXPECT_EQ(c().matchesPattern(Equal, IXOString("abcd", false, false), "[a-c]+"), ResultFalse);
+}
+
+TEST_F(ControllerTest, DatesFromParts) {
+    const IXODate leapless = c().makeDate(IXORationalNumber("29"), IXORationalNumber("2"), IXORationalNumber("2023"));
+    EXPECT_TRUE(leapless.getValue().is_not_a_date_time());
+    EXPECT_FALSE(leapless.isEmpty());
+    EXPECT_TRUE(c().makeDate(IXORationalNumber("0"), IXORationalNumber("1"), IXORationalNumber("2024"))
+                    .getValue()
+                    .is_not_a_date_time());
+    EXPECT_TRUE(c().makeDate(IXORationalNumber::openEmpty(), IXORationalNumber("1"), IXORationalNumber("2024")).isEmpty());
+    EXPECT_TRUE(c().makeDate(IXORationalNumber("1"), IXORationalNumber("99"), IXORationalNumber("99999"))
+                    .getValue()
+                    .is_not_a_date_time());
+    EXPECT_THROW((void)c().makeDate(IXORationalNumber::invalidNumber(), IXORationalNumber("1"), IXORationalNumber("2024")),
+                 DivisionByZero);
+    EXPECT_TRUE(c().makeTime(IXORationalNumber("24"), IXORationalNumber("0"), IXORationalNumber("0"))
+                    .getValue()
+                    .is_not_a_date_time());
+    const IXODate aug = c().dateFromString("15.08.2024", "dd.MM.yyyy");
+    EXPECT_TRUE(c().quarterOf(aug).getValue() == RationalNumber(3));
+    EXPECT_TRUE(c().quarterOf(IXODate::emptyDate()).getValue() == RationalNumber(0));
+    EXPECT_EQ(marks(c().quarterOf(IXODate::emptyDate())), "-GL");
+    EXPECT_TRUE(c().dateFromString("31.02.2024", "dd.MM.yyyy").getValue().is_not_a_date_time());
+    EXPECT_TRUE(c().dateFromString("", "dd.MM.yyyy").getValue().is_not_a_date_time());
+    EXPECT_EQ(c().valueIsAbsent(IXODate::emptyDate()), ResultUnknown);
+    EXPECT_EQ(c().valueIsGiven(aug), ResultTrue);
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "ruleruntime/core/FilterPredicate.h"
+#include "ruleruntime/core/InstanceIndex.h"
+#include "ruleruntime/core/IterationSpace.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/LayerMask.h"
+#include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
+#include "ruleruntime/core/RtInternalIdentifier.h"
+
+namespace morvelrules_48_0 {
+namespace {
+
+using Positions = std::vector<std::vector<int>>;
+
+Positions walk(const IterationSpace& space) {
+    Positions out;
+    IterationState s;
+    for (IterationSpaceIterator it = space.begin(); it.hasNext();) {
+        it.next(s);
+        out.push_back(s.getIndexes());
+    }
+    return out;
+}
+
+TEST(IterationSpace, LastLayerVariesFastest) {
+    const IterationSpace space({-2, 1, 1}, {-2, 2, 3});
+    EXPECT_EQ(walk(space), (Positions{{-2, 1, 1}, {-2, 1, 2}, {-2, 1, 3}, {-2, 2, 1}, {-2, 2, 2}, {-2, 2, 3}}));
+    EXPECT_EQ(space.boxSize(), 6);
+    EXPECT_FALSE(space.isLarge());
+    EXPECT_TRUE(IterationSpace({-2, 1, 1}, {-2, 150, 366}).isLarge());
+}
+
+TEST(IterationSpace, InstanceIndexSkipsPositionsReachedByStepping) {
+    InstanceIndex index;
+    index.addInstance(RtInternalIdentifier("F", {1, 1}, -2));
+    index.addInstance(RtInternalIdentifier("F", {1, 3}, -2));
+    index.addInstance(RtInternalIdentifier("F", {2, 1}, -2));
+    const IterationSpace space({-2, 1, 1}, {-2, 2, 3}, &index, -1);
+    // (-2, 2, 1) is the first value of a layer entered afresh: no test.
+    EXPECT_EQ(walk(space), (Positions{{-2, 1, 1}, {-2, 1, 3}, {-2, 2, 1}}));
+    // Investor 3 holds no data; reached by stepping, it is skipped.
+    const IterationSpace wider({-2, 1, 1}, {-2, 3, 3}, &index, -1);
+    EXPECT_EQ(walk(wider), (Positions{{-2, 1, 1}, {-2, 1, 3}, {-2, 2, 1}}));
+}
+
+TEST(IterationSpace, RestrictToFixesOuterLayers) {
+    IterationSpace unchanged({-2, 1, 1}, {-2, 2, 2});
+    EXPECT_TRUE(unchanged.restrictTo({0}));
+    EXPECT_EQ(walk(unchanged).size(), 4U);
+
+    IterationSpace fixed({-2, 1, 1}, {-2, 2, 2});
+    EXPECT_TRUE(fixed.restrictTo({2}));
+    EXPECT_EQ(walk(fixed), (Positions{{-2, 2, 1}, {-2, 2, 2}}));
+
+    IterationSpace outside({-2, 1, 1}, {-2, 2, 2});
+    EXPECT_FALSE(outside.restrictTo({3}));
+    EXPECT_FALSE(outside.restrictTo({-1}));
+}
+
+TEST(IterationSpace, RestrictToWithMoreEntriesThanLayersAnswersFalse) {
+    // The partial-validation checkers hand a rule the index vector of the
+    // field under validation, which can be deeper than the rule's space.
+    IterationSpace space({-2, 1}, {-2, 3});
+    EXPECT_FALSE(space.restrictTo({2, 1, 4}));
+    IterationSpace zeros({-2, 1}, {-2, 3});
+    EXPECT_TRUE(zeros.restrictTo({2, 0, 0}));
+    EXPECT_EQ(walk(zeros), (Positions{{-2, 2}}));
+}
+
+class RejectAll : public FilterPredicate {
+public:
+    bool evaluate(const IterationState&) const override { return false; }
+};
+
+class EvenRowsOfOuter : public FilterPredicate {
+public:
+    mutable int calls = 0;
+    mutable const IterationState* seenOuter = nullptr;
+    bool evaluate(const IterationState& s) const override {
+        ++calls;
+        seenOuter = s.getOuter();
+        return s.lastIndex() % 2 == 0;
+    }
+};
+
+TEST(IterationSpace, FilterDecidesCompletePositions) {
+    const RejectAll none;
+    const IterationState outer({-2, 7}, "");
+    const IterationSpace rejected({-2, 1}, {-2, 3}, &none, &outer);
+    EXPECT_FALSE(rejected.begin().hasNext());
+    EXPECT_EQ(rejected.firstState().getIndexes(), (std::vector<int>{-2, 1}));
+
+    const EvenRowsOfOuter even;
+    const IterationSpace filtered({-2, 1}, {-2, 5}, &even, &outer);
+    EXPECT_EQ(walk(filtered), (Positions{{-2, 2}, {-2, 4}}));
+    EXPECT_EQ(even.seenOuter, &outer);
+}
+
+TEST(IterationSpace, FixedKeyLayer) {
+    IterationSpace space({-2, 1, -6}, {-2, 2, -6});
+    space.setFixedKey("A");
+    IterationState s;
+    IterationSpaceIterator it = space.begin();
+    ASSERT_TRUE(it.hasNext());
+    it.next(s);
+    EXPECT_EQ(s.getKey(), "A");
+    EXPECT_EQ(s.getIndexes(), (std::vector<int>{-2, 1, -6}));
+    it.next(s);
+    EXPECT_EQ(s.getIndexes(), (std::vector<int>{-2, 2, -6}));
+    EXPECT_FALSE(it.hasNext());
+    EXPECT_THROW(it.next(s), std::runtime_error);
+    try {
+        it.next(s);
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "NoSuchElement");
+    }
+}
+
+TEST(IterationSpace, ClampUpperOnlyLowersRanges) {
+    IterationSpace space({-2, 1, 3}, {-2, 99, 3});
+    EXPECT_TRUE(space.clampUpper(1, 4));
+    EXPECT_EQ(space.getUpper()[1], 4);
+    EXPECT_FALSE(space.clampUpper(1, 10));
+    EXPECT_TRUE(space.clampUpper(1, 0));
+    EXPECT_EQ(space.getUpper()[1], 1);
+    EXPECT_FALSE(space.clampUpper(2, 1));
+    EXPECT_FALSE(space.clampUpper(7, 1));
+}
+
+TEST(InstanceIndex, WildcardLookups) {
+    InstanceIndex index;
+    index.addInstance(RtInternalIdentifier("F", {2, 5}, 9));
+    EXPECT_TRUE(index.contains({9, 2, 5}, -1));
+    EXPECT_TRUE(index.contains({9, 7, 5}, 0));
+    EXPECT_FALSE(index.contains({9, 7}, 0));
+    EXPECT_FALSE(index.contains({9, 2, 5, 1}, -1));
+}
+
+TEST(LayerMask, Selection) {
+    LayerMask empty;
+    EXPECT_TRUE(empty.isLayerSelected(0));
+    EXPECT_TRUE(empty.isLayerSelected(17));
+    EXPECT_TRUE(empty.isLastLayerSelected());
+    LayerMask mask;
+    mask.resize(3, false);
+    EXPECT_FALSE(mask.isLayerSelected(0));
+    EXPECT_FALSE(mask.isLayerSelected(1));
+    EXPECT_TRUE(mask.isLayerSelected(2));
+    EXPECT_FALSE(mask.isLastLayerSelected());
+    LayerMask other;
+    other.resize(3, false);
+    EXPECT_TRUE(mask == other);
+    other.setBit(1, true);
+    EXPECT_FALSE(mask == other);
+}
+
+TEST(RepetitionNotUniqueErrorCache, PairsFormGroups) {
+    RepetitionNotUniqueErrorCache cache;
+    const std::vector<int> a{1}, b{2}, c{3};
+    cache.addDuplicatePair(a, b);
+    cache.addDuplicatePair(b, c);
+    EXPECT_EQ(cache.groupOf(a)->size(), 2U);
+    EXPECT_EQ(cache.groupOf(b)->size(), 3U);
+    EXPECT_EQ(cache.groupOf(c)->size(), 2U);
+    EXPECT_TRUE(cache.contains(c));
+    EXPECT_FALSE(cache.contains({4}));
+    cache.setFilled();
+    cache.clear();
+    EXPECT_FALSE(cache.contains(a));
+    EXPECT_FALSE(cache.isFilled());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
