@@ -189,6 +189,17 @@ TEST(Defdaten, MethodsWithFactorsAndSummands) {
     EXPECT_EQ(tazu::host::DefdatenPruefziffernverfahren::liveCount(), 0);
 }
 
+TEST(Defdaten, EveryLandHasAMethodForEveryDistrict) {
+    const Defdaten d;
+    for (const tazu::host::LandLayout& land : d.table().laender())
+        for (int bezirk : {0, 1, 100, 199, 200, 699, 700, 999, 9999}) {
+            const tazu::host::MethodRecord* m = d.table().findMethod(land.kuerzel, bezirk);
+            ASSERT_NE(m, nullptr) << land.kuerzel << " " << bezirk;
+            EXPECT_EQ(m->faktoren.size(), 12u);
+        }
+    EXPECT_EQ(d.table().laender().size(), 16u);
+}
+
 TEST(Defdaten, NegativePatternsRefuseReservedDistricts) {
     const Defdaten d;
     const auto refused = [&](const std::string& st) {
