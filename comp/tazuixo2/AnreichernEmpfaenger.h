@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tazuixo2/IProcessingStep.h"
+
+namespace tazu::ixo2 {
+
+// Sets the receiver of the host's transfer header from the first block.
+class AnreichernEmpfaenger : public IProcessingStep {
+public:
+    AnreichernEmpfaenger() = default;
+    ~AnreichernEmpfaenger() override = default;
+    int run(plugin2::iface::IProcessingRequest& request, const ProcessingContext& context,
+            plugin2::iface::IResultCollector& collector) override;
+
+};
+
+} // namespace tazu::ixo2

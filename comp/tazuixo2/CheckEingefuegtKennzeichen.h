@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ruleruntime/meta/IMetaDatenartVZApp.h"
+#include "tazuixo2/INutzdatenProcessingStep.h"
+
+namespace tazu::ixo2 {
+
+// No payload field may be one the meta model marks as inserted ("J" or "P").
+class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
+public:
+    explicit CheckEingefuegtKennzeichen(const morvelrules_48_0::IMetaDatenartVZApp& meta);
+    ~CheckEingefuegtKennzeichen() override = default;
+    int run(const plugin2::iface::IProcessingParameters& parameters, IXODaten& block,
+            const ProcessingContext& context, plugin2::iface::IResultCollector& collector) override;
+
+private:
+    const morvelrules_48_0::IMetaDatenartVZApp& meta;
+};
+
+} // namespace tazu::ixo2

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tazuixo2/INutzdatenProcessingStep.h"
+
+namespace tazu::ixo2 {
+
+// Zusatz/Info texts beginning with "#!" are reserved for the mapping
+// information the plug-in adds itself.
+class CheckNdhZusatzInfo : public INutzdatenProcessingStep {
+public:
+    CheckNdhZusatzInfo() = default;
+    ~CheckNdhZusatzInfo() override = default;
+    int run(const plugin2::iface::IProcessingParameters& parameters, IXODaten& block,
+            const ProcessingContext& context, plugin2::iface::IResultCollector& collector) override;
+
+};
+
+} // namespace tazu::ixo2

@@ -1,0 +1,84 @@
+#include "tazuixo2/CheckPrintWriteAccess.h"
+
+#include "tazuixo2/HostObjects.h"
+#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/Logging.h"
+#include "tazuixo2/PdfFileName.h"
+#include "tazuixo2/ResultCodes.h"
+
+#include <fstream>
+
+namespace tazu::ixo2 {
+
+namespace iface = plugin2::iface;
+
+namespace {
+
+// An existing file must be writable now: open it for reading and writing
+// without changing it, then close it at once.
+bool openForWriting(const std::string& path) {
+    const std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    return file.is_open();
+}
+
+int checkOne(iface::IFileSystemObject& file, const std::string& name) {
+    file.setPath(name);
+    if (file.checkAccess(iface::AccessExists)) {
+        if (!file.checkAccess(iface::AccessWritable) || !openForWriting(name)) {
+            logLine(4, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", name);
+            return rc::PDF_NICHT_SCHREIBBAR;
+        }
+        return rc::OK;
+    }
+    if (!file.createFile()) {
+        logLine(4, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: ", name);
+        return rc::PDF_NICHT_SCHREIBBAR;
+    }
+    // The probe must not stay behind: a file left in place would look like
+    // a printout and would be overwritten unasked later.
+    if (!file.removeFile(0)) {
+        logLine(4, "PDF-Datei fuer Ausdruck wurde zur Pruefung angelegt, kann aber nicht wieder entfernt werden: ",
+                name);
+        return rc::PDF_NICHT_SCHREIBBAR;
+    }
+    return rc::OK;
+}
+
+} // namespace
+
+int CheckPrintWriteAccess::run(iface::IProcessingRequest& request, const ProcessingContext& context,
+                               iface::IResultCollector&) {
+    const iface::IProcessingParameters& parameters = request.getParameters();
+    if (!parameters.isPrintRequested() || parameters.isPdfNameOnly())
+        return rc::OK;
+    const IXONutzdatenListe* liste = asNutzdatenListe(request.getNutzdaten());
+    if (!liste) {
+        logLine(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
+        return rc::INKONSISTENT;
+    }
+    bool factoryMissing = false;
+    const FileSystemPtr file = createFileSystemObject(context.getHostContext(), factoryMissing);
+    if (factoryMissing) {
+        logLine(4, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
+        return rc::INTERN;
+    }
+    if (!file) {
+        logLine(4, "Dateisystemobjekt kann nicht instanziiert werden");
+        return rc::INTERN;
+    }
+    const bool several = liste->size() > 1;
+    for (std::size_t i = 0; i < liste->size(); ++i) {
+        const std::string name =
+            buildPdfFileName(parameters.getPdfFileName(), liste->at(i).getNutzdatenTicket(), false, several);
+        if (name.empty()) {
+            logLine(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
+            return rc::INTERN;
+        }
+        const int result = checkOne(*file, name);
+        if (result != rc::OK)
+            return result;
+    }
+    return rc::OK;
+}
+
+} // namespace tazu::ixo2

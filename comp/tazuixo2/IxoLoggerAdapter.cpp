@@ -1,0 +1,36 @@
+#include "tazuixo2/IxoLoggerAdapter.h"
+
+#include "tazuixo2/HostObjects.h"
+#include "tazuixo2/Logging.h"
+
+namespace tazu::ixo2 {
+
+IxoLoggerAdapter::IxoLoggerAdapter(plugin2::iface::IHostContext* context) : settings(getSettingsObject(context)) {}
+
+void IxoLoggerAdapter::debug(const std::string& text) const {
+    logLine(1, "IXO  ", text);
+}
+void IxoLoggerAdapter::info(const std::string& text) const {
+    logLine(1, "IXO  ", text);
+}
+void IxoLoggerAdapter::trace(const std::string& text) const {
+    logLine(0, "IXO  ", text);
+}
+void IxoLoggerAdapter::warn(const std::string& text) const {
+    logLine(3, "IXO  ", text);
+}
+void IxoLoggerAdapter::error(const std::string& text) const {
+    logLine(4, "IXO  ", text);
+}
+void IxoLoggerAdapter::fatal(const std::string& text) const {
+    logLine(4, "IXO  ", text);
+}
+
+bool IxoLoggerAdapter::isDebugEnabled() const {
+    if (!settings)
+        return false;
+    bool value = false;
+    return settings->getBool(plugin2::iface::kSettingRuntimeDebug, value) == 0 && value;
+}
+
+} // namespace tazu::ixo2

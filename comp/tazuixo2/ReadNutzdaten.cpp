@@ -1,0 +1,199 @@
+#include "tazuixo2/ReadNutzdaten.h"
+
+#include "ruleruntime/meta/LeseMeldung.h"
+#include "ruleruntime/meta/LeseZiel.h"
+#include "ruleruntime/meta/XMLException.h"
+#include "tazuixo2/HostObjects.h"
+#include "tazuixo2/IXOEErklDaten.h"
+#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/IxoLoggerAdapter.h"
+#include "tazuixo2/IxoSteuerungsInformation.h"
+#include "tazuixo2/Logging.h"
+#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/ScopeTracer.h"
+#include "util/xml/QueryXml.h"
+
+#include <map>
+#include <memory>
+
+namespace tazu::ixo2 {
+
+namespace iface = plugin2::iface;
+using util::xml::RawValue;
+using util::xml::XmlQuery;
+using util::xml::XmlResultSet;
+
+namespace {
+
+// The query tree over the transfer document: the blocks with their header
+// items and payload, and the DatenTeil.
+struct TransferQuery {
+    XmlQuery root;
+    std::size_t block = 0, datenTeil = 0, header = 0, nutzdaten = 0;
+    std::size_t version = 0, ticket = 0, empfaenger = 0, empfaengerId = 0, produktName = 0, produktVersion = 0,
+                lieferant = 0, info = 0;
+
+    TransferQuery() {
+        XmlQuery blockQuery("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
+        XmlQuery headerQuery("NutzdatenHeader", -1);
+        version = headerQuery.add(XmlQuery("@version", -1));
+        ticket = headerQuery.add(XmlQuery("NutzdatenTicket[1]", -1));
+        empfaenger = headerQuery.add(XmlQuery("Empfaenger[1]", -1));
+        empfaengerId = headerQuery.add(XmlQuery("Empfaenger[1]/@id", -1));
+        produktName = headerQuery.add(XmlQuery("Hersteller[1]/ProduktName[1]", -1));
+        produktVersion = headerQuery.add(XmlQuery("Hersteller[1]/ProduktVersion[1]", -1));
+        lieferant = headerQuery.add(XmlQuery("DatenLieferant[1]", -1));
+        info = headerQuery.add(XmlQuery("Zusatz/Info", -1));
+        header = blockQuery.add(headerQuery);
+        nutzdaten = blockQuery.add(XmlQuery("Nutzdaten", -1));
+        block = root.add(blockQuery);
+        datenTeil = root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
+    }
+};
+
+const TransferQuery& transferQuery() {
+    static const TransferQuery query;
+    return query;
+}
+
+std::unique_ptr<IXODaten> createBlock(bool exml, std::size_t nummer) {
+    if (exml)
+        return std::make_unique<IXOEErklDaten>();
+    return std::make_unique<IXODaten>("/Morvel[1]/DatenTeil[1]/Nutzdatenblock[" + std::to_string(nummer) + "]" +
+                                      "/Nutzdaten[1]");
+}
+
+void readHeader(const XmlResultSet& header, const TransferQuery& q, IXODaten& block) {
+    block.setNutzdatenTicket(header.getValue(q.ticket));
+    block.setHeaderVersion(header.getValue(q.version));
+    block.setEmpfaenger(header.getValue(q.empfaenger));
+    block.setEmpfaengerId(header.getValue(q.empfaengerId));
+    block.setProduktName(header.getValue(q.produktName));
+    block.setProduktVersion(header.getValue(q.produktVersion));
+    block.setDatenLieferant(header.getValue(q.lieferant));
+    for (const std::string& info : header.getValues(q.info))
+        block.addZusatzInfo(info);
+}
+
+} // namespace
+
+int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& request,
+                  const morvelrules_48_0::IXMLReader* reader, bool exml) {
+    const ScopeTracer tracer(2, "tazu::ixo2::readNutzdaten");
+    const TransferQuery& q = transferQuery();
+
+    logLine(2, "Lese DatenTeil...");
+    const std::string& transfer = request.getTransferXml();
+    const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, "", nullptr, "UTF-8");
+    if (result.hasError()) {
+        logLine(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
+        return rc::UNLESBAR;
+    }
+    RawValue datenTeil;
+    if (!result.getRawValue(q.datenTeil, datenTeil)) {
+        logLine(4, "Keinen DatenTeil in den XML-Daten gefunden");
+        return rc::KEIN_DATENTEIL;
+    }
+    request.setDatenTeil(datenTeil.first, datenTeil.second);
+
+    const std::vector<XmlResultSet> blocks = result.getChildResults(q.block);
+    if (blocks.empty()) {
+        logLine(4, "Kein Nutzdatenblock in den XML-Daten gefunden");
+        return rc::UNLESBAR;
+    }
+
+    const ProgressPtr progress = createProgress(context);
+    auto liste = std::make_unique<IXONutzdatenListe>();
+    const int n = static_cast<int>(blocks.size());
+    for (int i = 0; i < n; ++i) {
+        const XmlResultSet& blockResult = blocks[i];
+        const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
+        if (payloads.size() > 1) {
+            logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des ", i + 1, ". Nutzdatenblocks gefunden");
+            return rc::MEHRERE_NUTZDATEN;
+        }
+        std::unique_ptr<IXODaten> block = createBlock(exml, static_cast<std::size_t>(i) + 1);
+        try {
+            readHeader(blockResult.getChildResult(q.header), q, *block);
+        } catch (const XmlResultSet::ParseException& e) {
+            logLine(4, "Fehler beim Einlesen des XML-Daten: ", e.what(), e.getPath());
+            return rc::UNLESBAR;
+        }
+        if (payloads.empty() || payloads.front().second == 0) {
+            logLine(4, "Kein Nutzdaten-Element innerhalb des ", i + 1, ". Nutzdatenblock gefunden");
+            return rc::UNLESBAR;
+        }
+        reportProgress(progress, 10, i, n);
+        if (!reader) {
+            logLine(4, "Kein IXO-Reader vorhanden");
+            return rc::KEIN_READER;
+        }
+        logLine(2, "Lese mit IXO-XML Reader");
+        const int code = readXml(context, payloads.front().first, payloads.front().second, i + 1, *reader, *block,
+                                 exml);
+        if (code != rc::OK)
+            return code;
+        liste->add(std::move(block));
+    }
+    request.setNutzdaten(liste.release());
+    reportProgress(progress, 10, n, n);
+    return rc::OK;
+}
+
+int readXml(iface::IHostContext* context, const char* payload, std::size_t length, int nutzdatenIdx,
+            const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
+    const ScopeTracer tracer(1, "tazu::ixo2::readXml");
+    logLine(1, "nutzdatenIdx=", nutzdatenIdx);
+
+    const std::string text(payload, length);
+    IxoSteuerungsInformation steuerung;
+    std::map<std::string, std::string> reserviert;
+    IXODaten nebenblock;
+    IXOTolkDaten tolkDaten;
+    morvelrules_48_0::LeseZiel ziel;
+    ziel.steuerung = &steuerung;
+    ziel.daten = &block;
+    ziel.reserviert = &reserviert;
+    ziel.aliasDaten = &nebenblock;
+    ziel.tolkDaten = &tolkDaten;
+    std::vector<morvelrules_48_0::LeseMeldung> meldungen;
+    IxoLoggerAdapter logger(context);
+
+    try {
+        logLine(1, "Beginne einlesen XML...");
+        reader.read(text, ziel, &logger, &meldungen);
+        if (exml) {
+            block.setTolkDaten(tolkDaten);
+            if (auto* erkl = dynamic_cast<IXOErklDaten*>(&block)) {
+                for (const auto& wert : nebenblock.getWerte())
+                    erkl->addPrivateKennnummer(wert.first, wert.second);
+            } else {
+                logLine(4, "Nutzdaten liegen nicht im erwartetem Typ vor.");
+            }
+        }
+        block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
+        logLine(1, "Ende einlesen XML.");
+        block.setNutzdatenVersion(steuerung.getVersion());
+        block.setNutzdatenArt(steuerung.getArt());
+        if (!meldungen.empty()) {
+            logLine(4, "Das Einlesen durch den IXO-Reader hat ", meldungen.size(), " Fehler geliefert: ");
+            for (const auto& meldung : meldungen)
+                logLine(4, "Einlesefehler: Code ", meldung.schluessel, "; Text ", "\"", meldung.text, "\"");
+            return rc::UNLESBAR;
+        }
+    } catch (const morvelrules_48_0::XMLException& e) {
+        logLine(4, "XMLException aufgetreten, Nachricht: ", e.what());
+        return rc::UNLESBAR;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A payload the reader refuses midway (a second private Kennnummer
+        // of one field included) leaves the block half filled; the caller
+        // discards it.
+        logLine(4, "Laufzeitfehler aufgetreten, Nachricht: ", e.what());
+        return rc::LAUFZEITFEHLER;
+    }
+    return rc::OK;
+}
+
+} // namespace tazu::ixo2

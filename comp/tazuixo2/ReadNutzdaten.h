@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ruleruntime/meta/IXMLReader.h"
+#include "tazu/plugin2/iface/IHostContext.h"
+#include "tazu/plugin2/iface/IProcessingRequest.h"
+
+#include <cstddef>
+
+namespace tazu::ixo2 {
+
+class IXODaten;
+
+// Reads the transfer document of the request into a new IXONutzdatenListe
+// (one block per Nutzdatenblock, IXOEErklDaten when exml is set) and hands
+// it and the DatenTeil range to the request. Codes: 0, 610301252 no
+// DatenTeil, 610301006 unreadable, 610301109 several Nutzdaten in a block,
+// 610301001 no reader, 610001001 runtime error while reading a payload.
+int readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IProcessingRequest& request,
+                  const morvelrules_48_0::IXMLReader* reader, bool exml);
+
+// Reads one payload (the content of a Nutzdaten element) into the block;
+// nutzdatenIdx is the 1-based block number.
+int readXml(plugin2::iface::IHostContext* context, const char* payload, std::size_t length, int nutzdatenIdx,
+            const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
+
+} // namespace tazu::ixo2
