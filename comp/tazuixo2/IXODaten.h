@@ -73,6 +73,8 @@ public:
     // Stores only when nothing is stored under the identifier yet.
     bool insertWert(const IXOIdentifier& identifier, const std::string& wert);
     const Werte& getWerte() const { return werte; }
+    // The print data view renumbers repetitions and hands back the whole map.
+    void replaceWerte(Werte neueWerte) { werte = std::move(neueWerte); }
     std::size_t getWertCount() const { return werte.size(); }
 
 protected:
