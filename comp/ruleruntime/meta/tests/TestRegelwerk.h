@@ -8,6 +8,7 @@
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/MainValidatorController.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
+#include "ruleruntime/core/ValidationContext.h"
 #include "ruleruntime/meta/IValidatorIntern.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
 
@@ -32,6 +33,10 @@ public:
                       const std::map<std::string, RtInternalIdentifier>& felder) const override {
         regelarten.push_back(modus.regelart);
         partial.push_back(felder);
+        personBekannt.clear();
+        for (int p = 1; p <= 3; ++p) {
+            personBekannt.push_back(ctrl.getContext()->isKnown(RtInternalIdentifier("/Person", {p}, -2), true));
+        }
         if (felder.count("Person_Betrag") != 0) betragZuHoch(ctrl);
     }
 
@@ -67,6 +72,8 @@ public:
     mutable std::vector<int> regelarten;
     mutable std::vector<std::map<std::string, RtInternalIdentifier>> partial;
     mutable std::vector<std::string> notizen;
+    // Which person groups a partial validation concerns as a whole.
+    mutable std::vector<bool> personBekannt;
 };
 
 }  // namespace test

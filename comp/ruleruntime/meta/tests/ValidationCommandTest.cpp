@@ -292,6 +292,29 @@ TEST(PartialValidation, ContainerNamesItsFieldsAndOnlyTheyAreChecked) {
     EXPECT_TRUE(lauf.logger.contains("info", "Ende der formalen Ueberpruefung fuer relevante Felder - 1 Fehler gefunden."));
 }
 
+TEST(PartialValidation, AContainerIsConcernedAsAWholeWithItsChildGroups) {
+    const DatenImpl d = daten({{"/Person/Betrag", {2, 1}, "1,00"}, {"/Person/Konto/Nummer", {2, 1, 1}, "1"}});
+    const Partial felder{{RtExternalIdentifier("/Person", std::vector<int>{2}, -2)}};
+    Lauf lauf;
+    const ValidierungsModus m = modus(2, 0);
+    ValidationCommand command(&lauf.regeln, &m, validierung(), &lauf.logger);
+    command.validatePartial(&d, felder.set(), {}, lauf.ergebnis);
+    EXPECT_TRUE(lauf.ergebnis.getEintraege().empty());
+    // The account group is judged before the person group, so the person
+    // group finds all of its members, its child group included.
+    EXPECT_EQ(lauf.regeln.personBekannt, (std::vector<bool>{false, true, false}));
+}
+
+TEST(PartialValidation, AFieldAloneDoesNotMakeItsGroupWhole) {
+    const DatenImpl d = daten({{"/Person/Betrag", {2, 1}, "1000,00"}});
+    const Partial felder{{RtExternalIdentifier("/Person/Betrag", {2, 1}, -2)}};
+    Lauf lauf;
+    const ValidierungsModus m = modus(2, 0);
+    ValidationCommand command(&lauf.regeln, &m, validierung(), &lauf.logger);
+    command.validatePartial(&d, felder.set(), {}, lauf.ergebnis);
+    EXPECT_EQ(lauf.regeln.personBekannt, (std::vector<bool>{false, false, false}));
+}
+
 TEST(PartialValidation, IdentifiersOfOnePathMergeWhereTheyDiffer) {
     const DatenImpl d = daten({{"/Person/Konto/Nummer", {1, 1, 1}, "1"}, {"/Person/Konto/Nummer", {1, 2, 1}, "2"}});
     const Partial felder{{RtExternalIdentifier("/Person/Konto/Nummer", {1, 1, 1}, -2),
