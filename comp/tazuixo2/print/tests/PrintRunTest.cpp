@@ -10,6 +10,7 @@
 
 #include "tazuixo2/IXONutzdatenListe.h"
 #include "tazu/print2/PdfPrintEngine.h"
+#include "tazu/print2/PrintNames.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/ProcessingRequest.h"
 
