@@ -259,7 +259,11 @@ std::string MainValidatorController::expandReference(const std::string& p, const
     const FieldReference ref = FieldReference::parse(refText);
     const ReferenceExpansion e(ref, state);
     const RtInternalIdentifier id = e.firstIdentifier();
-    if (wert) return context->getGivenText(id);
+    if (wert) {
+        const std::string given = context->getGivenText(id);
+        if (!given.empty() || meta == nullptr) return given;
+        return defaultValueOf(meta->getFormatDefinition(id.getPath()), *meta, modus);
+    }
     if (p.find("->") == std::string::npos) {
         RtExternalIdentifier external = context->toExternalIdentifier(id);
         if (keepContextUsb == 0) external.setUsb(id.getUsb());

@@ -85,15 +85,13 @@ IXODate RuntimeController::getDate(const IterationState& state, const FieldRefer
 
 IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
     const IFormatDefinition* f = formatOf(id.getPath());
-    const std::string pattern = datePatternOf(f);
-    if (pattern.empty()) return IXODate::noDate();
+    if (f == nullptr) return IXODate::noDate();
     const IXOString s = getStringAt(id);
     if (s.isEmpty() || s.isUndefined() || s.getText().empty()) {
         return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());
     }
-    const long year = meta != nullptr ? meta->getVZJahr() : 0;
-    const ParsedDate parsed =
-        parseDateText(s.getText(), pattern, year, admitsPartialDate(f) ? DateBound::Begin : DateBound::None);
+    const ParsedDate parsed = parseFieldDate(f, s.getText(), meta != nullptr ? meta->getVZJahr() : 0);
+    if (parsed.noDateFormat) return IXODate::noDate();
     if (parsed.yearUnknown) return IXODate::undefinedDate();
     return IXODate(parsed.value, false, false);
 }
@@ -144,9 +142,7 @@ IXORationalNumber RuntimeController::getNumberFromSubstring(const RtInternalIden
 
 IXODate RuntimeController::dateFromString(const std::string& text, const std::string& pattern) const {
     if (text.empty()) return IXODate::noDate();
-    const long year = meta != nullptr ? meta->getVZJahr() : 0;
-    const ParsedDate parsed = parseDateText(text, pattern, year, DateBound::None);
-    return IXODate(parsed.value, false, false);
+    return IXODate(parseDateText(text, pattern, meta != nullptr ? meta->getVZJahr() : 0), false, false);
 }
 
 ValidationResultType RuntimeController::elementExists(const std::string& path, int index, int usb) const {

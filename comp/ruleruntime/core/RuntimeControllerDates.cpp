@@ -99,8 +99,7 @@ IXODate RuntimeController::getDateWithPattern(const RtInternalIdentifier& id, bo
     if (s.isEmpty() || s.isUndefined() || s.getText().empty()) {
         return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());
     }
-    const long year = meta != nullptr ? meta->getVZJahr() : 0;
-    const ParsedDate parsed = parseDateText(s.getText(), pattern, year, begin ? DateBound::Begin : DateBound::End);
+    const ParsedDate parsed = parseDateForBound(s.getText(), pattern, begin, meta != nullptr ? meta->getVZJahr() : 0);
     if (parsed.yearUnknown) return IXODate::undefinedDate();
     return IXODate(parsed.value, false, false);
 }

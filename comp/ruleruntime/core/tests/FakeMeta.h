@@ -20,6 +20,7 @@ public:
     std::set<std::string> containers;
     std::map<std::string, std::vector<long>> maxIndices;
     std::map<std::string, long> maxUsb;
+    std::map<std::string, const IFormatDefinition*> formats;
     bool hModel = false;
     long vzJahr = 2024;
 
@@ -72,7 +73,10 @@ public:
         const auto e = maxUsb.find(name);
         return e == maxUsb.end() ? -2 : e->second;
     }
-    const IFormatDefinition* getFormatDefinition(const std::string&) const override { return nullptr; }
+    const IFormatDefinition* getFormatDefinition(const std::string& name) const override {
+        const auto e = formats.find(name);
+        return e == formats.end() ? nullptr : e->second;
+    }
     long getMaxZeile(const std::string&) const override { return 1; }
 
 private:

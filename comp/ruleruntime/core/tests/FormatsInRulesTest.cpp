@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "ContextFixture.h"
+#include "ruleruntime/core/RuleFrame.h"
+#include "ruleruntime/formats/FormatDefinitionDatum.h"
+#include "ruleruntime/formats/FormatDefinitionZahl.h"
+#include "ruleruntime/formats/FormatParameter.h"
+
+namespace morvelrules_48_0 {
+namespace {
+
+using testing_support::ContextFixture;
+
+ZahlParameter zahl(bool minus) {
+    return ZahlParameter{minus, true, false, 15, 2, 2, -1, 1, -1, 15, false, "", ""};
+}
+
+// The field formats decide how absent numbers and date texts read.
+class FormatsInRulesTest : public ::testing::Test, protected ContextFixture {
+protected:
+    FormatsInRulesTest() {
+        meta.addField("Minus", "/FB/Zeile/Minus");
+        meta.formats["Betrag"] = &positive;
+        meta.formats["Minus"] = &signedFormat;
+        meta.formats["Datum"] = &date;
+    }
+    void SetUp() override {
+        store("Betrag", {1, 1, 1}, "10");
+        store("Betrag", {1, 2, 1}, "5");
+        store("Datum", {1, 1, 1}, "29.02.2024");
+        store("Datum", {1, 2, 1}, "00.00.0000");
+        store("Datum", {2, 1, 1}, "31.02.2024");
+        finish();
+    }
+    IterationState at(int investor) const { return IterationState({-2, investor, 1}, ""); }
+
+    const FormatDefinitionZahl positive{zahl(false)};
+    const FormatDefinitionZahl signedFormat{zahl(true)};
+    const FormatDefinitionDatum date{DatumParameter{"dd.MM.yyyy", false, 0}};
+};
+
+TEST_F(FormatsInRulesTest, AbsentNumberMayBeLessOnlyWhenTheFormatAdmitsAMinus) {
+    const IXORationalNumber absentPositive = controller.getNumberAt(RtInternalIdentifier("Betrag", {2, 1, 1}, -2));
+    EXPECT_TRUE(absentPositive.mayBeGreater());
+    EXPECT_FALSE(absentPositive.mayBeLess());
+    const IXORationalNumber absentSigned = controller.getNumberAt(RtInternalIdentifier("Minus", {2, 1, 1}, -2));
+    EXPECT_TRUE(absentSigned.mayBeGreater());
+    EXPECT_TRUE(absentSigned.mayBeLess());
+    // A column cut by clamping: may be greater, never less.
+    const IXORationalNumber sum = controller.summe(at(1), {relativeRef("Betrag", {-1, {1, 99}, 1})});
+    EXPECT_TRUE(sum.getValue() == RationalNumber(15));
+    EXPECT_TRUE(sum.mayBeGreater());
+    EXPECT_FALSE(sum.mayBeLess());
+    EXPECT_TRUE(controller.isNumberField("Betrag"));
+}
+
+TEST_F(FormatsInRulesTest, DateFieldsReadWithTheirPattern) {
+    const IXODate leap = controller.getDate(at(1), relativeRef("Datum", {-1, 1, 1}));
+    EXPECT_EQ(leap.getValue(), boost::posix_time::ptime(boost::gregorian::date(2024, 2, 29)));
+    // All-zero year: the date is unknown, not merely absent.
+    EXPECT_TRUE(controller.getDate(at(1), relativeRef("Datum", {-1, 2, 1})).isUndefined());
+    // A day the calendar does not have is no date, and no exception.
+    const IXODate impossible = controller.getDate(at(2), relativeRef("Datum", {-1, 1, 1}));
+    EXPECT_TRUE(impossible.getValue().is_not_a_date_time());
+    EXPECT_FALSE(impossible.isUndefined());
+    const IXODate absent = controller.getDate(at(3), relativeRef("Datum", {-1, 1, 1}));
+    EXPECT_TRUE(absent.isEmpty());
+    // A date field without a date format reads as no date at all.
+    EXPECT_TRUE(controller.getDate(at(1), relativeRef("Betrag", {-1, 1, 1})).getValue().is_not_a_date_time());
+    const IXODate latest = controller.maxDatum(at(1), {relativeRef("Datum", {{1, 2}, 1, 1})});
+    EXPECT_EQ(latest.getValue(), leap.getValue());
+    EXPECT_EQ(controller.compareDates(Equal, controller.dateFromString("29.02.2024", "dd.MM.yyyy"), leap), ResultTrue);
+    EXPECT_TRUE(controller.dateFromString("30.02.2024", "dd.MM.yyyy").getValue().is_not_a_date_time());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
