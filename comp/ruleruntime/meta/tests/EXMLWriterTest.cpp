@@ -184,6 +184,49 @@ TEST(EXMLWriter, RetrievalAttributesAreEscapedAndCannotInjectMarkup) {
     EXPECT_EQ(back.getWerte().size(), 1u);
 }
 
+// Later schema versions nest the attachments one level deeper in the model;
+// only the inner attachments element is written, in its own namespace.
+namespace anhangart {
+const DatenartBeschreibung kDatenart = {"48_0", ',', "Anhangart", 0, 2000, "3", "Test", "1", "", false, false, "Anhangart",
+                                        "2.0", "http://test.invalid/daten", "2", "http://test.invalid/anhaenge", true,
+                                        nullptr};
+const ContainerBeschreibung kContainer[] = {{"/Daten", 1, "", -1, "", nullptr},
+                                            {"/Anhaenge", 1, "", -1, "", nullptr},
+                                            {"/Anhaenge/Anhaenge", 1, "", -1, "", nullptr},
+                                            {"/Anhaenge/Anhaenge/Anhang", 9, "", -1, "", nullptr},
+                                            {nullptr, 0, nullptr, 0, nullptr, nullptr}};
+const StringParameter kText = {1, 99, 1, 99, "", "", false, false};
+const FeldBeschreibung kFelder[] = {
+    {1, "X", "/Daten/X", 1, 1, &kText, "", "", "", false, "", false, false, nullptr, false, 0, 0, nullptr, 0, nullptr,
+     nullptr},
+    {2, "Datei", "/Anhaenge/Anhaenge/Anhang/Datei", 1, 1, &kText, "", "", "", false, "", false, false, nullptr, false, 0,
+     0, nullptr, 0, nullptr, nullptr},
+    {0, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, false, nullptr, false, false, nullptr, false, 0, 0,
+     nullptr, 0, nullptr, nullptr}};
+const FeldBeschreibung* const kFeldTabellen[] = {kFelder, nullptr};
+}  // namespace anhangart
+
+TEST(EXMLWriter, InnerAttachmentsUnderLaterSchemaVersions) {
+    const MetaDatenartVZApp model(anhangart::kDatenart, anhangart::kFeldTabellen, anhangart::kContainer, nullptr);
+    const EXMLWriter w(model);
+    const DatenImpl d = daten({{"/Daten/X", {1, 1}, "x"}, {"/Anhaenge/Anhaenge/Anhang/Datei", {1, 1, 1, 1}, "a"}});
+    const std::string xml = w.write(&d, nullptr, nullptr, XMLWriterModus(), nullptr);
+    EXPECT_EQ(xml,
+              "<Anhangart xmlns=\"http://test.invalid/daten\" version=\"3\"><Daten><X>x</X></Daten></Anhangart>"
+              "<Anhaenge xmlns=\"http://test.invalid/anhaenge\" version=\"2\"><Anhang><Datei>a</Datei></Anhang></Anhaenge>");
+
+    // Read back with attachment version 2, the values land where they were.
+    const EXMLReader reader("Anhangart", "", false, "", true, false);
+    DatenImpl back;
+    test::Steuerung steuerung;
+    std::vector<LeseMeldung> meldungen;
+    LeseZiel ziel;
+    ziel.steuerung = &steuerung;
+    ziel.daten = &back;
+    reader.read(xml, ziel, nullptr, &meldungen);
+    EXPECT_EQ(back.getWerte(), d.getWerte());
+}
+
 TEST(EXMLWriter, HModelIsRefused) {
     DatenartBeschreibung h = tolkart::kDatenart;
     h.a12dv = false;
