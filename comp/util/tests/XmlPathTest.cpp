@@ -65,6 +65,16 @@ TEST(XmlPath, Matching) {
         SCOPED_TRACE(std::string(c.pattern) + " vs " + c.path.toString());
         EXPECT_EQ(XmlPath::matches(XmlPath(c.pattern), c.path), c.expected);
     }
+    // Several gaps against a deep path.
+    XmlPath deep;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        deep.push(name, 1, XmlPathStep::kElement);
+        for (int i = 0; i < 40; ++i) deep.push("x", i + 1, XmlPathStep::kElement);
+    }
+    EXPECT_EQ(XmlPath::matches(XmlPath("a//b//c//d//x[40]"), deep), XmlPath::kFull);
+    EXPECT_EQ(XmlPath::matches(XmlPath("a//b//c//d//y"), deep), XmlPath::kNoMatch);
+    EXPECT_EQ(XmlPath::matches(XmlPath("a//c"), deep), XmlPath::kInside);
+
     XmlPath attribute;
     attribute.push("a", 1, XmlPathStep::kElement);
     attribute.push("id", -1, XmlPathStep::kAttribute);

@@ -62,47 +62,49 @@ std::string XmlPath::toString() const {
 
 namespace {
 
-int matchFrom(const std::vector<XmlPathStep>& pattern, std::size_t p, const std::vector<XmlPathStep>& path,
-              std::size_t c) {
-    for (;;) {
-        const bool patternDone = p >= pattern.size();
-        const bool pathDone = c >= path.size();
+// The recursion of the matching rules with a table of results already
+// found, so that several gaps against a deep path stay polynomial.
+class GapMatcher {
+public:
+    GapMatcher(const std::vector<XmlPathStep>& pattern, const std::vector<XmlPathStep>& path)
+        : pattern_(pattern), path_(path), memo_((pattern.size() + 1) * (path.size() + 1), -1) {}
+
+    int match(std::size_t p, std::size_t c) {
+        const bool patternDone = p >= pattern_.size();
+        const bool pathDone = c >= path_.size();
         if (patternDone && pathDone) return XmlPath::kFull;
         if (patternDone) return XmlPath::kInside;
         if (pathDone) return XmlPath::kNoMatch;
-        const XmlPathStep& ps = pattern[p];
-        const XmlPathStep& cs = path[c];
-        if (ps.kind == XmlPathStep::kGap) {
-            int best = matchFrom(pattern, p + 1, path, c);
-            if (best == XmlPath::kFull) return best;
-            for (std::size_t k = c + 1; k <= path.size(); ++k) {
-                const int r = matchFrom(pattern, p + 1, path, k);
-                if (r > best) best = r;
-                if (best == XmlPath::kFull) break;
-            }
-            return best;
-        }
-        if (cs.kind == XmlPathStep::kGap) {
-            int best = matchFrom(pattern, p + 1, path, c);
-            if (best == XmlPath::kFull) return best;
-            int r = matchFrom(pattern, p + 1, path, c + 1);
-            if (r > best) best = r;
-            if (best == XmlPath::kFull) return best;
-            r = matchFrom(pattern, p, path, c + 1);
-            return r > best ? r : best;
-        }
+        signed char& slot = memo_[p * (path_.size() + 1) + c];
+        if (slot < 0) slot = static_cast<signed char>(compute(p, c));
+        return slot;
+    }
+
+private:
+    int best(int a, int b) const { return a > b ? a : b; }
+
+    int compute(std::size_t p, std::size_t c) {
+        const XmlPathStep& ps = pattern_[p];
+        const XmlPathStep& cs = path_[c];
+        if (ps.kind == XmlPathStep::kGap)
+            return best(best(match(p, c + 1), match(p + 1, c + 1)), match(p + 1, c));
+        if (cs.kind == XmlPathStep::kGap)
+            return best(best(match(p + 1, c), match(p + 1, c + 1)), match(p, c + 1));
         if (ps.index != -1 && cs.index != -1 && ps.index != cs.index) return XmlPath::kNoMatch;
         if (ps.kind != cs.kind || ps.name != cs.name) return XmlPath::kNoMatch;
-        ++p;
-        ++c;
+        return match(p + 1, c + 1);
     }
-}
+
+    const std::vector<XmlPathStep>& pattern_;
+    const std::vector<XmlPathStep>& path_;
+    std::vector<signed char> memo_;
+};
 
 } // namespace
 
 int XmlPath::matches(const XmlPath& pattern, const XmlPath& current) {
     // Most patterns hold no gap: then matching is a walk along both lists.
-    if (pattern.gaps_ != 0 || current.gaps_ != 0) return matchFrom(pattern.steps_, 0, current.steps_, 0);
+    if (pattern.gaps_ != 0 || current.gaps_ != 0) return GapMatcher(pattern.steps_, current.steps_).match(0, 0);
     const std::size_t n = pattern.steps_.size() < current.steps_.size() ? pattern.steps_.size()
                                                                         : current.steps_.size();
     for (std::size_t i = 0; i < n; ++i) {
