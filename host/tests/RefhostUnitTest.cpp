@@ -1,3 +1,4 @@
+#include "refhost/HostSession.h"
 #include "refhost/JsonWriter.h"
 #include "refhost/Options.h"
 #include "refhost/SchemaInflater.h"
@@ -158,4 +159,9 @@ TEST(SchemaInflater, InflatesOnlyStreamsOfTheStatedSize) {
     EXPECT_FALSE(inflateSchema(nullptr, c, n, out, error));
     EXPECT_EQ(out, "unchanged");
     EXPECT_TRUE(schemaLocations("not xml").empty());
+}
+
+TEST(HostSession, TheBuildTreeUsesTheBuildsPluginDirectory) {
+    // This test does not run from an installed bin directory.
+    EXPECT_EQ(HostSession::defaultPluginDirectory(), std::string(TAZU_BINARY_DIR) + "/plugins");
 }
