@@ -47,7 +47,7 @@ TolkExtDatenhaltungDataProcessingService::TolkExtDatenhaltungDataProcessingServi
 int TolkExtDatenhaltungDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request,
                                                             iface::IResultCollector*)
 {
-    return guardedCall("TolkExtDatenhaltungDataProcessingService::loadNutzdaten", rc::INTERN, [&] {
+    return guardedCall("TolkExtDatenhaltungDataProcessingService::loadNutzdaten", rc::UNLESBAR, [&] {
         // Blocks of this data type are plain data blocks, not declarations.
         const int result = readNutzdaten(getContext(), request, payloadReader(validator), false);
         if (result != 0) {

@@ -154,7 +154,8 @@ TEST(EndToEnd, CheckOfEverySample)
     const Fall faelle[] = {
         {"testabruf-gueltig.xml", 0, {}, true},
         {"statusinformation-gueltig.xml", 0, {}, true},
-        {"keine-angaben.xml", 610001002, {"KeineAngabenVorhanden Fehler"}, true},
+        // The empty root element is also an empty context for the frame.
+        {"keine-angaben.xml", 610001002, {"KeineAngabenVorhanden Fehler", "kontextLeer TolkExtDatenhaltungCheck"}, true},
         {"zwei-anfragearten.xml", 610001002, {"TypDerAngabenNichtEindeutig Fehler"}, true},
         {"pflichtfelder-fehlen.xml", 610001002, {"mandatoryField TolkId", "mandatoryField ReferenzId"}, true},
         {"antwort-vom-client.xml",
@@ -181,18 +182,24 @@ TEST(EndToEnd, CheckOfEverySample)
     }
 }
 
-TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheGivenField)
+TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheGivenFields)
 {
     // Both mandatory fields of the Testabruf are missing and a second
-    // request kind is present; only the TolkId rule may speak.
+    // request kind is present. A partial validation sees only what it is
+    // given (a group stands for its fields), so the rules on the payload as
+    // a whole stay silent.
     const std::string datei = std::string(TAZU_TEST_DATA_DIR) + "/teilpruefung.xml";
     const pt::ptree voll = pruefe(datei);
     EXPECT_EQ(befunde(voll), (std::multiset<std::string>{"TypDerAngabenNichtEindeutig Fehler",
                                                           "mandatoryField TolkId", "mandatoryField ReferenzId"}));
-    const pt::ptree teil =
-        pruefe(datei, "--partial-field /TolkExtDatenhaltungCheck[1]/Testabruf[1]/TolkId[1]");
-    EXPECT_EQ(teil.get<int>("result", -1), 610001002);
-    EXPECT_EQ(befunde(teil), std::multiset<std::string>{"mandatoryField TolkId"});
+
+    const pt::ptree testabruf = pruefe(datei, "--partial-field /TolkExtDatenhaltungCheck[1]/Testabruf[1]");
+    EXPECT_EQ(testabruf.get<int>("result", -1), 610001002);
+    EXPECT_EQ(befunde(testabruf), (std::multiset<std::string>{"mandatoryField TolkId", "mandatoryField ReferenzId"}));
+
+    const pt::ptree status = pruefe(datei, "--partial-field /TolkExtDatenhaltungCheck[1]/Statusinformation[1]");
+    EXPECT_EQ(status.get<int>("result", -1), 0);
+    EXPECT_TRUE(befunde(status).empty());
 }
 
 TEST(EndToEnd, SchemasAreServedWithTheirEmbeddedSizes)
