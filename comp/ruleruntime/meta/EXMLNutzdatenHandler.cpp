@@ -1,5 +1,6 @@
 #include "ruleruntime/meta/EXMLNutzdatenHandler.h"
 
+#include <algorithm>
 #include <locale>
 #include <sstream>
 
@@ -27,7 +28,7 @@ const XMLCh kReferenzId[] = u"referenzId";
 const XMLCh kTolkId[] = u"tolkId";
 const XMLCh kVerifikationsId[] = u"verifikationsId";
 
-const char* const kNutzdaten = "Nutzdaten";
+const XMLCh kNutzdatenXml[] = u"Nutzdaten";
 const char* const kAnhaenge = "Anhaenge";
 }  // namespace
 
@@ -59,12 +60,7 @@ std::string EXMLNutzdatenHandler::attribute(const xc::Attributes& attrs, const X
 }
 
 std::string EXMLNutzdatenHandler::joinedPath(std::size_t depth) const {
-    std::string path;
-    for (std::size_t i = 0; i < depth && i < elementStack.size(); ++i) {
-        path += '/';
-        path += elementStack[i];
-    }
-    return path;
+    return depth == 0 || pathStack.empty() ? std::string() : pathStack[std::min(depth, pathStack.size()) - 1];
 }
 
 void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
@@ -74,10 +70,10 @@ void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, cons
 void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                         const XMLCh* const, const xc::Attributes& attrs) {
     textBuffer.clear();
-    std::string name = transcoder.toUtf8(localname);
-    if (name == kNutzdaten) {
+    if (xc::XMLString::equals(localname, kNutzdatenXml)) {
         return;
     }
+    std::string name = transcoder.toUtf8(localname);
     leafOpen = true;
     if (firstElement) {
         if (!rootSteps(name, attrs)) {
@@ -172,10 +168,11 @@ void EXMLNutzdatenHandler::openElement(const std::string& name) {
         out << "Die Nutzdaten sind tiefer als " << kMaxTiefe << " Ebenen verschachtelt.";
         refuse(out.str());
     }
+    std::string path = (pathStack.empty() ? std::string() : pathStack.back()) + "/" + name;
     elementStack.push_back(name);
-    const std::string path = joinedPath(elementStack.size());
     childNames[path];
     ++counters[path];  // a new path starts at 0 and so counts 1
+    pathStack.push_back(std::move(path));
 }
 
 void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
@@ -184,16 +181,15 @@ void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 
 void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
                                       const XMLCh* const) {
-    if (transcoder.toUtf8(localname) == kNutzdaten) {
+    if (xc::XMLString::equals(localname, kNutzdatenXml)) {
         return;
     }
     if (leafOpen && !elementStack.empty()) {
-        std::string path;
+        std::string path = pathStack.back();
         std::vector<int> indexes;
-        for (const std::string& segment : elementStack) {
-            path += '/';
-            path += segment;
-            indexes.push_back(counters[path]);
+        indexes.reserve(pathStack.size() + 1);
+        for (const std::string& prefix : pathStack) {
+            indexes.push_back(counters[prefix]);
         }
         const std::string& anhaengeVersion = steuerung->getAnhaengeVersion();
         if (!anhaengeVersion.empty() && anhaengeVersion != "1" && elementStack.front() == kAnhaenge) {
@@ -227,9 +223,10 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     aliasValue = boost::none;
     referenzIdValue = boost::none;
     if (!elementStack.empty()) {
-        const std::string full = joinedPath(elementStack.size());
+        const std::string full = pathStack.back();
         const std::string removed = elementStack.back();
         elementStack.pop_back();
+        pathStack.pop_back();
         if (!elementStack.empty()) {
             const auto parent = childNames.find(joinedPath(elementStack.size()));
             if (parent != childNames.end()) {

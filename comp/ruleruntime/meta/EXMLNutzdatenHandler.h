@@ -76,6 +76,8 @@ private:
     bool firstElement = true;
     bool leafOpen = false;
     std::vector<std::string> elementStack;
+    // The joined path of each open level, so that no path is built twice.
+    std::vector<std::string> pathStack;
     std::map<std::string, std::set<std::string>> childNames;
     std::map<std::string, int> counters;
     boost::optional<std::string> aliasValue;
