@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tazu/plugin2/iface/IHostLogger.h"
+#include "tazuapi/HostEnvironment.h"
+#include "tazuapi/ProcessingRequest.h"
+#include "tazuapi/ResultCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace frametest {
+
+// Keeps every line the frame logs, with its level.
+class CapturingLogger : public tazu::plugin2::iface::IHostLogger {
+public:
+    void log(int level, const std::string& text) override { lines.emplace_back(level, text); }
+    bool has(int level, const std::string& text) const;
+    bool contains(const std::string& part) const;
+    std::vector<std::pair<int, std::string>> lines;
+};
+
+CapturingLogger& capturedLog();
+
+// A host environment whose logger is the capturing one and whose progress
+// reports are kept.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<tazu::host::HostEnvironment> env;
+    std::vector<std::tuple<int, int, int>> progress;
+};
+
+std::string readFixture(const std::string& name);
+
+// A request over the fixture, loaded with the probe's reader; the load's
+// code goes to loadResult.
+std::unique_ptr<tazu::host::ProcessingRequest> loadFixture(const std::string& name, int& loadResult,
+                                                           bool exml = true);
+
+} // namespace frametest

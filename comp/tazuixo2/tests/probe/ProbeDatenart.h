@@ -1,0 +1,56 @@
+#pragma once
+
+// A small hand-written data type ("Probe", version 1) that exercises the
+// frame end to end: a meta model with a repeating container, an index
+// field, an inserted-field marker, first-page fields and an empty
+// container, and a rule set with one mandatory field, one error rule and
+// one hint rule.
+
+#include "ruleruntime/meta/IIXValidator.h"
+#include "ruleruntime/meta/IMetaDatenartVZApp.h"
+#include "ruleruntime/meta/IValidatorIntern.h"
+
+#include <boost/thread/once.hpp>
+
+#include <memory>
+
+namespace tazu_probe_1 {
+
+// The process-wide meta model (reader and writer included).
+const morvelrules_48_0::IMetaDatenartVZApp& probeMeta();
+
+class R_tazu_probe_1 : public morvelrules_48_0::IValidatorIntern {
+public:
+    void checkPreliminary(morvelrules_48_0::MainValidatorController& ctrl) const override;
+    void checkAll(morvelrules_48_0::MainValidatorController& ctrl,
+                  const morvelrules_48_0::ValidierungsModus& modus) const override;
+    void checkPartial(morvelrules_48_0::MainValidatorController& ctrl,
+                      const morvelrules_48_0::ValidierungsModus& modus,
+                      const std::map<std::string, morvelrules_48_0::RtInternalIdentifier>& felder) const override;
+
+private:
+    void mvk_Name_req(morvelrules_48_0::MainValidatorController& ctrl) const;
+    void mvk_AnlegerNr(morvelrules_48_0::MainValidatorController& ctrl) const;
+    void mvk_Bemerkung(morvelrules_48_0::MainValidatorController& ctrl) const;
+};
+
+class IXValidator_tazu_probe_1 : public morvelrules_48_0::IIXValidator {
+public:
+    IXValidator_tazu_probe_1();
+    ~IXValidator_tazu_probe_1() override;
+    void checkAll(morvelrules_48_0::IDaten* daten, const morvelrules_48_0::ApplikationsBedingungen& bedingungen,
+                  morvelrules_48_0::IErgebnis* ergebnis, morvelrules_48_0::ValidierungsModus* modus,
+                  morvelrules_48_0::ILogger* logger) override;
+    void check(morvelrules_48_0::IDaten* daten, const morvelrules_48_0::IdentifierSet& felder,
+               const morvelrules_48_0::ApplikationsBedingungen& bedingungen, morvelrules_48_0::IErgebnis* ergebnis,
+               morvelrules_48_0::ValidierungsModus* modus, morvelrules_48_0::ILogger* logger) override;
+    const morvelrules_48_0::IMetaDatenartVZApp* getMetaDaten() const override;
+    boost::any getWert(const std::string& key) const override;
+
+private:
+    void init() const;
+    mutable boost::once_flag once = BOOST_ONCE_INIT;
+    mutable std::unique_ptr<R_tazu_probe_1> regelwerk;
+};
+
+} // namespace tazu_probe_1
