@@ -88,6 +88,10 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
     {
         FeldWerteIteratorWrapper it(logger.getLogger(), context.getRunInput()->createIterator());
         while (it.isValid()) {
+            if (it.current() == nullptr) {  // a data object that hands no identifier has nothing to check
+                it.next();
+                continue;
+            }
             const IIdentifier& t = *it.current();
             const bool isField = meta->hasFeld(t.getPath());
             if (isField) {
@@ -187,7 +191,20 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
     if (r == 2) {
         ++testIdCount;
     }
-    storeValue(values, id, v, format->convert(v, *settings, false, definitionData));
+    std::string internal;
+    try {
+        internal = format->convert(v, *settings, false, definitionData);
+    } catch (const std::exception& e) {
+        // A value the format accepted but cannot convert must not end the
+        // whole validation: it stays out of the rules like a failing one.
+        if (logger.isErrorEnabled()) {
+            logger.error("Interner Fehler: Wert des Feldes <" + context.getRunInput()->getXPath(&t) +
+                         "> nicht umwandelbar: " + e.what());
+        }
+        context.addErroneousField(t);
+        return;
+    }
+    storeValue(values, id, v, internal);
 }
 
 int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 
 #include "ruleruntime/core/IIdentifier.h"
 #include "ruleruntime/core/MainValidatorController.h"
@@ -29,8 +30,17 @@ ValidationCommand::ValidationCommand(const IValidatorIntern* rules, const Validi
                                      IMetaDataValidierung* meta, const ILogger* logger)
     : CheckCommand(rules, mode, meta, logger) {}
 
+namespace {
+void requireDaten(const IDaten* daten) {
+    if (daten == nullptr) {
+        throw std::invalid_argument("Fuer die Validierung muessen Daten angegeben werden");
+    }
+}
+}  // namespace
+
 void ValidationCommand::validate(const IDaten* daten, const ApplikationsBedingungen& bedingungen,
                                  IErgebnis& ergebnis) {
+    requireDaten(daten);
     const auto start = logger.startTimer();
     context.setApplicationConditions(bedingungen);
     context.setRunInput(daten);
@@ -48,6 +58,7 @@ void ValidationCommand::validate(const IDaten* daten, const ApplikationsBedingun
 
 void ValidationCommand::validatePartial(const IDaten* daten, const IdentifierSet& felder,
                                         const ApplikationsBedingungen& bedingungen, IErgebnis& ergebnis) {
+    requireDaten(daten);
     const auto start = logger.startTimer();
     context.setRunInput(daten);
     context.setApplicationConditions(bedingungen);

@@ -342,3 +342,19 @@ TEST(PartialValidation, OnlyAnUnmodelledPathAdmitsEveryField) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST(ValidationCommand, WithoutDataIsAClearErrorNotACrash) {
+    Lauf lauf;
+    const ValidierungsModus m = modus(2);
+    ValidationCommand command(&lauf.regeln, &m, validierung(), nullptr);
+    EXPECT_THROW(command.validate(nullptr, {}, lauf.ergebnis), std::invalid_argument);
+    ValidationCommand partial(&lauf.regeln, &m, validierung(), nullptr);
+    EXPECT_THROW(partial.validatePartial(nullptr, {}, {}, lauf.ergebnis), std::invalid_argument);
+    EXPECT_FALSE(lauf.regeln.ran());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
