@@ -49,8 +49,13 @@ void FrameTest::TearDown() {
     env.reset();
 }
 
+std::string dataPath(const std::string& name) {
+    // The fixtures live beside these sources, whatever folder declared the test.
+    return std::string(TAZU_SOURCE_DIR) + "/comp/tazuixo2/tests/data/" + name;
+}
+
 std::string readFixture(const std::string& name) {
-    std::ifstream in(std::string(TAZU_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(dataPath(name), std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

@@ -36,6 +36,7 @@ protected:
     std::vector<std::tuple<int, int, int>> progress;
 };
 
+std::string dataPath(const std::string& name);
 std::string readFixture(const std::string& name);
 
 // A request over the fixture, loaded with the probe's reader; the load's
