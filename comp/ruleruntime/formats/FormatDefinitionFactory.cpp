@@ -1,5 +1,7 @@
 #include "ruleruntime/formats/IFormatDefinition.h"
 
+#include <stdexcept>
+
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
 #include "ruleruntime/formats/FormatDefinitionDatumBereich.h"
 #include "ruleruntime/formats/FormatDefinitionJa.h"
@@ -14,6 +16,13 @@ namespace morvelrules_48_0 {
 
 std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
                                                           const MetaDatenartVZApp& datenart) {
+    // Only table-driven enumerations ask for the cache, which a data type
+    // without tables does not have.
+    return createFormatDefinition(typeCode, parameter, typeCode == 9 ? &datenart.getTableCache() : nullptr);
+}
+
+std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
+                                                          const ITableCache* tabellen) {
     if (parameter == nullptr) return nullptr;
     switch (typeCode) {
         case 0: return std::make_unique<FormatDefinitionZahl>(*static_cast<const ZahlParameter*>(parameter));
@@ -30,8 +39,9 @@ std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode,
         case 8:
             return std::make_unique<FormatDefinitionString>(*static_cast<const OffeneEnumerationParameter*>(parameter));
         case 9:
+            if (tabellen == nullptr) throw std::runtime_error("Keine Tabellen fuer die Enumeration vorhanden.");
             return std::make_unique<FormatDefinitionString>(
-                *static_cast<const TabellenEnumerationParameter*>(parameter), datenart.getTableCache());
+                *static_cast<const TabellenEnumerationParameter*>(parameter), *tabellen);
         default: return nullptr;
     }
 }

@@ -14,6 +14,7 @@ class DarstellungsEinstellungen;
 class DarstellungsInformation;
 class IDefdatenSteuernummer;
 class IMetaDataValidierung;
+class ITableCache;
 class MetaDatenartVZApp;
 
 // The format of one field: value syntax, formal check, parameters for the
@@ -51,6 +52,10 @@ protected:
 // for code 9 (its table cache). The caller owns the result.
 std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
                                                           const MetaDatenartVZApp& datenart);
+// The same with the table cache itself; null is refused for code 9 only,
+// with std::runtime_error.
+std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
+                                                          const ITableCache* tabellen);
 
 }  // namespace morvelrules_48_0
 

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PruefKontext.h"
+#include "ruleruntime/formats/FormatDefinitionJa.h"
+#include "ruleruntime/formats/FormatDefinitionJaNein.h"
+#include "ruleruntime/formats/FormatDefinitionZahl.h"
+
+using namespace morvelrules_48_0;
+using test::PruefKontext;
+
+namespace {
+
+const std::string F = "'$/Test[1]/Feld[1]$'";
+
+// The rows the generated descriptions use.
+const ZahlParameter kGeldOhneVorzeichen{false, true, false, 12, 2, 2, -1, 4, -1, 15, true, "", ""};
+const ZahlParameter kGeldMitVorzeichen{true, true, false, 12, 2, 2, -1, 4, -1, 16, true, "", ""};
+const ZahlParameter kVierStellen{false, true, false, -1, 4, 4, -1, 6, -1, 16, false, "", ""};
+const ZahlParameter kGanzzahl{false, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+const ZahlParameter kGanzzahlMitVorzeichen{true, true, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+
+struct Fall {
+    const ZahlParameter* parameter;
+    char trenner;
+    const char* wert;
+    const char* key;  // "" valid
+    std::string text;
+};
+
+}  // namespace
+
+TEST(FormatDefinitionZahl, FindingsWithCatalogueTexts) {
+    const ZahlParameter geldOhneNull{false, false, false, 12, 0, 0, -1, 1, -1, 15, true, "", ""};
+    const ZahlParameter zahlOhneNull{false, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+    const ZahlParameter minusOhneNull{true, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""};
+    const ZahlParameter grenzen{true, true, true, -1, 0, 1, 2, 1, 4, 15, false, "1.5", "99.5"};
+    const ZahlParameter bis{false, true, false, -1, 0, 3, -1, 1, -1, 15, false, "", ""};
+    const Fall faelle[] = {
+        {&kGeldOhneVorzeichen, '.', "12.00", "", ""},
+        {&kGeldOhneVorzeichen, '.', "+12.00", "zahlMitPlus",
+         "Feld " + F + ": Unzulässiges Vorzeichen. Geldbeträge müssen ohne Vorzeichen eingetragen werden."},
+        {&kGanzzahl, '.', "+7", "zahlMitPlus",
+         "Feld " + F + ": Unzulässiges Vorzeichen. Werte müssen ohne Vorzeichen eingetragen werden."},
+        {&kGeldOhneVorzeichen, '.', "12.00+", "zahlHatUngueltigeZeichen",
+         "Feld " + F + ": Geldbeträge müssen vom Format '0.00' mit genau 2 Nachkommastellen sein. Leerzeichen oder "
+                       "Kommata sind nicht zulässig."},
+        {&kGanzzahl, '.', "1234567890123456", "stelligkeitZuLang",
+         "Das Feld " + F + " darf nur maximal 15 Stellen umfassen."},
+        {&kGanzzahlMitVorzeichen, '.', "-123456789012345", "", ""},  // the minus does not count
+        {&geldOhneNull, '.', "-0", "zahlIstNull", "Der im Feld " + F + " eingegebene Wert muss größer als 0 sein."},
+        {&zahlOhneNull, '.', "-0", "zahlMitVorzeichen",
+         "Feld " + F + ": Unzulässiges Vorzeichen. Werte müssen ohne Vorzeichen eingetragen werden."},
+        {&kGanzzahlMitVorzeichen, '.', "-0", "zahlNullEnthaeltVorzeichen",
+         "Feld " + F + ": Unzulässiges Vorzeichen. Der Wert 0 sowie positive Werte müssen ohne Vorzeichen "
+                       "eingetragen werden."},
+        {&kGeldMitVorzeichen, '.', "-0.00", "zahlNullEnthaeltVorzeichen",
+         "Feld " + F + ": Unzulässiges Vorzeichen. Der Betrag 0.00 sowie positive Beträge müssen ohne Vorzeichen "
+                       "eingegeben werden."},
+        {&minusOhneNull, '.', "-0", "zahlIstNull", "Der im Feld " + F + " eingegebene Wert muss ungleich 0 sein."},
+        {&kGeldOhneVorzeichen, ',', "12", "zahlOhneDezimalTrenner",
+         "Feld " + F + ": Geldbeträge müssen vom Format '0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder "
+                       "Punkte sind nicht zulässig."},
+        {&kGeldOhneVorzeichen, ',', "12,5", "zahlFalscheAnzahlNachkommastellen",
+         "Feld " + F + ": Geldbeträge müssen vom Format '0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder "
+                       "Punkte sind nicht zulässig."},
+        {&kGeldOhneVorzeichen, ',', "12.50", "zahlHatUngueltigeZeichen",
+         "Feld " + F + ": Geldbeträge müssen vom Format '0,00' mit genau 2 Nachkommastellen sein. Leerzeichen oder "
+                       "Punkte sind nicht zulässig."},
+        {&kGeldOhneVorzeichen, ',', "1234567890123,00", "zahlZuvieleVorkommastellen",
+         "Das Feld " + F + " darf maximal 12 Vorkommastellen enthalten."},
+        {&kGeldOhneVorzeichen, '.', "012.00", "zahlHatFuehrendeNullen",
+         "Im Feld " + F + " sind führende Nullen nicht zulässig."},
+        {&kGeldOhneVorzeichen, '.', "0.00", "", ""},
+        {&kGeldMitVorzeichen, '.', "-0.50", "", ""},
+        {&kGanzzahl, '.', "007", "zahlHatFuehrendeNullen", "Im Feld " + F + " sind führende Nullen nicht zulässig."},
+        {&kGanzzahl, '.', "0", "", ""},
+        {&kGanzzahl, '.', "1.5", "zahlHatDezimalTrenner",
+         "Das Feld " + F + " darf nur einen ganzzahligen Wert enthalten."},
+        {&kGanzzahl, '.', "1,5", "zahlHatUngueltigeZeichen",
+         "Das Feld " + F + " darf nur einen ganzzahligen Wert enthalten."},
+        {&kVierStellen, '.', "1.12345", "zahlFalscheAnzahlNachkommastellen",
+         "Das Feld " + F + " muss vom Format '0.0000' mit genau 4 Nachkommastellen sein. Leerzeichen oder Kommata "
+                           "sind nicht zulässig."},
+        {&bis, '.', "1.1234", "zahlFalscheAnzahlNachkommastellen",
+         "Das Feld " + F + " muss eine Zahl mit 0 bis 3 Nachkommastellen sein. Leerzeichen oder Kommata sind nicht "
+                           "zulässig."},
+        {&bis, '.', "1", "", ""},
+        {&bis, '.', "1.123", "", ""},
+        {&grenzen, '.', "1", "zahlZuKurz", "Das Feld " + F + " muss mindestens 2 Zeichen enthalten."},
+        {&grenzen, '.', "12345", "zahlZuLang", "Das Feld " + F + " darf maximal 4 Zeichen enthalten."},
+        {&grenzen, ',', "1,4", "zahlZuKlein",
+         "Der im Feld " + F + " eingegebene Wert muss größer oder gleich 1,5 sein."},
+        {&grenzen, '.', "99.6", "zahlZuGross",
+         "Der im Feld " + F + " eingegebene Wert muss kleiner oder gleich 99.5 sein."},
+        {&grenzen, '.', "1.5", "", ""},
+        {&grenzen, '.', "0.5", "zahlZuKlein",
+         "Der im Feld " + F + " eingegebene Wert muss größer oder gleich 1.5 sein."},
+    };
+    for (const Fall& f : faelle) {
+        DarstellungsInformation info;
+        if (f.trenner == ',') info.setWert("DezimalTrenner", ",");
+        PruefKontext k(info);
+        const FormatDefinitionZahl format(*f.parameter);
+        const int ergebnis = k.pruefe(format, f.wert);
+        EXPECT_EQ(*f.key == '\0' ? 0 : 1, ergebnis) << f.wert;
+        EXPECT_EQ(f.key, k.key()) << f.wert;
+        EXPECT_EQ(f.text, k.text()) << f.wert;
+        EXPECT_LE(k.ergebnis.meldungen.size(), 1u);
+        if (!k.ergebnis.meldungen.empty()) {
+            EXPECT_EQ("formalePruefung", k.ergebnis.meldungen.front().regelId);
+            EXPECT_EQ(&k.id, k.ergebnis.meldungen.front().identifier);
+        }
+    }
+}
+
+TEST(FormatDefinitionZahl, QuietCheckStillAnswers) {
+    PruefKontext k;
+    const FormatDefinitionZahl format(kGanzzahl);
+    EXPECT_EQ(1, k.pruefe(format, "abc", true));
+    EXPECT_TRUE(k.ergebnis.meldungen.empty());
+}
+
+TEST(FormatDefinitionZahl, ParametersDefaultsConversionAndOrder) {
+    const FormatDefinitionZahl geld(kGeldOhneVorzeichen);
+    EXPECT_EQ("GeldBetragMitCent", boost::any_cast<std::string>(geld.getParameter("Feldtyp")));
+    EXPECT_EQ(15, boost::any_cast<int>(geld.getParameter("MaxLaenge")));
+    EXPECT_EQ(2, boost::any_cast<int>(geld.getParameter("Nachkommastellen")));
+    EXPECT_TRUE(geld.getParameter("Unbekannt").empty());
+    EXPECT_EQ(0, geld.getFeldtyp());
+    EXPECT_EQ("Zahl", boost::any_cast<std::string>(FormatDefinitionZahl(kGanzzahl).getParameter("Feldtyp")));
+
+    test::FakeMeta meta;
+    EXPECT_EQ("0", FormatDefinitionZahl(kGanzzahl).getDefaultValue(meta, DarstellungsInformation()));
+    EXPECT_EQ("0.0000", FormatDefinitionZahl(kVierStellen).getDefaultValue(meta, DarstellungsInformation()));
+    DarstellungsInformation komma;
+    komma.setWert("DezimalTrenner", ",");
+    EXPECT_EQ("0,00", geld.getDefaultValue(meta, komma));
+
+    const DarstellungsEinstellungen anzeige('.', komma, 2023);
+    EXPECT_EQ("12,50", geld.convert("12.50", anzeige, true, nullptr));
+    EXPECT_EQ("12.50", geld.convert("12,50", anzeige, false, nullptr));
+    const DarstellungsEinstellungen ohne('.', DarstellungsInformation(), 2023);
+    EXPECT_EQ("12.50", geld.convert("12.50", ohne, true, nullptr));
+
+    EXPECT_EQ(-1, geld.compare("2", "10.5"));
+    EXPECT_EQ(1, geld.compare("10,5", "2"));
+    EXPECT_EQ(0, geld.compare("1.50", "1,5"));
+}
+
+TEST(FormatDefinitionJaNein, DisplayTextsAndConversion) {
+    const JaNeinParameter p{"1", "2"};
+    const FormatDefinitionJaNein format(p);
+    DarstellungsInformation info;
+    info.setWert("WertWahr", "ja");
+    info.setWert("WertFalsch", "nein");
+    PruefKontext k(info);
+    EXPECT_EQ(0, k.pruefe(format, "ja"));
+    EXPECT_EQ(0, k.pruefe(format, "nein"));
+    EXPECT_EQ(1, k.pruefe(format, "1"));
+    EXPECT_EQ("feldJaNeinFalsch", k.key());
+    EXPECT_EQ("'$/Test[1]/Feld[1]$': Unzulässiges Zeichen: Es darf nur 'ja' (für Ja) oder 'nein' (für Nein) "
+              "eingetragen werden.",
+              k.text());
+    EXPECT_EQ("1", format.convert("ja", k.einstellungen, false, nullptr));
+    EXPECT_EQ("2", format.convert("nein", k.einstellungen, false, nullptr));
+    EXPECT_EQ("ja", format.convert("1", k.einstellungen, true, nullptr));
+    EXPECT_EQ("", format.convert("", k.einstellungen, true, nullptr));
+    PruefKontext ohne;
+    EXPECT_EQ(0, ohne.pruefe(format, "2"));
+    EXPECT_EQ(1, ohne.pruefe(format, "3"));
+    EXPECT_EQ(-1, format.compare("1", "2"));
+    EXPECT_EQ(1, format.compare("2", "1"));
+    EXPECT_EQ(0, format.compare("2", "x"));
+    EXPECT_EQ(1, boost::any_cast<int>(format.getParameter("MinLaenge")));
+    const FormatDefinitionJaNein wahrFalsch(JaNeinParameter{"true", "false"});
+    EXPECT_EQ(4, boost::any_cast<int>(wahrFalsch.getParameter("MinLaenge")));
+    EXPECT_EQ(5, boost::any_cast<int>(wahrFalsch.getParameter("MaxLaenge")));
+}
+
+TEST(FormatDefinitionJa, OnlyTheYesText) {
+    const FormatDefinitionJa format(JaParameter{"1"});
+    PruefKontext k;
+    EXPECT_EQ(0, k.pruefe(format, "1"));
+    EXPECT_EQ(1, k.pruefe(format, "X"));
+    EXPECT_EQ("feldJaFalsch", k.key());
+    EXPECT_EQ("'$/Test[1]/Feld[1]$': Unzulässiges Zeichen: Es darf nur '1' (für Ja) eingetragen werden.", k.text());
+    DarstellungsInformation info;
+    info.setWert("WertWahr", "X");
+    PruefKontext anzeige(info);
+    EXPECT_EQ(0, anzeige.pruefe(format, "X"));
+    EXPECT_EQ("1", format.convert("irgendwas", anzeige.einstellungen, false, nullptr));
+    EXPECT_EQ("X", format.convert("1", anzeige.einstellungen, true, nullptr));
+    EXPECT_EQ(4, format.getFeldtyp());
+}
