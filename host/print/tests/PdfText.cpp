@@ -23,8 +23,28 @@ std::string pdfText(const std::string& fileName) {
     return out;
 }
 
+namespace {
+
+// The PDFs of one test process live in one directory, removed at exit.
+class TempDirectory {
+public:
+    TempDirectory()
+        : path_(std::filesystem::temp_directory_path() / ("tazu-print-" + std::to_string(getpid()))) {}
+    ~TempDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace
+
 std::string tempPdfName(const std::string& stem) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tazu-print-" + std::to_string(getpid()));
+    static const TempDirectory directory;
+    const auto& dir = directory.path();
     std::filesystem::create_directories(dir);
     const auto file = dir / (stem + ".pdf");
     std::filesystem::remove(file);
@@ -32,3 +52,9 @@ std::string tempPdfName(const std::string& stem) {
 }
 
 } // namespace tazu::print2::testing
+
+// fontconfig keeps its font cache for the life of the process; LeakSanitizer
+// reports it at exit although nothing is lost per PDF.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
