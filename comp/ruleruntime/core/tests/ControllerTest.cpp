@@ -275,3 +275,24 @@ TEST_F(ControllerTest, DatesFromParts) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+#include "ruleruntime/core/ValueLists.h"
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST_F(ControllerTest, LiteralValueLists) {
+    EXPECT_EQ(makeValueSet("A", "B", "A").size(), 2U);
+    EXPECT_EQ(makeValueSet("1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "17",
+                           "18")
+                  .size(),
+              18U);
+    const FieldReference art = relativeRef("Art", {-1, 1, 1});
+    EXPECT_EQ(isInList(c(), at(4), art, "A", "C"), ResultTrue);
+    EXPECT_EQ(isInList(c(), at(4), art, std::string("A")), ResultFalse);
+    EXPECT_EQ(isNotInList(c(), at(4), art, "A", "B"), ResultTrue);
+    EXPECT_EQ(isNotInList(c(), at(3), art, "A"), ResultFalse);
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
