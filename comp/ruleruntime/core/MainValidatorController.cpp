@@ -46,6 +46,19 @@ bool toInt(const std::string& s, long long& out) {
     return true;
 }
 
+// A detail of the data type for an exception; a data type without it (the
+// meta model answers with a cast error) gives the empty text, so that the
+// report itself cannot fail.
+template <typename Getter>
+std::string detail(const IMetaDataValidierung* meta, Getter get) {
+    if (meta == nullptr) return std::string();
+    try {
+        return get(*meta);
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
+
 }  // namespace
 
 MainValidatorController::MainValidatorController(IErgebnis* ergebnis, ValidationContext* context,
@@ -121,9 +134,9 @@ ValidationResultType MainValidatorController::checkApplicationCondition(const st
     const RtExternalIdentifier external = context->toExternalIdentifier(id);
     const IApplikationsBed* condition = context->findApplicationCondition(name);
     const auto raise = [&](const std::string& message) {
-        throw ValidatorException(meta != nullptr ? meta->getAnwendung() : std::string(),
-                                 meta != nullptr ? meta->getAppVersion() : std::string(),
-                                 meta != nullptr ? meta->getDatenart() : std::string(), message);
+        throw ValidatorException(detail(meta, [](const IMetaDataValidierung& m) { return m.getAnwendung(); }),
+                                 detail(meta, [](const IMetaDataValidierung& m) { return m.getAppVersion(); }),
+                                 detail(meta, [](const IMetaDataValidierung& m) { return m.getDatenart(); }), message);
     };
     const auto fail = [&](const std::string& message) {
         if (logger != nullptr && logger->isErrorEnabled()) logger->error(message);
@@ -148,12 +161,7 @@ ValidationResultType MainValidatorController::checkApplicationCondition(const st
 
 void MainValidatorController::preparePartialValidation() {
     LayerMask mask;
-    int bits = 0;
-    for (const RtInternalIdentifier& id : context->getPartialIdentifiers()) {
-        const int n = static_cast<int>(id.getIndexes().size()) + (meta->hasFeldEindeutig(id.getPath()) ? 0 : 1);
-        bits = std::max(bits, n);
-    }
-    mask.resize(bits + 1, true);
+    initLayerMask(mask);
     for (const RtInternalIdentifier& id : context->getPartialIdentifiers()) {
         const bool field = meta->hasFeldEindeutig(id.getPath());
         const int n = static_cast<int>(id.getIndexes().size()) - (field ? 1 : 0);

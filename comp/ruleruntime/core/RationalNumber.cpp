@@ -45,9 +45,8 @@ std::int64_t gcd64(std::int64_t a, std::int64_t b) {
         if (u > v) std::swap(u, v);
         v -= u;
     } while (v != 0);
-    // The gcd of two values of which one is 2^63 can be 2^63 itself, which
-    // has no signed form; only -2^63 / -2^63 gets there and it stays exact
-    // as the wrap-around value, which callers only use for division.
+    // Only gcd(-2^63, -2^63) = 2^63 has no signed form; it comes back
+    // negative, and every caller ignores a gcd that is not above 1.
     return static_cast<std::int64_t>(u << shift);
 }
 
@@ -172,6 +171,22 @@ void RationalNumber::addOrSubtract(const RationalNumber& y, bool subtract) {
         return;
     }
     const std::int64_t g = gcd64(Nenner, y.Nenner);
+    // Amounts with their usual denominators fit in 64 bits; only the rest
+    // takes the wide integer.
+    {
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        std::int64_t z = 0;
+        std::int64_t n = 0;
+        if (!__builtin_mul_overflow(Zaehler, y.Nenner / g, &a) && !__builtin_mul_overflow(y.Zaehler, Nenner / g, &b) &&
+            !(subtract ? __builtin_sub_overflow(a, b, &z) : __builtin_add_overflow(a, b, &z)) &&
+            !__builtin_mul_overflow(Nenner / g, y.Nenner, &n)) {
+            Zaehler = z;
+            Nenner = n;
+            normalize(true);
+            return;
+        }
+    }
     const cpp_int xf = cpp_int(y.Nenner / g);
     const cpp_int yf = cpp_int(Nenner / g);
     const cpp_int a = cpp_int(Zaehler) * xf;

@@ -296,3 +296,39 @@ TEST_F(ControllerTest, LiteralValueLists) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST_F(ControllerTest, PartialValidationSelectsTheLayersOfTheGivenFields) {
+    meta.maxIndices["Betrag"] = {150, 99, 1};
+    context.getPartialIdentifiers().insert(RtInternalIdentifier("Betrag", {1, 2, 1}, -2));
+    c().preparePartialValidation();
+    EXPECT_TRUE(context.isPartialValidation());
+    const LayerMask& mask = c().getLayerMask();
+    ASSERT_EQ(mask.size(), 4);
+    EXPECT_TRUE(mask.getBit(0));
+    EXPECT_FALSE(mask.getBit(1));
+    EXPECT_FALSE(mask.getBit(2));
+    EXPECT_TRUE(mask.getBit(3));
+    // Counts and aggregates over data the partial validation does not
+    // cover answer the undefined number.
+    EXPECT_TRUE(c().countInstances("FB", -2).isUndefined());
+    EXPECT_TRUE(c().summe(at(1), {relativeRef("Betrag", {-1, {1, 99}, 1})}).isUndefined());
+    // Outside the partial instances a field is undefined, not absent.
+    EXPECT_EQ(c().getFieldState(RtInternalIdentifier("Betrag", {1, 1, 1}, -2), false), 2);
+    context.addPartialInstance(RtInternalIdentifier("Betrag", {1, 0, 1}, -2));
+    EXPECT_EQ(c().getFieldState(RtInternalIdentifier("Betrag", {1, 1, 1}, -2), false), 0);
+}
+
+TEST_F(ControllerTest, PartialValidationWithoutLayerMaximaLeavesTheMaskAlone) {
+    // No per-layer maxima known for the field: reading them would be out of
+    // range; the preparation fails as a runtime error and changes nothing.
+    context.getPartialIdentifiers().insert(RtInternalIdentifier("Betrag", {1, 2, 1}, -2));
+    EXPECT_THROW(c().preparePartialValidation(), std::runtime_error);
+    EXPECT_TRUE(c().getLayerMask().isEmpty());
+    EXPECT_FALSE(context.isPartialValidation());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
