@@ -1,0 +1,125 @@
+// The probe plug-in driven by the reference host, the way a host drives a
+// plug-in: load, step list, validation, findings, write-back and the
+// services.
+#include <gtest/gtest.h>
+
+#include <boost/property_tree/json_parser.hpp>
+#include <boost/property_tree/ptree.hpp>
+
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace pt = boost::property_tree;
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string out;
+};
+
+std::string data(const std::string& name) {
+    return std::string(TAZU_SOURCE_DIR) + "/comp/tazuixo2/tests/data/" + name;
+}
+
+Output tazu(const std::string& args) {
+    const std::string command = std::string(TAZU_PROGRAM) + " --plugin-dir=" + TAZU_PROBE_PLUGIN_DIR +
+                                " --plugin=tazuprobe " + args + " 2>/dev/null";
+    Output output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.out.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return output;
+}
+
+pt::ptree firstDocument(const std::string& json) {
+    std::istringstream in(json);
+    pt::ptree tree;
+    pt::read_json(in, tree);
+    return tree.front().second;
+}
+
+} // namespace
+
+TEST(EndToEnd, EveryCheckAnswersItsCodeThroughTheHost) {
+    struct Case {
+        std::string file;
+        int result;
+    };
+    const Case cases[] = {
+        {"ok.xml", 0},
+        {"three-blocks.xml", 0},
+        {"receiver-blanks.xml", 0},
+        {"zusatz-nine.xml", 0},
+        {"findings.xml", 610001002},
+        {"empty-context.xml", 610001002},
+        {"four-blocks.xml", 610301115},
+        {"repeated-ticket.xml", 610001865},
+        {"wrong-receiver.xml", 610001869},
+        {"inserted-field.xml", 610301106},
+        {"two-nutzdaten.xml", 610301109},
+        {"zusatz-reserved.xml", 610301006},
+        {"zusatz-ten.xml", 610301200},
+        {"tolk-id.xml", 610301170},
+    };
+    for (const Case& c : cases) {
+        const Output run = tazu("check --hints --format json " + data(c.file));
+        ASSERT_FALSE(run.out.empty()) << c.file;
+        const pt::ptree doc = firstDocument(run.out);
+        EXPECT_EQ(doc.get<int>("result"), c.result) << c.file;
+        EXPECT_EQ(run.status, c.result == 0 ? 0 : (c.result == 610001002 || c.result == 610001003 ? 1 : 2)) << c.file;
+    }
+}
+
+TEST(EndToEnd, FindingsCarryPathIndexesIdsAndTextAndTheHeaderIsEnriched) {
+    const Output run = tazu("check --hints --format json " + data("findings.xml"));
+    const pt::ptree doc = firstDocument(run.out);
+    ASSERT_EQ(doc.get<int>("result"), 610001002);
+    std::vector<pt::ptree> entries;
+    for (const auto& e : doc.get_child("entries"))
+        entries.push_back(e.second);
+    ASSERT_EQ(entries.size(), 3u) << run.out;
+    EXPECT_EQ(entries[0].get<std::string>("meldungsId"), "mandatoryField");
+    EXPECT_EQ(entries[1].get<std::string>("kind"), "error");
+    EXPECT_EQ(entries[1].get<std::string>("ticket"), "T1");
+    EXPECT_EQ(entries[1].get<std::string>("feldpfad"), "/Probe[1]/Anleger[2]/Nr[1]");
+    EXPECT_EQ(entries[1].get<std::string>("regelId"), "/Probe/Anleger/AnlegerNr");
+    EXPECT_EQ(entries[1].get<std::string>("meldungsId"), "1000100a");
+    EXPECT_EQ(entries[1].get<std::string>("meldungstext"), "Zum Anleger fehlt die Nummer.");
+    EXPECT_EQ(entries[2].get<std::string>("kind"), "hint");
+    EXPECT_EQ(entries[2].get<std::string>("meldungstext"), "Die Bemerkung wird nicht ausgewertet.");
+    // Check errors do not stop the list: the receiver enrichment still ran.
+    EXPECT_EQ(doc.get<std::string>("header.empfaengerId"), "L");
+    EXPECT_EQ(doc.get<std::string>("header.empfaenger"), "BY");
+
+    // A fatal code stops the list before the enrichment.
+    const pt::ptree fatal = firstDocument(tazu("check --format json " + data("inserted-field.xml")).out);
+    EXPECT_TRUE(fatal.get_child("header").empty());
+}
+
+TEST(EndToEnd, TransformSchemaSelectListsAndSettingsAnswer) {
+    const Output transform = tazu("transform " + data("zusatz-nine.xml"));
+    EXPECT_EQ(transform.status, 0);
+    EXPECT_NE(transform.out.find("<NutzdatenTicket>T1</NutzdatenTicket>"), std::string::npos);
+    EXPECT_NE(transform.out.find("<Name>Fonds A</Name>"), std::string::npos);
+
+    const Output schema = tazu("schema Probe probe-1.xsd");
+    EXPECT_EQ(schema.status, 0);
+    EXPECT_NE(schema.out.find("<xs:schema"), std::string::npos);
+
+    const Output settings = tazu("settings Probe");
+    EXPECT_EQ(settings.status, 0);
+    EXPECT_EQ(settings.out.find("isBetaVersion=false"), 0u);
+    EXPECT_NE(settings.out.find("allowMultipleData=3"), std::string::npos);
+
+    // The probe has no open enumeration: the service answers "no lists".
+    EXPECT_EQ(tazu("selectlists Probe").status, 2);
+}
