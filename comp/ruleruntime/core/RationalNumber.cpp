@@ -316,6 +316,15 @@ RationalNumber RationalNumber::reciprocal() const {
 bool RationalNumber::lessThan(const RationalNumber& y) const {
     if (WertUngueltig || y.WertUngueltig || this == &y) return false;
     if (Nenner == y.Nenner) return Zaehler < y.Zaehler;
+    // Denominators are positive, so the plain cross products order the
+    // values whenever they fit; reducing by the gcd only makes them smaller.
+    {
+        std::int64_t a = 0;
+        std::int64_t b = 0;
+        if (!__builtin_mul_overflow(Zaehler, y.Nenner, &a) && !__builtin_mul_overflow(y.Zaehler, Nenner, &b)) {
+            return a < b;
+        }
+    }
     RationalNumber x(*this);
     x.normalize(false);
     const std::int64_t g = gcd64(x.Nenner, y.Nenner);
