@@ -15,6 +15,7 @@
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/IErgebnis.h"
+#include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/IXMLReader.h"
@@ -308,6 +309,54 @@ TEST_F(RuleSet, PartialValidationOfAnOptionalFieldRunsNothing)
     EXPECT_TRUE(pruefeTeil("<Testabruf><VerifikationsId>v</VerifikationsId></Testabruf>",
                            {RtExternalIdentifier(kRoot + "/Testabruf/VerifikationsId", {1, 1, 1}, -2)})
                     .empty());
+}
+
+namespace {
+
+struct WerfenderSammler : Sammler {
+    void fuegeFehlerEin(const std::string&, const std::string&, const IIdentifier*, const std::string&) override
+    {
+        throw std::runtime_error("Ergebnisliste voll");
+    }
+};
+
+struct Protokoll : ILogger {
+    mutable std::vector<std::string> fehler;
+    void debug(const std::string&) const override {}
+    void info(const std::string&) const override {}
+    void trace(const std::string&) const override {}
+    void warn(const std::string&) const override {}
+    void error(const std::string& t) const override { fehler.push_back(t); }
+    void fatal(const std::string&) const override {}
+    bool isDebugEnabled() const override { return false; }
+    bool isInfoEnabled() const override { return false; }
+    bool isTraceEnabled() const override { return false; }
+    bool isWarnEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+};
+
+}  // namespace
+
+TEST_F(RuleSet, FailureOfTheSinkIsLoggedAndPassedOn)
+{
+    lese("");
+    WerfenderSammler werfend;
+    Protokoll protokoll;
+    ValidierungsModus modus;
+    try {
+        validator.checkAll(&daten, {}, &werfend, &modus, &protokoll);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Ergebnisliste voll");
+    }
+    ASSERT_FALSE(protokoll.fehler.empty());
+    EXPECT_EQ(protokoll.fehler.back(),
+              "Unerwarteter Fehler in Validator_tazu_tolkextdatenhaltungcheck_1::checkAll(): Ergebnisliste voll");
+    // The instance stays usable.
+    sammler = Sammler();
+    validator.checkAll(&daten, {}, &sammler, &modus, nullptr);
+    EXPECT_EQ(sammler.getAnzahl(), 1);
 }
 
 TEST(Validator, FixedPropertiesWithoutInitialisation)
