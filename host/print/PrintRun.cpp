@@ -270,14 +270,17 @@ void PrintRun::createAttendants() {
     if (all.empty()) {
         return;
     }
+    // The configuration asked for; without one, a server run takes the
+    // "server" configuration when the template has one.
+    const std::string wanted =
+        !options_.configuration.empty() ? options_.configuration : options_.operatingMode == 1 ? "server" : "";
     const TemplateNode* chosen = all.front();
-    if (!options_.configuration.empty()) {
-        const auto it = std::find_if(all.begin(), all.end(), [&](const TemplateNode* k) {
-            return k->attribute("name") == options_.configuration;
-        });
+    if (!wanted.empty()) {
+        const auto it = std::find_if(all.begin(), all.end(),
+                                     [&](const TemplateNode* k) { return k->attribute("name") == wanted; });
         if (it != all.end()) {
             chosen = *it;
-        } else {
+        } else if (!options_.configuration.empty()) {
             log(3, "Konfiguration '" + options_.configuration + "' fehlt - verwende die erste");
         }
     }

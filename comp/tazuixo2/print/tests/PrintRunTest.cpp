@@ -268,6 +268,27 @@ TEST_F(PrintDatenTest, EqualIndexValuesShareARepetitionAndTheLossIsLogged) {
     EXPECT_TRUE(logger.contains(3, "Wert 'zweiter' von /Probe/Anleger/Betrag faellt beim Umnummerieren"));
 }
 
+TEST_F(PrintDatenTest, EnumerationIndexOrdersByListPositionAndStartValuesFillGaps) {
+    // Repetition 1 has no kind: it gets the start value "A", which is the
+    // second value of the list, so it moves behind the "B" account.
+    add("/Probe/Konto/Saldo", {1, 1, 1}, "ohne Art");
+    add("/Probe/Konto/Art", {1, 2, 1}, "B");
+    add("/Probe/Konto/Saldo", {1, 2, 1}, "Art B");
+    PrintDaten view(block, 0, 1, validator, nullptr, "x.pdf", nullptr);
+    EXPECT_EQ("Art B", at("/Probe/Konto/Saldo", {1, 1, 1}));
+    EXPECT_EQ("B", at("/Probe/Konto/Art", {1, 1, 1}));
+    EXPECT_EQ("ohne Art", at("/Probe/Konto/Saldo", {1, 2, 1}));
+    EXPECT_EQ("A", at("/Probe/Konto/Art", {1, 2, 1}));
+}
+
+TEST_F(PrintDatenTest, BlockWithoutIndexedValuesKeepsItsValues) {
+    add("/Probe/Allgemeines/Name", {1, 1, 1}, "X");
+    add("/Probe/Allgemeines/Beginn", {1, 1, 1}, "20240101");
+    const IXODaten::Werte before = block.getWerte();
+    PrintDaten view(block, 0, 1, validator, nullptr, "x.pdf", nullptr);
+    EXPECT_EQ(before, block.getWerte());
+}
+
 TEST_F(PrintDatenTest, IndexValueThatIsNoNumberDoesNotStopThePrint) {
     add("/Probe/Anleger/Nr", {1, 1, 1}, "abc");
     add("/Probe/Anleger/Betrag", {1, 1, 1}, "1");

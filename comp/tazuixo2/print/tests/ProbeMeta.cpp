@@ -16,6 +16,8 @@ const mr::JaNeinParameter kJaNein = {"1", "2"};
 const char* const kRechtsformWerte[] = {"1", "2", nullptr};
 const char* const kRechtsformTexte[] = {"Einzelperson", "Gesellschaft", nullptr};
 const mr::EnumerationParameter kRechtsform = {"ungueltig", kRechtsformWerte, kRechtsformTexte, nullptr, nullptr, ""};
+const char* const kKontoArten[] = {"B", "A", nullptr};
+const mr::EnumerationParameter kKontoArt = {"ungueltig", kKontoArten, kKontoArten, nullptr, nullptr, "A"};
 const mr::ZahlParameter kNummer = {false, true, false, -1, 0, -1, -1, 1, -1, 5, false, "", ""};
 const mr::ZahlParameter kBetrag = {false, true, false, -1, 2, -1, -1, 1, -1, 15, true, "", ""};
 
@@ -32,6 +34,8 @@ const mr::FeldBeschreibung kFelder[] = {
     feld(4, "Rechtsform_4", "/Probe/Allgemeines/Rechtsform", 7, &kRechtsform, false),
     feld(5, "Nr_5", "/Probe/Anleger/Nr", 0, &kNummer, true),
     feld(6, "Betrag_6", "/Probe/Anleger/Betrag", 0, &kBetrag, false),
+    feld(7, "Art_7", "/Probe/Konto/Art", 7, &kKontoArt, true),
+    feld(8, "Saldo_8", "/Probe/Konto/Saldo", 0, &kBetrag, false),
     feld(-1, nullptr, nullptr, 1, nullptr, false),
 };
 const mr::FeldBeschreibung* const kFeldTabellen[] = {kFelder, nullptr};
@@ -40,6 +44,7 @@ const mr::ContainerBeschreibung kContainer[] = {
     {"/Probe", 1, "", -1, "", nullptr},
     {"/Probe/Allgemeines", 1, "", -1, "", nullptr},
     {"/Probe/Anleger", 9, "/Probe/Anleger/Nr", -1, "", nullptr},
+    {"/Probe/Konto", 9, "/Probe/Konto/Art", -1, "", nullptr},
     {nullptr, 0, "", -1, "", nullptr},
 };
 

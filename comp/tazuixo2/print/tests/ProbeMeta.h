@@ -8,7 +8,8 @@ namespace tazu::print2::testing {
 
 // A validator of a small data type "Probe": a main form with name, date,
 // yes/no and enumeration fields and a repeated group of investors with a
-// number index field and an amount.
+// number index field and an amount, and accounts ordered by an
+// enumeration index field with a start value.
 class ProbeValidator final : public morvelrules_48_0::IIXValidator {
 public:
     ProbeValidator();

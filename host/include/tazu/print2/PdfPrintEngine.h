@@ -24,7 +24,8 @@ struct PdfPrintEngineOptions {
     // Operating mode handed to the print classes ("tazu.betriebsmodus"):
     // 1 server, 2 client; 0 leaves the variable unset.
     int operatingMode = 2;
-    // Name of the `konfiguration` whose components are used; empty: the first.
+    // Name of the `konfiguration` whose components are used; empty: "server"
+    // in server operation when the template has it, else the first.
     std::string configuration;
     // Engine version as the print classes read it.
     std::string engineVersion = "39, 2, 6, 0";
