@@ -359,6 +359,96 @@ TEST_F(RuleSet, FailureOfTheSinkIsLoggedAndPassedOn)
     EXPECT_EQ(sammler.getAnzahl(), 1);
 }
 
+TEST(FormalCheck, EveryFormatOfTheDataType)
+{
+    struct Fall {
+        const char* gruppe;  // the elements around the field, opening tags
+        const char* feld;
+        std::string wert;
+        bool gueltig;
+    };
+    const char* const testabruf = "Testabruf";
+    const char* const beleg = "TestabrufAntwort/Belegeinheiten/Belegeinheit";
+    const char* const konfig = "StatusinformationAntwort/Konfiguration";
+    const char* const partner = "StatusinformationAntwort/Konfiguration/Ansprechpartner";
+    const char* const tag = "StatusinformationAntwort/Statistiken/Tag";
+    const Fall faelle[] = {
+        {testabruf, "TolkId", "rc123k7m2q9x4b8n3r5t1hw6fj0dpser", true},
+        {testabruf, "TolkId", "rc123k7m2q9x4b8n3r5t1hw6fj0dpsel", false},
+        {testabruf, "TolkId", "RC123K7M2Q9X4B8N3R5T1HW6FJ0DPSER", false},
+        {testabruf, "ReferenzId", "3F2B8C1E-7D4A-4B9E-A1C2-5E6F7A8B9C0D", true},
+        {testabruf, "ReferenzId", "3f2b8c1e7d4a4b9ea1c25e6f7a8b9c0d", false},
+        {testabruf, "VerifikationsId", std::string(250, '!'), true},
+        {testabruf, "VerifikationsId", std::string(251, '!'), false},
+        {testabruf, "VerifikationsId", "mit Blank", false},
+        {"TestabrufAntwort", "Status", "FEHLER", true},
+        {"TestabrufAntwort", "Status", "ok", false},
+        {beleg, "Dateityp", "application/pdf", true},
+        {beleg, "Dateityp", "image/png", false},
+        {beleg, "Groesse", "0", true},
+        {beleg, "Groesse", "999999999999999", true},
+        {beleg, "Groesse", "1000000000000000", false},
+        {beleg, "Groesse", "12.5", false},
+        {beleg, "Groesse", "zwölf", false},
+        {beleg, "Hash", std::string(64, 'a'), true},
+        {beleg, "Hash", std::string(63, 'a'), false},
+        {beleg, "Dateibezeichnung", "Rechnung M\xc3\xbcller \xe2\x82\xac", true},
+        {beleg, "Dateibezeichnung", "zwei\nZeilen", false},
+        {beleg, "Dateibezeichnung", "Mu\xc4\x85ller", false},
+        {"TestabrufAntwort", "Details", "zwei\nZeilen", true},
+        {konfig, "LetzteAenderung", "2024-03-01T12:30:00", true},
+        {konfig, "LetzteAenderung", "2024-03-01", false},
+        {konfig, "BaseUrl", "https://archiv.example.de/api", true},
+        {konfig, "BaseUrl", "http://archiv.example.de/api", false},
+        {konfig, "ApiKey", std::string(64, 'k'), true},
+        {konfig, "ApiKey", std::string(65, 'k'), false},
+        {partner, "EMail", "erika@archiv.example.de", true},
+        {partner, "EMail", "erika@archiv", false},
+        {partner, "Telefon", "+4930123456", true},
+        {partner, "Telefon", "030-123456", false},
+        {"StatusinformationAntwort/Konfiguration/Fingerprints/Fingerprint", "Sha256",
+         "AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89:AB:CD:EF:01:23:45:67:89", true},
+        {"StatusinformationAntwort/Konfiguration/Fingerprints/Fingerprint", "Sha256", std::string(64, 'A'), false},
+        {tag, "Datum", "2024-02-29", true},
+        {tag, "Datum", "2023-02-29", false},
+        {tag, "Datum", "1899-12-31", false},
+        {tag, "Datum", "01.03.2024", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.feld) + " = " + f.wert);
+        std::string auf, zu, pfad = kRoot;
+        std::string rest = f.gruppe;
+        for (std::size_t pos; !rest.empty(); rest = pos == std::string::npos ? "" : rest.substr(pos + 1)) {
+            pos = rest.find('/');
+            const std::string name = rest.substr(0, pos);
+            auf += "<" + name + ">";
+            zu = "</" + name + ">" + zu;
+            pfad += "/" + name;
+        }
+        pfad += std::string("/") + f.feld;
+
+        IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;
+        DatenImpl daten;
+        Steuerung steuerung;
+        LeseZiel ziel;
+        ziel.steuerung = &steuerung;
+        ziel.daten = &daten;
+        std::vector<LeseMeldung> meldungen;
+        boost::any_cast<const IXMLReader*>(validator.getMetaDaten()->getWert("XMLReader"))
+            ->read("<TolkExtDatenhaltungCheck version=\"1\">" + auf + "<" + f.feld + ">" + f.wert + "</" + f.feld +
+                       ">" + zu + "</TolkExtDatenhaltungCheck>",
+                   ziel, nullptr, &meldungen);
+        Sammler sammler;
+        ValidierungsModus modus;
+        validator.checkAll(&daten, {}, &sammler, &modus, nullptr);
+        bool befund = false;
+        for (const Eintrag& e : sammler.sortiert()) {
+            befund = befund || (e.pfad == pfad && e.schluessel != "mandatoryField");
+        }
+        EXPECT_EQ(!befund, f.gueltig);
+    }
+}
+
 TEST(Validator, FixedPropertiesWithoutInitialisation)
 {
     IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;

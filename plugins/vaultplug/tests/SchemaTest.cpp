@@ -146,6 +146,7 @@ TEST_F(SchemaTree, SampleTransferDocuments)
         {"eingefuegt-kennzeichen.xml", Valid},
         {"pflichtfelder-fehlen.xml", Invalid},
         {"antwort-vom-client.xml", Invalid},
+        {"ungueltige-werte.xml", Invalid},
         {"fehlerhaft-nicht-wohlgeformt.xml", Malformed},
     };
     for (const Case& c : cases) {
