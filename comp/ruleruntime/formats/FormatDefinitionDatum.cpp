@@ -55,7 +55,7 @@ int FormatDefinitionDatum::meldeDatumFehler(const FeldWertPruefung& pruefung, co
 }
 
 int FormatDefinitionDatum::check(const FeldWertPruefung& pruefung, const IMetaDataValidierung& meta) const {
-    if (pruefung.logger != nullptr && pruefung.logger->isDebugEnabled()) {
+    if (pruefung.logger != nullptr && pruefung.logger->isTraceEnabled()) {
         pruefung.logger->debug("Validiere Datum <" + pruefung.wert + "> .");
     }
     const DarstellungsEinstellungen* e = pruefung.einstellungen;

@@ -17,6 +17,9 @@ namespace morvelrules_48_0 {
 class RtRegexMatcher {
 public:
     RtRegexMatcher(const RtRegex& regex, const std::string& subject);
+    // Both are borrowed: a temporary would be gone before the first match.
+    RtRegexMatcher(const RtRegex& regex, std::string&& subject) = delete;
+    RtRegexMatcher(RtRegex&& regex, const std::string& subject) = delete;
     RtRegexMatcher(const RtRegexMatcher&) = delete;
     RtRegexMatcher& operator=(const RtRegexMatcher&) = delete;
     ~RtRegexMatcher();

@@ -29,7 +29,8 @@ TEST(RtRegex, MatchesOnlyTheWholeText) {
     for (const Fall& f : faelle) {
         const RtRegex r(f.pattern);
         EXPECT_EQ(f.treffer, r.matches(f.text)) << f.pattern << " / " << f.text;
-        RtRegexMatcher m(r, f.text);
+        const std::string text = f.text;
+        RtRegexMatcher m(r, text);
         EXPECT_EQ(f.treffer, m.matchesWhole()) << f.pattern << " / " << f.text;
     }
 }
