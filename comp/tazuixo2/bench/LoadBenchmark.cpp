@@ -1,0 +1,170 @@
+// Loading and processing a large transfer document, beside a bare Xerces
+// SAX2 parse of the same bytes (the floor loading cannot beat). Goals:
+// loading at most twice the bare parse, peak memory of loading at most four
+// times the document.
+#include "ProbeDatenart.h"
+#include "tazuapi/Defdaten.h"
+#include "tazuapi/ProcessingRequest.h"
+#include "tazuapi/ResultCollector.h"
+#include "tazuixo2/CheckEmpfaenger.h"
+#include "tazuixo2/CheckNdhZusatzInfo.h"
+#include "tazuixo2/DataProcessingOperations.h"
+#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/IxoValidator.h"
+#include "tazuixo2/LoopNutzdaten.h"
+#include "tazuixo2/NutzdatenProcessingSteps.h"
+#include "tazuixo2/ProcessingSteps.h"
+#include "util/port/Port.h"
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace {
+
+constexpr std::size_t kTargetSize = 40u * 1024u * 1024u;
+
+// Many blocks, each with a full header and a payload of the probe: a few
+// investors and an attachment of Base64 text.
+const std::string& document() {
+    static const std::string doc = [] {
+        std::string d;
+        d.reserve(kTargetSize + (1u << 20));
+        d += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\" version=\"11\">\n"
+             "<TransferHeader><DatenArt>Probe</DatenArt></TransferHeader>\n<DatenTeil>\n";
+        const std::string base64(3000, 'Q');
+        for (std::size_t block = 1; d.size() < kTargetSize; ++block) {
+            const std::string n = std::to_string(block);
+            d += "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T" + n +
+                 "</NutzdatenTicket><Empfaenger id=\"F\">9101</Empfaenger><Hersteller><ProduktName>Bench"
+                 "</ProduktName><ProduktVersion>1.0</ProduktVersion></Hersteller><Zusatz><Info>a</Info></Zusatz>"
+                 "</NutzdatenHeader>\n<Nutzdaten><Probe xmlns=\"http://tazu.example/probe/v1\" version=\"1\">"
+                 "<Allgemein><Name>Fonds " + n + " &amp; Co</Name><Bemerkung>frei</Bemerkung></Allgemein>\n";
+            for (int row = 1; row <= 5; ++row) {
+                const std::string r = std::to_string(row);
+                d += "<Anleger><Nr>" + r + "</Nr><Name>Anleger " + r + " GmbH</Name></Anleger>\n";
+            }
+            d += "<Anhang><Dateiinhalt>" + base64 + "</Dateiinhalt></Anhang></Probe></Nutzdaten></Nutzdatenblock>\n";
+        }
+        d += "</DatenTeil>\n</Morvel>\n";
+        return d;
+    }();
+    return doc;
+}
+
+tazu_probe_1::IXValidator_tazu_probe_1& validator() {
+    static tazu_probe_1::IXValidator_tazu_probe_1 instance;
+    return instance;
+}
+
+std::uint64_t loadPeak = 0;
+
+void BM_BareSax2Parse(benchmark::State& state) {
+    const std::string& doc = document();
+    DefaultHandler handler;
+    for (auto _ : state) {
+        std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+        reader->setContentHandler(&handler);
+        reader->setErrorHandler(&handler);
+        MemBufInputSource source(reinterpret_cast<const XMLByte*>(doc.data()), doc.size(), "bench", false);
+        source.setCopyBufToStream(false);
+        reader->parse(source);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+void BM_LoadNutzdaten(benchmark::State& state) {
+    const std::string& doc = document();
+    validator().getMetaDaten();
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        tazu::host::ProcessingRequest request(doc);
+        if (tazu::ixo2::loadNutzdatenWith(nullptr, request, validator(), true) != 0)
+            state.SkipWithError("load failed");
+        blocks = tazu::ixo2::asNutzdatenListe(request.getNutzdaten())->size();
+        loadPeak = std::max(loadPeak, tazu::util::port::peakResidentBytes());
+    }
+    state.counters["blocks"] = static_cast<double>(blocks);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+void BM_ProcessNutzdaten(benchmark::State& state) {
+    using namespace tazu::ixo2;
+    tazu::host::ProcessingRequest request(document());
+    loadNutzdatenWith(nullptr, request, validator(), true);
+    tazu::host::Defdaten defdaten;
+    for (auto _ : state) {
+        ProcessingSteps steps("Bench");
+        auto block = std::make_unique<NutzdatenProcessingSteps>();
+        block->add(std::make_unique<CheckNdhZusatzInfo>());
+        block->add(std::make_unique<CheckEmpfaenger>('F'));
+        block->add(std::make_unique<IxoValidator>(validator()));
+        steps.add(std::make_unique<LoopNutzdaten>(std::move(block)));
+        tazu::host::ResultCollector collector;
+        benchmark::DoNotOptimize(steps.run(request, ProcessingContext(nullptr, &defdaten), collector));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+}
+
+BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LoadNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ProcessNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
+                continue;
+            const std::string name = run.benchmark_name();
+            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    XMLPlatformUtils::Initialize();
+    {
+        benchmark::Initialize(&argc, argv);
+        const double size = static_cast<double>(document().size());
+        const double beforeRuns = static_cast<double>(tazu::util::port::peakResidentBytes());
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const auto bare = reporter.times.find("BM_BareSax2Parse");
+        const auto load = reporter.times.find("BM_LoadNutzdaten");
+        const auto process = reporter.times.find("BM_ProcessNutzdaten");
+        std::printf("document size: %.1f MB\n", size / 1e6);
+        if (bare != reporter.times.end() && bare->second > 0) {
+            if (load != reporter.times.end())
+                std::printf("load / bare SAX2 parse: %.2f (goal: at most 2.00)\n", load->second / bare->second);
+            if (process != reporter.times.end())
+                std::printf("process / bare SAX2 parse: %.2f\n", process->second / bare->second);
+        }
+        if (loadPeak > 0)
+            std::printf("peak resident memory while loading: %.1f MB = %.2f x document (before: %.2f x; goal: at "
+                        "most 4.00)\n",
+                        static_cast<double>(loadPeak) / 1e6, static_cast<double>(loadPeak) / size,
+                        beforeRuns / size);
+        benchmark::Shutdown();
+    }
+    XMLPlatformUtils::Terminate();
+    return 0;
+}
