@@ -114,6 +114,7 @@ TEST(FormalCheck, EachKindOfIndexUsbAndValueFindingWithCatalogueKeyAndText) {
         {"string too long", {"/Kopf/Name", {1, 1}, "Maximilian M"}, "stringZuLang", 0},
         {"not in the list", {"/Person/Art", {1, 1}, "C"}, "stringFalschesMuster", 0},
         {"test id number", {"/Person/IdNr", {1, 1}, "01234567888"}, "testIDNummer", 0},
+        {"raw content is never read", {"/Anhaenge/Anhang/Datei", {1, 1, 1}, zuLang + " \x01"}, "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,6 +139,17 @@ TEST(FormalCheck, EachKindOfIndexUsbAndValueFindingWithCatalogueKeyAndText) {
         EXPECT_FALSE(eintraege[0].text.empty());
         EXPECT_EQ(eintraege[0].text.find("<fieldName>"), std::string::npos);
     }
+}
+
+TEST(FormalCheck, EnumerationsInDisplayFormSkipTheCharacterTest) {
+    ValidierungsModus m = modus(0);
+    Lauf ohne;
+    ohne.validate(daten({{"/Person/Art", {1, 1}, "\x01"}}), m);
+    EXPECT_EQ(ohne.keys(), std::vector<std::string>{"ZeichenNichtImZeichensatz"});
+    m.darstellungsInformation.setWert("KonvertiereEnumerationen", "j");
+    Lauf mit;
+    mit.validate(daten({{"/Person/Art", {1, 1}, "\x01"}}), m);
+    EXPECT_EQ(mit.keys(), std::vector<std::string>{"stringFalschesMuster"});  // the list decides
 }
 
 TEST(FormalCheck, PlaceholdersOfIndexFindingsAreFilled) {
