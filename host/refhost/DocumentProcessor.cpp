@@ -98,6 +98,7 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
         p.vorschau = options_.preview;
         p.printRequested = mode == Mode::Print;
         p.pdfFileName = options_.pdf;
+        p.pdfNameOnly = options_.pdfNameOnly;
         p.transferInfo.bezeichnung = stem(file);
         p.transferInfo.herstellerId = doc.herstellerId;
         p.transferInfo.testmerker = doc.testmerker;

@@ -91,6 +91,12 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             o.preview = true;
         } else if (name == "--process") {
             o.process = true;
+        } else if (name == "--pdf-name-only") {
+            o.pdfNameOnly = true;
+        } else if (name == "--debug-print") {
+            o.debugPrint = true;
+        } else if (name == "--server") {
+            o.server = true;
         } else if (name == "--runtime-debug") {
             o.runtimeDebug = true;
         } else if (name == "--partial-field") {
@@ -214,6 +220,9 @@ std::string usageText(const std::string& command) {
                "Loads, checks and prints the transfer document into PDF files.\n"
                "  --pdf PATH           PDF name (\"%t\" stands for the block's ticket)\n"
                "  --preview            print as a preview\n"
+               "  --debug-print        print in debug mode\n"
+               "  --server             print in the engine's server mode (client otherwise)\n"
+               "  --pdf-name-only      use the PDF name exactly as given\n"
                "  --template T         print template: its text or a file path\n" +
                caseOptions + common;
     if (command == "schema")

@@ -24,6 +24,9 @@ struct Options {
     bool preview = false;
     bool process = false;  // transform: run the checks first
     std::string pdf;
+    bool pdfNameOnly = false; // the PDF name is used as given
+    bool debugPrint = false;  // print mode DEBUG
+    bool server = false;      // the print engine's server operating mode
     std::string output;    // schema: write here instead of stdout
     std::vector<std::string> keys; // settings: further keys to ask for
 

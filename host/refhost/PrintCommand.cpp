@@ -9,7 +9,9 @@ namespace tazu::refhost {
 
 int runPrint(HostSession& session, const Options& options) {
     print2::PdfPrintEngineOptions engineOptions;
-    engineOptions.printMode = options.preview ? 1 : 0;
+    // 0 lets the engine derive preview or live from the parameters.
+    engineOptions.printMode = options.debugPrint ? 3 : options.preview ? 1 : 0;
+    engineOptions.operatingMode = options.server ? 1 : 2;
     host::HostEnvironment& env = session.environment();
     engineOptions.log = [&env](int level, const std::string& text) {
         if (host::HostLogger* logger = env.getLogger())

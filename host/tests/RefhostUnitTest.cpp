@@ -69,6 +69,7 @@ TEST(Options, CommandLines) {
         {{"transform", "a.xml", "b.xml"}, false},
         {{"print", "a.xml"}, false},
         {{"print", "a.xml", "--pdf", "out.pdf"}, true},
+        {{"print", "a.xml", "--pdf", "out.pdf", "--debug-print", "--server", "--pdf-name-only"}, true},
         {{"schema", "X", "a.xsd", "more"}, false},
         {{"plugins", "extra"}, false},
         {{"settings", "X"}, true},

@@ -220,6 +220,15 @@ TEST(TazuProgram, PrintHandsTheEngineToThePlugin) {
     // The test plug-in does not print: the result says so.
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.out.find("result 610001863 (operation not offered)"), std::string::npos) << run.out << run.err;
+    // What the case's parameters tell the plug-in when printing.
+    const ProgramRun flags = tazu({"print", data("druck.xml"), "--pdf", "/tmp/out-%t.pdf", "--pdf-name-only",
+                                   "--preview", "--hints", "--format", "json"});
+    const std::vector<pt::ptree> e = entries(json(flags.out));
+    ASSERT_EQ(e.size(), 1u) << flags.out;
+    EXPECT_EQ(e[0].get<std::string>("meldungstext"), "print=1 vorschau=1 nameonly=1 pdf=/tmp/out-%t.pdf");
+    const std::vector<pt::ptree> check = entries(json(tazu({"check", "--hints", "--format", "json",
+                                                            data("druck.xml")}).out));
+    EXPECT_EQ(check[0].get<std::string>("meldungstext"), "print=0 vorschau=0 nameonly=0 pdf=");
     ::rmdir(dir);
 }
 

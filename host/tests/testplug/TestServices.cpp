@@ -172,7 +172,8 @@ int TestDataProcessingService::processNutzdaten(iface::IProcessingRequest& reque
                 ++errors;
             } else if (d.kind == "Ergebnis") {
                 forced = std::atoi(attr(d, "code").c_str());
-            } else if (d.kind == "Einstellung" || d.kind == "Finanzamt" || d.kind == "Teilvalidierung") {
+            } else if (d.kind == "Einstellung" || d.kind == "Finanzamt" || d.kind == "Teilvalidierung" ||
+                       d.kind == "Druck") {
                 // Report what the plug-in sees of the host, as a hint.
                 std::string text;
                 if (d.kind == "Einstellung") {
@@ -184,6 +185,10 @@ int TestDataProcessingService::processNutzdaten(iface::IProcessingRequest& reque
                 } else if (d.kind == "Finanzamt") {
                     const bool known = defdaten && defdaten->getZahlwert(std::atoi(attr(d, "nummer").c_str()));
                     text = attr(d, "nummer") + (known ? " bekannt" : " unbekannt");
+                } else if (d.kind == "Druck") {
+                    text = std::string("print=") + (params.isPrintRequested() ? "1" : "0") +
+                           " vorschau=" + (params.isVorschau() ? "1" : "0") +
+                           " nameonly=" + (params.isPdfNameOnly() ? "1" : "0") + " pdf=" + params.getPdfFileName();
                 } else {
                     text = params.isTeilvalidierung() ? "teil" : "voll";
                     for (const std::string& f : params.getTeilvalidierungsFelder())
