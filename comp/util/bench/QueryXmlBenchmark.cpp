@@ -99,19 +99,26 @@ void BM_QueryXmlTransferDocument(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_QueryXmlTransferDocument)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Several repetitions each: the ratio uses the fastest run of each, which is
+// the least disturbed by other work on the machine.
+BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_QueryXmlTransferDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 
-// Keeps the mean time per run of each benchmark for the ratio line.
+// Keeps the fastest time per run of each benchmark for the ratio line.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const auto& run : runs) {
-            // Single runs, or the mean when repetitions are aggregated.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-            const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.function_name;
+            const double t = run.GetAdjustedRealTime();
+            // With only aggregates reported the median stands in.
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median" && times.find(name) == times.end()) times[name] = t;
+                continue;
+            }
+            const auto it = times.find(name);
+            if (it == times.end() || t < it->second) times[name] = t;
         }
     }
     std::map<std::string, double> times;
