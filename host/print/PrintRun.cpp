@@ -64,8 +64,9 @@ int toInt(const std::string& text, int fallback) {
 }
 
 const std::set<std::string>& engineFieldAttributes() {
-    static const std::set<std::string> names = {"id",  "bezeichnung",      "muster",      "feldformat", "format",
-                                                "typ", "nachkommastellen", "sachbereich", "kennzahl",   "datumsformat"};
+    static const std::set<std::string> names = {"id",          "bezeichnung", "muster",   "feldformat",
+                                                "format",      "typ",         "kontext",  "nachkommastellen",
+                                                "sachbereich", "kennzahl",    "datumsformat"};
     return names;
 }
 
@@ -378,6 +379,8 @@ void PrintRun::renderNode(const TemplateNode& node, int depth) {
         renderBlock(node, depth);
     } else if (node.name == "feld") {
         renderField(node, depth);
+    } else if (node.name == "alleFelder") {
+        renderAllFields(node, depth);
     } else if (node.name == "textblock") {
         renderTextBlock(node, depth);
     } else if (node.name == "vorlage") {
@@ -525,73 +528,102 @@ void PrintRun::renderField(const TemplateNode& field, int depth) {
     }
     const std::string label = field.attribute("bezeichnung");
     for (const auto& [ident, value] : matches) {
-        const unsigned long itemNumber = ++itemCounter_;
-        LocalScope scope(state_, true);
-        for (const auto& [k, v] : field.attributes) {
-            if (engineFieldAttributes().count(k) == 0) {
-                scope.store().setStringVariable(k, v);
-            }
-        }
-        scope.store().setStringVariable("bezeichnung", label);
-
-        DataField::Description d;
-        d.fieldId = ident->getPath();
-        d.value = value;
-        const std::string feldtyp = daten_.getFeldtyp(*ident);
-        d.fieldFormat = field.hasAttribute("feldformat") ? field.attribute("feldformat") : feldtyp;
-        if (d.fieldFormat.empty()) {
-            d.fieldFormat = "String";
-        }
-        d.format = field.hasAttribute("format") ? field.attribute("format") : daten_.getFormat(*ident);
-        d.dateFormat = field.hasAttribute("datumsformat") ? field.attribute("datumsformat") : d.format;
-        d.predefinedType = field.hasAttribute("typ") ? field.attribute("typ") : feldtyp;
-        d.decimalPlaces = field.hasAttribute("nachkommastellen") ? toInt(field.attribute("nachkommastellen"), -1)
-                                                                 : daten_.getNachkommastellen(*ident);
-        d.sachbereich = field.attribute("sachbereich");
-        d.kennzahl = field.hasAttribute("kennzahl") ? field.attribute("kennzahl") : daten_.getSbKz(*ident);
-        const std::string referenzId = daten_.getTolkDatenValue(*ident);
-        d.tolkField = !referenzId.empty();
-
-        auto properties = std::make_shared<DataItemPropertySet>(d.fieldId);
-        using P = DataItemSetTAZUData2;
-        properties->add(P::getPropertyFeldkennung(), PropertyValue(d.fieldId));
-        properties->add(P::getPropertyWert(), PropertyValue(d.value));
-        properties->add(P::getPropertyWertlaenge(), PropertyValue(static_cast<int>(d.value.size())));
-        const auto& indexes = ident->getIndices();
-        for (std::size_t i = 0; i < indexes.size(); ++i) {
-            properties->add(P::getPropertyIndex() + std::to_string(i), PropertyValue(indexes[i]));
-        }
-        properties->add(P::getPropertyKennzahl(), PropertyValue(d.kennzahl));
-        properties->add(P::getPropertySachbereich(), PropertyValue(d.sachbereich));
-        properties->add(P::getPropertyFormat(), PropertyValue(d.format));
-        properties->add(P::getPropertyAnzahlnachkommastellen(), PropertyValue(d.decimalPlaces));
-        properties->add(P::getPropertyFeldformat(), PropertyValue(d.fieldFormat));
-        properties->add(P::getPropertyErste_seite_feld(),
-                        PropertyValue(std::string(daten_.isErsteSeiteFeld(*ident) ? "ja" : "nein")));
-        properties->add(P::getPropertyReferenzId(), PropertyValue(referenzId));
-        properties->add(P::getPropertyMzi(), PropertyValue(mzi_));
-        properties->add(P::getPropertyUntersachbereich(), PropertyValue(usb_));
-        properties->add(P::getPropertyLfdnr_vordruck(), PropertyValue(formNumber_));
-        properties->add(P::getPropertySonderdruck(), PropertyValue(daten_.getSonderdruck(*ident)));
-
-        Ptr<DataItemDataField> item(new DataItemDataField(std::move(d), properties));
-        forEachAttendant([&](IteratorAttendant& a) { a.onDataItem(state_, itemNumber, *item); });
-
-        std::string text;
-        if (field.hasAttribute("muster")) {
-            text = expand(field.attribute("muster"));
-        } else {
-            std::string shown;
-            if (!scope.store().getStringVariable(getPrintOutput_VAR_FIELD_VALUE(), shown)) {
-                shown = item->getValue();
-            }
-            std::string kz;
-            scope.store().getStringVariable(getPrintOutput_VAR_FIELD_KZ(), kz);
-            text = (kz.empty() ? "" : kz + "  ") + label + (label.empty() ? "" : ": ") + shown;
-        }
-        addLine(PageLine::Style::Field, text, depth);
-        forEachAttendant([&](IteratorAttendant& a) { a.onDataItemEnd(state_, itemNumber, *item); });
+        renderItem(field, *ident, value, label, depth);
     }
+}
+
+void PrintRun::renderAllFields(const TemplateNode& node, int depth) {
+    // Every value below the context, labelled with its last path step:
+    // a template can print a whole form part without listing its fields.
+    const std::string kontext = node.attribute("kontext");
+    std::vector<std::pair<const IPrintIdentifier*, std::string>> matches;
+    std::unique_ptr<IPrintDatenIterator> it(daten_.getIterator());
+    for (; it && it->hasNext(); it->next()) {
+        const IPrintIdentifier* ident = it->getIdentifier();
+        if (ident == nullptr || !matchesFilter(ident->getIndices())) {
+            continue;
+        }
+        const std::string& path = ident->getPath();
+        if (kontext.empty() || (path.size() > kontext.size() && path.compare(0, kontext.size(), kontext) == 0 &&
+                                path[kontext.size()] == '/')) {
+            matches.emplace_back(ident, it->getWert());
+        }
+    }
+    for (const auto& [ident, value] : matches) {
+        const std::string& path = ident->getPath();
+        renderItem(node, *ident, value, path.substr(path.rfind('/') + 1), depth);
+    }
+}
+
+void PrintRun::renderItem(const TemplateNode& field, const IPrintIdentifier& identifier, const std::string& value,
+                          const std::string& label, int depth) {
+    const IPrintIdentifier* ident = &identifier;
+    const unsigned long itemNumber = ++itemCounter_;
+    LocalScope scope(state_, true);
+    for (const auto& [k, v] : field.attributes) {
+        if (engineFieldAttributes().count(k) == 0) {
+            scope.store().setStringVariable(k, v);
+        }
+    }
+    scope.store().setStringVariable("bezeichnung", label);
+
+    DataField::Description d;
+    d.fieldId = ident->getPath();
+    d.value = value;
+    const std::string feldtyp = daten_.getFeldtyp(*ident);
+    d.fieldFormat = field.hasAttribute("feldformat") ? field.attribute("feldformat") : feldtyp;
+    if (d.fieldFormat.empty()) {
+        d.fieldFormat = "String";
+    }
+    d.format = field.hasAttribute("format") ? field.attribute("format") : daten_.getFormat(*ident);
+    d.dateFormat = field.hasAttribute("datumsformat") ? field.attribute("datumsformat") : d.format;
+    d.predefinedType = field.hasAttribute("typ") ? field.attribute("typ") : feldtyp;
+    d.decimalPlaces = field.hasAttribute("nachkommastellen") ? toInt(field.attribute("nachkommastellen"), -1)
+                                                             : daten_.getNachkommastellen(*ident);
+    d.sachbereich = field.attribute("sachbereich");
+    d.kennzahl = field.hasAttribute("kennzahl") ? field.attribute("kennzahl") : daten_.getSbKz(*ident);
+    const std::string referenzId = daten_.getTolkDatenValue(*ident);
+    d.tolkField = !referenzId.empty();
+
+    auto properties = std::make_shared<DataItemPropertySet>(d.fieldId);
+    using P = DataItemSetTAZUData2;
+    properties->add(P::getPropertyFeldkennung(), PropertyValue(d.fieldId));
+    properties->add(P::getPropertyWert(), PropertyValue(d.value));
+    properties->add(P::getPropertyWertlaenge(), PropertyValue(static_cast<int>(d.value.size())));
+    const auto& indexes = ident->getIndices();
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        properties->add(P::getPropertyIndex() + std::to_string(i), PropertyValue(indexes[i]));
+    }
+    properties->add(P::getPropertyKennzahl(), PropertyValue(d.kennzahl));
+    properties->add(P::getPropertySachbereich(), PropertyValue(d.sachbereich));
+    properties->add(P::getPropertyFormat(), PropertyValue(d.format));
+    properties->add(P::getPropertyAnzahlnachkommastellen(), PropertyValue(d.decimalPlaces));
+    properties->add(P::getPropertyFeldformat(), PropertyValue(d.fieldFormat));
+    properties->add(P::getPropertyErste_seite_feld(),
+                    PropertyValue(std::string(daten_.isErsteSeiteFeld(*ident) ? "ja" : "nein")));
+    properties->add(P::getPropertyReferenzId(), PropertyValue(referenzId));
+    properties->add(P::getPropertyMzi(), PropertyValue(mzi_));
+    properties->add(P::getPropertyUntersachbereich(), PropertyValue(usb_));
+    properties->add(P::getPropertyLfdnr_vordruck(), PropertyValue(formNumber_));
+    properties->add(P::getPropertySonderdruck(), PropertyValue(daten_.getSonderdruck(*ident)));
+
+    Ptr<DataItemDataField> item(new DataItemDataField(std::move(d), properties));
+    forEachAttendant([&](IteratorAttendant& a) { a.onDataItem(state_, itemNumber, *item); });
+
+    std::string text;
+    if (field.hasAttribute("muster")) {
+        text = expand(field.attribute("muster"));
+    } else {
+        std::string shown;
+        if (!scope.store().getStringVariable(getPrintOutput_VAR_FIELD_VALUE(), shown)) {
+            shown = item->getValue();
+        }
+        std::string kz;
+        scope.store().getStringVariable(getPrintOutput_VAR_FIELD_KZ(), kz);
+        text = (kz.empty() ? "" : kz + "  ") + label + (label.empty() ? "" : ": ") + shown;
+    }
+    addLine(PageLine::Style::Field, text, depth);
+    forEachAttendant([&](IteratorAttendant& a) { a.onDataItemEnd(state_, itemNumber, *item); });
 }
 
 void PrintRun::renderTextBlock(const TemplateNode& textBlock, int depth) {

@@ -56,6 +56,9 @@ private:
     void renderBlock(const TemplateNode& block, int depth);
     void renderRepetitions(const TemplateNode& block, int depth);
     void renderField(const TemplateNode& field, int depth);
+    void renderAllFields(const TemplateNode& node, int depth);
+    void renderItem(const TemplateNode& field, const plugin2::iface::IPrintIdentifier& ident,
+                    const std::string& value, const std::string& label, int depth);
     void renderTextBlock(const TemplateNode& textBlock, int depth);
     void renderTemplateRef(const std::string& name, int depth);
     void renderConditional(const TemplateNode& conditional, int depth);

@@ -272,6 +272,21 @@ TEST_F(PdfPrintEngineTest, PrintExceptionOfTheFixationReachesTheCaller) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(PdfPrintEngineTest, AllFieldsOfAFormPartArePrintedWithTheirNames) {
+    const std::string text = "<?xml version=\"1.0\"?><tazuprint><laufdaten><vordruck titel=\"Alle\">"
+                             "<block kontext=\"/Haupt/Anleger\" wiederholt=\"ja\"><zeile>Nr. ${mzi.nummer}</zeile>"
+                             "<alleFelder kontext=\"/Haupt/Anleger\"/></block>"
+                             "<alleFelder kontext=\"/Haupt/Nichts\"/></vordruck></laufdaten></tazuprint>";
+    const std::string file = testing::tempPdfName("engine-all");
+    FakePrintDaten daten = filledDaten(file);
+    ASSERT_EQ(0, print(daten, text)) << logged.str();
+    const std::string out = testing::pdfText(file);
+    EXPECT_THAT(out, HasSubstr("Betrag: 100"));
+    EXPECT_THAT(out, HasSubstr("Betrag: 250"));
+    EXPECT_LT(out.find("Betrag: 100"), out.find("Betrag: 250"));
+    EXPECT_THAT(out, Not(HasSubstr("Köln")));
+}
+
 TEST_F(PdfPrintEngineTest, LongTextWrapsOntoFurtherPages) {
     std::string many;
     for (int i = 0; i < 120; ++i) {
