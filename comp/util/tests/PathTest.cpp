@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <fstream>
 
+#include <xercesc/util/PlatformUtils.hpp>
+
 #include "util/FileApiCodepage.h"
 #include "util/Path.h"
 #include "util/TazuException.h"
@@ -181,6 +183,10 @@ TEST(Path, DirectoriesAndModules) {
     // The library is linked statically, so its module is this executable.
     EXPECT_EQ(tazu::util::moduleFileNameOf(), exe);
     EXPECT_EQ(tazu::util::moduleDirectory(), exe.parentPath());
+    // An address inside a shared library names that library.
+    const Path xerces = tazu::util::moduleFileNameOf(reinterpret_cast<const void*>(&xercesc::XMLPlatformUtils::Terminate));
+    EXPECT_NE(xerces.string().find("libxerces-c"), std::string::npos) << xerces;
+    EXPECT_TRUE(xerces.isAbsolute());
 }
 
 TEST(FileApiCodepage, IdentityOnUtf8) {
