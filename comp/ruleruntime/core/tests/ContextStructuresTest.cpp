@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "ContextFixture.h"
+#include "ruleruntime/core/GroupExpansion.h"
+#include "ruleruntime/core/IndexMapper.h"
+#include "ruleruntime/core/ReferenceExpansion.h"
+#include "ruleruntime/core/RuleFrame.h"
+#include "ruleruntime/core/SemanticIndexRegistry.h"
+#include "ruleruntime/formats/FormatDefinitionZahl.h"
+#include "ruleruntime/formats/FormatParameter.h"
+
+namespace morvelrules_48_0 {
+namespace {
+
+using testing_support::ContextFixture;
+using testing_support::FakeMeta;
+
+TEST(IndexMapper, DenseInternalNumbersAndBack) {
+    FakeMeta meta;
+    meta.addField("U", "/S/U");
+    meta.maxUsb["U"] = 99;
+    IndexMapper mapper(&meta);
+    EXPECT_EQ(mapper.toInternalIndex(RtInternalIdentifier("U", {1}, 7)), 1);
+    EXPECT_EQ(mapper.toInternalIndex(RtInternalIdentifier("U", {1}, 3)), 2);
+    EXPECT_EQ(mapper.toInternalIndex(RtInternalIdentifier("U", {1}, 7)), 1);
+    EXPECT_EQ(mapper.toExternalIndex(RtInternalIdentifier("U", {1}, 2)), 3);
+    EXPECT_EQ(mapper.formatExternalIndex(5), "0");
+    EXPECT_EQ(mapper.formatExternalIndex(1), "7");
+    // No Usb maximum, no Usb, or no number: passed through unchanged.
+    EXPECT_EQ(mapper.toInternalIndex(RtInternalIdentifier("Other", {1}, 7)), 7);
+    EXPECT_EQ(mapper.toInternalIndex(RtInternalIdentifier("U", {1}, -2)), -2);
+    EXPECT_EQ(mapper.toExternalIndex(RtInternalIdentifier("U", {1}, 42)), 1);
+}
+
+TEST(SemanticIndexRegistry, NumberKeysAreNormalised) {
+    FakeMeta meta;
+    const FormatDefinitionZahl zahl(ZahlParameter{true, true, true, 15, 2, 2, -1, 1, -1, 15, false, "", ""});
+    meta.formats["Nr"] = &zahl;
+    const SemanticIndexRegistry registry(&meta);
+    EXPECT_EQ(registry.normalizeValue("Nr", "007,50"), "7,5");
+    EXPECT_EQ(registry.normalizeValue("Nr", "10,0"), "10");
+    EXPECT_EQ(registry.normalizeValue("Nr", "100"), "100");
+    EXPECT_EQ(registry.normalizeValue("Nr", "0"), "0");
+    EXPECT_EQ(registry.normalizeValue("Nr", "-0,0"), "-,");
+    EXPECT_EQ(registry.normalizeValue("Text", "007"), "007");
+    EXPECT_EQ(registry.lookupIndex("/S", {}, "x"), -5);
+}
+
+class ExpansionTest : public ::testing::Test, protected ContextFixture {
+protected:
+    void SetUp() override {
+        store("Betrag", {1, 1, 4}, "1");
+        store("Betrag", {1, 2, 1}, "2");
+        store("Betrag", {2, 1, 1}, "3");
+        finish();
+    }
+};
+
+TEST_F(ExpansionTest, ClampingCutsRangesToWhatTheRunRecorded) {
+    const IterationState at({-2, 1, 1}, "");
+    ReferenceExpansion e(relativeRef("Betrag", {-1, {1, 99}, {1, 99}}), at);
+    EXPECT_EQ(e.boxSize(), 99 * 99);
+    EXPECT_TRUE(e.clampToCounts(context, controller.getLayerMask(), 0));
+    EXPECT_EQ(e.getSpace().getUpper(), (std::vector<int>{-2, 1, 2, 4}));
+    EXPECT_FALSE(e.clampToCounts(context, controller.getLayerMask(), 0));
+    const RtInternalIdentifier first = e.firstIdentifier();
+    EXPECT_EQ(first.getIndexes(), (std::vector<int>{1, 1, 1}));
+    // isOutside ignores positions whose bound or value is not positive.
+    EXPECT_FALSE(e.isOutside(RtInternalIdentifier("Betrag", {0, 2, 1}, -2)));
+    EXPECT_FALSE(e.isOutside(RtInternalIdentifier("Betrag", {1, 0, 0}, -2)));
+    EXPECT_TRUE(e.isOutside(RtInternalIdentifier("Betrag", {0, 7, 1}, -2)));
+    EXPECT_TRUE(e.isOutside(RtInternalIdentifier("Betrag", {2, 1, 1}, -2)));
+}
+
+TEST_F(ExpansionTest, EmptySpaceRaisesNoSuchElement) {
+    ReferenceExpansion e(relativeRef("Betrag", {-1, {3, 2}, 1}), IterationState({-2, 1}, ""));
+    EXPECT_THROW((void)e.firstIdentifier(), std::runtime_error);
+}
+
+TEST_F(ExpansionTest, GroupExpansionWalksMembersPerGroupPosition) {
+    const IterationState at({-2, 1}, "");
+    GroupExpansion g(absoluteRef("/FB", {{1, 150}}),
+                     {relativeRef("Betrag", {-1, 1, 1}), relativeRef("Art", {-1, 1, 1})}, at);
+    g.prepare(context, controller.getLayerMask());
+    std::vector<std::string> seen;
+    for (RtInternalIdentifier id = g.nextIdentifier(); !id.getPath().empty(); id = g.nextIdentifier()) {
+        seen.push_back(id.getPath() + std::to_string(id.getIndexes()[0]));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Betrag1", "Art1", "Betrag2", "Art2"}));
+    std::map<FieldReference, ReferenceList> groups;
+    groups[absoluteRef("/FB", {{1, 10}})] = {relativeRef("Art", {-1, 1, 1}), relativeRef("Betrag", {-1, 2, 1})};
+    const IXORationalNumber count = controller.countGivenGroups(at, groups);
+    EXPECT_TRUE(count.getValue() == RationalNumber(1));
+    EXPECT_TRUE(count.mayBeGreater());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
