@@ -35,6 +35,38 @@ struct PdfPrintEngineOptions {
 
 // An engine that lays the template's forms, printed variables and field
 // values out into pages of a PDF (cairo, DejaVu Sans).
+//
+// The template (UTF-8 XML, no DOCTYPE) has the root `tazuprint` with:
+//   registrierklasse            rendering classes of the engine; read, not needed
+//   konfigurationen/konfiguration name=...
+//     komponente name klassenname, with `variable varname varstringwert`;
+//     "FormatTemplateRenderer"'s "benutzeKomponenten" lists, in call order,
+//     the components whose classes (registered in the factory) are the
+//     iterator attendants
+//   fixierungen/fixierungsklasse klassenname exportvariablen, with variables
+//     (its configuration); fixierungen/globalevariablen/variable: global
+//     variables of the run
+//   laufdaten: `vordruck name titel vorlageRef` (one form, starting a page)
+//     and `hinweistext text`
+//   formatvorlagen: `vorlage name` (lines inserted by vorlageRef or
+//     `vorlage ref`) and `bedingtevorlage name` with `bedingung auswerten`
+//     alternatives (a registered condition class or "immer"; `parameter
+//     name wert` children); the first that holds is printed
+// Inside forms, templates and blocks:
+//   zeile [stil=titel|ueberschrift|hinweis]   a text line
+//   block titel kontext [wiederholt="ja"] [usb]  a block; repeated once per
+//                                             repetition of the container
+//   feld id bezeichnung [feldformat format datumsformat typ nachkommastellen
+//        sachbereich kennzahl muster] [any other attribute: a local variable
+//        of the item, e.g. jaWert, oberflaechenwertDrucken]  every value at
+//        the path in the current repetition
+//   alleFelder [kontext] [attributes as feld]  every value below the path
+//   textblock [kontext]                       "block.text" for the attendants
+//   seitenumbruch
+// "${name}" in texts stands for a variable: local, then global, then export.
+// The hooks run in template order: onInit, onDocumentBegin, per form
+// onVordruckBegin/onPageBegin, per block onBlockBegin (onMziBegin per
+// repetition), per value onDataItem, per text block onTextBlock.
 TAZU_PRINT_API std::unique_ptr<IPrintEngine> createPdfPrintEngine(const PdfPrintEngineOptions& options = {});
 
 } // namespace tazu::print2
