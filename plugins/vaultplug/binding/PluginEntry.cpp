@@ -1,6 +1,8 @@
 // The front door of vaultplug: initialisation, type list and the four
 // service getters the host calls by the names registered here.
+#include <exception>
 #include <list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "binding/TolkKonstanten.h"
 #include "tazu/plugin2/iface/PluginExports.h"
 #include "tazuixo2/BaseResolverService.h"
+#include "tazuixo2/Logging.h"
 #include "tazuixo2/PluginRegistration.h"
 #include "tazuixo2/ProcessingInfoService.h"
 #include "tazuixo2/SelectListService.h"
@@ -39,6 +42,21 @@ const ixo2::SettingsList& settingsList()
     return list;
 }
 
+// Runs a getter; nothing may leave the plug-in as an exception, so a
+// failure is logged and answered with no service.
+template <class Service, class Make>
+Service* erzeugeService(const char* getter, Make&& make) noexcept
+{
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        ixo2::logLine(4, "Interner Fehler: Dienst kann nicht erzeugt werden (", getter, "): ", e.what());
+    } catch (...) {
+        ixo2::logLine(4, "Interner Fehler: Dienst kann nicht erzeugt werden (", getter, ")");
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 }  // namespace tazu::tolk
@@ -63,25 +81,34 @@ extern "C" TAZU_PLUGIN_EXPORT void tazu_plugin_get_types(std::list<int>& types)
 extern "C" TAZU_PLUGIN_EXPORT iface::IMorvelDataProcessingService*
 tazu_plugin_get_dataprocessing_service_tolkextdatenhaltung_check_1(iface::IHostContext* context)
 {
-    return new TolkExtDatenhaltungDataProcessingService(getValidatorInstance(), settingsList(), context);
+    return erzeugeService<iface::IMorvelDataProcessingService>(kGetterDataProcessing, [&] {
+        return new TolkExtDatenhaltungDataProcessingService(getValidatorInstance(), settingsList(), context);
+    });
 }
 
 extern "C" TAZU_PLUGIN_EXPORT iface::IProcessingInfoService*
 tazu_plugin_get_processinginformation_service_tolkextdatenhaltung_check_1(iface::IHostContext* context)
 {
-    return tazu::ixo2::fillProcessingInfoService(new tazu::ixo2::ProcessingInfoService(context), settingsList());
+    return erzeugeService<iface::IProcessingInfoService>(kGetterProcessingInfo, [&] {
+        return tazu::ixo2::fillProcessingInfoService(new tazu::ixo2::ProcessingInfoService(context), settingsList());
+    });
 }
 
 extern "C" TAZU_PLUGIN_EXPORT iface::ISchemaResolverService*
 tazu_plugin_get_schema_resolver_service_tolkextdatenhaltung_check_1(iface::IHostContext* context)
 {
-    auto* service = new tazu::ixo2::BaseResolverService(context, kRootSchema, nullptr, kSchemaBeschreibung);
-    service->addSchemas(kSchemaDaten, kSchemaNamen, kSchemaKomprimiert, kSchemaEntpackt);
-    return service;
+    return erzeugeService<iface::ISchemaResolverService>(kGetterSchemaResolver, [&] {
+        auto service = std::make_unique<tazu::ixo2::BaseResolverService>(context, kRootSchema, nullptr,
+                                                                         kSchemaBeschreibung);
+        service->addSchemas(kSchemaDaten, kSchemaNamen, kSchemaKomprimiert, kSchemaEntpackt);
+        return service.release();
+    });
 }
 
 extern "C" TAZU_PLUGIN_EXPORT iface::ISelectListService*
 tazu_plugin_get_selectlistservice_tolkextdatenhaltung_check_1(iface::IHostContext* context)
 {
-    return new tazu::ixo2::SelectListService(getValidatorInstance(), context);
+    return erzeugeService<iface::ISelectListService>(kGetterSelectList, [&] {
+        return new tazu::ixo2::SelectListService(getValidatorInstance(), context);
+    });
 }
