@@ -123,3 +123,26 @@ TEST(EndToEnd, TransformSchemaSelectListsAndSettingsAnswer) {
     // The probe has no open enumeration: the service answers "no lists".
     EXPECT_EQ(tazu("selectlists Probe").status, 2);
 }
+
+TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheNamedFields) {
+    struct Case {
+        std::string feld;
+        int result;
+        std::string meldungsId;
+    };
+    const Case cases[] = {
+        {"/Probe[1]/Allgemein[1]/Bemerkung[1]", 610001003, "1000200"},
+        // A container names its fields; the rule reports once.
+        {"/Probe[1]/Anleger[2]", 610001002, "1000100a"},
+    };
+    for (const Case& c : cases) {
+        const Output run = tazu("check --hints --format json --partial-field '" + c.feld + "' " + data("findings.xml"));
+        const pt::ptree doc = firstDocument(run.out);
+        EXPECT_EQ(doc.get<int>("result"), c.result) << c.feld << "\n" << run.out;
+        ASSERT_EQ(doc.get_child("entries").size(), 1u) << c.feld << "\n" << run.out;
+        EXPECT_EQ(doc.get_child("entries").front().second.get<std::string>("meldungsId"), c.meldungsId);
+        // The mandatory-field rule of Name is not among the named fields.
+        for (const auto& e : doc.get_child("entries"))
+            EXPECT_NE(e.second.get<std::string>("meldungsId"), "mandatoryField") << c.feld;
+    }
+}

@@ -48,13 +48,14 @@ void R_tazu_probe_1::checkAll(MainValidatorController& ctrl, const ValidierungsM
 
 void R_tazu_probe_1::checkPartial(MainValidatorController& ctrl, const ValidierungsModus& modus,
                                   const std::map<std::string, RtInternalIdentifier>& felder) const {
-    // The probe selects by path only: the rules of the named fields run.
-    for (const auto& feld : felder) {
-        if (feld.first.find("/Probe/Anleger") == 0 && (modus.regelart == 0 || modus.regelart == 3))
-            mvk_AnlegerNr(ctrl);
-        if (feld.first == "/Probe/Allgemein/Bemerkung" && (modus.regelart == 1 || modus.regelart == 3))
-            mvk_Bemerkung(ctrl);
-    }
+    // The runtime names the relevant fields by their unique names; the
+    // probe runs the rules that read them.
+    // Each rule runs once, however many of its fields are named.
+    const auto named = [&](const char* name) { return felder.count(name) > 0; };
+    if ((named("AnlegerNr_4") || named("AnlegerName_5")) && (modus.regelart == 0 || modus.regelart == 3))
+        mvk_AnlegerNr(ctrl);
+    if (named("Bemerkung_2") && (modus.regelart == 1 || modus.regelart == 3))
+        mvk_Bemerkung(ctrl);
 }
 
 } // namespace tazu_probe_1
