@@ -137,6 +137,11 @@ std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string
     } catch (const xc::XMLException& e) {
         error = "Druckvorlage ist kein lesbares XML: " + utf8(e.getMessage());
         return nullptr;
+    } catch (...) {
+        // Xerces reports some failures (memory, transcoding) outside its
+        // exception families; a template it cannot read is unreadable.
+        error = "Druckvorlage kann nicht gelesen werden";
+        return nullptr;
     }
     auto root = builder.take();
     if (!root) {

@@ -42,14 +42,24 @@ int PrintRun::printNutzdaten(plugin2::iface::IHostContext* context, plugin2::ifa
         logLine(4, "Keine Druckkomponente uebergeben - es wird nicht gedruckt");
         return kDruckFehler;
     }
-    std::string templateText;
-    PrintUtils::getPageDescription(context, embedded.data, embedded.compressedSize, embedded.plainSize,
-                                   templateText);
-    print2::ObjectFactory factory;
-    if (registerClasses) {
-        registerClasses(factory);
+    // Nothing of the run may reach the host as an exception: choosing the
+    // template and registering the classes are guarded as well.
+    try {
+        std::string templateText;
+        PrintUtils::getPageDescription(context, embedded.data, embedded.compressedSize, embedded.plainSize,
+                                       templateText);
+        print2::ObjectFactory factory;
+        if (registerClasses) {
+            registerClasses(factory);
+        }
+        return printAllBlocks(context, request, *engine, factory, definitionsdaten, settings, templateText,
+                              validator);
+    } catch (const std::exception& e) {
+        logLine(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", e.what());
+    } catch (...) {
+        logLine(4, "Es wurde eine unbekannte Ausnahme beim Druck erzeugt und gefangen");
     }
-    return printAllBlocks(context, request, *engine, factory, definitionsdaten, settings, templateText, validator);
+    return kDruckFehler;
 }
 
 int PrintRun::printAllBlocks(plugin2::iface::IHostContext*, plugin2::iface::IProcessingRequest& request,
@@ -82,6 +92,10 @@ int PrintRun::printAllBlocks(plugin2::iface::IHostContext*, plugin2::iface::IPro
             // Building the view or the name can fail as well as the engine;
             // either ends the run with the print failure code.
             logLine(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", e.what());
+            rc = kDruckFehler;
+            caught = true;
+        } catch (...) {
+            logLine(4, "Es wurde eine unbekannte Ausnahme beim Druck erzeugt und gefangen");
             rc = kDruckFehler;
             caught = true;
         }

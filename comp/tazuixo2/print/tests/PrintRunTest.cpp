@@ -53,6 +53,17 @@ public:
     void finalize(print2::FormatState&) override {}
 };
 
+// A fixation whose data set lacks what it needs.
+class AbbrechendeVorbereitung : public print2::FormatFixationExternalClass {
+public:
+    void fixate(print2::FormatState&, std::vector<std::string>, print2::SimplyTypedMap&,
+                print2::SimplyTypedMap&) override {
+        throw print2::AbortPrintException("Feld \"X\" ist nicht in Daten vorhanden oder ist nicht eindeutig.",
+                                          __FILE__, __LINE__);
+    }
+    void finalize(print2::FormatState&) override {}
+};
+
 // Passes every call to the PDF engine, except the one that is to fail.
 class CountingEngine final : public print2::IPrintEngine {
 public:
@@ -219,6 +230,19 @@ TEST_F(PrintRunTest, FailuresBecomeResultCodes) {
     EXPECT_TRUE(logger.contains(4, "Keine Nutzdaten vorhanden"));
     addBlocks(1);
     EXPECT_EQ(610001001, print(nullptr));
+    // An exception out of a print class ends the run with the print code.
+    const std::string templ = readTemplate();
+    uLongf size = compressBound(templ.size());
+    std::vector<unsigned char> packed(size);
+    compress(packed.data(), &size, reinterpret_cast<const Bytef*>(templ.data()), templ.size());
+    EXPECT_EQ(610001001, PrintRun::printNutzdaten(nullptr, request, nullptr, &engine, settings, validator,
+                                                  EmbeddedPrintTemplate{packed.data(), size, templ.size()},
+                                                  [](print2::ObjectFactory& f) {
+                                                      print2::ObjectFactory::registerClass<AbbrechendeVorbereitung>(
+                                                          f, "ProbeVorbereitung");
+                                                      PrintRun::registerStandardClasses(f);
+                                                  }));
+    EXPECT_TRUE(logger.contains(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Feld \"X\""));
     // No template at all: the engine's own code comes back unchanged.
     EXPECT_EQ(print2::PRINT_ENGINE_TEMPLATE_UNREADABLE,
               PrintRun::printNutzdaten(nullptr, request, nullptr, &engine, settings, validator,
