@@ -239,16 +239,16 @@ pt::ptime vergleichsschluessel(const TeilbekanntesDatum& datum) {
         monat = 12;
         --k;
     }
+    // Texts outside the calendar have no place in the order: they sort as the
+    // defaults of the parser do.
+    const pt::ptime ausserhalb(gr::date(1970, 1, 1));
+    if (monat < 1 || monat > 12 || jahr < 1400 || jahr > 9999) return ausserhalb;
     if (muster.find('d') == std::string::npos || datum.isTeilUnbekannt(DatumToken::tag())) {
         tag = gr::gregorian_calendar::end_of_month_day(static_cast<unsigned short>(jahr),
                                                        static_cast<unsigned short>(monat));
         --k;
     }
-    // Texts outside the calendar have no place in the order: they sort as the
-    // defaults of the parser do.
-    if (monat < 1 || monat > 12 || jahr < 1400 || jahr > 9999 || !istGueltigerTag(tag, monat, jahr)) {
-        return pt::ptime(gr::date(1970, 1, 1));
-    }
+    if (!istGueltigerTag(tag, monat, jahr)) return ausserhalb;
     const pt::ptime mitternacht(gr::date(static_cast<unsigned short>(jahr), static_cast<unsigned short>(monat),
                                          static_cast<unsigned short>(tag)));
     if (k == 4) return mitternacht;

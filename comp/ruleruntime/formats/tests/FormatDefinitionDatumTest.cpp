@@ -89,6 +89,7 @@ TEST(FormatDefinitionDatum, OrderParametersAndDisplay) {
     EXPECT_EQ(1, format.compare("01.02.2020", "1.2.2020"));     // the second does not parse: 1.1.1970
     EXPECT_EQ(0, format.compare("01.02.2020", "01.02.2020"));
     EXPECT_EQ(0, format.compare("31.02.2020", "30.02.2020"));   // outside the calendar: no throw
+    EXPECT_EQ(0, format.compare("00.05.0001", "01.01.1970"));   // an open day in a year the calendar lacks
     EXPECT_EQ("TT.MM.JJJJ", boost::any_cast<std::string>(format.getParameter("Format")));
     EXPECT_EQ(10, boost::any_cast<int>(format.getParameter("MaxLaenge")));
     EXPECT_EQ(19, boost::any_cast<int>(
