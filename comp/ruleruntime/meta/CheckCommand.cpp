@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 
 #include <boost/algorithm/string/replace.hpp>
 
@@ -61,15 +62,28 @@ std::string replaced(std::string text, const std::string& placeholder, const std
     return text;
 }
 
+template <typename T>
+T* required(T* pointer, const char* what) {
+    if (pointer == nullptr) {
+        throw std::invalid_argument(std::string("Fuer die Validierung fehlt ") + what);
+    }
+    return pointer;
+}
+
+std::unique_ptr<DarstellungsEinstellungen> makeSettings(const ValidierungsModus& mode,
+                                                        const IMetaDataValidierung& meta) {
+    return std::make_unique<DarstellungsEinstellungen>(meta.getDezimalTrenner(), mode.darstellungsInformation,
+                                                       static_cast<int>(meta.getVZJahr()));
+}
+
 }  // namespace
 
 CheckCommand::CheckCommand(const IValidatorIntern* rules, const ValidierungsModus* callerMode,
                            IMetaDataValidierung* meta, const ILogger* iLogger)
     : logger(iLogger),
-      mode(*callerMode),
-      settings(std::make_unique<DarstellungsEinstellungen>(meta->getDezimalTrenner(), mode.darstellungsInformation,
-                                                           static_cast<int>(meta->getVZJahr()))),
-      rules(rules),
+      mode(*required(callerMode, "der Validierungsmodus")),
+      settings(makeSettings(mode, *required(meta, "das Metamodell"))),
+      rules(required(rules, "das Regelwerk")),
       meta(meta),
       context(meta, &mode, settings.get()),
       legalChars(std::make_unique<LegalCharTester>(&meta->getLegalChars())),

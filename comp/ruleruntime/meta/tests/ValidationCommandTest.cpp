@@ -370,3 +370,17 @@ TEST(ValidationCommand, WithoutDataIsAClearErrorNotACrash) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST(ValidationCommand, MissingModeModelOrRulesAreRefused) {
+    const TestRegelwerk regeln;
+    const ValidierungsModus m = modus(2);
+    EXPECT_THROW(ValidationCommand(&regeln, nullptr, validierung(), nullptr), std::invalid_argument);
+    EXPECT_THROW(ValidationCommand(&regeln, &m, nullptr, nullptr), std::invalid_argument);
+    EXPECT_THROW(ValidationCommand(nullptr, &m, validierung(), nullptr), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
