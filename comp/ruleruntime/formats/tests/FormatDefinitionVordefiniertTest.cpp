@@ -75,6 +75,8 @@ TEST(FormatDefinitionVordefiniert, TestNumbersLengthsAndQuietChecks) {
     const FormatDefinitionVordefiniert idnr(VordefiniertParameter{11, 11, "IDNr"});
     EXPECT_EQ(2, k.pruefe(idnr, "01234567812"));
     EXPECT_EQ("testIDNummer", k.key());
+    EXPECT_EQ(2, k.pruefe(idnr, "01234567812", true));  // quiet: the same answer, nothing reported
+    EXPECT_TRUE(k.ergebnis.meldungen.empty());
 
     const std::string lang = std::string(120, 'a') + "@test.de";  // 128 characters
     const FormatDefinitionVordefiniert email(VordefiniertParameter{-1, 128, "EMail"});

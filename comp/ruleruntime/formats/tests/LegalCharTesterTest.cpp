@@ -4,6 +4,10 @@
 
 #include "ruleruntime/formats/FeldWerteIteratorWrapper.h"
 #include "ruleruntime/formats/LegalCharTester.h"
+#include "ruleruntime/meta/ILogger.h"
+
+#include <string>
+#include <vector>
 
 using namespace morvelrules_48_0;
 
@@ -26,4 +30,61 @@ TEST(FeldWerteIteratorWrapper, ExhaustedIteratorThrowsWithoutLogger) {
     EXPECT_FALSE(leer.isValid());
     EXPECT_THROW(leer.current(), std::runtime_error);
     leer.next();  // harmless
+}
+
+namespace {
+
+class ZweiWerte : public IDatenIterator {
+public:
+    explicit ZweiWerte(bool& geloescht) : geloescht(geloescht) {}
+    ~ZweiWerte() override { geloescht = true; }
+    bool hasNext() const override { return pos < 2; }
+    void next() override { ++pos; }
+    const IIdentifier* getIdentifier() const override { return nullptr; }
+    std::string getWert() const override { return std::string(); }
+
+private:
+    bool& geloescht;
+    int pos = 0;
+};
+
+class Mitschrift : public ILogger {
+public:
+    void debug(const std::string&) const override {}
+    void info(const std::string&) const override {}
+    void trace(const std::string& t) const override { zeilen.push_back(t); }
+    void warn(const std::string&) const override {}
+    void error(const std::string& t) const override { zeilen.push_back("E " + t); }
+    void fatal(const std::string&) const override {}
+    bool isDebugEnabled() const override { return true; }
+    bool isInfoEnabled() const override { return true; }
+    bool isTraceEnabled() const override { return true; }
+    bool isWarnEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+    mutable std::vector<std::string> zeilen;
+};
+
+}  // namespace
+
+TEST(FeldWerteIteratorWrapper, TracesEveryStepAndOwnsTheIterator) {
+    bool geloescht = false;
+    Mitschrift log;
+    {
+        FeldWerteIteratorWrapper it(&log, new ZweiWerte(geloescht));
+        int schritte = 0;
+        while (it.isValid()) {
+            it.current();
+            it.next();
+            ++schritte;
+        }
+        EXPECT_EQ(2, schritte);
+        EXPECT_THROW(it.current(), std::runtime_error);
+    }
+    EXPECT_TRUE(geloescht);
+    ASSERT_EQ(6u, log.zeilen.size());
+    EXPECT_EQ(0u, log.zeilen[0].find("Neuer FeldWerteIteratorWrapper fuer iterator @"));
+    EXPECT_EQ(0u, log.zeilen[1].find("Aktuelles Element des FeldWerteIterators @"));
+    EXPECT_NE(std::string::npos, log.zeilen[2].find(" wird weitergeschaltet."));
+    EXPECT_EQ(0u, log.zeilen[5].find("E Es wird versucht das aktuelle Element fuer den FeldWerteIterator @"));
 }
