@@ -51,6 +51,11 @@ void FieldReference::swap(FieldReference& other) noexcept {
     std::swap(useOuterState, other.useOuterState);
 }
 
+const LayerSpec& FieldReference::getLayer(std::size_t i) const {
+    if (i >= layers.size()) throw std::runtime_error("FieldReference " + path + ": keine Ebene " + std::to_string(i));
+    return layers[i];
+}
+
 std::vector<LayerSpec> FieldReference::getAllLayers() const {
     std::vector<LayerSpec> all;
     all.reserve(layers.size() + 1);

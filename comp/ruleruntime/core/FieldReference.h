@@ -31,7 +31,8 @@ public:
     const std::string& getPath() const { return path; }
     const LayerSpec& getFirstLayer() const { return firstLayer; }
     const std::vector<LayerSpec>& getLayers() const { return layers; }
-    const LayerSpec& getLayer(std::size_t i) const { return layers.at(i); }
+    // std::runtime_error for a layer the reference does not have.
+    const LayerSpec& getLayer(std::size_t i) const;
     // Null when the reference has no template.
     const SemanticIndexTemplate* getIndexTemplate() const { return indexTemplate.get(); }
     const std::string& getDisplayVariant() const { return displayVariant; }

@@ -42,8 +42,13 @@ public:
     bool isLarge() const;
     bool setInstanceIndexIfLarge(InstanceIndex* index);
     bool clampUpper(int layer, int limit);
-    void setLower(int layer, int v) { lower.at(static_cast<std::size_t>(layer)) = v; }
-    void setUpper(int layer, int v) { upper.at(static_cast<std::size_t>(layer)) = v; }
+    // A layer the space does not have is left alone.
+    void setLower(int layer, int v) {
+        if (layer >= 0 && static_cast<std::size_t>(layer) < lower.size()) lower[static_cast<std::size_t>(layer)] = v;
+    }
+    void setUpper(int layer, int v) {
+        if (layer >= 0 && static_cast<std::size_t>(layer) < upper.size()) upper[static_cast<std::size_t>(layer)] = v;
+    }
     void setFixedKey(std::string key) { fixedKey = std::move(key); }
     const std::vector<int>& getLower() const { return lower; }
     const std::vector<int>& getUpper() const { return upper; }
