@@ -9,6 +9,7 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
 #include "ruleruntime/formats/DatumToken.h"
+#include "ruleruntime/formats/RtRegexCache.h"
 #include "ruleruntime/formats/RtRegexMatcher.h"
 #include "ruleruntime/formats/TeilbekanntesDatum.h"
 
@@ -91,7 +92,7 @@ RtRegex patternToRegex(const std::string& muster) { return RtRegex(patternToRege
 
 std::vector<std::uint16_t> extractDatumNumbers(const std::string& wert, const std::string& muster) {
     std::vector<std::uint16_t> zahlen;
-    const RtRegex regex = patternToRegex(muster);
+    const RtRegex& regex = getCachedRegex(patternToRegexText(muster));
     RtRegexMatcher m(regex, wert);
     if (!m.matchesWhole()) return zahlen;
     const std::vector<char> trenner = getMusterTrennzeichen(muster);

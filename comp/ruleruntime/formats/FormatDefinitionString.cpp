@@ -10,7 +10,7 @@
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/MeldeFormalenFehler.h"
-#include "ruleruntime/formats/RtRegex.h"
+#include "ruleruntime/formats/RtRegexCache.h"
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"
 
 namespace morvelrules_48_0 {
@@ -159,7 +159,7 @@ std::string FormatDefinitionString::getFehlertext() const {
 int FormatDefinitionString::check(const FeldWertPruefung& pruefung, const IMetaDataValidierung&) const {
     const std::string& wert = pruefung.wert;
     if (!muster.empty()) {
-        if (!RtRegex(muster).matches(wert)) {
+        if (!getCachedRegex(muster).matches(wert)) {
             return meldeFormalenFehlerMitFeldname(K::stringFalschesMuster, ersetzeFeldUndWert(fehlertext, pruefung),
                                                   pruefung);
         }

@@ -8,7 +8,7 @@
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/MeldeFormalenFehler.h"
-#include "ruleruntime/formats/RtRegex.h"
+#include "ruleruntime/formats/RtRegexCache.h"
 #include "ruleruntime/formats/RtStrings.h"
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
@@ -25,8 +25,8 @@ const std::string kPlusPunkt = "[+][0-9]+(\\.[0-9]+)?";
 const std::string kZahlKomma = "[-]?[0-9]+(,[0-9]+)?";
 const std::string kZahlPunkt = "[-]?[0-9]+(\\.[0-9]+)?";
 
-// Compiled for the value at hand only; the field patterns are plain texts.
-bool passt(const std::string& muster, const std::string& wert) { return RtRegex(muster).matches(wert); }
+// Each pattern text is compiled once for the whole process.
+bool passt(const std::string& muster, const std::string& wert) { return getCachedRegex(muster).matches(wert); }
 
 std::string text(const char* t) { return t != nullptr ? std::string(t) : std::string(); }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "ruleruntime/formats/RtRegexCache.h"
 #include "ruleruntime/formats/RtRegexMatcher.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
 
@@ -98,8 +99,7 @@ int IBANVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) 
     const std::string land = m.group(1);
     const IbanFormat* format = findeFormat(land);
     if (format == nullptr) return IFeldtypVordefiniertFehlerIds::IBAN_LAENDERCODE;
-    const RtRegex landesMuster(format->muster);
-    if (!landesMuster.matches(wert)) return IFeldtypVordefiniertFehlerIds::IBAN_LAENDERFORMAT;
+    if (!getCachedRegex(format->muster).matches(wert)) return IFeldtypVordefiniertFehlerIds::IBAN_LAENDERFORMAT;
     if (land == "DE" && wert.compare(12, 10, "0000000000") == 0) {
         return IFeldtypVordefiniertFehlerIds::IBAN_LAENDERFORMAT;
     }

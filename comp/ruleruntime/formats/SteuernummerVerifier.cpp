@@ -11,6 +11,7 @@
 
 #include "ruleruntime/formats/IDefdatenSteuernummer.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
+#include "ruleruntime/formats/RtRegexCache.h"
 #include "ruleruntime/formats/RtRegexMatcher.h"
 
 namespace morvelrules_48_0 {
@@ -163,9 +164,9 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
     // Copied: the next call of the definition data may replace the list.
     const NegativmusterListe negativ = defdaten->getNegativmuster(land);
     for (const NegativmusterEintrag& eintrag : negativ) {
-        std::unique_ptr<RtRegex> muster;
+        const RtRegex* muster = nullptr;
         try {
-            muster.reset(new RtRegex(eintrag.first));
+            muster = &getCachedRegex(eintrag.first);
         } catch (const std::runtime_error&) {
             throw std::runtime_error("Das Negativmuster \"" + eintrag.first + "\" hat eine ungueltige Syntax.");
         }
