@@ -5,6 +5,8 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
+#include "tazuixo2/IXODaten.h"
+
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "tazu/plugin2/iface/IProcessingParameters.h"
 #include "util/Conversions.h"
@@ -70,6 +72,32 @@ bool BaseFixation2::exportSteuernummer(const plugin2::iface::IDefdaten* defdaten
     }
     exports.setStringVariable(variable, configText(configuration, "prefix.steuernummer") + converted);
     return true;
+}
+
+void BaseFixation2::exportFinanzamtname(const plugin2::iface::IPrintDaten* view, SimplyTypedMap& exports) {
+    if (view == nullptr) {
+        printLog(4, "Steuerfall ist nicht gesetzt!");
+        return;
+    }
+    const auto* block = dynamic_cast<const ixo2::IXODaten*>(view->getSteuerfall());
+    if (block == nullptr) {
+        printLog(4, "Steuerfalldaten liegen nicht im erwarteten Format vor");
+        return;
+    }
+    const std::string& nummer = block->getEmpfaenger();
+    const plugin2::iface::IDefdaten* defdaten = view->getDefinitionsdaten();
+    std::string name1;
+    std::string name2;
+    std::string land;
+    std::string strasse;
+    std::string ort;
+    if (block->getEmpfaengerId() == "F" && defdaten != nullptr &&
+        defdaten->getFinanzamtsdaten(nummer, name1, name2, land, strasse, ort, 0) == 0) {
+        exports.setStringVariable("export.meta.finanzamtname", name2.empty() ? name1 : name1 + " " + name2);
+        return;
+    }
+    printLog(4, "Kann Namen fuer Finanzamt mit Nr=" + nummer + " nicht ermitteln - vermerke Nummer");
+    exports.setStringVariable("export.meta.finanzamtname", nummer);
 }
 
 void BaseFixation2::exportUnterfallart(const std::string& text, SimplyTypedMap& exports) {

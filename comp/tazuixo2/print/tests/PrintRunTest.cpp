@@ -1,3 +1,4 @@
+#include "FakePrintDaten.h"
 #include "PdfText.h"
 #include "PrintTestSupport.h"
 #include "ProbeMeta.h"
@@ -321,6 +322,40 @@ TEST_F(PrintDatenTest, IndexValueThatIsNoNumberDoesNotStopThePrint) {
     EXPECT_NO_THROW(PrintDaten(block, 0, 1, validator, nullptr, "x.pdf", nullptr));
     EXPECT_EQ("2", at("/Probe/Anleger/Betrag", {1, 1, 1}));
     EXPECT_EQ("1", at("/Probe/Anleger/Betrag", {1, 2, 1}));
+}
+
+TEST_F(PrintDatenTest, TaxOfficeNameFromTheReceiver) {
+    print2::testing::StubDefdaten defdaten;
+    defdaten.finanzaemter = {{"9198", {"Finanzamt", "München"}}, {"2201", {"Finanzamt Hamburg-Mitte", ""}}};
+    const struct {
+        const char* id;
+        const char* nummer;
+        const char* expected;
+    } cases[] = {
+        {"F", "9198", "Finanzamt München"},
+        {"F", "2201", "Finanzamt Hamburg-Mitte"},
+        {"F", "0000", "0000"},
+        {"L", "9198", "9198"},
+    };
+    print2::businesslogic::BaseFixation2 fixation;
+    for (const auto& c : cases) {
+        block.setEmpfaengerId(c.id);
+        block.setEmpfaenger(c.nummer);
+        PrintDaten view(block, 0, 1, validator, nullptr, "x.pdf", &defdaten);
+        print2::SimplyTypedMap exports;
+        fixation.exportFinanzamtname(&view, exports);
+        std::string name;
+        exports.getStringVariable("export.meta.finanzamtname", name);
+        EXPECT_EQ(c.expected, name) << c.id << " " << c.nummer;
+    }
+    EXPECT_TRUE(logger.contains(4, "Kann Namen fuer Finanzamt mit Nr=9198 nicht ermitteln - vermerke Nummer"));
+    print2::testing::FakePrintDaten other("x.pdf");
+    print2::SimplyTypedMap exports;
+    fixation.exportFinanzamtname(&other, exports);
+    fixation.exportFinanzamtname(nullptr, exports);
+    EXPECT_FALSE(exports.hasVariable("export.meta.finanzamtname"));
+    EXPECT_TRUE(logger.contains(4, "Steuerfalldaten liegen nicht im erwarteten Format vor"));
+    EXPECT_TRUE(logger.contains(4, "Steuerfall ist nicht gesetzt!"));
 }
 
 TEST_F(PrintDatenTest, MetaQueriesAndTheirDefaults) {
