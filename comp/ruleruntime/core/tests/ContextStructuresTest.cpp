@@ -96,3 +96,61 @@ TEST_F(ExpansionTest, GroupExpansionWalksMembersPerGroupPosition) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+// Rows of /FB/Zeile are addressed by the value of their index field Nr.
+class SemanticIndexTest : public ::testing::Test, protected ContextFixture {
+protected:
+    SemanticIndexTest() {
+        meta.addField("Nr", "/FB/Zeile/Nr");
+        meta.indexFields["/FB/Zeile"] = {&nr};
+        meta.maxIndices["/FB/Zeile"] = {150, 99};
+    }
+    void SetUp() override {
+        store("Nr", {1, 1, 1}, "7");
+        store("Betrag", {1, 1, 1}, "70");
+        store("Nr", {1, 2, 1}, "12");
+        store("Betrag", {1, 2, 1}, "120");
+        store("Nr", {2, 1, 1}, "7");
+        finish();
+    }
+    const testing_support::FakeIndexField nr{"Nr", "/FB/Zeile/Nr"};
+};
+
+TEST_F(SemanticIndexTest, KeyLiteralSelectsTheRepetition) {
+    const FieldReference byKey =
+        FieldReferenceBuilder().setPath("Betrag").setRelative(1).setFirstLayerIndex(-2).addLayerIndex(-1)
+            .addLayerIndex(-4).addLayerIndex(1).setIndexTemplate(std::string("12")).build();
+    const IterationState investor1({-2, 1}, "");
+    const RtInternalIdentifier id = controller.resolveFieldReference(investor1, byKey);
+    EXPECT_EQ(context.resolveSemanticIndex(id).getIndexes(), (std::vector<int>{1, 2, 1}));
+    EXPECT_EQ(controller.getString(investor1, byKey).getText(), "120");
+    EXPECT_EQ(controller.getFieldState(id, false), 0);
+    EXPECT_TRUE(controller.getPositionNumber(investor1, byKey).getValue() == RationalNumber(1));
+    // A key nobody registered: the position is -5 and nothing is found.
+    const FieldReference missing =
+        FieldReferenceBuilder().setPath("Betrag").setRelative(1).setFirstLayerIndex(-2).addLayerIndex(-1)
+            .addLayerIndex(-4).addLayerIndex(1).setIndexTemplate(std::string("99")).build();
+    const RtInternalIdentifier none = context.resolveSemanticIndex(controller.resolveFieldReference(investor1, missing));
+    EXPECT_EQ(none.getIndexes()[1], -5);
+    EXPECT_EQ(controller.getString(investor1, missing).getText(), "");
+}
+
+TEST_F(SemanticIndexTest, KeyLayerWalksRegisteredKeysInByteOrder) {
+    const IterationSpace space({-2, 1, -6}, {-2, 2, -6}, context.getInstanceIndex(), {"/FB/Zeile"}, &context);
+    std::vector<std::string> seen;
+    IterationState s;
+    for (IterationSpaceIterator it = space.begin(); it.hasNext();) {
+        it.next(s);
+        seen.push_back(std::to_string(s.index(1)) + ":" + s.getKey());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"1:12", "1:7", "2:7"}));
+    // At a key position a reference with -6 reads the keyed repetition.
+    const FieldReference atKey = relativeRef("Betrag", {-1, -6, 1});
+    EXPECT_EQ(controller.getString(IterationState({-2, 1, -6}, "7"), atKey).getText(), "70");
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0

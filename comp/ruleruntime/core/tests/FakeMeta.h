@@ -7,9 +7,40 @@
 #include <vector>
 
 #include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/IMetaFeld.h"
 
 namespace morvelrules_48_0 {
 namespace testing_support {
+
+// An index field as the semantic indexes see it: its unique name and path.
+class FakeIndexField : public IMetaFeld {
+public:
+    FakeIndexField(std::string uniqueName, std::string path)
+        : uniqueName(std::move(uniqueName)), path(std::move(path)) {}
+    const std::set<std::string>& getSchluessel() const override { return keys; }
+    const std::string& getName() const override { return uniqueName; }
+    const boost::any& getWert(const std::string& key) const override {
+        if (key == "UniqueName") return uniqueNameValue;
+        if (key == "PfadName") return pathValue;
+        return none;
+    }
+    const std::string& getSbKzWert(const std::vector<long>&, const std::string&) const override { return empty; }
+    boost::any getWertParams(const std::string&, const MetaParameter&) const override { return boost::any(); }
+    const std::string& getSbKz(const std::vector<long>&, const std::string&) const override { return empty; }
+    std::string konvertiereWert(const std::string& wert, const DarstellungsInformation*, bool,
+                                const IDefdatenSteuernummer*) const override {
+        return wert;
+    }
+
+private:
+    std::string uniqueName;
+    std::string path;
+    boost::any uniqueNameValue{uniqueName};
+    boost::any pathValue{path};
+    boost::any none;
+    std::set<std::string> keys{"UniqueName", "PfadName"};
+    std::string empty;
+};
 
 // A small meta model for the core tests: fields by unique name with their
 // path, containers by path, everything else neutral.
@@ -21,6 +52,8 @@ public:
     std::map<std::string, std::vector<long>> maxIndices;
     std::map<std::string, long> maxUsb;
     std::map<std::string, const IFormatDefinition*> formats;
+    // container path -> its index fields
+    std::map<std::string, std::vector<const IMetaFeld*>> indexFields;
     bool hModel = false;
     long vzJahr = 2024;
 
@@ -61,9 +94,19 @@ public:
     int getFeldnummer(const std::string&) const override { return 0; }
     bool hasFeldEindeutig(const std::string& name) const override { return fields.count(name) > 0; }
     bool isHModel() const override { return hModel; }
-    const std::vector<const IMetaFeld*>* getIndexFields(const std::string&) const override { return nullptr; }
-    bool isIndexField(const std::string&) const override { return false; }
-    bool hasIndexFields() const override { return false; }
+    const std::vector<const IMetaFeld*>* getIndexFields(const std::string& path) const override {
+        const auto e = indexFields.find(path);
+        return e == indexFields.end() ? nullptr : &e->second;
+    }
+    bool isIndexField(const std::string& name) const override {
+        for (const auto& c : indexFields) {
+            for (const IMetaFeld* f : c.second) {
+                if (f->getName() == name) return true;
+            }
+        }
+        return false;
+    }
+    bool hasIndexFields() const override { return !indexFields.empty(); }
     bool isExplicitlyMandatory(const std::string&) const override { return false; }
     const IMetaFeld* getFeld(const std::string&) const override { return nullptr; }
     std::set<std::string> getFeldUndContainerNamen(const std::string&) const override { return {}; }
