@@ -57,11 +57,6 @@ std::string text(const char* t) {
     return t != nullptr ? std::string(t) : std::string();
 }
 
-const boost::any& keinWert() {
-    static const boost::any empty;
-    return empty;
-}
-
 const SbKzPaar& leeresPaar() {
     static const SbKzPaar paar;
     return paar;
