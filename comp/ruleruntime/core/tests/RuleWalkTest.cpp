@@ -162,3 +162,65 @@ TEST_F(RuleWalkTest, MissingApplicationConditionNamesConditionAndRule) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+#include "ruleruntime/meta/IApplikationsBed.h"
+
+namespace morvelrules_48_0 {
+namespace {
+
+class NamedCondition : public IApplikationsBed {
+public:
+    explicit NamedCondition(bool answer, bool fail = false) : answer(answer), fail(fail) {}
+    bool evaluate(const IDaten*, const RtExternalIdentifier& id, const std::set<RtInternalIdentifier>&,
+                  const std::set<RtExternalIdentifier>&, const ILogger*) const override {
+        if (fail) throw std::logic_error("kaputt");
+        seenPath = id.getPath();
+        return answer;
+    }
+    mutable std::string seenPath;
+
+private:
+    bool answer;
+    bool fail;
+};
+
+TEST_F(RuleWalkTest, ApplicationConditionsAnswerByName) {
+    NamedCondition yes(true);
+    NamedCondition no(false);
+    NamedCondition broken(false, true);
+    context.setApplicationConditions({{"ja", &yes}, {"nein", &no}, {"kaputt", &broken}});
+    controller.setCurrentRule("/FB/Regel_3", 0, 0);
+    const RtInternalIdentifier name("Name", {3, 1}, -2);
+    EXPECT_EQ(controller.checkApplicationCondition("ja", name), ResultTrue);
+    EXPECT_EQ(yes.seenPath, "/FB/Name");
+    EXPECT_EQ(controller.checkApplicationCondition("nein", name), ResultFalse);
+    // Any exception of a condition becomes the runtime error rules catch.
+    try {
+        (void)controller.checkApplicationCondition("kaputt", name);
+        ADD_FAILURE();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Applikationsbedingung 'kaputt' in Regel '/FB/Regel_3' wirft Exception: 'kaputt'.");
+    }
+}
+
+TEST_F(RuleWalkTest, FieldErrorIsReportedAndFlagsTheField) {
+    RuleFrame frame(controller, "/FB/vk_Name_req", 0);
+    ASSERT_TRUE(frame.instanceSpace({-2, 1, 1}, {-2, frame.cappedCount(0, 150), 1}).restrictTo({0}));
+    const ReferenceList group{absoluteRef("/FB", {-1})};
+    const ReferenceList field{relativeRef("Name", {-1, 1})};
+    frame.reportFieldErrorWhere("Name", "mandatoryField", 83, [&](const IterationState& s) {
+        return holds(controller.allGiven2(s, group)) && holds(controller.allAbsent(s, field));
+    });
+    // Investors 1 and 2 lack their Name; investor 3 has one.
+    ASSERT_EQ(ergebnis.entries.size(), 2U);
+    EXPECT_EQ(ergebnis.entries[0].key, "mandatoryField");
+    EXPECT_EQ(ergebnis.entries[0].path, "/FB/Name");
+    EXPECT_EQ(ergebnis.entries[0].indexes, (std::vector<int>{1, 1}));
+    EXPECT_FALSE(ergebnis.entries[0].text.empty());
+    // The reported field now counts as present without a usable value.
+    EXPECT_EQ(controller.getFieldState(RtInternalIdentifier("Name", {1, 1}, -2), false), 2);
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
