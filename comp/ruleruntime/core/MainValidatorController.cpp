@@ -13,10 +13,13 @@
 #include "ruleruntime/meta/IApplikationsBed.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IErgebnis.h"
+#include "ruleruntime/meta/FormalUngueltigException.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/IMetaFeld.h"
 #include "ruleruntime/meta/ValidationCommand.h"
 #include "ruleruntime/meta/ValidationLogger.h"
 #include "ruleruntime/meta/ValidatorException.h"
+#include "ruleruntime/meta/ValidierungsModus.h"
 
 namespace morvelrules_48_0 {
 
@@ -256,6 +259,17 @@ std::string MainValidatorController::expandIndexDisplay(const std::string& p, co
         key = context->getValueText(RtInternalIdentifier(ref.getPath(), indexes, -2));
     }
     if (key.empty()) return std::string();
+    if (endsWith(p, ".Wert")) {
+        const IMetaFeld* feld = meta->getFeld(ref.getPath());
+        if (feld == nullptr) return key;
+        try {
+            return feld->konvertiereWert(key, modus != nullptr ? &modus->darstellungsInformation : nullptr, true,
+                                         modus != nullptr ? modus->defdaten : nullptr);
+        } catch (const FormalUngueltigException&) {
+            return std::string();
+        }
+    }
+    // Without a display variant the key itself is the best display.
     const std::size_t arrow = p.find("->");
     if (arrow == std::string::npos) return key;
     return displayValueOf(formatOf(ref.getPath()), key, trimmed(p.substr(arrow + 2)));

@@ -136,6 +136,11 @@ TEST_F(RuleWalkTest, PlaceholderForms) {
     EXPECT_EQ(controller.expandPlaceholders("$#Betrag@-2@e@2@1$", IterationState({-2, 1}, "")), "1");
     EXPECT_EQ(controller.expandPlaceholders("$Betrag@-2@1@2@1.Wert$", s), "5");
     EXPECT_EQ(controller.expandPlaceholders("<$Betrag@-2@x.Wert$>", s), "<>");
+    // The display of a key: the state's key, else the keyed field's value.
+    meta.maxIndices["Name"] = {150};
+    EXPECT_EQ(controller.expandPlaceholders("$index(Name@-2@e@1)$", IterationState({-2, 3}, "K")), "K");
+    EXPECT_EQ(controller.expandPlaceholders("$index(Name@-2@e@1)$", IterationState({-2, 3}, "")), "N3");
+    EXPECT_EQ(controller.expandPlaceholders("$index(Name@-2@e@1)$", IterationState({-2, 1}, "")), "");
 }
 
 TEST_F(RuleWalkTest, RuleKindsRouteToTheirSinks) {
