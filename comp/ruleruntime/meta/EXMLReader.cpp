@@ -38,6 +38,9 @@ std::unique_ptr<xc::SAX2XMLReader> createParser() {
     parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
     parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
     parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    // A schema location in the payload is a hint for validators; nothing of
+    // it is ever fetched here.
+    parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
     return parser;
 }
 
