@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "RecordingLogger.h"
 
@@ -26,9 +27,8 @@ public:
 };
 
 const IIdentifier& someIdentifier() {
-    // logRuleFired only hands the identifier on to the data.
-    static const char storage[8] = {};
-    return *reinterpret_cast<const IIdentifier*>(storage);
+    static const RtExternalIdentifier id("/A", std::vector<int>{1}, -2);
+    return id;
 }
 
 TEST(ValidationLogger, RuleTraceTextsWhenTracing) {
