@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ruleruntime/formats/RtRegex.h"
 #include "ruleruntime/formats/RtRegexCache.h"
@@ -75,4 +77,24 @@ TEST(RtRegexCache, SamePatternSameObjectInvalidAlwaysThrows) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_THROW(getCachedRegex("(unclosed"), std::runtime_error);
     }
+}
+
+TEST(RtRegexCache, SharedAcrossThreads) {
+    // Every thread asks for the same pattern texts; each text must end up
+    // compiled once, so all threads see the same objects.
+    const int kThreads = 8;
+    const int kPatterns = 64;
+    std::vector<std::vector<const RtRegex*>> gesehen(kThreads, std::vector<const RtRegex*>(kPatterns));
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &gesehen] {
+            for (int i = 0; i < kPatterns; ++i) {
+                const RtRegex& r = getCachedRegex("[0-9]{" + std::to_string(i + 1) + "}x");
+                gesehen[t][i] = &r;
+                EXPECT_TRUE(r.matches(std::string(static_cast<std::size_t>(i + 1), '7') + "x"));
+            }
+        });
+    }
+    for (std::thread& th : threads) th.join();
+    for (int t = 1; t < kThreads; ++t) EXPECT_EQ(gesehen[0], gesehen[t]);
 }
