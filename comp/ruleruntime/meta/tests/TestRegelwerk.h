@@ -33,6 +33,7 @@ public:
                       const std::map<std::string, RtInternalIdentifier>& felder) const override {
         regelarten.push_back(modus.regelart);
         partial.push_back(felder);
+        usbTeilmenge = ctrl.getContext()->isPartialUsbSubset();
         personBekannt.clear();
         for (int p = 1; p <= 3; ++p) {
             personBekannt.push_back(ctrl.getContext()->isKnown(RtInternalIdentifier("/Person", {p}, -2), true));
@@ -74,6 +75,7 @@ public:
     mutable std::vector<std::string> notizen;
     // Which person groups a partial validation concerns as a whole.
     mutable std::vector<bool> personBekannt;
+    mutable bool usbTeilmenge = false;
 };
 
 }  // namespace test

@@ -384,3 +384,29 @@ TEST(ValidationCommand, MissingModeModelOrRulesAreRefused) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST(PartialValidation, NamingSomeUsbNumbersMarksTheRunAsAUsbSubset) {
+    const DatenImpl d = daten({{"/Usbgruppe/Wert", {1, 1}, "a", 1},
+                               {"/Usbgruppe/Wert", {1, 1}, "b", 2},
+                               {"/Usbgruppe/Wert", {1, 1}, "c", 3}});
+    struct Case {
+        std::vector<int> usbs;
+        bool subset;
+    };
+    for (const Case& c : {Case{{2}, true}, Case{{1, 2, 3}, false}}) {
+        Partial felder;
+        for (int u : c.usbs) felder.ids.emplace_back("/Usbgruppe/Wert", std::vector<int>{1, 1}, u);
+        Lauf lauf;
+        const ValidierungsModus m = modus(2, 0);
+        ValidationCommand command(&lauf.regeln, &m, validierung(), &lauf.logger);
+        command.validatePartial(&d, felder.set(), {}, lauf.ergebnis);
+        EXPECT_TRUE(lauf.ergebnis.getEintraege().empty());
+        EXPECT_EQ(lauf.regeln.usbTeilmenge, c.subset);
+    }
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
