@@ -20,7 +20,13 @@ namespace test {
 // what the command asked for.
 class TestRegelwerk : public IValidatorIntern {
 public:
-    void checkPreliminary(MainValidatorController&) const override { ++preliminary; }
+    void checkPreliminary(MainValidatorController& ctrl) const override {
+        ++preliminary;
+        if (pflichtName && ctrl.getRawText(RtInternalIdentifier("Kopf_Name", {1, 1}, -2)).empty()) {
+            ctrl.setCurrentRule("/Kopf/Name", 0, 0);
+            ctrl.reportFieldError("Kopf_Name", IterationState({-2, 1, 1}, ""), "mandatoryField", 83);
+        }
+    }
 
     void checkAll(MainValidatorController& ctrl, const ValidierungsModus& modus) const override {
         regelarten.push_back(modus.regelart);
@@ -76,6 +82,8 @@ public:
     // Which person groups a partial validation concerns as a whole.
     mutable std::vector<bool> personBekannt;
     mutable bool usbTeilmenge = false;
+    // The header name is required (a preliminary rule).
+    bool pflichtName = false;
 };
 
 }  // namespace test

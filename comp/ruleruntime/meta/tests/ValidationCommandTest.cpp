@@ -410,3 +410,26 @@ TEST(PartialValidation, NamingSomeUsbNumbersMarksTheRunAsAUsbSubset) {
 
 }  // namespace
 }  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST(Rules, FieldErrorsOfRulesGoThroughTheFormalReport) {
+    Lauf lauf;
+    lauf.regeln.pflichtName = true;
+    lauf.validate(daten({{"/Person/Art", {1, 1}, "A"}}), modus(2, 0));
+    const auto e = lauf.ergebnis.getEintraege();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].regelId, "formalePruefung");
+    EXPECT_EQ(e[0].schluessel, "mandatoryField");
+    EXPECT_EQ(e[0].identifier, RtInternalIdentifier("/Kopf/Name", {1, 1}, -2));
+    EXPECT_FALSE(e[0].text.empty());
+
+    Lauf hinweise;  // rule kind 1 reports no formal errors, these included
+    hinweise.regeln.pflichtName = true;
+    hinweise.validate(daten({{"/Person/Art", {1, 1}, "A"}}), modus(2, 1));
+    EXPECT_TRUE(hinweise.ergebnis.getEintraege().empty());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
