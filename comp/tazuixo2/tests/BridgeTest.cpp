@@ -3,11 +3,13 @@
 #include "FrameTestSupport.h"
 
 #include "ProbeDatenart.h"
+#include "ruleruntime/meta/MetaDatenartVZApp.h"
 #include "ruleruntime/meta/ValidatorException.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
 #include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazuapi/Defdaten.h"
 #include "tazuixo2/DefdatenSteuernummerImpl.h"
+#include "tazuixo2/ExportedValidator.h"
 #include "tazuixo2/IXOEErklDaten.h"
 #include "tazuixo2/IXONutzdatenListe.h"
 #include "tazuixo2/IxoErgebnisAdapter.h"
@@ -372,4 +374,80 @@ TEST(PluginRegistration, OrderVersionsAndProperties) {
     std::list<int> types{5};
     appendPluginType(types);
     EXPECT_EQ(types, (std::list<int>{5, 2}));
+}
+
+namespace {
+
+// A result sink whose error entry fails, as a broken host object would.
+struct ThrowingSink : mr::IErgebnis {
+    void fuegeInfoEin(const std::string&, const std::string&, const mr::IIdentifier*, const std::string&) override {}
+    void fuegeHinweisEin(const std::string&, const std::string&, const mr::IIdentifier*, const std::string&) override {}
+    void fuegeFehlerEin(const std::string&, const std::string&, const mr::IIdentifier*, const std::string&) override {
+        throw std::runtime_error("Senke voll");
+    }
+    int getAnzahl() const override { return 0; }
+};
+
+struct TextLogger : mr::ILogger {
+    mutable std::vector<std::string> errors;
+    void debug(const std::string&) const override {}
+    void info(const std::string&) const override {}
+    void trace(const std::string&) const override {}
+    void warn(const std::string&) const override {}
+    void error(const std::string& t) const override { errors.push_back(t); }
+    void fatal(const std::string&) const override {}
+    bool isDebugEnabled() const override { return false; }
+    bool isInfoEnabled() const override { return false; }
+    bool isTraceEnabled() const override { return false; }
+    bool isWarnEnabled() const override { return false; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+};
+
+class FlakyValidator : public ExportedValidator {
+public:
+    explicit FlakyValidator(int& attempts)
+        : ExportedValidator(
+              "Validator_flaky", &tazu_probe_1::probeMeta,
+              [](const mr::IMetaDatenartVZApp& meta) {
+                  return const_cast<mr::MetaDatenartVZApp&>(static_cast<const mr::MetaDatenartVZApp&>(meta))
+                      .getMetaDataValidierung();
+              },
+              [&attempts](const mr::IMetaDatenartVZApp&) -> std::unique_ptr<mr::IValidatorIntern> {
+                  if (++attempts == 1)
+                      throw std::runtime_error("erster Versuch scheitert");
+                  return std::make_unique<tazu_probe_1::R_tazu_probe_1>();
+              }) {}
+    boost::any getWert(const std::string&) const override { return boost::any(); }
+};
+
+} // namespace
+
+TEST_F(FrameTest, ValidatorLogsAndRethrowsWhatLeavesARun) {
+    tazu_probe_1::IXValidator_tazu_probe_1 validator;
+    int loaded = -1;
+    const auto request = loadFixture("findings.xml", loaded);
+    IXODaten& block = asNutzdatenListe(request->getNutzdaten())->at(0);
+    ThrowingSink sink;
+    TextLogger logger;
+    mr::ValidierungsModus modus;
+    EXPECT_THROW(validator.checkAll(&block, {}, &sink, &modus, &logger), std::runtime_error);
+    ASSERT_EQ(logger.errors.size(), 1u);
+    EXPECT_EQ(logger.errors[0], "Unerwarteter Fehler in Validator_tazu_probe_1::checkAll(): Senke voll");
+    // The instance stays usable.
+    tazu::host::ProcessingParameters parameters;
+    tazu::host::ResultCollector collector;
+    IxoErgebnisAdapter adapter(parameters, block, *validator.getMetaDaten(), collector);
+    EXPECT_NO_THROW(validator.checkAll(&block, {}, &adapter, &modus, &logger));
+    EXPECT_GT(adapter.getAnzahl(), 0);
+}
+
+TEST(ExportedValidator, AFailedInitialisationIsTriedAgain) {
+    int attempts = 0;
+    FlakyValidator validator(attempts);
+    EXPECT_THROW(validator.getMetaDaten(), std::runtime_error);
+    EXPECT_EQ(validator.getMetaDaten(), &tazu_probe_1::probeMeta());
+    EXPECT_EQ(attempts, 2);
+    validator.getMetaDaten();
+    EXPECT_EQ(attempts, 2);
 }

@@ -10,7 +10,7 @@
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/IValidatorIntern.h"
 
-#include <boost/thread/once.hpp>
+#include "tazuixo2/ExportedValidator.h"
 
 #include <memory>
 
@@ -34,23 +34,11 @@ private:
     void mvk_Bemerkung(morvelrules_48_0::MainValidatorController& ctrl) const;
 };
 
-class IXValidator_tazu_probe_1 : public morvelrules_48_0::IIXValidator {
+// The probe's exported validator, on the frame's validator pattern.
+class IXValidator_tazu_probe_1 : public tazu::ixo2::ExportedValidator {
 public:
     IXValidator_tazu_probe_1();
-    ~IXValidator_tazu_probe_1() override;
-    void checkAll(morvelrules_48_0::IDaten* daten, const morvelrules_48_0::ApplikationsBedingungen& bedingungen,
-                  morvelrules_48_0::IErgebnis* ergebnis, morvelrules_48_0::ValidierungsModus* modus,
-                  morvelrules_48_0::ILogger* logger) override;
-    void check(morvelrules_48_0::IDaten* daten, const morvelrules_48_0::IdentifierSet& felder,
-               const morvelrules_48_0::ApplikationsBedingungen& bedingungen, morvelrules_48_0::IErgebnis* ergebnis,
-               morvelrules_48_0::ValidierungsModus* modus, morvelrules_48_0::ILogger* logger) override;
-    const morvelrules_48_0::IMetaDatenartVZApp* getMetaDaten() const override;
     boost::any getWert(const std::string& key) const override;
-
-private:
-    void init() const;
-    mutable boost::once_flag once = BOOST_ONCE_INIT;
-    mutable std::unique_ptr<R_tazu_probe_1> regelwerk;
 };
 
 } // namespace tazu_probe_1
