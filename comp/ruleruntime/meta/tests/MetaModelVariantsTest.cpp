@@ -10,12 +10,17 @@
 
 #include "ruleruntime/formats/FormatDefinitionString.h"
 #include "ruleruntime/formats/FormatParameter.h"
+#include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/meta/DarstellungsInformation.h"
+#include "ruleruntime/meta/DatenImpl.h"
+#include "ruleruntime/meta/ErgebnisFacade.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "ruleruntime/meta/IMetaFeld.h"
 #include "ruleruntime/meta/ITableCache.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"
 #include "ruleruntime/meta/MetaFeld.h"
+#include "ruleruntime/meta/ValidationCommand.h"
+#include "TestRegelwerk.h"
 
 namespace morvelrules_48_0 {
 namespace {
@@ -169,6 +174,33 @@ TEST(MetaDatenartVZApp, UnknownFormatCodeIsRefused) {
     const FeldBeschreibung* const tabellen[] = {felder, nullptr};
     const ContainerBeschreibung container[] = {{"/L", 1, "", -1, "", nullptr}, {nullptr, 0, nullptr, 0, nullptr, nullptr}};
     EXPECT_THROW(MetaDatenartVZApp(beschreibung(0, false, true), tabellen, container, nullptr), std::invalid_argument);
+}
+
+TEST(FormalCheck, ContainerValuesCountOnlyInTheIndexedModel) {
+    LegalCharSet zeichen;
+    for (char16_t c = 32; c <= 126; ++c) zeichen.insert(c);
+    for (const bool a12dv : {true, false}) {
+        SCOPED_TRACE(a12dv);
+        MetaDatenartVZApp m(beschreibung(0, false, a12dv), kFeldTabellen, kContainer, nullptr);
+        m.getMetaDataValidierung()->setLegalChars(zeichen);
+        DatenImpl d;
+        const RtExternalIdentifier gruppe("/A", std::vector<int>{1}, -2);
+        const RtExternalIdentifier wert("/A/B/Wert", {1, 1, 1}, -2);
+        d.addWert(&gruppe, "x");
+        d.addWert(&wert, "v");
+        ErgebnisFacade ergebnis;
+        const test::TestRegelwerk regeln;
+        ValidierungsModus modus;
+        modus.pruefmodus = 2;
+        modus.regelart = 0;
+        ValidationCommand command(&regeln, &modus, m.getMetaDataValidierung(), nullptr);
+        command.validate(&d, {}, ergebnis);
+        std::vector<std::string> keys;
+        for (const auto& e : ergebnis.getEintraege()) keys.push_back(e.schluessel);
+        // The H model knows no container values: such a value is unknown there.
+        EXPECT_EQ(keys, a12dv ? std::vector<std::string>{} : std::vector<std::string>{"feldUnbekannt"});
+        EXPECT_TRUE(regeln.ran());
+    }
 }
 
 #undef FELD
