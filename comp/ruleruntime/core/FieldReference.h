@@ -15,7 +15,7 @@ class RtInternalIdentifier;
 class SemanticIndexTemplate;
 
 // How a rule names a field or group: path (a unique field name, relative,
-// or an absolute path), the Usb layer, one spec per repetition layer, an
+// or an absolute path), the Usb layer, one LayerSpec per repetition layer, an
 // optional key template, an optional row filter (borrowed) and flags.
 class FieldReference {
 public:

@@ -166,7 +166,7 @@ std::string ValidationContext::getKeyText(const SemanticIndexSpec& spec) const {
 RtInternalIdentifier ValidationContext::resolveSemanticIndex(const RtInternalIdentifier& id) const {
     if (id.getSpec().isNone()) return id;
     const std::size_t pos = firstSemanticPosition(id.getIndexes());
-    // Without a position marked -4 there is nothing to resolve: the spec is
+    // Without a position marked -4 there is nothing to resolve: the semantic index is
     // dropped and the identifier stands as it is.
     if (pos >= id.getIndexes().size()) return id.withIndex(pos, 0);
     const std::string key = getKeyText(id.getSpec());

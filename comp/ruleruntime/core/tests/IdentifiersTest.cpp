@@ -36,7 +36,7 @@ TEST(RtInternalIdentifier, DisplayVariantTakesNoPartInEqualityOrderOrHash) {
     EXPECT_EQ(a.hash(), b.hash());
     std::unordered_set<RtInternalIdentifier, RtInternalIdentifierHash> set{a};
     EXPECT_EQ(set.count(b), 1U);
-    // A semantic spec with an identifier copies deeply.
+    // A SemanticIndexSpec holding an identifier copies it deeply.
     const SemanticIndexSpec spec(a);
     const SemanticIndexSpec copy(spec);
     ASSERT_NE(copy.getIdentifier(), nullptr);
