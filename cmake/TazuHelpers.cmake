@@ -97,7 +97,11 @@ function(tazu_add_plugin name)
   cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  # Sanitizer runtimes are linked into executables only (clang), so a
+  # sanitized plug-in leaves their symbols to the loading program.
+  if(NOT TAZU_SANITIZE)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
   set_target_properties(${name} PROPERTIES
       PREFIX "lib"
       LIBRARY_OUTPUT_DIRECTORY "${TAZU_BUILD_PLUGIN_DIR}"
