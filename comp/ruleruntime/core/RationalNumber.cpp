@@ -33,15 +33,11 @@ std::int64_t gcd64(std::int64_t a, std::int64_t b) {
     if (a == 0 || b == 0) return 0;
     std::uint64_t u = magnitude(a);
     std::uint64_t v = magnitude(b);
-    int shift = 0;
-    while (((u | v) & 1U) == 0) {
-        u >>= 1;
-        v >>= 1;
-        ++shift;
-    }
-    while ((u & 1U) == 0) u >>= 1;
+    // Binary gcd; the factors of two are counted and stripped in one step.
+    const int shift = __builtin_ctzll(u | v);
+    u >>= __builtin_ctzll(u);
     do {
-        while ((v & 1U) == 0) v >>= 1;
+        v >>= __builtin_ctzll(v);
         if (u > v) std::swap(u, v);
         v -= u;
     } while (v != 0);
