@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ContextFixture.h"
+#include "ruleruntime/core/FilterPredicate.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
+#include "ruleruntime/formats/FormatDefinitionDatumBereich.h"
 #include "ruleruntime/formats/FormatDefinitionZahl.h"
 #include "ruleruntime/formats/FormatParameter.h"
 
@@ -10,6 +12,11 @@ namespace morvelrules_48_0 {
 namespace {
 
 using testing_support::ContextFixture;
+
+class AcceptAll : public FilterPredicate {
+public:
+    bool evaluate(const IterationState&) const override { return true; }
+};
 
 ZahlParameter zahl(bool minus) {
     return ZahlParameter{minus, true, false, 15, 2, 2, -1, 1, -1, 15, false, "", ""};
@@ -23,6 +30,8 @@ protected:
         meta.formats["Betrag"] = &positive;
         meta.formats["Minus"] = &signedFormat;
         meta.formats["Datum"] = &date;
+        meta.addField("Zeitraum", "/FB/Zeile/Zeitraum");
+        meta.formats["Zeitraum"] = &range;
     }
     void SetUp() override {
         store("Betrag", {1, 1, 1}, "10");
@@ -30,6 +39,9 @@ protected:
         store("Datum", {1, 1, 1}, "29.02.2024");
         store("Datum", {1, 2, 1}, "00.00.0000");
         store("Datum", {2, 1, 1}, "31.02.2024");
+        store("Zeitraum", {1, 1, 1}, "01.2024-03.2024");
+        store("Zeitraum", {1, 2, 1}, "02.2024-06.2024");
+        store("Zeitraum", {1, 3, 1}, "07.2024-08.2024");
         finish();
     }
     IterationState at(int investor) const { return IterationState({-2, investor, 1}, ""); }
@@ -37,6 +49,7 @@ protected:
     const FormatDefinitionZahl positive{zahl(false)};
     const FormatDefinitionZahl signedFormat{zahl(true)};
     const FormatDefinitionDatum date{DatumParameter{"dd.MM.yyyy", false, 0}};
+    const FormatDefinitionDatumBereich range{DatumBereichParameter{"MM.yyyy", false, "-", 0}};
 };
 
 TEST_F(FormatsInRulesTest, AbsentNumberMayBeLessOnlyWhenTheFormatAdmitsAMinus) {
@@ -71,6 +84,22 @@ TEST_F(FormatsInRulesTest, DateFieldsReadWithTheirPattern) {
     EXPECT_EQ(latest.getValue(), leap.getValue());
     EXPECT_EQ(controller.compareDates(Equal, controller.dateFromString("29.02.2024", "dd.MM.yyyy"), leap), ResultTrue);
     EXPECT_TRUE(controller.dateFromString("30.02.2024", "dd.MM.yyyy").getValue().is_not_a_date_time());
+}
+
+TEST_F(FormatsInRulesTest, DateRangesAndTheirOverlap) {
+    const RtInternalIdentifier first("Zeitraum", {1, 1, 1}, -2);
+    EXPECT_EQ(controller.getDateRangeStart(first).getValue(), boost::posix_time::ptime(boost::gregorian::date(2024, 1, 1)));
+    EXPECT_EQ(controller.getDateRangeEnd(first).getValue(), boost::posix_time::ptime(boost::gregorian::date(2024, 3, 31)));
+    const ReferenceList ranges{relativeRef("Zeitraum", {-1, {1, 3}, 1})};
+    EXPECT_EQ(controller.rangesOverlap(at(1), ranges), ResultTrue);
+    // Through a row filter the overlap only may hold.
+    const AcceptAll accept;
+    EXPECT_EQ(controller.rangesOverlap(at(1), {relativeRef("Zeitraum", {-1, {1, 3}, 1}, &accept)}), ResultUnknown);
+    EXPECT_EQ(controller.rangeOverlapsAny(at(1), relativeRef("Zeitraum", {-1, 3, 1}),
+                                          {relativeRef("Zeitraum", {-1, {1, 2}, 1})}),
+              ResultFalse);
+    const IXODate absent = controller.getDateRangeEnd(RtInternalIdentifier("Zeitraum", {2, 1, 1}, -2));
+    EXPECT_TRUE(absent.isEmpty());
 }
 
 }  // namespace
