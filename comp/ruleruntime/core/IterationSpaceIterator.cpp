@@ -38,9 +38,11 @@ bool IterationSpaceIterator::filterAccepts() const {
 }
 
 bool IterationSpaceIterator::advanceIndex(std::size_t layer, bool fresh) {
-    int i = fresh ? space->lower[layer] : current[layer] + 1;
+    // Counted in 64 bits: an upper bound of INT_MAX must end the walk, not
+    // overflow it.
+    long long i = fresh ? space->lower[layer] : static_cast<long long>(current[layer]) + 1;
     for (; i <= space->upper[layer]; ++i) {
-        current[layer] = i;
+        current[layer] = static_cast<int>(i);
         if ((fresh || instanceTest(layer)) && advance(layer + 1, true)) return true;
         // Only the first value of a layer entered afresh skips the test.
         fresh = false;

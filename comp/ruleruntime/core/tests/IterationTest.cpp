@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -172,6 +173,17 @@ TEST(RepetitionNotUniqueErrorCache, PairsFormGroups) {
     cache.clear();
     EXPECT_FALSE(cache.contains(a));
     EXPECT_FALSE(cache.isFilled());
+}
+
+}  // namespace
+}  // namespace morvelrules_48_0
+
+namespace morvelrules_48_0 {
+namespace {
+
+TEST(IterationSpace, UpperBoundAtIntMaxEndsTheWalk) {
+    const IterationSpace space({-2, std::numeric_limits<int>::max() - 1}, {-2, std::numeric_limits<int>::max()});
+    EXPECT_EQ(walk(space).size(), 2U);
 }
 
 }  // namespace
