@@ -9,7 +9,10 @@
 #include "tazuixo2/CheckEmpfaenger.h"
 #include "tazuixo2/CheckNdhZusatzInfo.h"
 #include "tazuixo2/DataProcessingOperations.h"
+#include "tazuixo2/IXOEErklDaten.h"
 #include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/ReadNutzdaten.h"
+#include "util/xml/QueryXml.h"
 #include "tazuixo2/IxoValidator.h"
 #include "tazuixo2/LoopNutzdaten.h"
 #include "tazuixo2/NutzdatenProcessingSteps.h"
@@ -102,6 +105,46 @@ void BM_LoadNutzdaten(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
+// The two passes loading consists of, measured apart: the query pass over
+// the whole document and the runtime reader over each payload.
+void BM_QueryPass(benchmark::State& state) {
+    using tazu::util::xml::XmlQuery;
+    const std::string& doc = document();
+    XmlQuery root;
+    XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
+    XmlQuery header("NutzdatenHeader", -1);
+    for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
+                             "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]",
+                             "Zusatz/Info"})
+        header.add(XmlQuery(step, -1));
+    block.add(header);
+    block.add(XmlQuery("Nutzdaten", -1));
+    root.add(block);
+    root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tazu::util::xml::queryXml(doc.data(), doc.size(), root, "", nullptr, "UTF-8"));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+void BM_PayloadReader(benchmark::State& state) {
+    const std::string& doc = document();
+    std::vector<std::pair<const char*, std::size_t>> payloads;
+    for (std::size_t at = doc.find("<Nutzdaten>"); at != std::string::npos; at = doc.find("<Nutzdaten>", at + 1)) {
+        const std::size_t start = at + 11;
+        payloads.emplace_back(doc.data() + start, doc.find("</Nutzdaten>", start) - start);
+    }
+    const morvelrules_48_0::IXMLReader& reader = *tazu::ixo2::getXmlReader(validator());
+    for (auto _ : state) {
+        int n = 0;
+        for (const auto& payload : payloads) {
+            tazu::ixo2::IXOEErklDaten block;
+            n += tazu::ixo2::readXml(nullptr, payload.first, payload.second, 1, reader, block, true);
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
 void BM_ProcessNutzdaten(benchmark::State& state) {
     using namespace tazu::ixo2;
     tazu::host::ProcessingRequest request(document());
@@ -122,6 +165,8 @@ void BM_ProcessNutzdaten(benchmark::State& state) {
 
 BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_LoadNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QueryPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ProcessNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class RatioReporter : public benchmark::ConsoleReporter {
