@@ -163,6 +163,11 @@ ValidationResultType MainValidatorController::checkApplicationCondition(const st
 }
 
 void MainValidatorController::preparePartialValidation() {
+    // Without a meta model there are no layers to select.
+    if (meta == nullptr) {
+        context->setPartialValidation();
+        return;
+    }
     LayerMask mask;
     initLayerMask(mask);
     for (const RtInternalIdentifier& id : context->getPartialIdentifiers()) {
