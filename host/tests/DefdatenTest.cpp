@@ -82,7 +82,7 @@ int checkDigit(const Method& m, const std::string& st) {
 
 } // namespace
 
-TEST(Defdaten, KnowsTheCurrentTaxOfficesAndNoOthers) {
+TEST(Defdaten, KnowsTheTaxOfficesAndNoOthers) {
     const Defdaten d;
     EXPECT_TRUE(d.getZahlwert(2893)); // Baden-Württemberg
     EXPECT_TRUE(d.getZahlwert(1010)); // Saarland
@@ -91,7 +91,9 @@ TEST(Defdaten, KnowsTheCurrentTaxOfficesAndNoOthers) {
     EXPECT_FALSE(d.getZahlwert(-1));
     EXPECT_FALSE(d.getZahlwert(28930));
     EXPECT_EQ(d.getZahlwert2(2893), d.getZahlwert(2893));
-    EXPECT_GT(d.table().finanzaemter().size(), 550u);
+    EXPECT_TRUE(d.getZahlwert(2613)); // merged away since 2022, still known
+    EXPECT_TRUE(d.getZahlwert(1115)); // opened since 2022
+    EXPECT_EQ(d.table().finanzaemter().size(), 612u);
     // Every office lies in a Land of the data.
     for (int office : d.table().finanzaemter())
         EXPECT_NE(d.table().findLand(office / 100), nullptr) << office;

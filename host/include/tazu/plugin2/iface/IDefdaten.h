@@ -30,7 +30,8 @@ public:
     virtual int getFinanzamtsdaten(const std::string& finanzamtsnummer, std::string& name1, std::string& name2,
                                    std::string& landeskuerzel, std::string& strasse, std::string& ort,
                                    int flags) const = 0;
-    // True when the tax-office number is one of the current tax offices.
+    // True when the tax-office number is one of the tax offices the host
+    // knows (the published ones, including offices merged away recently).
     virtual bool getZahlwert(int finanzamtsnummer) const = 0;
     // The Land code ("BY", "NW", ...) of a Land number; empty when unknown.
     virtual void getTextwert(std::string& out, int landNummer) const = 0;
