@@ -53,8 +53,26 @@ void writeDocument(const Listen& listen, std::string& xml) {
 
 } // namespace
 
+namespace {
+
+// The getter hands the service to the host: a validator that cannot build
+// its meta model must not throw through it. The service then answers
+// every request with an internal error.
+const mr::IMetaDatenartVZApp* metaOf(mr::IIXValidator& validator) {
+    try {
+        return validator.getMetaDaten();
+    } catch (const std::exception& e) {
+        logLine(4, "Interner Fehler: Meta-Informationen der Datenart nicht verfuegbar: ", e.what());
+    } catch (...) {
+        logLine(4, "Interner Fehler: Meta-Informationen der Datenart nicht verfuegbar");
+    }
+    return nullptr;
+}
+
+} // namespace
+
 SelectListService::SelectListService(mr::IIXValidator& validator, plugin2::iface::IHostContext* context)
-    : BasePluginService(context), meta(validator.getMetaDaten()) {}
+    : BasePluginService(context), meta(metaOf(validator)) {}
 
 SelectListService::~SelectListService() = default;
 

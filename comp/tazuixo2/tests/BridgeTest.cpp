@@ -451,3 +451,12 @@ TEST(ExportedValidator, AFailedInitialisationIsTriedAgain) {
     validator.getMetaDaten();
     EXPECT_EQ(attempts, 2);
 }
+
+TEST_F(FrameTest, SelectListServiceOfAValidatorThatCannotInitialiseAnswersACode) {
+    int attempts = 0;
+    FlakyValidator validator(attempts);
+    SelectListService service(validator, env->newContext());  // must not throw into the getter
+    std::string xml;
+    EXPECT_EQ(service.getSelectList("", xml), rc::INTERN);
+    EXPECT_TRUE(capturedLog().contains("Interner Fehler: Meta-Informationen der Datenart nicht verfuegbar: "));
+}
