@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -76,7 +77,10 @@ class SchemaTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        root_ = fs::path(TAZU_BINARY_DIR) / "plugins" / "vaultplug" / "schema-test";
+        // ctest runs every test as its own process, several at once: each
+        // process lays out its own schema tree.
+        root_ = fs::path(TAZU_BINARY_DIR) / "plugins" / "vaultplug" /
+                ("schema-test-" + std::to_string(::getpid()));
         fs::remove_all(root_);
         const fs::path schemaDir = root_ / "Schemas" / "TolkExtDatenhaltungCheck" / "1";
         const fs::path baseDir = root_ / "MorvelBasisSchema" / "Schema";
@@ -90,6 +94,8 @@ protected:
         }
         rootSchema_ = schemaDir / "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd";
     }
+
+    static void TearDownTestSuite() { fs::remove_all(root_); }
 
     static int xmllint(const fs::path& document)
     {
