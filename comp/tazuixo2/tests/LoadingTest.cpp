@@ -3,7 +3,9 @@
 
 #include "ProbeDatenart.h"
 #include "ruleruntime/meta/XMLException.h"
+#include "tazu/plugin2/iface/XmlNamespaces.h"
 #include "tazuixo2/DataProcessingOperations.h"
+#include "tazuixo2/IXODatenWrapper.h"
 #include "tazuixo2/IXOEErklDaten.h"
 #include "tazuixo2/IXONutzdatenListe.h"
 #include "tazuixo2/ReadNutzdaten.h"
@@ -177,4 +179,89 @@ TEST_F(FrameTest, TransformWritesEveryBlockWithItsHeader) {
     tazu::host::ProcessingRequest leer("<x/>");
     EXPECT_EQ(transformNutzdatenWith(context.get(), leer, validator), rc::INKONSISTENT);
     EXPECT_FALSE(leer.hasTransformedXml());
+}
+
+namespace {
+
+// A payload writer that fails on the blocks it is told to.
+class PickyWriter : public morvelrules_48_0::IXMLWriter {
+public:
+    explicit PickyWriter(std::string failingTicket) : failingTicket(std::move(failingTicket)) {}
+    std::string write(const morvelrules_48_0::IDaten* daten, const morvelrules_48_0::XMLZusatzDaten*,
+                      const morvelrules_48_0::ITolkDaten* tolk, const morvelrules_48_0::XMLWriterModus&,
+                      morvelrules_48_0::ILogger*) const override {
+        const auto& block = dynamic_cast<const IXODaten&>(*daten);
+        if (block.getNutzdatenTicket() == failingTicket)
+            throw morvelrules_48_0::XMLException("a", "v", "d", "nicht schreibbar");
+        return tolk ? "<P tolk=\"ja\"/>" : "<P/>";
+    }
+
+private:
+    const std::string failingTicket;
+};
+
+std::string headerOf(IXODaten& block) {
+    std::string out;
+    tazu::util::xml::XmlStreamWriter writer(out, "UTF-8", false);
+    writer.setDefaultNamespace(tazu::plugin2::iface::kTransferNamespace);
+    writer.setDefaultNamespaceWritten(true);
+    writeNutzdatenHeader(block, writer);
+    writer.endAllElements();
+    return out;
+}
+
+} // namespace
+
+TEST_F(FrameTest, HeaderShapeFollowsWhatTheBlockHolds) {
+    IXODaten block;
+    block.setHeaderVersion("11");
+    block.setNutzdatenTicket("T1");
+    const std::string bare = headerOf(block);
+    EXPECT_NE(bare.find("<Empfaenger id=\"\""), std::string::npos) << bare;  // always there
+    EXPECT_EQ(bare.find("Hersteller"), std::string::npos);
+    EXPECT_EQ(bare.find("Zusatz"), std::string::npos);
+    block.setProduktVersion("2.0");
+    block.addZusatzInfo("a");
+    block.addZusatzInfo("b");
+    block.addZusatzInfo("c");
+    const std::string full = headerOf(block);
+    EXPECT_NE(full.find("<Hersteller><ProduktVersion>2.0</ProduktVersion></Hersteller>"), std::string::npos) << full;
+    EXPECT_NE(full.find("<Zusatz><Info>a</Info><Info>b</Info><Info>c</Info></Zusatz>"), std::string::npos) << full;
+}
+
+TEST_F(FrameTest, AFailingBlockEndsTheWriteBack) {
+    const PickyWriter writer("T2");
+    std::string out;
+    for (const char* ticket : {"T1", "T2", "T3"}) {
+        IXODaten block;
+        block.setNutzdatenTicket(ticket);
+        const int result = writeNutzdatenblock(nullptr, writer, block, out, true, morvelrules_48_0::XMLWriterModus(),
+                                               morvelrules_48_0::XMLZusatzDaten());
+        EXPECT_EQ(result, std::string(ticket) == "T2" ? rc::INTERN : rc::OK);
+    }
+    EXPECT_NE(out.find("<Nutzdaten><P tolk=\"ja\"/></Nutzdaten>"), std::string::npos) << out;
+    EXPECT_EQ(out.find("T2"), std::string::npos);  // nothing of the failed block
+    EXPECT_TRUE(capturedLog().has(4, "Fehler beim Erstellen der Nutzdaten: nicht schreibbar"));
+}
+
+TEST_F(FrameTest, ValidationViewAnswersContainersAndRefusesValues) {
+    const morvelrules_48_0::IMetaDatenartVZApp& meta = tazu_probe_1::probeMeta();
+    IXOEErklDaten block;
+    block.setNutzdatenTicket("T5");
+    const IXOIdentifier name("/Probe/Allgemein/Name", {1, 1, 1});
+    const IXOIdentifier leer("/Probe/Leer", {1, 1});
+    block.addWert(&name, "Fonds");
+    block.addPrivateKennnummer(name, "PK");
+    const std::unique_ptr<IXOErklDaten> sicht = makeIXOErklDatenWrapper(block, meta);
+    EXPECT_EQ(sicht->getWert(&leer), "x");
+    EXPECT_EQ(sicht->getWert(&name), "Fonds");
+    EXPECT_EQ(sicht->getHeader().at(0), "T5");
+    EXPECT_EQ(sicht->getPrivateKennnummer(&name), "PK");
+    EXPECT_EQ(sicht->getXPath(&name), block.getXPath(&name));
+    EXPECT_THROW(sicht->addWert(&name, "neu"), std::runtime_error);
+    EXPECT_EQ(block.getWert(&name), "Fonds");
+    IXODaten plain("/R[1]");
+    const std::unique_ptr<IXODaten> plainSicht = makeIXODatenWrapper(plain, meta);
+    EXPECT_EQ(plainSicht->getWert(&leer), "x");
+    EXPECT_THROW(plainSicht->addWert(&leer, "y"), std::runtime_error);
 }
