@@ -4,9 +4,7 @@
 #include <stdexcept>
 
 #include <boost/algorithm/string/predicate.hpp>
-#include <boost/algorithm/string/replace.hpp>
 
-#include "ruleruntime/core/RuntimeText.h"
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/MeldeFormalenFehler.h"
@@ -178,18 +176,7 @@ int FormatDefinitionString::check(const FeldWertPruefung& pruefung, const IMetaD
     if (!zeilenumbruchErlaubt && wert.find_first_of("\n\r") != std::string::npos) {
         return meldeFormalenFehlerMitFeldname(K::stringMitNewline, getRuntimeFehlertext(48), pruefung);
     }
-    const int n = static_cast<int>(utf8Length(wert));
-    if (minLaenge > 0 && n < minLaenge) {
-        const std::string t =
-            boost::algorithm::replace_all_copy(getRuntimeFehlertext(46), "<minLength>", intToString(minLaenge));
-        return meldeFormalenFehlerMitFeldname(K::stringZuKurz, t, pruefung);
-    }
-    if (maxLaenge >= 1 && n > maxLaenge) {
-        const std::string t =
-            boost::algorithm::replace_all_copy(getRuntimeFehlertext(47), "<maxLength>", intToString(maxLaenge));
-        return meldeFormalenFehlerMitFeldname(K::stringZuLang, t, pruefung);
-    }
-    return 0;
+    return pruefeZeichenlaenge(minLaenge, maxLaenge, pruefung);
 }
 
 std::string FormatDefinitionString::convert(const std::string& wert, const DarstellungsEinstellungen& einstellungen,

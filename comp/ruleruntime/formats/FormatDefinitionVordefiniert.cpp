@@ -3,9 +3,7 @@
 #include <stdexcept>
 
 #include <boost/algorithm/string/predicate.hpp>
-#include <boost/algorithm/string/replace.hpp>
 
-#include "ruleruntime/core/RuntimeText.h"
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/FeldtypVordefiniertFactory.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
@@ -47,18 +45,7 @@ int FormatDefinitionVordefiniert::check(const FeldWertPruefung& pruefung, const 
     if (!r.geprueft) return r.meldeErgebnis;
     if (r.fehlerId == 0) {
         if (typName != VordefinierteTypNamen::EMail) return 0;
-        const int n = static_cast<int>(utf8Length(pruefung.wert));
-        if (minLaenge > 0 && n < minLaenge) {
-            const std::string t =
-                boost::algorithm::replace_all_copy(getRuntimeFehlertext(46), "<minLength>", intToString(minLaenge));
-            return meldeFormalenFehlerMitFeldname(K::stringZuKurz, t, pruefung);
-        }
-        if (maxLaenge >= 1 && n > maxLaenge) {
-            const std::string t =
-                boost::algorithm::replace_all_copy(getRuntimeFehlertext(47), "<maxLength>", intToString(maxLaenge));
-            return meldeFormalenFehlerMitFeldname(K::stringZuLang, t, pruefung);
-        }
-        return 0;
+        return pruefeZeichenlaenge(minLaenge, maxLaenge, pruefung);
     }
     const std::string key = pruefeErrorKey(r.fehlerId);
     return meldeFormalenFehlerMitFeldname(key, getFehlertext(key, r.fehlerId), pruefung);

@@ -2,6 +2,8 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
+#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
 #include "ruleruntime/meta/IDaten.h"
@@ -39,6 +41,22 @@ std::string ersetzeFeldUndWert(const std::string& text, const FeldWertPruefung& 
         boost::algorithm::replace_all(out, "$Feld$", "$" + getFeldname(pruefung) + "$");
     }
     return out;
+}
+
+int pruefeZeichenlaenge(int minLaenge, int maxLaenge, const FeldWertPruefung& pruefung) {
+    using K = IFormaleFehlerConstants;
+    const int n = static_cast<int>(utf8Length(pruefung.wert));
+    if (minLaenge > 0 && n < minLaenge) {
+        const std::string t =
+            boost::algorithm::replace_all_copy(getRuntimeFehlertext(46), "<minLength>", intToString(minLaenge));
+        return meldeFormalenFehlerMitFeldname(K::stringZuKurz, t, pruefung);
+    }
+    if (maxLaenge > 0 && n > maxLaenge) {
+        const std::string t =
+            boost::algorithm::replace_all_copy(getRuntimeFehlertext(47), "<maxLength>", intToString(maxLaenge));
+        return meldeFormalenFehlerMitFeldname(K::stringZuLang, t, pruefung);
+    }
+    return 0;
 }
 
 }  // namespace morvelrules_48_0

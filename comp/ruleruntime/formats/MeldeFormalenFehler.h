@@ -25,6 +25,10 @@ std::string ersetzeFeldname(const std::string& text, const FeldWertPruefung& pru
 // XPath between dollar signs.
 std::string ersetzeFeldUndWert(const std::string& text, const FeldWertPruefung& pruefung);
 
+// The length bounds of text formats, counted in characters; a bound below 1
+// is not set. Reports "stringZuKurz" or "stringZuLang", 0 when the value fits.
+int pruefeZeichenlaenge(int minLaenge, int maxLaenge, const FeldWertPruefung& pruefung);
+
 }  // namespace morvelrules_48_0
 
 #endif
