@@ -30,14 +30,6 @@ int BICVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) c
     return bekannt ? IFeldtypVordefiniertFehlerIds::GUELTIG : IFeldtypVordefiniertFehlerIds::BIC_LAENDERCODE;
 }
 
-KonvertierungsErgebnis BICVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis BICVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const BICVerifier& getBICVerifier() {
     static const BICVerifier instance;
     return instance;

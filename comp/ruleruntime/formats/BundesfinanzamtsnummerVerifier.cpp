@@ -17,14 +17,6 @@ int BundesfinanzamtsnummerVerifier::verify(const std::string& wert, const IDefda
                                                  : IFeldtypVordefiniertFehlerIds::BUFA_UNBEKANNT;
 }
 
-KonvertierungsErgebnis BundesfinanzamtsnummerVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis BundesfinanzamtsnummerVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const BundesfinanzamtsnummerVerifier& getBundesfinanzamtsnummerVerifier() {
     static const BundesfinanzamtsnummerVerifier instance;
     return instance;

@@ -15,14 +15,6 @@ int BundessteuernummerVerifier::verify(const std::string& wert, const IDefdatenS
                                                         : IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
 
-KonvertierungsErgebnis BundessteuernummerVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis BundessteuernummerVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const BundessteuernummerVerifier& getBundessteuernummerVerifier() {
     static const BundessteuernummerVerifier instance;
     return instance;

@@ -16,14 +16,6 @@ int DatumMMJJVerifier::verify(const std::string& wert, const IDefdatenSteuernumm
     return IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
 
-KonvertierungsErgebnis DatumMMJJVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis DatumMMJJVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const DatumMMJJVerifier& getDatumMMJJVerifier() {
     static const DatumMMJJVerifier instance;
     return instance;

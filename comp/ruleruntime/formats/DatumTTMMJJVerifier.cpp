@@ -29,14 +29,6 @@ int DatumTTMMJJVerifier::verify(const std::string& wert, const IDefdatenSteuernu
     return IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
 
-KonvertierungsErgebnis DatumTTMMJJVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis DatumTTMMJJVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const DatumTTMMJJVerifier& getDatumTTMMJJVerifier() {
     static const DatumTTMMJJVerifier instance;
     return instance;

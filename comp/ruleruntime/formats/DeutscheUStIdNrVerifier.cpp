@@ -19,14 +19,6 @@ int DeutscheUStIdNrVerifier::verify(const std::string& wert, const IDefdatenSteu
     return IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
 
-KonvertierungsErgebnis DeutscheUStIdNrVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis DeutscheUStIdNrVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const DeutscheUStIdNrVerifier& getDeutscheUStIdNrVerifier() {
     static const DeutscheUStIdNrVerifier instance;
     return instance;

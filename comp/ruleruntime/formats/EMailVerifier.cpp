@@ -22,14 +22,6 @@ int EMailVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*)
                                                                        : IFeldtypVordefiniertFehlerIds::EMAIL_UNGUELTIG;
 }
 
-KonvertierungsErgebnis EMailVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis EMailVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const EMailVerifier& getEMailVerifier() {
     static const EMailVerifier instance;
     return instance;

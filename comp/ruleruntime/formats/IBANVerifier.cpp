@@ -106,14 +106,6 @@ int IBANVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) 
     return pruefzifferOk(wert) ? IFeldtypVordefiniertFehlerIds::GUELTIG : IFeldtypVordefiniertFehlerIds::IBAN_PRUEFZIFFER;
 }
 
-KonvertierungsErgebnis IBANVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis IBANVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const IBANVerifier& getIBANVerifier() {
     static const IBANVerifier instance;
     return instance;

@@ -17,10 +17,14 @@ class IFeldtypVordefiniert {
 public:
     virtual ~IFeldtypVordefiniert() = default;
     virtual int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const = 0;
-    virtual KonvertierungsErgebnis convertToInternal(const std::string& wert,
-                                                     const IDefdatenSteuernummer* defdaten) const = 0;
-    virtual KonvertierungsErgebnis convertToDisplay(const std::string& wert,
-                                                    const IDefdatenSteuernummer* defdaten) const = 0;
+    // Most types store a value as it is shown; they keep these, which hand
+    // the value back unchanged with an empty message.
+    virtual KonvertierungsErgebnis convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
+        return {wert, std::string()};
+    }
+    virtual KonvertierungsErgebnis convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
+        return {wert, std::string()};
+    }
 };
 
 // The shared verifier of a type name ("IDNr", "Steuernummer", "EMail", ...);

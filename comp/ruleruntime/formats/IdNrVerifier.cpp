@@ -55,14 +55,6 @@ int IdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) 
     return IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
 
-KonvertierungsErgebnis IdNrVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis IdNrVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const IdNrVerifier& getIdNrVerifier() {
     static const IdNrVerifier instance;
     return instance;

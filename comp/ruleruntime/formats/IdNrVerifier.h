@@ -9,11 +9,6 @@ namespace morvelrules_48_0 {
 class IdNrVerifier : public IFeldtypVordefiniert {
 public:
     int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
-    // Nothing to convert: the value comes back unchanged with an empty message.
-    KonvertierungsErgebnis convertToInternal(const std::string& wert,
-                                             const IDefdatenSteuernummer* defdaten) const override;
-    KonvertierungsErgebnis convertToDisplay(const std::string& wert,
-                                            const IDefdatenSteuernummer* defdaten) const override;
 };
 
 const IdNrVerifier& getIdNrVerifier();

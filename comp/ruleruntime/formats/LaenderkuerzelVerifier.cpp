@@ -13,14 +13,6 @@ int LaenderkuerzelVerifier::verify(const std::string& wert, const IDefdatenSteue
                                       : IFeldtypVordefiniertFehlerIds::LAENDERKUERZEL_UNGUELTIG;
 }
 
-KonvertierungsErgebnis LaenderkuerzelVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis LaenderkuerzelVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const LaenderkuerzelVerifier& getLaenderkuerzelVerifier() {
     static const LaenderkuerzelVerifier instance;
     return instance;

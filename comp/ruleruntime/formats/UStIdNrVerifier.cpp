@@ -28,14 +28,6 @@ int UStIdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer
     return IFeldtypVordefiniertFehlerIds::GUELTIG;
 }
 
-KonvertierungsErgebnis UStIdNrVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis UStIdNrVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const UStIdNrVerifier& getUStIdNrVerifier() {
     static const UStIdNrVerifier instance;
     return instance;

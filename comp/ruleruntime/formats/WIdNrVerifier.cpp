@@ -16,14 +16,6 @@ int WIdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*)
                                              : IFeldtypVordefiniertFehlerIds::WIDNR_UNGUELTIG;
 }
 
-KonvertierungsErgebnis WIdNrVerifier::convertToInternal(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
-KonvertierungsErgebnis WIdNrVerifier::convertToDisplay(const std::string& wert, const IDefdatenSteuernummer*) const {
-    return {wert, std::string()};
-}
-
 const WIdNrVerifier& getWIdNrVerifier() {
     static const WIdNrVerifier instance;
     return instance;
