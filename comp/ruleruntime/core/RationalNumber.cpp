@@ -46,6 +46,21 @@ std::int64_t gcd64(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(u << shift);
 }
 
+namespace {
+
+// Divides both by their common factor; multiplying and dividing reduce
+// crosswise first so that the products stay small.
+void kuerzeGemeinsam(std::int64_t& a, std::int64_t& b) {
+    if (b == 1) return;
+    const std::int64_t g = gcd64(a, b);
+    if (g > 1) {
+        a /= g;
+        b /= g;
+    }
+}
+
+}  // namespace
+
 std::int64_t powerOfTen(int n) {
     const int e = n < 0 ? -n : n;
     std::int64_t r = 1;
@@ -139,13 +154,7 @@ RationalNumber& RationalNumber::operator=(const RationalNumber& other) {
 
 void RationalNumber::normalize(bool force) {
     if (!force && Gekuerzt) return;
-    if (Nenner != 1 && Nenner != 0) {
-        const std::int64_t g = gcd64(Zaehler, Nenner);
-        if (g > 1) {
-            Zaehler /= g;
-            Nenner /= g;
-        }
-    }
+    kuerzeGemeinsam(Zaehler, Nenner);
     Gekuerzt = true;
 }
 
@@ -216,20 +225,8 @@ RationalNumber& RationalNumber::operator*=(const RationalNumber& y0) {
     RationalNumber y(y0);
     normalize(false);
     y.normalize(false);
-    if (y.Nenner != 1) {
-        const std::int64_t g = gcd64(Zaehler, y.Nenner);
-        if (g > 1) {
-            Zaehler /= g;
-            y.Nenner /= g;
-        }
-    }
-    if (Nenner != 1) {
-        const std::int64_t g = gcd64(y.Zaehler, Nenner);
-        if (g > 1) {
-            y.Zaehler /= g;
-            Nenner /= g;
-        }
-    }
+    kuerzeGemeinsam(Zaehler, y.Nenner);
+    kuerzeGemeinsam(y.Zaehler, Nenner);
     std::int64_t z = 0;
     std::int64_t n = 0;
     if (__builtin_mul_overflow(Zaehler, y.Zaehler, &z) || __builtin_mul_overflow(Nenner, y.Nenner, &n) ||
@@ -251,20 +248,8 @@ RationalNumber& RationalNumber::operator/=(const RationalNumber& y0) {
     RationalNumber y(y0);
     normalize(false);
     y.normalize(false);
-    if (y.Zaehler != 1) {
-        const std::int64_t g = gcd64(Zaehler, y.Zaehler);
-        if (g > 1) {
-            Zaehler /= g;
-            y.Zaehler /= g;
-        }
-    }
-    if (Nenner != 1) {
-        const std::int64_t g = gcd64(y.Nenner, Nenner);
-        if (g > 1) {
-            y.Nenner /= g;
-            Nenner /= g;
-        }
-    }
+    kuerzeGemeinsam(Zaehler, y.Zaehler);
+    kuerzeGemeinsam(y.Nenner, Nenner);
     cpp_int z = cpp_int(Zaehler) * cpp_int(y.Nenner);
     cpp_int n = cpp_int(Nenner) * cpp_int(y.Zaehler);
     if (n < 0) {
