@@ -15,10 +15,8 @@
 #include "ruleruntime/meta/IMetaContainer.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "ruleruntime/meta/IMetaFeld.h"
-#include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/IXMLReader.h"
-#include "ruleruntime/meta/LeseMeldung.h"
-#include "ruleruntime/meta/LeseZiel.h"
+#include "LeseNutzdaten.h"
 
 using namespace morvelrules_48_0;
 using tazu_tolkextdatenhaltungcheck_1::Meta_tazu_tolkextdatenhaltungcheck_1;
@@ -40,16 +38,6 @@ std::string text(const IMetaEntity& entity, const std::string& key)
     const boost::any& wert = entity.getWert(key);
     return wert.empty() ? std::string("<leer>") : boost::any_cast<std::string>(wert);
 }
-
-struct Steuerung : ISteuerungsInformation {
-    std::string art, version, anhaenge;
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& a) override { art = a; }
-    void setVersion(const std::string& v) override { version = v; }
-    const std::string& getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-};
 
 }  // namespace
 
@@ -152,15 +140,9 @@ TEST(MetaModel, ReaderTakesTheNutzdatenTextWithTheRootInEveryPath)
         "<Tag><Datum>2024-03-01</Datum><Fehlerzaehler><Quittungen>2</Quittungen></Fehlerzaehler></Tag>"
         "<Tag><Datum>2024-03-02</Datum><Quittungen>5</Quittungen></Tag>"
         "</Statistiken></StatusinformationAntwort></TolkExtDatenhaltungCheck>";
-    Steuerung steuerung;
+    vaultplug_test::Steuerung steuerung;
     DatenImpl daten;
-    LeseZiel ziel;
-    ziel.steuerung = &steuerung;
-    ziel.daten = &daten;
-    std::vector<LeseMeldung> meldungen;
-    const IXMLReader* reader = boost::any_cast<const IXMLReader*>(meta().getWert("XMLReader"));
-    reader->read(nutzdaten, ziel, nullptr, &meldungen);
-    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(vaultplug_test::leseNutzdaten(meta(), nutzdaten, daten, steuerung).empty());
     EXPECT_EQ(steuerung.getVersion(), "1");
 
     std::map<std::string, std::string> gelesen;

@@ -17,11 +17,8 @@
 #include "ruleruntime/meta/IErgebnis.h"
 #include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
-#include "ruleruntime/meta/ISteuerungsInformation.h"
-#include "ruleruntime/meta/IXMLReader.h"
-#include "ruleruntime/meta/LeseMeldung.h"
-#include "ruleruntime/meta/LeseZiel.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
+#include "LeseNutzdaten.h"
 
 using namespace morvelrules_48_0;
 using tazu_tolkextdatenhaltungcheck_1::IXValidator_tazu_tolkextdatenhaltungcheck_1;
@@ -91,16 +88,6 @@ private:
     std::vector<Eintrag> eintraege;
 };
 
-struct Steuerung : ISteuerungsInformation {
-    std::string art, version, anhaenge;
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& a) override { art = a; }
-    void setVersion(const std::string& v) override { version = v; }
-    const std::string& getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-};
-
 class RuleSet : public ::testing::Test {
 protected:
     void lese(const std::string& inhalt)
@@ -108,14 +95,8 @@ protected:
         const std::string text = "<TolkExtDatenhaltungCheck xmlns=\"http://tazu.example/morvel/tolk/"
                                  "extdatenhaltungcheck/v1\" version=\"1\">" +
                                  inhalt + "</TolkExtDatenhaltungCheck>";
-        Steuerung steuerung;
-        LeseZiel ziel;
-        ziel.steuerung = &steuerung;
-        ziel.daten = &daten;
-        std::vector<LeseMeldung> meldungen;
-        boost::any_cast<const IXMLReader*>(validator.getMetaDaten()->getWert("XMLReader"))
-            ->read(text, ziel, nullptr, &meldungen);
-        ASSERT_TRUE(meldungen.empty());
+        vaultplug_test::Steuerung steuerung;
+        ASSERT_TRUE(vaultplug_test::leseNutzdaten(*validator.getMetaDaten(), text, daten, steuerung).empty());
     }
 
     std::vector<Eintrag> pruefe(const std::string& inhalt, int regelart = 3)
@@ -429,15 +410,11 @@ TEST(FormalCheck, EveryFormatOfTheDataType)
 
         IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;
         DatenImpl daten;
-        Steuerung steuerung;
-        LeseZiel ziel;
-        ziel.steuerung = &steuerung;
-        ziel.daten = &daten;
-        std::vector<LeseMeldung> meldungen;
-        boost::any_cast<const IXMLReader*>(validator.getMetaDaten()->getWert("XMLReader"))
-            ->read("<TolkExtDatenhaltungCheck version=\"1\">" + auf + "<" + f.feld + ">" + f.wert + "</" + f.feld +
-                       ">" + zu + "</TolkExtDatenhaltungCheck>",
-                   ziel, nullptr, &meldungen);
+        vaultplug_test::Steuerung steuerung;
+        vaultplug_test::leseNutzdaten(*validator.getMetaDaten(),
+                                      "<TolkExtDatenhaltungCheck version=\"1\">" + auf + "<" + f.feld + ">" + f.wert +
+                                          "</" + f.feld + ">" + zu + "</TolkExtDatenhaltungCheck>",
+                                      daten, steuerung);
         Sammler sammler;
         ValidierungsModus modus;
         validator.checkAll(&daten, {}, &sammler, &modus, nullptr);
