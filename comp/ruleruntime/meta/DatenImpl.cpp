@@ -1,5 +1,6 @@
 #include "ruleruntime/meta/DatenImpl.h"
 
+#include <iterator>
 #include <locale>
 #include <sstream>
 #include <vector>
@@ -54,8 +55,36 @@ IDatenIterator* DatenImpl::createIterator() const {
     return new DatenIteratorImpl(*this);
 }
 
+DatenImpl& DatenImpl::operator=(const DatenImpl& other) {
+    if (this != &other) {
+        werte = other.werte;
+        letzte.clear();
+    }
+    return *this;
+}
+
+DatenImpl& DatenImpl::operator=(DatenImpl&& other) noexcept {
+    if (this != &other) {
+        werte = std::move(other.werte);
+        letzte.clear();
+        other.letzte.clear();
+    }
+    return *this;
+}
+
 void DatenImpl::addWert(const IIdentifier* identifier, const std::string& wert) {
-    werte.emplace(RtExternalIdentifier(*identifier), wert);
+    const std::string& path = identifier->getPath();
+    const auto last = letzte.find(path);
+    if (last == letzte.end()) {
+        const auto stored = werte.emplace(RtExternalIdentifier(*identifier), wert).first;
+        letzte.emplace(path, stored);
+        return;
+    }
+    // The hint only saves the search: an identifier that belongs elsewhere
+    // is still put in its place, and one already present keeps its value.
+    const std::size_t before = werte.size();
+    const auto stored = werte.emplace_hint(std::next(last->second), RtExternalIdentifier(*identifier), wert);
+    if (werte.size() != before) last->second = stored;
 }
 
 }  // namespace morvelrules_48_0

@@ -15,6 +15,11 @@ const std::vector<int>& EXMLIdentifierImpl::getIndices() const {
     return indexes;
 }
 
+void EXMLIdentifierImpl::assign(const std::string& newPath, const std::vector<int>& newIndexes) {
+    path = newPath;
+    indexes = newIndexes;
+}
+
 int EXMLIdentifierImpl::getUsb() const {
     return -2;
 }

@@ -20,6 +20,9 @@ public:
     int getUsb() const override;
     IIdentifier* clone() const override;
 
+    // Takes the texts of another value, reusing the buffers already held.
+    void assign(const std::string& newPath, const std::vector<int>& newIndexes);
+
 private:
     std::string path;
     std::vector<int> indexes;

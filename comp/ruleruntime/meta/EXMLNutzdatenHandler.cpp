@@ -29,6 +29,7 @@ const XMLCh kTolkId[] = u"tolkId";
 const XMLCh kVerifikationsId[] = u"verifikationsId";
 
 const XMLCh kNutzdatenXml[] = u"Nutzdaten";
+const XMLCh kAnhaengeXml[] = u"Anhaenge";
 const char* const kAnhaenge = "Anhaenge";
 }  // namespace
 
@@ -36,7 +37,8 @@ EXMLNutzdatenHandler::EXMLNutzdatenHandler(const LeseZiel& ziel,
                                            const EXMLLeseEinstellungen& einstellungen,
                                            const ILogger* logger,
                                            std::vector<LeseMeldung>* meldungen)
-    : daten(ziel.daten),
+    : identifier(std::string(), std::vector<int>()),
+      daten(ziel.daten),
       steuerung(ziel.steuerung),
       aliasDaten(ziel.aliasDaten),
       tolkDaten(ziel.tolkDaten),
@@ -59,10 +61,6 @@ std::string EXMLNutzdatenHandler::attribute(const xc::Attributes& attrs, const X
     return present ? transcoder.toUtf8(value) : std::string();
 }
 
-std::string EXMLNutzdatenHandler::joinedPath(std::size_t depth) const {
-    return depth == 0 || pathStack.empty() ? std::string() : pathStack[std::min(depth, pathStack.size()) - 1];
-}
-
 void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
     refuse("Eine Dokumenttypdeklaration (DOCTYPE) ist in den Nutzdaten nicht erlaubt.");
 }
@@ -73,26 +71,37 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
     if (xc::XMLString::equals(localname, kNutzdatenXml)) {
         return;
     }
-    std::string name = transcoder.toUtf8(localname);
     leafOpen = true;
     if (firstElement) {
+        std::string name = transcoder.toUtf8(localname);
         if (!rootSteps(name, attrs)) {
             return;
         }
         if (einstellungen.rootInPath && name != kAnhaenge && !einstellungen.rootPathName.empty()) {
             name = einstellungen.rootPathName;
         }
-    } else if (name != kAnhaenge) {
-        bool hasAlias = false;
-        bool hasReferenz = false;
-        const std::string alias = attribute(attrs, kAlias, hasAlias);
-        const std::string referenz = attribute(attrs, kReferenzId, hasReferenz);
-        aliasValue = hasAlias ? boost::optional<std::string>(alias) : boost::none;
-        referenzIdValue = hasReferenz ? boost::optional<std::string>(referenz) : boost::none;
-        const XMLSize_t known = (hasAlias ? 1 : 0) + (hasReferenz ? 1 : 0);
-        if (attrs.getLength() > known) {
-            melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
-                  "ungueltigeAttributeVorhanden");
+        if (elementStack.size() >= kMaxTiefe) refuseDepth();
+        openElement(kindNachUtf8(name));
+        return;
+    }
+    const XMLSize_t attributeCount = attrs.getLength();
+    if (!xc::XMLString::equals(localname, kAnhaengeXml)) {
+        if (attributeCount == 0) {
+            aliasValue = boost::none;
+            referenzIdValue = boost::none;
+        } else {
+            bool hasAlias = false;
+            bool hasReferenz = false;
+            std::string alias = attribute(attrs, kAlias, hasAlias);
+            std::string referenz = attribute(attrs, kReferenzId, hasReferenz);
+            aliasValue = hasAlias ? boost::optional<std::string>(std::move(alias)) : boost::none;
+            referenzIdValue =
+                hasReferenz ? boost::optional<std::string>(std::move(referenz)) : boost::none;
+            const XMLSize_t known = (hasAlias ? 1 : 0) + (hasReferenz ? 1 : 0);
+            if (attributeCount > known) {
+                melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
+                      "ungueltigeAttributeVorhanden");
+            }
         }
     } else {
         // The attributes of an enclosing element never belong to the
@@ -104,14 +113,17 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         if (version.empty()) {
             melde("Es wurde keine Version für den Vordruck Anhaenge gesetzt.",
                   "anhaengeVersionNichtGesetzt");
-        } else if (attrs.getLength() <= 1) {
+        } else if (attributeCount <= 1) {
             steuerung->setAnhaengeVersion(version);
         } else {
             melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
                   "ungueltigeAttributeVorhanden");
         }
     }
-    openElement(name);
+    if (elementStack.size() >= kMaxTiefe) refuseDepth();
+    // Below the top level the name in the path is always the local name.
+    openElement(elementStack.empty() ? kindNachUtf8(transcoder.toUtf8(localname))
+                                     : kindNachXml(localname));
 }
 
 bool EXMLNutzdatenHandler::rootSteps(const std::string& name, const xc::Attributes& attrs) {
@@ -161,22 +173,67 @@ bool EXMLNutzdatenHandler::rootSteps(const std::string& name, const xc::Attribut
     return einstellungen.rootInPath;
 }
 
-void EXMLNutzdatenHandler::openElement(const std::string& name) {
-    if (elementStack.size() >= kMaxTiefe) {
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << "Die Nutzdaten sind tiefer als " << kMaxTiefe << " Ebenen verschachtelt.";
-        refuse(out.str());
+void EXMLNutzdatenHandler::refuseDepth() const {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << "Die Nutzdaten sind tiefer als " << kMaxTiefe << " Ebenen verschachtelt.";
+    refuse(out.str());
+}
+
+EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::neuesKind(Knoten& parent, std::string name) {
+    auto kind = std::make_unique<Knoten>();
+    kind->anhaenge = name == kAnhaenge;
+    kind->pos = parent.kinder.size();
+    kind->path.reserve(parent.path.size() + 1 + name.size());
+    kind->path.append(parent.path).append(1, '/').append(name);
+    parent.kinder.push_back(std::move(kind));
+    return *parent.kinder.back();
+}
+
+EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachUtf8(const std::string& name) {
+    // Top-level elements are few (the root, and siblings only inside a
+    // frame element); they are told apart by the name used in their path,
+    // which for the root may differ from its local name.
+    const std::size_t prefix = wurzel.path.size() + 1;
+    for (const auto& kind : wurzel.kinder) {
+        if (kind->path.compare(prefix, std::string::npos, name) == 0) return *kind;
     }
-    std::string path = (pathStack.empty() ? std::string() : pathStack.back()) + "/" + name;
-    elementStack.push_back(name);
-    childNames[path];
-    ++counters[path];  // a new path starts at 0 and so counts 1
-    pathStack.push_back(std::move(path));
+    return neuesKind(wurzel, name);
+}
+
+EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* localname) {
+    Knoten& parent = *elementStack.back();
+    // Payloads repeat the same sequence of children: the child opened last
+    // (a repetition) or the one that first followed it is the likely one.
+    if (parent.zuletzt != nullptr) {
+        if (xc::XMLString::equals(parent.zuletzt->name16.c_str(), localname)) return *parent.zuletzt;
+        const std::size_t next = parent.zuletzt->pos + 1;
+        if (next < parent.kinder.size() &&
+            xc::XMLString::equals(parent.kinder[next]->name16.c_str(), localname)) {
+            parent.zuletzt = parent.kinder[next].get();
+            return *parent.zuletzt;
+        }
+    }
+    Knoten* kind = nullptr;
+    const auto found = parent.kindNachName.find(std::u16string_view(localname));
+    if (found != parent.kindNachName.end()) {
+        kind = found->second;
+    } else {
+        kind = &neuesKind(parent, transcoder.toUtf8(localname));
+        kind->name16 = localname;
+        parent.kindNachName.emplace(std::u16string_view(kind->name16), kind);
+    }
+    parent.zuletzt = kind;
+    return *kind;
+}
+
+void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
+    elementStack.push_back(&knoten);
+    ++knoten.counter;  // a new path starts at 0 and so counts 1
 }
 
 void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    textBuffer += transcoder.toUtf8(chars, length);
+    transcoder.appendUtf8(textBuffer, chars, length);
 }
 
 void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
@@ -185,19 +242,23 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         return;
     }
     if (leafOpen && !elementStack.empty()) {
-        std::string path = pathStack.back();
-        std::vector<int> indexes;
-        indexes.reserve(pathStack.size() + 1);
-        for (const std::string& prefix : pathStack) {
-            indexes.push_back(counters[prefix]);
+        indexes.clear();
+        for (const Knoten* level : elementStack) {
+            indexes.push_back(level->counter);
         }
-        const std::string& anhaengeVersion = steuerung->getAnhaengeVersion();
-        if (!anhaengeVersion.empty() && anhaengeVersion != "1" && elementStack.front() == kAnhaenge) {
+        const Knoten& leaf = *elementStack.back();
+        bool doubled = false;
+        if (elementStack.front()->anhaenge) {
+            const std::string& anhaengeVersion = steuerung->getAnhaengeVersion();
+            doubled = !anhaengeVersion.empty() && anhaengeVersion != "1";
+        }
+        if (doubled) {
             // Later attachment versions nest their elements one level deeper
             // in the model than in the payload.
-            path = std::string("/") + kAnhaenge + path;
             indexes.insert(indexes.begin() + 1, 1);
+            textPfad.assign("/").append(kAnhaenge).append(leaf.path);
         }
+        const std::string& path = doubled ? textPfad : leaf.path;
         if (logger != nullptr && logger->isDebugEnabled()) {
             std::ostringstream out;
             out.imbue(std::locale::classic());
@@ -208,14 +269,14 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             out << "] und Wert hinzu.";
             logger->debug(out.str());
         }
-        const EXMLIdentifierImpl id(path, indexes);
-        daten->addWert(&id, textBuffer);
+        identifier.assign(path, indexes);
+        daten->addWert(&identifier, textBuffer);
         if (aliasValue && !aliasValue->empty() && aliasDaten != nullptr) {
-            aliasDaten->addWert(&id, *aliasValue);
+            aliasDaten->addWert(&identifier, *aliasValue);
         }
         if (einstellungen.readTolkAttributes && tolkDaten != nullptr && referenzIdValue &&
             !referenzIdValue->empty()) {
-            tolkDaten->setReferenzId(&id, *referenzIdValue);
+            tolkDaten->setReferenzId(&identifier, *referenzIdValue);
         }
     }
     leafOpen = false;
@@ -223,23 +284,13 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
     aliasValue = boost::none;
     referenzIdValue = boost::none;
     if (!elementStack.empty()) {
-        const std::string full = pathStack.back();
-        const std::string removed = elementStack.back();
+        // The next instance of this element counts its children from 1
+        // again. Every child below it has ended under it, as the payload is
+        // well-formed.
+        for (const auto& kind : elementStack.back()->kinder) {
+            kind->counter = 0;
+        }
         elementStack.pop_back();
-        pathStack.pop_back();
-        if (!elementStack.empty()) {
-            const auto parent = childNames.find(joinedPath(elementStack.size()));
-            if (parent != childNames.end()) {
-                parent->second.insert(removed);
-            }
-        }
-        // The next instance of this element counts its children from 1 again.
-        const auto children = childNames.find(full);
-        if (children != childNames.end()) {
-            for (const std::string& child : children->second) {
-                counters.erase(full + "/" + child);
-            }
-        }
     }
 }
 

@@ -1,15 +1,17 @@
 #ifndef MORVELRULES_META_EXMLNUTZDATENHANDLER_H
 #define MORVELRULES_META_EXMLNUTZDATENHANDLER_H
 
-#include <map>
+#include <memory>
 #include <stdexcept>
-#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/optional.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "ruleruntime/meta/EXMLIdentifierImpl.h"
 #include "ruleruntime/meta/LeseMeldung.h"
 #include "ruleruntime/meta/LeseZiel.h"
 #include "ruleruntime/meta/UniversalStringTranscoder.h"
@@ -65,21 +67,42 @@ public:
     const UniversalStringTranscoder& getTranscoder() const { return transcoder; }
 
 private:
+    // One element path seen in the payload. Its children are the element
+    // names that have appeared directly below it; the tree is built as the
+    // payload is read, so that each path text is joined and each name is
+    // transcoded once per read, not once per element.
+    struct Knoten {
+        std::u16string name16;  // the local name as the parser gives it
+        std::string path;       // the joined path ("/" + name per level)
+        bool anhaenge = false;  // the name is "Anhaenge"
+        int counter = 0;        // repetition counter of this path
+        std::vector<std::unique_ptr<Knoten>> kinder;  // in order of first appearance
+        std::unordered_map<std::u16string_view, Knoten*> kindNachName;
+        std::size_t pos = 0;    // its place among its parent's children
+        Knoten* zuletzt = nullptr;  // the child opened last, tried first
+    };
+
     bool rootSteps(const std::string& name, const XERCES_CPP_NAMESPACE::Attributes& attrs);
-    void openElement(const std::string& name);
+    void openElement(Knoten& knoten);
+    Knoten& kindNachUtf8(const std::string& name);
+    Knoten& kindNachXml(const XMLCh* localname);
+    Knoten& neuesKind(Knoten& parent, std::string name);
     void melde(const std::string& text, const std::string& schluessel);
     std::string attribute(const XERCES_CPP_NAMESPACE::Attributes& attrs, const XMLCh* name,
                           bool& present) const;
-    std::string joinedPath(std::size_t depth) const;
     void refuse(const std::string& text) const;
+    void refuseDepth() const;
 
     bool firstElement = true;
     bool leafOpen = false;
-    std::vector<std::string> elementStack;
-    // The joined path of each open level, so that no path is built twice.
-    std::vector<std::string> pathStack;
-    std::map<std::string, std::set<std::string>> childNames;
-    std::map<std::string, int> counters;
+    // Above the payload's top-level elements; never opened or closed.
+    Knoten wurzel;
+    // The open elements that belong to paths, outermost first.
+    std::vector<Knoten*> elementStack;
+    // Reused for every value, so that building an identifier allocates
+    // nothing once the buffers have grown.
+    std::vector<int> indexes;
+    EXMLIdentifierImpl identifier;
     boost::optional<std::string> aliasValue;
     boost::optional<std::string> referenzIdValue;
     IDaten* daten;
@@ -87,6 +110,8 @@ private:
     IDaten* aliasDaten;
     ITolkDaten* tolkDaten;
     std::string textBuffer;
+    // The path of a value whose path differs from its element's.
+    std::string textPfad;
     const ILogger* logger;
     std::vector<LeseMeldung>* meldungen;
     EXMLLeseEinstellungen einstellungen;

@@ -1,7 +1,6 @@
 #include "ruleruntime/meta/UniversalStringTranscoder.h"
 
 #include <stdexcept>
-#include <vector>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -33,25 +32,39 @@ std::string UniversalStringTranscoder::toUtf8(const XMLCh* text) const {
 
 std::string UniversalStringTranscoder::toUtf8(const XMLCh* text, XMLSize_t length) const {
     std::string result;
-    if (text == nullptr || length == 0) {
-        return result;
-    }
-    // Four bytes per UTF-16 unit always suffice; the loop only guards
-    // against a transcoder that stops early.
-    std::vector<XMLByte> buffer(4 * length + 1);
-    XMLSize_t done = 0;
-    while (done < length) {
-        XMLSize_t eaten = 0;
-        const XMLSize_t written =
-            transcoder->transcodeTo(text + done, length - done, buffer.data(), buffer.size() - 1,
-                                    eaten, xc::XMLTranscoder::UnRep_Throw);
-        if (eaten == 0) {
-            throw std::runtime_error("UTF-8-Umwandlung kommt nicht voran");
-        }
-        result.append(reinterpret_cast<const char*>(buffer.data()), written);
-        done += eaten;
-    }
+    appendUtf8(result, text, length);
     return result;
+}
+
+void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text,
+                                           XMLSize_t length) const {
+    if (text == nullptr || length == 0) {
+        return;
+    }
+    // Four bytes per UTF-16 unit always suffice, so the bytes are written
+    // straight into out; the loop only guards against a transcoder that
+    // stops early.
+    const std::size_t start = out.size();
+    out.resize(start + 4 * length);
+    std::size_t end = start;
+    try {
+        XMLSize_t done = 0;
+        while (done < length) {
+            XMLSize_t eaten = 0;
+            const XMLSize_t written = transcoder->transcodeTo(
+                text + done, length - done, reinterpret_cast<XMLByte*>(&out[end]), out.size() - end,
+                eaten, xc::XMLTranscoder::UnRep_Throw);
+            if (eaten == 0) {
+                throw std::runtime_error("UTF-8-Umwandlung kommt nicht voran");
+            }
+            end += written;
+            done += eaten;
+        }
+    } catch (...) {
+        out.resize(start);
+        throw;
+    }
+    out.resize(end);
 }
 
 }  // namespace morvelrules_48_0

@@ -23,6 +23,9 @@ public:
 
     std::string toUtf8(const XMLCh* text) const;
     std::string toUtf8(const XMLCh* text, XMLSize_t length) const;
+    // Appends the UTF-8 bytes of the text to out; on a failure out stays
+    // as it was.
+    void appendUtf8(std::string& out, const XMLCh* text, XMLSize_t length) const;
 
 private:
     std::unique_ptr<XERCES_CPP_NAMESPACE::XMLTranscoder> transcoder;
