@@ -8,6 +8,9 @@
 #include "ruleruntime/meta/ValidierungsModus.h"
 #include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazuapi/Defdaten.h"
+#include "ruleruntime/core/RtExternalIdentifier.h"
+#include "ruleruntime/core/RtInternalIdentifier.h"
+#include "tazuixo2/CheckFreigabedatumPruefen.h"
 #include "tazuixo2/DefdatenSteuernummerImpl.h"
 #include "tazuixo2/ExportedValidator.h"
 #include "tazuixo2/IXOEErklDaten.h"
@@ -42,8 +45,12 @@ public:
     std::vector<std::pair<std::string, std::vector<int>>> felder;
     bool partial = false;
 
-    void checkAll(mr::IDaten*, const mr::ApplikationsBedingungen&, mr::IErgebnis*, mr::ValidierungsModus* modus,
-                  mr::ILogger*) override {
+    std::vector<std::string> bedingungsNamen;
+
+    void checkAll(mr::IDaten*, const mr::ApplikationsBedingungen& bedingungen, mr::IErgebnis*,
+                  mr::ValidierungsModus* modus, mr::ILogger*) override {
+        for (const auto& b : bedingungen)
+            bedingungsNamen.push_back(b.first);
         record(*modus);
     }
     void check(mr::IDaten*, const mr::IdentifierSet& set, const mr::ApplikationsBedingungen&, mr::IErgebnis*,
@@ -459,4 +466,34 @@ TEST_F(FrameTest, SelectListServiceOfAValidatorThatCannotInitialiseAnswersACode)
     std::string xml;
     EXPECT_EQ(service.getSelectList("", xml), rc::INTERN);
     EXPECT_TRUE(capturedLog().contains("Interner Fehler: Meta-Informationen der Datenart nicht verfuegbar: "));
+}
+
+TEST_F(FrameTest, ReleaseDateRulesApplyOnlyWhenTheCaseIsSent) {
+    const std::unique_ptr<IxoApplikationsbedingung> bedingung = makeCheckFreigabedatumPruefen();
+    const mr::RtExternalIdentifier id("/Probe/Allgemein/Name", {1, 1, 1}, -2);
+    const std::set<mr::RtInternalIdentifier> partial;
+    const std::set<mr::RtExternalIdentifier> fehlerhaft;
+    tazu::host::ProcessingParameters parameters;
+    bedingung->setKontext(&parameters, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(bedingung->evaluate(nullptr, id, partial, fehlerhaft, nullptr));
+    EXPECT_TRUE(capturedLog().has(
+        2, "Pruefungen zum Freigabedatum werden deaktiviert, da kein Versand angefordert worden ist"));
+    parameters.sendRequested = true;
+    EXPECT_TRUE(bedingung->evaluate(nullptr, id, partial, fehlerhaft, nullptr));
+    parameters.sendRequested = false;
+    parameters.sendAuthenticatedRequested = true;
+    EXPECT_TRUE(bedingung->evaluate(nullptr, id, partial, fehlerhaft, nullptr));
+    // Registered on the validator step under its name.
+    RecordingValidator validator;
+    IxoValidator step(validator, false);
+    step.registerFreigabedatumPruefen();
+    IXODaten block;
+    tazu::host::ResultCollector collector;
+    EXPECT_EQ(step.run(parameters, block, ProcessingContext(nullptr, nullptr), collector), rc::OK);
+    EXPECT_EQ(validator.bedingungsNamen, (std::vector<std::string>{"TAZU_DV_Freigabedatum_pruefen"}));
+    // Without registration the validator gets no condition at all.
+    RecordingValidator ohne;
+    IxoValidator leer(ohne, false);
+    leer.run(parameters, block, ProcessingContext(nullptr, nullptr), collector);
+    EXPECT_TRUE(ohne.bedingungsNamen.empty());
 }
