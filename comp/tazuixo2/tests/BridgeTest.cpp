@@ -335,7 +335,27 @@ TEST_F(FrameTest, SelectListsOfTheProbe) {
     tazu_probe_1::IXValidator_tazu_probe_1 validator;
     SelectListService service(validator, env->newContext());
     std::string xml = "alt";
-    EXPECT_EQ(service.getSelectList("", xml), rc::KEINE_AUSWAHLLISTE);
+    ASSERT_EQ(service.getSelectList("", xml), rc::OK);
+    // Ordered by field path (the probe uses full paths), not by model order;
+    // the empty value is an empty element.
+    const std::size_t abrede = xml.find("<Feldkennung>/Probe/Allgemein/Abrede</Feldkennung>");
+    const std::size_t rechtsform = xml.find("<Feldkennung>/Probe/Anleger/Rechtsform</Feldkennung>");
+    ASSERT_NE(abrede, std::string::npos) << xml;
+    ASSERT_NE(rechtsform, std::string::npos) << xml;
+    EXPECT_LT(abrede, rechtsform);
+    EXPECT_EQ(xml.find("<?xml"), 0u);
+    EXPECT_NE(xml.find("<TazuGetAuswahlListen xmlns=\"http://tazu.example/schnittstelle/TazuGetAuswahlListen\">"),
+              std::string::npos)
+        << xml;
+    EXPECT_NE(xml.find("<ListenElement>GmbH</ListenElement>"), std::string::npos);
+    EXPECT_NE(xml.find("<ListenElement/>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("Bemerkung"), std::string::npos);
+    // One named field: the caller's identifier as given.
+    ASSERT_EQ(service.getSelectList("Rechtsform_9", xml), rc::OK);
+    EXPECT_NE(xml.find("<Feldkennung>Rechtsform_9</Feldkennung>"), std::string::npos) << xml;
+    EXPECT_EQ(xml.find("Abrede"), std::string::npos);
+    // A field that is no open enumeration has no list.
+    EXPECT_EQ(service.getSelectList("Bemerkung_2", xml), rc::KEINE_AUSWAHLLISTE);
     EXPECT_EQ(xml, "");
     EXPECT_TRUE(capturedLog().has(2, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."));
     EXPECT_EQ(service.getSelectList("Gibtsnicht", xml), rc::KEINE_AUSWAHLLISTE);

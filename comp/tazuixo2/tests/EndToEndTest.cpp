@@ -120,8 +120,9 @@ TEST(EndToEnd, TransformSchemaSelectListsAndSettingsAnswer) {
     EXPECT_EQ(settings.out.find("isBetaVersion=false"), 0u);
     EXPECT_NE(settings.out.find("allowMultipleData=3"), std::string::npos);
 
-    // The probe has no open enumeration: the service answers "no lists".
-    EXPECT_EQ(tazu("selectlists Probe").status, 2);
+    const Output lists = tazu("selectlists Probe");
+    EXPECT_EQ(lists.status, 0);
+    EXPECT_NE(lists.out.find("<Feldkennung>/Probe/Anleger/Rechtsform</Feldkennung>"), std::string::npos) << lists.out;
 }
 
 TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheNamedFields) {

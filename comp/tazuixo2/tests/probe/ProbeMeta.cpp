@@ -21,11 +21,13 @@ const DatenartBeschreibung kDatenart = {
 
 const StringParameter kText = {1, 255, 1, 255, nullptr, nullptr, false, false};
 const StringParameter kLang = {0, 100000000, 0, 100000000, nullptr, nullptr, true, false};
+const char* const kRechtsformen[] = {"GmbH", "", "AG", nullptr};
+const OffeneEnumerationParameter kRechtsform = {20, kRechtsformen};
 
 FeldBeschreibung feld(std::int32_t nr, const char* unique, const char* pfad, const void* format,
                       const char* eingefuegt, bool ersteSeite, const char* zeile, bool pflicht,
-                      const AnnotationsEintrag* annotationen = nullptr) {
-    return FeldBeschreibung{nr,      unique, pfad,    1,     1,       format,  "",      "",   eingefuegt,
+                      const AnnotationsEintrag* annotationen = nullptr, std::uint32_t formatCode = 1) {
+    return FeldBeschreibung{nr,      unique, pfad,    1,     formatCode, format,  "",      "",   eingefuegt,
                             ersteSeite, zeile, false, pflicht, nullptr, false, -1,    0,    nullptr,
                             0,       nullptr, annotationen};
 }
@@ -39,6 +41,8 @@ const FeldBeschreibung kFelder[] = {
     feld(6, "Dateiinhalt_6", "/Probe/Anhang/Dateiinhalt", &kLang, "", false, "", false),
     feld(7, "Dateigroesse_7", "/Probe/Anhang/Dateigroesse", &kText, "", false, "", false),
     feld(8, "Geheim_8", "/Probe/Allgemein/Geheim", &kText, "", false, "", false, kKeineTolkFelder),
+    feld(9, "Rechtsform_9", "/Probe/Anleger/Rechtsform", &kRechtsform, "", false, "", false, nullptr, 8),
+    feld(10, "Abrede_10", "/Probe/Allgemein/Abrede", &kRechtsform, "", false, "", false, nullptr, 8),
     FeldBeschreibung{0, nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, false, nullptr, false, false,
                      nullptr, false, 0, 0, nullptr, 0, nullptr, nullptr},
 };
