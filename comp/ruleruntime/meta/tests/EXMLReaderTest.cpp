@@ -71,6 +71,56 @@ TEST(EXMLReader, LeavesGetPathAndOneCounterPerLevelThatRestartsPerParent) {
     EXPECT_TRUE(r.meldungen.empty());
 }
 
+// Children that come in a different order under each instance of their
+// parent, a parent with many names, and a leaf between the groups: each
+// counter belongs to its own path and restarts with each new parent.
+TEST(EXMLReader, CountersFollowTheirPathWhateverTheOrderOfSiblings) {
+    std::string text =
+        "<R version=\"1\">"
+        "<G><A>1</A><B>2</B><A>3</A></G>"
+        "<G><B>4</B><C>5</C><A>6</A></G>"
+        "<K>7</K>"
+        "<G><C>8</C><C>9</C></G><M>";
+    for (int i = 0; i < 40; ++i) text += "<n" + std::to_string(i) + ">u" + std::to_string(i) + "</n" + std::to_string(i) + ">";
+    text += "</M><M>";
+    for (int i = 39; i >= 0; --i) text += "<n" + std::to_string(i) + ">v" + std::to_string(i) + "</n" + std::to_string(i) + ">";
+    text += "<n7>w</n7></M></R>";
+    ReadResult r;
+    read(nestedReader(), text, r);
+    struct Expected {
+        const char* path;
+        std::vector<int> indexes;
+        const char* wert;
+    };
+    const Expected expected[] = {
+        {"/G/A", {1, 1}, "1"}, {"/G/B", {1, 1}, "2"}, {"/G/A", {1, 2}, "3"},
+        {"/G/B", {2, 1}, "4"}, {"/G/C", {2, 1}, "5"}, {"/G/A", {2, 1}, "6"},
+        {"/K", {1}, "7"},      {"/G/C", {3, 1}, "8"}, {"/G/C", {3, 2}, "9"},
+        {"/M/n0", {1, 1}, "u0"}, {"/M/n39", {1, 1}, "u39"}, {"/M/n0", {2, 1}, "v0"},
+        {"/M/n39", {2, 1}, "v39"}, {"/M/n7", {2, 1}, "v7"}, {"/M/n7", {2, 2}, "w"},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(std::string(e.path) + " " + std::to_string(e.indexes.front()));
+        EXPECT_TRUE(r.has(e.path, e.indexes));
+        EXPECT_EQ(r.wert(e.path, e.indexes), e.wert);
+    }
+    EXPECT_EQ(r.daten.getWerte().size(), 9u + 81u);
+    EXPECT_TRUE(r.meldungen.empty());
+}
+
+// Inside the frame element a second top-level element under the name the
+// root has in paths continues the root's counter; one under the root's own
+// name is a path of its own.
+TEST(EXMLReader, TopLevelSiblingsInsideTheFrameShareTheRootPathName) {
+    ReadResult r;
+    const EXMLReader reader("D", "", true, "P", true, false);
+    read(reader, "<R version=\"1\"><X>a</X></R><P><X>b</X></P><R><X>c</X></R>", r);
+    EXPECT_EQ(r.wert("/P/X", {1, 1}), "a");
+    EXPECT_EQ(r.wert("/P/X", {2, 1}), "b");
+    EXPECT_EQ(r.wert("/R/X", {1, 1}), "c");
+    EXPECT_EQ(r.daten.getWerte().size(), 3u);
+}
+
 TEST(EXMLReader, RootInPathUsesRootPathNameAndIgnoresSchemaInstanceAttributes) {
     ReadResult r;
     read(rootReader(), readFixture("reader-root-in-path.xml"), r);

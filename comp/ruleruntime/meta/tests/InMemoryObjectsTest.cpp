@@ -1,5 +1,7 @@
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,45 @@ TEST(DatenImpl, StoresTheFirstValueAndWalksInIdentifierOrder) {
     it->next();
     EXPECT_FALSE(it->hasNext());
     EXPECT_EQ(it->getIdentifier(), nullptr);
+}
+
+// Values of one path arrive in rising order from a payload, but any order
+// must give the same store as a plain map: first value wins, identifier
+// order when walking, and copies and moved stores go on taking values.
+TEST(DatenImpl, AnyInsertOrderGivesTheSameStore) {
+    struct Wert {
+        const char* path;
+        std::vector<int> indexes;
+        const char* wert;
+    };
+    const std::vector<Wert> folge = {
+        {"/A/B", {1, 1}, "1"}, {"/A/B", {1, 2}, "2"}, {"/A/C", {1, 1}, "3"},
+        {"/A/B", {2, 1}, "4"}, {"/A/B", {1, 1}, "doppelt"}, {"/A/B", {1, 3}, "5"},
+        {"/A/B", {1}, "6"},    {"/A", {1}, "7"},          {"/A/B", {3, 1}, "8"},
+        {"/A/B", {2, 5}, "9"}, {"/A/C", {1, 1}, "doppelt"}, {"/A/C", {0, 9}, "10"},
+        {"/A/B", {3, 1, 1}, "11"},
+    };
+    DatenImpl::Werte erwartet;
+    DatenImpl d;
+    DatenImpl kopie;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const RtExternalIdentifier id(folge[i].path, folge[i].indexes, -2);
+        erwartet.emplace(id, folge[i].wert);
+        d.addWert(&id, folge[i].wert);
+        if (i == 5) kopie = d;  // from here on both take the same values
+        if (i > 5) kopie.addWert(&id, folge[i].wert);
+    }
+    EXPECT_EQ(d.getWerte(), erwartet);
+    EXPECT_EQ(kopie.getWerte(), erwartet);
+
+    DatenImpl bewegt(std::move(d));
+    const RtExternalIdentifier neu("/A/B", std::vector<int>{9, 9}, -2);
+    bewegt.addWert(&neu, "n");
+    DatenImpl zugewiesen;
+    zugewiesen = std::move(bewegt);
+    zugewiesen.addWert(&neu, "nicht");
+    EXPECT_EQ(zugewiesen.getWert(&neu), "n");
+    EXPECT_EQ(zugewiesen.getWerte().size(), erwartet.size() + 1);
 }
 
 TEST(DatenImpl, DisplayPath) {
