@@ -59,6 +59,15 @@ bool strengeZahl(const std::string& text, int& out) {
 
 int ziffer(const std::string& wert, std::size_t i) { return wert[i] - '0'; }
 
+// Converting without definition data is a program error, not a bad value.
+void brauchtDefdaten(const IDefdatenSteuernummer* defdaten) {
+    if (defdaten == nullptr) {
+        throw std::runtime_error(
+            "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! "
+            "(IMetafeld::convert)");
+    }
+}
+
 }  // namespace
 
 std::string SteuernummerVerifier::bildeBundesfinanzamtsnummer(int landnummer, const std::string& finanzamtsziffern,
@@ -80,11 +89,7 @@ const RtRegex& SteuernummerVerifier::getAnzeigeMuster(const IFormatierung& f) co
 
 KonvertierungsErgebnis SteuernummerVerifier::convertToInternal(const std::string& wert,
                                                                const IDefdatenSteuernummer* defdaten) const {
-    if (defdaten == nullptr) {
-        throw std::runtime_error(
-            "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! "
-            "(IMetafeld::convert)");
-    }
+    brauchtDefdaten(defdaten);
     const KonvertierungsErgebnis ungueltig{wert, kKonvertierungsmeldung};
     // A value without "@" lacks the Land number: that is a bad value like any
     // other, so it is answered with the conversion message, not an exception.
@@ -105,23 +110,20 @@ KonvertierungsErgebnis SteuernummerVerifier::convertToInternal(const std::string
 
 KonvertierungsErgebnis SteuernummerVerifier::convertToDisplay(const std::string& wert,
                                                               const IDefdatenSteuernummer* defdaten) const {
-    if (defdaten == nullptr) {
-        throw std::runtime_error(
-            "Die Convert-Methode im SteuernummerVerifier benoetigt eine gueltige defdatenSteuernummer! "
-            "(IMetafeld::convert)");
-    }
-    if (!getFehlertextZuPruefung(wert, defdaten).empty()) return {wert, "Konvertiere nur gültige Steuernummmern."};
+    brauchtDefdaten(defdaten);
+    const KonvertierungsErgebnis ungueltig{wert, "Konvertiere nur gültige Steuernummmern."};
+    if (!getFehlertextZuPruefung(wert, defdaten).empty()) return ungueltig;
     RtRegexMatcher m(interneForm(), wert);
-    if (!m.matchesWhole()) return {wert, "Konvertiere nur gültige Steuernummmern."};
+    if (!m.matchesWhole()) return ungueltig;
     const std::string landText = m.group(1);
     const IFormatierung* f = defdaten->getFormatierung(leseZahl(landText, -1));
-    if (f == nullptr) return {wert, "Konvertiere nur gültige Steuernummmern."};
+    if (f == nullptr) return ungueltig;
     const int b = f->getStellenBezirk();
     const int u = f->getStellenUnterscheidung();
     const int fa = f->getStellenFinanzamt();
     // Layouts that do not fit the 13 digits would read past the value.
     if (fa < 0 || fa > 4 || b < 0 || u < 0 || 5 + b + u > static_cast<int>(wert.size())) {
-        return {wert, "Konvertiere nur gültige Steuernummmern."};
+        return ungueltig;
     }
     const std::string anzeige = f->getPraefix() + wert.substr(4 - fa, fa) + f->getTrenner1() + wert.substr(5, b) +
                                 f->getTrenner2() + wert.substr(5 + b, u) + f->getTrenner3() +
