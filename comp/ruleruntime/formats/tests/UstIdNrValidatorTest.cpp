@@ -88,6 +88,10 @@ TEST(UstIdNrValidator, NationalRules) {
         {"CY", "10259033p", false},     // check letter is upper case
         {"NL", "004495445B00", false},  // 00 at the end
         {"LT", "1195115150", false},    // length 10 is no form
+        {"LT", "100000000315", true},   // twelve digits
+        {"LT", "090000000110", true},   // remainder 10 under the first weights: the second decide
+        {"LT", "090000000119", false},
+        {"LT", "100000000305", false},  // eleventh digit must be 1
         {"SK", "2010317068", false},    // third digit 1
         {"ES", "B2801586A", false},
         {"ES", "12345678Z", true},      // DNI control letter
