@@ -343,29 +343,29 @@ struct KeyTuple {
     }
 };
 
+// One kind of key column of two equally long tuples: each key is either
+// given in both with the same value or absent in both.
+template <typename Column>
+bool columnsMatch(const Column& a, const Column& b, bool& someAbsent, bool& allAbsent) {
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].second && b[i].second && a[i].first == b[i].first) {
+            allAbsent = false;
+        } else if (!a[i].second && !b[i].second) {
+            someAbsent = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 ValidationResultType compareKeyTuples(const KeyTuple& a, const KeyTuple& b) {
     if (a.empty() || b.empty()) return ResultFalse;
     if (a.texts.size() != b.texts.size() || a.numbers.size() != b.numbers.size()) return ResultFalse;
     bool someAbsent = false;
     bool allAbsent = true;
-    for (std::size_t i = 0; i < a.texts.size(); ++i) {
-        if (a.texts[i].second && b.texts[i].second && a.texts[i].first == b.texts[i].first) {
-            allAbsent = false;
-        } else if (!a.texts[i].second && !b.texts[i].second) {
-            someAbsent = true;
-        } else {
-            return ResultFalse;
-        }
-    }
-    for (std::size_t i = 0; i < a.numbers.size(); ++i) {
-        if (a.numbers[i].second && b.numbers[i].second && a.numbers[i].first == b.numbers[i].first) {
-            allAbsent = false;
-        } else if (!a.numbers[i].second && !b.numbers[i].second) {
-            someAbsent = true;
-        } else {
-            return ResultFalse;
-        }
-    }
+    if (!columnsMatch(a.texts, b.texts, someAbsent, allAbsent)) return ResultFalse;
+    if (!columnsMatch(a.numbers, b.numbers, someAbsent, allAbsent)) return ResultFalse;
     if (allAbsent) return ResultFalse;
     return someAbsent ? ResultUnknown : ResultTrue;
 }
