@@ -18,9 +18,9 @@ namespace {
 // The walk every aggregate over references shares: clamp each expansion to
 // what the run recorded, report cut or missing positions to the combiner,
 // and end with the undefined value as soon as one field is undefined.
-template <typename In, typename Out, typename Getter>
+template <auto getter, typename In, typename Out>
 Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const IterationState& state, const ReferenceList& refs,
-              Combiner<In, Out>& combiner, Getter getter) {
+              Combiner<In, Out>& combiner) {
     bool anyFilter = false;
     const bool hModel = rc.getMeta() != nullptr && rc.getMeta()->isHModel();
     for (const FieldReference& ref : refs) {
@@ -39,7 +39,7 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
             const RtInternalIdentifier id = it.next();
             if (!rc.isDefined(id, false)) return combiner.undefinedResult();
-            combiner.add(getter(id), format, true);
+            combiner.add((rc.*getter)(id), format, true);
             ++counted;
         }
         if (counted < n) combiner.addMissing(format);
@@ -49,68 +49,60 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
 
 }  // namespace
 
-#define NUMBER_GETTER [this](const RtInternalIdentifier& id) { return getNumberAt(id); }
-#define DATE_GETTER [this](const RtInternalIdentifier& id) { return getDateAt(id); }
-#define STRING_GETTER [this](const RtInternalIdentifier& id) { return getStringAt(id); }
-
 IXORationalNumber RuntimeController::summe(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::SummeCombiner c;
-    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MaxWertCombiner c;
-    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::minWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MinWertCombiner c;
-    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::firstNumber(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::FirstValueCombinerNumber c;
-    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::maxDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MaxValueCombiner c;
-    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::minDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MinValueCombiner c;
-    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::firstDate(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerDate c;
-    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
 }
 
 IXOString RuntimeController::firstString(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerString c;
-    return aggregate(*this, *context, state, refs, c, STRING_GETTER);
+    return aggregate<&RuntimeController::getStringAt>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentNumbers(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXORationalNumber> c;
-    return aggregate(*this, *context, state, refs, c, NUMBER_GETTER);
+    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentStrings(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXOString> c;
-    return aggregate(*this, *context, state, refs, c, STRING_GETTER);
+    return aggregate<&RuntimeController::getStringAt>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentDates(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXODate> c;
-    return aggregate(*this, *context, state, refs, c, DATE_GETTER);
+    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
 }
-
-#undef NUMBER_GETTER
-#undef DATE_GETTER
-#undef STRING_GETTER
 
 IXORationalNumber RuntimeController::maxWert(const NumberValueSet& values) const {
     NumberCombiner::MaxWertCombiner c;
