@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <boost/thread/locks.hpp>
+
 #include "ruleruntime/formats/IDefdatenSteuernummer.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
 #include "ruleruntime/formats/RtRegexCache.h"
@@ -84,7 +86,13 @@ const RtRegex& SteuernummerVerifier::getAnzeigeMuster(const IFormatierung& f) co
                              f.getTrenner1() + "([0-9]{" + std::to_string(f.getStellenBezirk()) + "})" +
                              f.getTrenner2() + "([0-9]{" + std::to_string(f.getStellenUnterscheidung()) + "})" +
                              f.getTrenner3() + "([0-9]{1})@([0-9]{2})";
-    return getCachedRegex(text);
+    boost::lock_guard<boost::mutex> lock(mutex);
+    auto it = anzeigeMuster.find(text);
+    if (it == anzeigeMuster.end()) {
+        RtRegex compiled(text);
+        it = anzeigeMuster.emplace(text, std::move(compiled)).first;
+    }
+    return it->second;
 }
 
 KonvertierungsErgebnis SteuernummerVerifier::convertToInternal(const std::string& wert,

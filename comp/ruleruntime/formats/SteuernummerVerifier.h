@@ -1,8 +1,11 @@
 #ifndef MORVELRULES_FORMATS_STEUERNUMMERVERIFIER_H
 #define MORVELRULES_FORMATS_STEUERNUMMERVERIFIER_H
 
+#include <map>
 #include <string>
 #include <vector>
+
+#include <boost/thread/mutex.hpp>
 
 #include "ruleruntime/formats/IFeldtypVordefiniert.h"
 #include "ruleruntime/formats/RtRegex.h"
@@ -16,6 +19,10 @@ class IFormatierung;
 // negative patterns and check-digit methods come from the definition data.
 class SteuernummerVerifier : public IFeldtypVordefiniert {
 public:
+    SteuernummerVerifier() = default;
+    SteuernummerVerifier(const SteuernummerVerifier&) = delete;
+    SteuernummerVerifier& operator=(const SteuernummerVerifier&) = delete;
+
     int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
     // Display form with "@" and the Land number to the internal form. A
     // value that does not convert comes back with the conversion message.
@@ -30,7 +37,7 @@ public:
     int pruefeSteuernummer(const std::string& wert, const IDefdatenSteuernummer* defdaten, const RtRegex& form,
                            bool finanzamtBekannt) const;
     std::string getFehlertextZuPruefung(const std::string& wert, const IDefdatenSteuernummer* defdaten) const;
-    // The compiled display pattern of a layout, from the shared pattern cache.
+    // The compiled display pattern of a layout, compiled once per layout.
     const RtRegex& getAnzeigeMuster(const IFormatierung& formatierung) const;
 
     // Land 28, F 2, digits "93" give "2893"; Land 91, F 3, "143" give "9143".
@@ -51,6 +58,10 @@ public:
 
     // "Feld '$<fieldName>$': Sie haben eine ungültige Steuernummer angegeben."
     static const std::string kKonvertierungsmeldung;
+
+private:
+    mutable boost::mutex mutex;
+    mutable std::map<std::string, RtRegex> anzeigeMuster;
 };
 
 const SteuernummerVerifier& getSteuernummerVerifier();
