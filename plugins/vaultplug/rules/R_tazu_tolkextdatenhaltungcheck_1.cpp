@@ -72,7 +72,7 @@ const RegelEintrag* const kWurzelSchleife[] = {&kGesamtRegeln[1], &kGesamtRegeln
 }  // namespace
 
 R_tazu_tolkextdatenhaltungcheck_1::R_tazu_tolkextdatenhaltungcheck_1(const Meta_tazu_tolkextdatenhaltungcheck_1& meta)
-    : checkAlle(*this), checkFehler(*this), checkHinweis(*this), checkInfo(*this), meta(meta)
+    : checkFehler(*this), meta(meta)
 {
 }
 
@@ -125,10 +125,11 @@ void R_tazu_tolkextdatenhaltungcheck_1::checkPartial(MainValidatorController& ct
 {
     const ITeilValidierungChecker* checker = nullptr;
     switch (modus.regelart) {
-    case 0: checker = &checkFehler; break;
-    case 1: checker = &checkHinweis; break;
-    case 2: checker = &checkInfo; break;
-    case 3: checker = &checkAlle; break;
+    // Only the error kind has rules, so it is also all kinds together.
+    case 0:
+    case 3: checker = &checkFehler; break;
+    case 1:
+    case 2: checker = &checkOhneRegeln; break;
     default: regelartNichtUnterstuetzt(modus.regelart);
     }
     const TVCheckPreliminary_tazu_tolkextdatenhaltungcheck_1 preliminary(*this);

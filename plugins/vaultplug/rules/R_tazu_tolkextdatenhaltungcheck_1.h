@@ -71,10 +71,8 @@ public:
     void mvk_vk_vkQuittungen_req_0(morvelrules_48_0::MainValidatorController& ctrl, const Indizes& indizes) const;
 
 private:
-    TVCheckAlle_tazu_tolkextdatenhaltungcheck_1 checkAlle;
     TVCheckFehler_tazu_tolkextdatenhaltungcheck_1 checkFehler;
-    TVCheckHinweis_tazu_tolkextdatenhaltungcheck_1 checkHinweis;
-    TVCheckInfo_tazu_tolkextdatenhaltungcheck_1 checkInfo;
+    TVCheckLeer_tazu_tolkextdatenhaltungcheck_1 checkOhneRegeln;
     const Meta_tazu_tolkextdatenhaltungcheck_1& meta;
 };
 

@@ -30,14 +30,6 @@ void TVCheckFehler_tazu_tolkextdatenhaltungcheck_1::check(MainValidatorControlle
     }
 }
 
-void TVCheckAlle_tazu_tolkextdatenhaltungcheck_1::check(MainValidatorController& ctrl, int feldnummer,
-                                                        const std::vector<int>& indexes) const
-{
-    fehler.check(ctrl, feldnummer, indexes);
-    hinweis.check(ctrl, feldnummer, indexes);
-    info.check(ctrl, feldnummer, indexes);
-}
-
 void TVCheckPreliminary_tazu_tolkextdatenhaltungcheck_1::check(MainValidatorController& ctrl, int feldnummer,
                                                                const std::vector<int>& indexes) const
 {

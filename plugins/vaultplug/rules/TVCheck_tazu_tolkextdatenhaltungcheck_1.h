@@ -24,39 +24,11 @@ private:
     const R_tazu_tolkextdatenhaltungcheck_1& regeln;
 };
 
-// The data type has no hint rules.
-class TVCheckHinweis_tazu_tolkextdatenhaltungcheck_1 : public morvelrules_48_0::ITeilValidierungChecker {
+// The checker of a kind without rules: the data type has no hint and no
+// info rules.
+class TVCheckLeer_tazu_tolkextdatenhaltungcheck_1 : public morvelrules_48_0::ITeilValidierungChecker {
 public:
-    explicit TVCheckHinweis_tazu_tolkextdatenhaltungcheck_1(const R_tazu_tolkextdatenhaltungcheck_1& regeln)
-        : regeln(regeln) {}
     void check(morvelrules_48_0::MainValidatorController&, int, const std::vector<int>&) const override {}
-
-private:
-    [[maybe_unused]] const R_tazu_tolkextdatenhaltungcheck_1& regeln;
-};
-
-// The data type has no info rules.
-class TVCheckInfo_tazu_tolkextdatenhaltungcheck_1 : public morvelrules_48_0::ITeilValidierungChecker {
-public:
-    explicit TVCheckInfo_tazu_tolkextdatenhaltungcheck_1(const R_tazu_tolkextdatenhaltungcheck_1& regeln)
-        : regeln(regeln) {}
-    void check(morvelrules_48_0::MainValidatorController&, int, const std::vector<int>&) const override {}
-
-private:
-    [[maybe_unused]] const R_tazu_tolkextdatenhaltungcheck_1& regeln;
-};
-
-class TVCheckAlle_tazu_tolkextdatenhaltungcheck_1 : public morvelrules_48_0::ITeilValidierungChecker {
-public:
-    explicit TVCheckAlle_tazu_tolkextdatenhaltungcheck_1(const R_tazu_tolkextdatenhaltungcheck_1& regeln)
-        : fehler(regeln), hinweis(regeln), info(regeln) {}
-    void check(morvelrules_48_0::MainValidatorController& ctrl, int feldnummer,
-               const std::vector<int>& indexes) const override;
-
-private:
-    TVCheckFehler_tazu_tolkextdatenhaltungcheck_1 fehler;
-    TVCheckHinweis_tazu_tolkextdatenhaltungcheck_1 hinweis;
-    TVCheckInfo_tazu_tolkextdatenhaltungcheck_1 info;
 };
 
 // The mandatory-field rule of the field, if it has one.
