@@ -1,8 +1,14 @@
-// Reading and writing a large payload, each beside its floor: a bare
-// Xerces SAX2 parse of the same bytes with a handler that does nothing.
+// Reading a large payload beside its floor: a bare Xerces SAX2 parse of the
+// same bytes (the frame tags included) with a handler that does nothing.
+//
+// Each reader iteration parses the bytes bare as well, untimed for the
+// reader's own figure, so that reader and floor are measured side by side
+// under the same load of the machine. Every row shows the reader's time per
+// read, the floor's ("sax2_ms") and their ratio ("ratio_to_sax2").
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -10,15 +16,18 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/EXMLReader.h"
+#include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 
 namespace morvelrules_48_0 {
 namespace {
 
 namespace xc = XERCES_CPP_NAMESPACE;
+using Clock = std::chrono::steady_clock;
 
 class Steuerung : public ISteuerungsInformation {
 public:
@@ -31,73 +40,141 @@ public:
     std::string art, version, anhaenge;
 };
 
-// 300 investors with 60 rows of three fields each, as a fund payload.
-const std::string& payload() {
-    static const std::string text = [] {
-        std::string t = "<InvStG51Feststellung version=\"4\">";
-        for (int a = 0; a < 300; ++a) {
-            t += "<Anleger><Name>Anleger Nummer " + std::to_string(a) + "</Name>";
-            for (int z = 0; z < 60; ++z) {
-                t += "<Zeile><Betrag>" + std::to_string(z * 13) + ",50</Betrag><Art>A</Art><Datum>17.05.2024</Datum></Zeile>";
-            }
-            t += "</Anleger>";
+// Takes every value and keeps nothing: what is left is the reader's own cost.
+class Verwerfen : public IDaten {
+public:
+    std::string getWert(const IIdentifier*) const override { return std::string(); }
+    std::string getXPath(const IIdentifier*) const override { return std::string(); }
+    IDatenIterator* createIterator() const override { return nullptr; }
+    void addWert(const IIdentifier* id, const std::string& wert) override {
+        benchmark::DoNotOptimize(id);
+        benchmark::DoNotOptimize(wert.data());
+        ++anzahl;
+    }
+    std::size_t anzahl = 0;
+};
+
+// A fund payload: investors with rows of three fields each, and optionally
+// an attachments section of a later version with files in base64.
+std::string fundPayload(int anleger, int zeilen, int anhaenge) {
+    std::string t = "<InvStG51Feststellung version=\"4\">";
+    for (int a = 0; a < anleger; ++a) {
+        t += "<Anleger><Name>Anleger Nummer " + std::to_string(a) + "</Name>";
+        for (int z = 0; z < zeilen; ++z) {
+            t += "<Zeile><Betrag>" + std::to_string(z * 13) +
+                 ",50</Betrag><Art>A</Art><Datum>17.05.2024</Datum></Zeile>";
         }
-        return t + "</InvStG51Feststellung>";
-    }();
-    return text;
+        t += "</Anleger>";
+    }
+    if (anhaenge > 0) {
+        const std::string inhalt(1200, 'Q');
+        t += "<Anhaenge version=\"2\">";
+        for (int n = 0; n < anhaenge; ++n) {
+            t += "<Anhang><Dateiname>anlage-" + std::to_string(n) +
+                 ".pdf</Dateiname><Dateityp>pdf</Dateityp><Dateigroesse>" +
+                 std::to_string(900 + n) + "</Dateigroesse><Dateiinhalt>" + inhalt +
+                 "</Dateiinhalt></Anhang>";
+        }
+        t += "</Anhaenge>";
+    }
+    return t + "</InvStG51Feststellung>";
 }
 
-void bareParse(const std::string& text) {
-    std::unique_ptr<xc::SAX2XMLReader> parser(xc::XMLReaderFactory::createXMLReader());
+struct Fixture {
+    std::string text;    // what the frame hands to the reader
+    std::string framed;  // the bytes the parser sees: text inside the frame tags
+};
+
+const Fixture& fixture(int which) {
+    static const std::vector<Fixture> fixtures = [] {
+        std::vector<Fixture> out;
+        for (const std::string& text : {fundPayload(300, 60, 0), fundPayload(150, 30, 400)}) {
+            out.push_back(Fixture{text, "<Nutzdaten>" + text + "</Nutzdaten>"});
+        }
+        return out;
+    }();
+    return fixtures.at(static_cast<std::size_t>(which));
+}
+
+void bareParse(const std::string& bytes) {
+    std::unique_ptr<xc::SAX2XMLReader> parser(
+        xc::XMLReaderFactory::createXMLReader(xc::XMLPlatformUtils::fgMemoryManager, nullptr));
+    // The reader's settings, so that both parse alike.
     parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
     parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
+    parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
     xc::DefaultHandler handler;
     parser->setContentHandler(&handler);
-    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "bench");
+    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
+                                 "bench");
     parser->parse(source);
 }
 
-// Seconds per bare parse, measured once.
-double floorSeconds() {
-    static const double seconds = [] {
-        const int runs = 10;
-        bareParse(payload());  // warm caches and the parser's pools first
-        const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < runs; ++i) bareParse(payload());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / runs;
-    }();
-    return seconds;
+double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
 }
 
-void reportRatio(benchmark::State& state, std::chrono::steady_clock::duration spent) {
-    const double perRun = std::chrono::duration<double>(spent).count() / static_cast<double>(state.iterations());
-    state.counters["ratio_to_sax2"] = perRun / floorSeconds();
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(payload().size()));
+void report(benchmark::State& state, const Fixture& f, double spent, double floor) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["sax2_ms"] = floor / n * 1e3;
+    state.counters["ratio_to_sax2"] = spent / floor;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(f.framed.size()));
 }
 
 void BM_BareSax2Parse(benchmark::State& state) {
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) bareParse(payload());
-    reportRatio(state, std::chrono::steady_clock::now() - start);
-}
-BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond);
-
-void BM_EXMLReaderRead(benchmark::State& state) {
-    const EXMLReader reader("InvStG51Feststellung", "", false, "", true, false);
-    const auto start = std::chrono::steady_clock::now();
+    const Fixture& f = fixture(static_cast<int>(state.range(0)));
+    double spent = 0;
     for (auto _ : state) {
-        DatenImpl daten;
-        Steuerung steuerung;
-        std::vector<LeseMeldung> meldungen;
-        LeseZiel ziel;
-        ziel.steuerung = &steuerung;
-        ziel.daten = &daten;
-        reader.read(payload(), ziel, nullptr, &meldungen);
-        benchmark::DoNotOptimize(daten.getWerte().size());
+        const auto start = Clock::now();
+        bareParse(f.framed);
+        const double s = seconds(Clock::now() - start);
+        state.SetIterationTime(s);
+        spent += s;
     }
-    reportRatio(state, std::chrono::steady_clock::now() - start);
+    report(state, f, spent, spent);
 }
-BENCHMARK(BM_EXMLReaderRead)->Unit(benchmark::kMillisecond);
+
+// One read into the store, the store's release included: the frame drops
+// each data block's values after use.
+template <class Store>
+void readBeside(benchmark::State& state) {
+    const Fixture& f = fixture(static_cast<int>(state.range(0)));
+    const EXMLReader reader("InvStG51Feststellung", "", false, "", true, false);
+    double spent = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        const auto before = Clock::now();
+        bareParse(f.framed);
+        const auto start = Clock::now();
+        {
+            Store daten;
+            Steuerung steuerung;
+            std::vector<LeseMeldung> meldungen;
+            LeseZiel ziel;
+            ziel.steuerung = &steuerung;
+            ziel.daten = &daten;
+            reader.read(f.text, ziel, nullptr, &meldungen);
+            benchmark::DoNotOptimize(&daten);
+        }
+        const auto end = Clock::now();
+        state.SetIterationTime(seconds(end - start));
+        spent += seconds(end - start);
+        floor += seconds(start - before);
+    }
+    report(state, f, spent, floor);
+}
+
+void BM_EXMLReaderRead(benchmark::State& state) { readBeside<DatenImpl>(state); }
+void BM_EXMLReaderReadDiscarding(benchmark::State& state) { readBeside<Verwerfen>(state); }
+
+// Argument 0: 300 investors with 60 rows each; 1: 150 investors with 30
+// rows each and 400 attachments.
+BENCHMARK(BM_BareSax2Parse)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EXMLReaderRead)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EXMLReaderReadDiscarding)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace morvelrules_48_0
