@@ -60,6 +60,10 @@ public:
     static const std::string kKonvertierungsmeldung;
 
 private:
+    // The display patterns are built from the host's Land layouts, not from
+    // the data type's description: they stay in a cache of this verifier,
+    // under a lock of its own, so host data never fills the shared pattern
+    // cache of the field formats.
     mutable boost::mutex mutex;
     mutable std::map<std::string, RtRegex> anzeigeMuster;
 };
