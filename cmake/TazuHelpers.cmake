@@ -87,20 +87,28 @@ function(tazu_embed_resource lib)
   target_sources(${lib} PRIVATE "${out_cpp}" "${out_h}")
 endfunction()
 
-# tazu_add_plugin(<name> SOURCES ... [LIBS ...])
+# tazu_add_plugin(<name> SOURCES ... [LIBS ...] [TEST])
 #   One plug-in as a shared library. Symbols are hidden unless marked for
 #   export, undefined symbols are refused at link time, and the library
 #   lands in <build>/plugins, where the reference host looks by default.
+#   A TEST plug-in lands in a testplugins folder beside its tests instead
+#   and is never installed.
 set(TAZU_BUILD_PLUGIN_DIR "${PROJECT_BINARY_DIR}/plugins")
 set(TAZU_INSTALL_PLUGIN_DIR "${CMAKE_INSTALL_LIBDIR}/tazu/plugins")
 function(tazu_add_plugin name)
-  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(P "TEST" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   # Sanitizer runtimes are linked into executables only (clang), so a
   # sanitized plug-in leaves their symbols to the loading program.
   if(NOT TAZU_SANITIZE)
     target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  endif()
+  if(P_TEST)
+    set_target_properties(${name} PROPERTIES
+        PREFIX "lib"
+        LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/testplugins")
+    return()
   endif()
   set_target_properties(${name} PROPERTIES
       PREFIX "lib"
