@@ -10,6 +10,7 @@ namespace tazu::ixo2 {
 
 IXODaten::IXODaten(std::string rootPath) : rootPath(std::move(rootPath)), header(kHeaderCount) {}
 
+// The copy starts without hints: those of the other block point into its map.
 IXODaten::IXODaten(const IXODaten& other)
     : IDaten(other), INutzdatenblock(other), rootPath(other.rootPath), header(other.header),
       zusatzInfos(other.zusatzInfos), anhaengeVersion(other.anhaengeVersion), werte(other.werte),
@@ -42,15 +43,43 @@ void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const st
     if (!identifier)
         return;
     IXOIdentifier key(*identifier);
-    const auto it = werte.find(key);
-    if (it != werte.end())
+    const auto last = letzte.find(std::string_view(key.getPath()));
+    if (last != letzte.end()) {
+        const Werte::iterator vorher = last->second;
+        if (vorher->first < key) {
+            const Werte::iterator danach = std::next(vorher);
+            if (danach == werte.end() || key < danach->first) {
+                last->second = werte.emplace_hint(danach, std::move(key), wert);
+                return;
+            }
+            if (!(danach->first < key)) {
+                danach->second = wert;
+                return;
+            }
+        } else if (!(key < vorher->first)) {
+            vorher->second = wert;
+            return;
+        }
+    }
+    // Out of order or a path not seen before: search the place.
+    const auto it = werte.lower_bound(key);
+    if (it != werte.end() && !(key < it->first)) {
         it->second = wert;
-    else
-        werte.emplace(std::move(key), wert);
+        remember(it);
+        return;
+    }
+    remember(werte.emplace_hint(it, std::move(key), wert));
 }
 
 bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
-    return werte.emplace(identifier, wert).second;
+    const auto stored = werte.emplace(identifier, wert);
+    if (stored.second)
+        remember(stored.first);
+    return stored.second;
+}
+
+void IXODaten::remember(Werte::iterator stored) {
+    letzte[std::string_view(stored->first.getPath())] = stored;
 }
 
 plugin2::iface::IPrintDatenIterator* IXODaten::createPrintIterator() const {

@@ -8,6 +8,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tazu::ixo2 {
@@ -55,30 +58,41 @@ public:
     const std::string& getDatenLieferant() const { return header[kDatenLieferant]; }
     const std::string& getAnhaengeVersion() const { return anhaengeVersion; }
 
-    void setNutzdatenTicket(const std::string& v) { header[kTicket] = v; }
-    void setHeaderVersion(const std::string& v) { header[kHeaderVersion] = v; }
-    void setNutzdatenVersion(const std::string& v) { header[kNutzdatenVersion] = v; }
-    void setNutzdatenArt(const std::string& v) { header[kNutzdatenArt] = v; }
-    void setEmpfaengerId(const std::string& v) { header[kEmpfaengerId] = v; }
-    void setEmpfaenger(const std::string& v) { header[kEmpfaenger] = v; }
-    void setProduktName(const std::string& v) { header[kProduktName] = v; }
-    void setProduktVersion(const std::string& v) { header[kProduktVersion] = v; }
-    void setDatenLieferant(const std::string& v) { header[kDatenLieferant] = v; }
-    void setAnhaengeVersion(const std::string& v) { anhaengeVersion = v; }
+    void setNutzdatenTicket(std::string v) { header[kTicket] = std::move(v); }
+    void setHeaderVersion(std::string v) { header[kHeaderVersion] = std::move(v); }
+    void setNutzdatenVersion(std::string v) { header[kNutzdatenVersion] = std::move(v); }
+    void setNutzdatenArt(std::string v) { header[kNutzdatenArt] = std::move(v); }
+    void setEmpfaengerId(std::string v) { header[kEmpfaengerId] = std::move(v); }
+    void setEmpfaenger(std::string v) { header[kEmpfaenger] = std::move(v); }
+    void setProduktName(std::string v) { header[kProduktName] = std::move(v); }
+    void setProduktVersion(std::string v) { header[kProduktVersion] = std::move(v); }
+    void setDatenLieferant(std::string v) { header[kDatenLieferant] = std::move(v); }
+    void setAnhaengeVersion(std::string v) { anhaengeVersion = std::move(v); }
 
     const IXOTolkDaten& getTolkDaten() const { return tolkDaten; }
     IXOTolkDaten& getTolkDaten() { return tolkDaten; }
     void setTolkDaten(const IXOTolkDaten& daten) { tolkDaten = daten; }
 
+    // A block keeps per path where its last value went, to place the next
+    // one without a search while a payload is read; once it is read, the
+    // block lets go of that; a later value starts over with a search.
+    void loadFinished() { decltype(letzte)().swap(letzte); }
+
     // Stores only when nothing is stored under the identifier yet.
     bool insertWert(const IXOIdentifier& identifier, const std::string& wert);
     const Werte& getWerte() const { return werte; }
     // The print data view renumbers repetitions and hands back the whole map.
-    void replaceWerte(Werte neueWerte) { werte = std::move(neueWerte); }
+    void replaceWerte(Werte neueWerte) {
+        letzte.clear();
+        werte = std::move(neueWerte);
+    }
     std::size_t getWertCount() const { return werte.size(); }
 
 protected:
     void dumpWerte() const;
+
+private:
+    void remember(Werte::iterator stored);
 
 private:
     enum HeaderIndex : std::size_t {
@@ -99,6 +113,10 @@ private:
     std::vector<std::string> zusatzInfos;
     std::string anhaengeVersion;
     Werte werte;
+    // Per path the value stored last. A payload delivers the values of one
+    // path in rising order, so the next one usually belongs right behind
+    // it; the key views the path held by the map entry itself.
+    std::unordered_map<std::string_view, Werte::iterator> letzte;
     IXOTolkDaten tolkDaten;
 };
 

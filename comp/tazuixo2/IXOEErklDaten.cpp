@@ -7,22 +7,31 @@ namespace tazu::ixo2 {
 
 namespace {
 
-std::vector<IXOIdentifier> vorsatzIdentifiers() {
-    // In the order of IXOErklDaten::VorsatzFeld.
-    static const char* const namen[] = {"Unterfallart", "OrdNrArt", "Vorgang",      "StNr",        "ID",
-                                        "IDEhefrau",    "Zeitraum", "Erstelldatum", "Erstellzeit", "AbsName",
-                                        "AbsStr",       "AbsPlz",   "AbsOrt"};
-    std::vector<IXOIdentifier> ids;
-    ids.reserve(13);
-    for (const char* name : namen)
-        ids.emplace_back(std::string("/Vorsatz/") + name, std::vector<int>{1, 1});
+// The Vorsatz identifiers are the same for every block: built once and
+// shared, not held by each block.
+const std::vector<IXOIdentifier>& vorsatzIdentifiers() {
+    static const std::vector<IXOIdentifier> ids = [] {
+        // In the order of IXOErklDaten::VorsatzFeld.
+        static const char* const namen[] = {"Unterfallart", "OrdNrArt", "Vorgang",      "StNr",        "ID",
+                                            "IDEhefrau",    "Zeitraum", "Erstelldatum", "Erstellzeit", "AbsName",
+                                            "AbsStr",       "AbsPlz",   "AbsOrt"};
+        std::vector<IXOIdentifier> list;
+        list.reserve(13);
+        for (const char* name : namen)
+            list.emplace_back(std::string("/Vorsatz/") + name, std::vector<int>{1, 1});
+        return list;
+    }();
     return ids;
+}
+
+const IXOIdentifier& ordnungsbegriff() {
+    static const IXOIdentifier id("/Vorsatz/Ordnungsbegriff", {1, 1});
+    return id;
 }
 
 } // namespace
 
-IXOEErklDaten::IXOEErklDaten()
-    : vorsatz(vorsatzIdentifiers()), ordnungsbegriff("/Vorsatz/Ordnungsbegriff", {1, 1}) {}
+IXOEErklDaten::IXOEErklDaten() = default;
 
 std::string IXOEErklDaten::getXPath(const morvelrules_48_0::IIdentifier* identifier) const {
     return identifier ? toXPath(*identifier) : std::string();
@@ -36,11 +45,11 @@ void IXOEErklDaten::dump() const {
 std::string IXOEErklDaten::getStNr() const {
     if (getVorsatz(OrdNrArt) == "S")
         return getVorsatz(StNr);
-    return getWert(&ordnungsbegriff);
+    return getWert(&ordnungsbegriff());
 }
 
 IXOIdentifier IXOEErklDaten::vorsatzIdentifier(VorsatzFeld feld) const {
-    return vorsatz[feld];
+    return vorsatzIdentifiers()[feld];
 }
 
 } // namespace tazu::ixo2

@@ -21,10 +21,6 @@ public:
 
 protected:
     IXOIdentifier vorsatzIdentifier(VorsatzFeld feld) const override;
-
-private:
-    const std::vector<IXOIdentifier> vorsatz;
-    const IXOIdentifier ordnungsbegriff;
 };
 
 } // namespace tazu::ixo2

@@ -16,14 +16,18 @@ void logText(int level, const std::string& text);
 
 // Composes one message from its parts with the classic locale (no digit
 // grouping, whatever the host's locale) and hands it over in one call.
+// Without a host logger nothing is composed.
 template <class... Parts>
 void logLine(int level, const Parts&... parts) {
     try {
+        plugin2::iface::IHostLogger* const logger = getLogger();
+        if (!logger)
+            return;
         std::ostringstream stream;
         stream.imbue(std::locale::classic());
         stream.exceptions(std::ios::badbit);
         (stream << ... << parts);
-        logText(level, stream.str());
+        logger->log(level, stream.str());
     } catch (...) {
         // Logging never changes the outcome of an operation.
     }

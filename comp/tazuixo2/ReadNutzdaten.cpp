@@ -162,6 +162,7 @@ int readXml(iface::IHostContext* context, const char* payload, std::size_t lengt
     try {
         logLine(1, "Beginne einlesen XML...");
         reader.read(text, ziel, &logger, &meldungen);
+        block.loadFinished();
         if (exml) {
             block.setTolkDaten(tolkDaten);
             if (auto* erkl = dynamic_cast<IXOErklDaten*>(&block)) {

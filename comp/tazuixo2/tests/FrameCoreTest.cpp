@@ -18,6 +18,7 @@
 #include "tazuixo2/ScopeTracer.h"
 #include "tazuixo2/ServiceGuard.h"
 
+#include <algorithm>
 #include <locale>
 #include <stdexcept>
 
@@ -323,6 +324,63 @@ TEST_F(FrameTest, DataBlockValuesHeaderAndDump) {
     const IXODaten copy(block);
     EXPECT_EQ(copy.getWert(&id), "zwei");
     EXPECT_THROW(IXONutzdatenListe().at(0), std::out_of_range);
+}
+
+TEST(IXODaten, ValuesFedInAnyOrderGiveTheSameBlock) {
+    // Several paths interleaved, with Usb variants and a value given twice:
+    // the later value of an identifier wins whatever the order.
+    std::vector<std::pair<IXOIdentifier, std::string>> folge;
+    for (int i = 1; i <= 4; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+            folge.emplace_back(IXOIdentifier("/A/B", {i, j}), "b" + std::to_string(i * 10 + j));
+            folge.emplace_back(IXOIdentifier("/A/C", {i, j}), "c" + std::to_string(i * 10 + j));
+        }
+        folge.emplace_back(IXOIdentifier("/A/B", {i, 1}, 2), "u" + std::to_string(i));
+        folge.emplace_back(IXOIdentifier("/A", {i}), "a" + std::to_string(i));
+    }
+    const auto load = [](const std::vector<std::pair<IXOIdentifier, std::string>>& werte) {
+        IXODaten block;
+        for (const auto& wert : werte)
+            block.addWert(&wert.first, wert.second);
+        block.addWert(&werte[3].first, "neu");
+        block.addWert(&werte[0].first, "erst");
+        return block.getWerte();
+    };
+    const IXODaten::Werte steigend = load(folge);
+    ASSERT_EQ(steigend.size(), folge.size());
+
+    std::vector<std::pair<IXOIdentifier, std::string>> umgekehrt(folge.rbegin(), folge.rend());
+    std::swap(umgekehrt[0], umgekehrt[umgekehrt.size() - 1]);
+    std::swap(umgekehrt[3], umgekehrt[umgekehrt.size() - 4]);
+    EXPECT_EQ(load(umgekehrt), steigend);
+
+    std::vector<std::pair<IXOIdentifier, std::string>> gemischt;
+    for (std::size_t i = 0; i < folge.size(); ++i)
+        gemischt.push_back(folge[(i * 7) % folge.size()]);
+    std::swap(gemischt[0], gemischt[std::find(gemischt.begin(), gemischt.end(), folge[0]) - gemischt.begin()]);
+    std::swap(gemischt[3], gemischt[std::find(gemischt.begin(), gemischt.end(), folge[3]) - gemischt.begin()]);
+    EXPECT_EQ(load(gemischt), steigend);
+
+    // A value given again in between overwrites in place.
+    IXODaten block;
+    for (const auto& wert : folge)
+        block.addWert(&wert.first, wert.second);
+    block.addWert(&folge[5].first, "mitte");
+    block.addWert(&folge[6].first, folge[6].second);
+    EXPECT_EQ(block.getWertCount(), folge.size());
+    EXPECT_EQ(block.getWert(&folge[5].first), "mitte");
+    EXPECT_TRUE(block.insertWert(IXOIdentifier("/A/B", {9, 9}), "x"));
+    block.addWert(&folge[7].first, "nach insert");
+    EXPECT_EQ(block.getWert(&folge[7].first), "nach insert");
+    EXPECT_EQ(block.getWertCount(), folge.size() + 1);
+
+    // Once loading is over, values still go to their place.
+    block.loadFinished();
+    block.addWert(&folge[2].first, "danach");
+    block.addWert(&folge[folge.size() - 1].first, "letzter");
+    EXPECT_EQ(block.getWert(&folge[2].first), "danach");
+    EXPECT_EQ(block.getWert(&folge[folge.size() - 1].first), "letzter");
+    EXPECT_EQ(block.getWertCount(), folge.size() + 1);
 }
 
 TEST(IXOEErklDaten, StNrFollowsTheOrdnungsbegriffKind) {
