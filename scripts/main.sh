@@ -21,7 +21,8 @@ for f in "${samples[@]}"; do
   echo "=== $f"
   "$tazu" check --hints "$f"
   rc=$?
-  # 1 means findings were reported, which is what most samples are for.
-  [ "$rc" -le 1 ] || status=$rc
+  # 1 (findings) and 2 (a fatal result code) are what most samples are
+  # there to show; anything above is a failure of the run itself.
+  [ "$rc" -le 2 ] || status=$rc
 done
 exit "$status"
