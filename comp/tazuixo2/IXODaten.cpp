@@ -43,7 +43,9 @@ void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const st
     if (!identifier)
         return;
     IXOIdentifier key(*identifier);
-    const auto last = letzte.find(std::string_view(key.getPath()));
+    // A small block is searched in a few steps; hints pay off only beyond.
+    const bool hinted = werte.size() >= kHintsAb;
+    const auto last = hinted ? letzte.find(std::string_view(key.getPath())) : letzte.end();
     if (last != letzte.end()) {
         const Werte::iterator vorher = last->second;
         if (vorher->first < key) {
@@ -61,19 +63,22 @@ void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const st
             return;
         }
     }
-    // Out of order or a path not seen before: search the place.
+    // A small block, a path not seen before or one out of order: search.
     const auto it = werte.lower_bound(key);
     if (it != werte.end() && !(key < it->first)) {
         it->second = wert;
-        remember(it);
+        if (hinted)
+            remember(it);
         return;
     }
-    remember(werte.emplace_hint(it, std::move(key), wert));
+    const Werte::iterator stored = werte.emplace_hint(it, std::move(key), wert);
+    if (hinted)
+        remember(stored);
 }
 
 bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
     const auto stored = werte.emplace(identifier, wert);
-    if (stored.second)
+    if (stored.second && werte.size() > kHintsAb)
         remember(stored.first);
     return stored.second;
 }

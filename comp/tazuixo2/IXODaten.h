@@ -93,6 +93,7 @@ protected:
 
 private:
     void remember(Werte::iterator stored);
+    static constexpr std::size_t kHintsAb = 32;
 
 private:
     enum HeaderIndex : std::size_t {

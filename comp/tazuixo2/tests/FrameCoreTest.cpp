@@ -330,7 +330,7 @@ TEST(IXODaten, ValuesFedInAnyOrderGiveTheSameBlock) {
     // Several paths interleaved, with Usb variants and a value given twice:
     // the later value of an identifier wins whatever the order.
     std::vector<std::pair<IXOIdentifier, std::string>> folge;
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= 12; ++i) {
         for (int j = 1; j <= 3; ++j) {
             folge.emplace_back(IXOIdentifier("/A/B", {i, j}), "b" + std::to_string(i * 10 + j));
             folge.emplace_back(IXOIdentifier("/A/C", {i, j}), "c" + std::to_string(i * 10 + j));
