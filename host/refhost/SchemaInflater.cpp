@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include "refhost/XercesText.h"
+
 namespace tazu::refhost {
 
 namespace {
@@ -20,14 +22,6 @@ namespace {
 using namespace xercesc;
 
 struct DoctypeRefused {};
-
-std::string toUtf8(const XMLCh* text) {
-    if (!text)
-        return std::string();
-    // As UTF-8, whatever the process's locale.
-    TranscodeToStr utf8(text, "UTF-8");
-    return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
-}
 
 class LocationHandler final : public DefaultHandler {
 public:
