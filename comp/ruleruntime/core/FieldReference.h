@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ruleruntime/core/LayerSpec.h"
+#include "ruleruntime/core/LayerRange.h"
 
 namespace morvelrules_48_0 {
 

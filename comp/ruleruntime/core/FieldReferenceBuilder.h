@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
-#include "ruleruntime/core/LayerSpec.h"
+#include "ruleruntime/core/LayerRange.h"
 #include "ruleruntime/core/SemanticIndexTemplate.h"
 
 namespace morvelrules_48_0 {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ruleruntime/core/SemanticIndexSpec.h"
+#include "ruleruntime/core/SemanticIndexDescription.h"
 
 namespace morvelrules_48_0 {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ruleruntime/core/FieldReference.h"
-#include "ruleruntime/core/SemanticIndexSpec.h"
+#include "ruleruntime/core/SemanticIndexDescription.h"
 
 namespace morvelrules_48_0 {
 

@@ -2,7 +2,7 @@
 
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/IterationState.h"
-#include "ruleruntime/core/LayerSpec.h"
+#include "ruleruntime/core/LayerRange.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 
 namespace morvelrules_48_0 {

@@ -1,4 +1,4 @@
-#include "ruleruntime/core/SemanticIndexSpec.h"
+#include "ruleruntime/core/SemanticIndexDescription.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "ruleruntime/core/LayerSpec.h"
+#include "ruleruntime/core/LayerRange.h"
 
 #include <stdexcept>
 
