@@ -30,7 +30,7 @@ function(tazu_add_benchmark name)
     return()
   endif()
   add_executable(${name} ${B_SOURCES})
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} tazu_bench_support benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY TAZU_BENCHMARKS ${name})
 endfunction()
 

@@ -2,6 +2,7 @@
 // SAX2 parse of the same bytes (the floor loading cannot beat). Goals:
 // loading at most twice the bare parse, peak memory of loading at most four
 // times the document.
+#include "BenchmarkFloor.h"
 #include "ProbeDatenart.h"
 #include "tazuapi/Defdaten.h"
 #include "tazuapi/ProcessingRequest.h"
@@ -76,16 +77,8 @@ std::uint64_t loadPeak = 0;
 
 void BM_BareSax2Parse(benchmark::State& state) {
     const std::string& doc = document();
-    DefaultHandler handler;
     for (auto _ : state) {
-        std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        MemBufInputSource source(reinterpret_cast<const XMLByte*>(doc.data()), doc.size(), "bench", false);
-        source.setCopyBufToStream(false);
-        reader->parse(source);
+        tazu::bench::bareSax2Parse(doc.data(), doc.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
@@ -169,20 +162,6 @@ BENCHMARK(BM_QueryPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ProcessNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean")
-                continue;
-            const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -191,17 +170,17 @@ int main(int argc, char** argv) {
         benchmark::Initialize(&argc, argv);
         const double size = static_cast<double>(document().size());
         const double beforeRuns = static_cast<double>(tazu::util::port::peakResidentBytes());
-        RatioReporter reporter;
+        tazu::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        const auto bare = reporter.times.find("BM_BareSax2Parse");
-        const auto load = reporter.times.find("BM_LoadNutzdaten");
-        const auto process = reporter.times.find("BM_ProcessNutzdaten");
+        const double bare = reporter.time("BM_BareSax2Parse");
+        const double load = reporter.time("BM_LoadNutzdaten");
+        const double process = reporter.time("BM_ProcessNutzdaten");
         std::printf("document size: %.1f MB\n", size / 1e6);
-        if (bare != reporter.times.end() && bare->second > 0) {
-            if (load != reporter.times.end())
-                std::printf("load / bare SAX2 parse: %.2f (goal: at most 2.00)\n", load->second / bare->second);
-            if (process != reporter.times.end())
-                std::printf("process / bare SAX2 parse: %.2f\n", process->second / bare->second);
+        if (bare > 0) {
+            if (load > 0)
+                std::printf("load / bare SAX2 parse: %.2f (goal: at most 2.00)\n", load / bare);
+            if (process > 0)
+                std::printf("process / bare SAX2 parse: %.2f\n", process / bare);
         }
         if (loadPeak > 0)
             std::printf("peak resident memory while loading: %.1f MB = %.2f x document (before: %.2f x; goal: at "

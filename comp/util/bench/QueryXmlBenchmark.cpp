@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchmarkFloor.h"
 #include "util/port/Port.h"
 #include "util/xml/QueryXml.h"
 
@@ -71,16 +72,8 @@ XmlQuery transferQuery() {
 
 void BM_BareSax2Parse(benchmark::State& state) {
     const std::string& doc = document();
-    DefaultHandler handler;
     for (auto _ : state) {
-        std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        MemBufInputSource source(reinterpret_cast<const XMLByte*>(doc.data()), doc.size(), "bench", false);
-        source.setCopyBufToStream(false);
-        reader->parse(source);
+        tazu::bench::bareSax2Parse(doc.data(), doc.size());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
@@ -104,26 +97,6 @@ void BM_QueryXmlTransferDocument(benchmark::State& state) {
 BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_QueryXmlTransferDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 
-// Keeps the fastest time per run of each benchmark for the ratio line.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) {
-            const std::string name = run.run_name.function_name;
-            const double t = run.GetAdjustedRealTime();
-            // With only aggregates reported the median stands in.
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median" && times.find(name) == times.end()) times[name] = t;
-                continue;
-            }
-            const auto it = times.find(name);
-            if (it == times.end() || t < it->second) times[name] = t;
-        }
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,14 +105,14 @@ int main(int argc, char** argv) {
         benchmark::Initialize(&argc, argv);
         const std::size_t size = document().size();
         const std::uint64_t beforeParse = tazu::util::port::peakResidentBytes();
-        RatioReporter reporter;
+        tazu::bench::RatioReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         const std::uint64_t peak = tazu::util::port::peakResidentBytes();
-        const auto bare = reporter.times.find("BM_BareSax2Parse");
-        const auto query = reporter.times.find("BM_QueryXmlTransferDocument");
+        const double bare = reporter.time("BM_BareSax2Parse");
+        const double query = reporter.time("BM_QueryXmlTransferDocument");
         std::printf("document size: %.1f MB\n", static_cast<double>(size) / 1e6);
-        if (bare != reporter.times.end() && query != reporter.times.end() && bare->second > 0)
-            std::printf("queryXml / bare SAX2 parse: %.2f (goal: at most 1.50)\n", query->second / bare->second);
+        if (bare > 0 && query > 0)
+            std::printf("queryXml / bare SAX2 parse: %.2f (goal: at most 1.50)\n", query / bare);
         std::printf("peak resident memory: %.1f MB = %.2f x document (after generating it: %.2f x; goal: at "
                     "most 2.00)\n",
                     static_cast<double>(peak) / 1e6, static_cast<double>(peak) / static_cast<double>(size),

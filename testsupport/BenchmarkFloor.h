@@ -1,0 +1,31 @@
+#pragma once
+// What every benchmark measures itself against: a bare Xerces SAX2 parse of
+// the same bytes, and a console reporter that keeps each benchmark's time
+// for the ratio lines printed after the run.
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tazu::bench {
+
+// Parses the bytes with namespaces on, validation off and a handler that
+// does nothing; the Xerces platform must be initialised.
+void bareSax2Parse(const char* data, std::size_t size);
+
+// Keeps the fastest run of each benchmark (by function name): with
+// repetitions that is the run least disturbed by other work on the machine;
+// with only aggregates reported the median stands in.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // The kept time of a benchmark, 0 when it did not run.
+    double time(const std::string& name) const;
+
+private:
+    std::map<std::string, double> times_;
+};
+
+} // namespace tazu::bench
