@@ -315,3 +315,105 @@ TEST(ReadXmlValue, FirstValueOrRuntimeError) {
     }
     EXPECT_THROW(readXmlValue("<r><a>&#;</a></r>", "/r/a"), std::runtime_error);
 }
+
+namespace {
+
+// Everything a pass recorded for the query's nodes, as text: values, outer
+// ranges with their offsets, namespace maps and the results of each
+// occurrence below.
+void dumpResult(const XmlResultSet& r, const XmlQuery& query, const std::string& doc, std::ostream& out) {
+    for (std::size_t i = 0; i < query.getChildren().size(); ++i) {
+        out << "node " << i << " (" << query.getChildren()[i].getStep() << "):";
+        for (std::size_t k = 0; k < r.getValueCount(i); ++k) {
+            RawValue raw;
+            r.getOuterRawValue(i, k, raw);
+            out << " [" << (raw.first ? raw.first - doc.data() : -1) << "+" << raw.second << "]";
+        }
+        for (const RawValue& raw : r.getRawValues(i))
+            out << " {" << (raw.first ? raw.first - doc.data() : -1) << ":" << text(raw) << "}";
+        for (const NamespaceMap& map : r.getNamespaceMaps(i)) {
+            out << " ns(";
+            for (const auto& [prefix, uri] : map) out << prefix << "=" << uri << ";";
+            out << ")";
+        }
+        out << "\n";
+        if (!query.getChildren()[i].getChildren().empty()) {
+            for (const XmlResultSet& child : r.getChildResults(i)) {
+                out << "<\n";
+                dumpResult(child, query.getChildren()[i], doc, out);
+                out << ">\n";
+            }
+        }
+    }
+}
+
+std::string dumpPass(const std::string& doc, const XmlQuery& query, bool forceFullWalk) {
+    XmlQuery q = query;
+    // A node with a gap makes the reader follow every element of the
+    // document; it matches nothing here.
+    if (forceFullWalk) q.add(XmlQuery("//NeverPresent", -1));
+    const XmlResultSet r = queryXml(doc, q);
+    std::ostringstream out;
+    out << "error " << r.getErrorCode() << "\n";
+    dumpResult(r, query, doc, out);
+    return out.str();
+}
+
+} // namespace
+
+// Content below which nothing can match is passed over without following
+// its names; whatever it holds, the results must be those of a full walk.
+TEST(QueryXml, PassingOverContentChangesNoResult) {
+    const TransferQuery transfer;
+    XmlQuery nested;
+    XmlQuery outer("/r/a", -1);
+    outer.add(XmlQuery("b/@k", -1));
+    outer.add(XmlQuery("b[2]", -1));
+    nested.add(outer);
+    nested.add(XmlQuery("/r/c", 1));
+    const struct {
+        const char* name;
+        std::string doc;
+        const XmlQuery& query;
+    } cases[] = {
+        {"three blocks", readFixture("transfer-three-blocks.xml"), transfer.root},
+        {"payload repeats the transfer names",
+         "<Morvel><DatenTeil><Nutzdatenblock><NutzdatenHeader version='1'><NutzdatenTicket>T</NutzdatenTicket>"
+         "</NutzdatenHeader><Nutzdaten><Nutzdatenblock><NutzdatenHeader version='9'><NutzdatenTicket>X"
+         "</NutzdatenTicket></NutzdatenHeader><Nutzdaten/></Nutzdatenblock></Nutzdaten></Nutzdatenblock>"
+         "</DatenTeil></Morvel>",
+         transfer.root},
+        {"namespaces declared inside passed-over content",
+         "<Morvel xmlns='urn:m'><DatenTeil><Nutzdatenblock><Nutzdaten><p:E xmlns:p='urn:p' p:a='1'><q:F "
+         "xmlns:q='urn:q'/></p:E></Nutzdaten><NutzdatenHeader xmlns:h='urn:h' version='2'/></Nutzdatenblock>"
+         "</DatenTeil></Morvel>",
+         transfer.root},
+        {"groups with attributes and positions",
+         "<r><x><a><b k='0'/></a></x><a><b k='1'><d><b k='deep'/></d></b><b k='2'>two</b></a><c>c1</c><a/>"
+         "<c>c2</c></r>",
+         nested},
+        {"root that matches nothing", "<other><r><a><b k='1'/></a></r></other>", nested},
+        {"broken inside passed-over content",
+         "<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten><E><F></E></Nutzdaten></Nutzdatenblock></DatenTeil>"
+         "</Morvel>",
+         transfer.root},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dumpPass(c.doc, c.query, false), dumpPass(c.doc, c.query, true));
+    }
+}
+
+TEST(QueryXml, ContextHolderGoesOnInsidePassedOverContent) {
+    // The first pass stops at the start of an element whose content the
+    // reader would pass over; the next pass with the same context must find
+    // what lies in it.
+    const std::string doc = "<r><s><a>1</a><t><a>2</a></t></s><a>3</a></r>";
+    XmlParseContextHolder holder;
+    const XmlResultSet first = queryXml(doc, XmlQuery("/r/a"), "/r/s", &holder);
+    ASSERT_FALSE(first.hasError());
+    EXPECT_EQ(first.getValueCount(0), 0u);
+    const XmlResultSet rest = queryXml(doc, XmlQuery("/r/s/t/a"), "", &holder);
+    ASSERT_FALSE(rest.hasError()) << rest.getErrorMessage();
+    EXPECT_EQ(rest.getValues(0), (std::vector<std::string>{"2"}));
+}

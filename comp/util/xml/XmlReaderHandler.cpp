@@ -61,6 +61,14 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMa
             if (step.kind == XmlPathStep::kAttribute) attribute = true;
         if (attribute) attributeNodes_.push_back(node);
     }
+    // Shortcuts are taken only where the pattern state says for certain that
+    // nothing below can match: every pattern without gaps, no transformation,
+    // and a stop path without gaps.
+    mayShortcut_ = output_ == nullptr;
+    for (const auto* node : nodes_)
+        if (!node->gapless) mayShortcut_ = false;
+    for (const auto& step : stopPath_.steps())
+        if (step.kind == XmlPathStep::kGap) mayShortcut_ = false;
     // A pass that goes on with a started parse begins inside the document.
     for (auto* node : nodes_)
         if (node->gapless) node->matched = prefixMatched(node->pattern, context_.currentPath);
@@ -99,6 +107,19 @@ bool XmlReaderHandler::attributeCouldMatch() const {
     return false;
 }
 
+// Whether an element below the one just started could still match a node
+// or reach the stop path: some pattern must have matched the whole current
+// path and go on beyond it.
+bool XmlReaderHandler::descendantsCanMatch() const {
+    const std::size_t depth = context_.currentPath.size();
+    for (const auto* node : nodes_)
+        if (node->matched == depth && node->pattern.size() > depth) return true;
+    if (!stopPath_.empty() && stopPath_.size() > depth &&
+        prefixMatched(stopPath_, context_.currentPath) == depth)
+        return true;
+    return false;
+}
+
 int XmlReaderHandler::matchOf(const QueryMatchNode& node) const {
     if (!node.gapless) return XmlPath::matches(node.pattern, context_.currentPath);
     const std::size_t patternSize = node.pattern.size();
@@ -117,6 +138,10 @@ std::size_t XmlReaderHandler::sourceOffset() const {
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const Attributes& attrs) {
+    if (skipping_) {
+        ++skippedLevels_;
+        return;
+    }
     const std::string name = transcodeToString(localname, -1, context_.utf8);
     auto& counters = context_.siblingCounters;
     if (counters.size() <= context_.counterDepth) counters.resize(context_.counterDepth + 1);
@@ -153,6 +178,12 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     context_.namespaceStack.emplace_back();
     if (output_ != nullptr) transformAtStart(contentStart);
     if (stopPathReached) stop_ = true;
+    // A pass that stops here leaves the context at this element; the pass
+    // that goes on walks its content in full.
+    if (mayShortcut_ && !stop_ && !descendantsCanMatch()) {
+        skipping_ = true;
+        skippedLevels_ = 0;
+    }
 }
 
 void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagStart, bool& stopNow) {
@@ -191,6 +222,13 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
+    if (skipping_) {
+        if (skippedLevels_ > 0) {
+            --skippedLevels_;
+            return;
+        }
+        skipping_ = false; // the element whose content was passed over ends
+    }
     if (context_.openElements.empty()) return;
     const XmlParseContext::OpenElement open = context_.openElements.back();
     const std::size_t endOffset = sourceOffset();
@@ -208,12 +246,15 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    // A declaration below a passed-over element is in scope only there.
+    if (skipping_) return;
     if (context_.namespaceStack.empty()) context_.namespaceStack.emplace_back();
     context_.namespaceStack.back()[transcodeToString(prefix, -1, context_.utf8)] =
         transcodeToString(uri, -1, context_.utf8);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+    if (skipping_) return;
     if (context_.namespaceStack.empty()) return;
     context_.namespaceStack.back().erase(transcodeToString(prefix, -1, context_.utf8));
 }

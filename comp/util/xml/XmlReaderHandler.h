@@ -44,6 +44,7 @@ private:
     void popStep();
     int matchOf(const QueryMatchNode& node) const;
     bool attributeCouldMatch() const;
+    bool descendantsCanMatch() const;
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
                      std::size_t outerEnd);
@@ -68,6 +69,12 @@ private:
     std::size_t lastOffset_ = 0;
     bool stop_ = false;
     bool stopWhenSatisfied_ = true;
+    // Inside an element below which nothing can match any more (a payload
+    // under its matched Nutzdaten element, say), the handler only counts the
+    // levels until that element ends: no names, paths or offsets.
+    bool skipping_ = false;
+    std::size_t skippedLevels_ = 0;
+    bool mayShortcut_ = false;
 };
 
 } // namespace tazu::util::xml
