@@ -8,10 +8,7 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "ruleruntime/core/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
@@ -31,18 +28,27 @@ namespace {
 const char kStartTag[] = "<Nutzdaten>";
 const char kEndTag[] = "</Nutzdaten>";
 
-std::unique_ptr<xc::SAX2XMLReader> createParser() {
-    std::unique_ptr<xc::SAX2XMLReader> parser(
-        xc::XMLReaderFactory::createXMLReader(xc::XMLPlatformUtils::fgMemoryManager, nullptr));
-    parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
-    // A schema location in the payload is a hint for validators; nothing of
-    // it is ever fetched here.
-    parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
-    return parser;
-}
+// Binds the handler of one read to the parser and unbinds it when the read
+// ends, however it ends: a parser back in the pool points to no handler.
+class HandlerBindung {
+public:
+    HandlerBindung(xc::SAX2XMLReader& parser, EXMLNutzdatenHandler& handler) : parser(parser) {
+        parser.setContentHandler(&handler);
+        parser.setErrorHandler(&handler);
+        // Only to see a DOCTYPE the moment it starts and refuse it.
+        parser.setLexicalHandler(&handler);
+    }
+    ~HandlerBindung() {
+        parser.setContentHandler(nullptr);
+        parser.setErrorHandler(nullptr);
+        parser.setLexicalHandler(nullptr);
+    }
+    HandlerBindung(const HandlerBindung&) = delete;
+    HandlerBindung& operator=(const HandlerBindung&) = delete;
+
+private:
+    xc::SAX2XMLReader& parser;
+};
 
 // The notation of the debug dump: the Usb in brackets after a leading
 // slash, then each path element with its index.
@@ -96,13 +102,11 @@ void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
     std::string fehler;
     bool fehlerAufgetreten = false;
     {
-        std::unique_ptr<xc::SAX2XMLReader> parser = createParser();
+        SaxParserPool::Leihgabe leihgabe = parsers.leihen();
+        xc::SAX2XMLReader& parser = leihgabe.parser();
         EXMLNutzdatenHandler handler(ziel, einstellungen, logger,
                                      meldungen != nullptr ? meldungen : &verworfen);
-        parser->setContentHandler(&handler);
-        parser->setErrorHandler(&handler);
-        // Only to see a DOCTYPE the moment it starts and refuse it.
-        parser->setLexicalHandler(&handler);
+        const HandlerBindung bindung(parser, handler);
 
         MemBufSequenceInputSource source(systemId.c_str());
         if (einstellungen.wrapInNutzdaten) {
@@ -113,7 +117,7 @@ void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
             source.addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
         }
         try {
-            parser->parse(source);
+            parser.parse(source);
         } catch (const xc::SAXParseException& e) {
             fehler = handler.getTranscoder().toUtf8(e.getMessage());
             fehlerAufgetreten = true;
@@ -127,7 +131,9 @@ void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
             fehler = "Unexpected Exception\n";
             fehlerAufgetreten = true;
         }
-        if (!fehlerAufgetreten && logger != nullptr && logger->isDebugEnabled()) {
+        if (fehlerAufgetreten) {
+            leihgabe.verwerfen();
+        } else if (logger != nullptr && logger->isDebugEnabled()) {
             debugDump(ziel, *logger);
         }
     }

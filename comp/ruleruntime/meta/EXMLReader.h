@@ -6,11 +6,14 @@
 
 #include "ruleruntime/meta/EXMLNutzdatenHandler.h"
 #include "ruleruntime/meta/IXMLReader.h"
+#include "ruleruntime/meta/SaxParserPool.h"
 
 namespace morvelrules_48_0 {
 
-// Reads payload XML (SAX2) into the frame's data objects. Keeps no state
-// between reads; all per-read state lives in the handler.
+// Reads payload XML (SAX2) into the frame's data objects. Keeps nothing of
+// one read for the next: all per-read state lives in the handler; only the
+// parsers are kept, free of any handler between reads. read may be called
+// from several threads at once, each into its own target.
 class EXMLReader : public IXMLReader {
 public:
     EXMLReader(std::string defaultArt, std::string alternativeName, bool rootInPath,
@@ -28,6 +31,7 @@ private:
 
     EXMLLeseEinstellungen einstellungen;
     std::u16string systemId;
+    mutable SaxParserPool parsers;
 };
 
 }  // namespace morvelrules_48_0
