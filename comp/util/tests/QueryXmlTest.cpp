@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "util/xml/QueryXml.h"
 
@@ -284,7 +286,7 @@ TEST(DecodeXmlText, ReferencesThatNameNoCharacterThrow) {
     static const std::string raw = "&#;";
     auto records = std::make_shared<XmlNodeRecords>(1);
     (*records)[0].name = std::make_shared<const std::string>("v");
-    (*records)[0].rawValues.emplace_back(raw.data(), raw.size());
+    (*records)[0].values.push_back({RawValue(raw.data(), raw.size()), RawValue(raw.data(), raw.size()), {}});
     const XmlResultSet child(records, SharedXmlTranscoder(), false);
     try {
         child.getValue(0);
@@ -416,4 +418,48 @@ TEST(QueryXml, ContextHolderGoesOnInsidePassedOverContent) {
     const XmlResultSet rest = queryXml(doc, XmlQuery("/r/s/t/a"), "", &holder);
     ASSERT_FALSE(rest.hasError()) << rest.getErrorMessage();
     EXPECT_EQ(rest.getValues(0), (std::vector<std::string>{"2"}));
+}
+
+namespace {
+
+struct OccurrenceLog : XmlOccurrenceListener {
+    std::vector<std::tuple<std::size_t, std::size_t, XmlResultSet>> heard;
+    void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
+        heard.emplace_back(node, occurrence, children);
+    }
+};
+
+} // namespace
+
+TEST(QueryXml, ListenerHearsEachTopLevelOccurrenceAsItEnds) {
+    const std::string doc = readFixture("transfer-three-blocks.xml");
+    const TransferQuery q;
+    OccurrenceLog log;
+    const XmlResultSet result = queryXml(doc.data(), doc.size(), q.root, log, "UTF-8");
+    ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
+    // Only the blocks: the DatenTeil has no children, the headers are not
+    // directly below the root.
+    const std::vector<XmlResultSet> blocks = result.getChildResults(q.block);
+    ASSERT_EQ(log.heard.size(), blocks.size());
+    ASSERT_EQ(blocks.size(), 3u);
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const auto& [node, occurrence, children] = log.heard[i];
+        EXPECT_EQ(node, q.block);
+        EXPECT_EQ(occurrence, i);
+        RawValue heardPayload, finalPayload;
+        ASSERT_TRUE(children.getRawValue(q.nutzdaten, heardPayload));
+        ASSERT_TRUE(blocks[i].getRawValue(q.nutzdaten, finalPayload));
+        EXPECT_EQ(heardPayload, finalPayload);
+        EXPECT_EQ(children.getChildResult(q.header).getValue(q.ticket),
+                  blocks[i].getChildResult(q.header).getValue(q.ticket));
+    }
+
+    // A document broken after its first block: that block was heard, the
+    // result reports the fault.
+    const std::string broken = "<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten>x</Nutzdaten></Nutzdatenblock>"
+                               "<Nutzdatenblock><Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+    OccurrenceLog partial;
+    EXPECT_EQ(queryXml(broken.data(), broken.size(), q.root, partial).getErrorCode(), XmlResultSet::kParseError);
+    ASSERT_EQ(partial.heard.size(), 1u);
+    EXPECT_EQ(std::get<2>(partial.heard[0]).getValue(q.nutzdaten), "x");
 }

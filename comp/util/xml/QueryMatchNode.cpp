@@ -6,6 +6,7 @@ void QueryMatchNode::build(QueryMatchNode& node, const XmlQuery& query, const Xm
                            QueryMatchNode* parent) {
     node.pattern = parentPattern + XmlPath(query.getStep());
     node.stepText = query.getStep();
+    node.sharedName = std::make_shared<const std::string>(node.stepText);
     node.maximumCount = query.getMaximumCount();
     node.parent = parent;
     node.currentRecord = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace tazu::util::xml {
 struct QueryMatchNode {
     XmlPath pattern;
     std::string stepText;
+    // The step text as every record of this node names it.
+    std::shared_ptr<const std::string> sharedName;
     std::int32_t maximumCount = -1;
     std::vector<QueryMatchNode> children;
     XmlNodeResult* currentRecord = nullptr;

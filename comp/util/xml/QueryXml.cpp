@@ -103,7 +103,8 @@ std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord)
 
 XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
                         XmlParseContextHolder* holder, const std::string& expectedEncoding,
-                        XmlTransformations* transformations, std::string* output) {
+                        XmlTransformations* transformations, std::string* output,
+                        XmlOccurrenceListener* listener) {
     if (data == nullptr) length = 0;
     static const char kEmpty[1] = {0};
     if (data == nullptr) data = kEmpty;
@@ -127,6 +128,9 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
     std::string errorMessage;
     bool keepRecords = false;
 
+    // Made once the document's encoding is known; the results handed to the
+    // listener share it.
+    std::unique_ptr<SharedXmlTranscoder> listenerTranscoder;
     try {
         if (!context->reader) context->reader = makeReader();
         SAX2XMLReader& reader = *context->reader;
@@ -149,6 +153,10 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
                 throw DoctypeRefused();
             context->documentEncoding = encodingHandler.getDocumentEncoding();
             context->encodingDeclared = encodingHandler.isEncodingDeclared();
+        }
+        if (listener != nullptr) {
+            listenerTranscoder = std::make_unique<SharedXmlTranscoder>(context->documentEncoding);
+            handler.setListener(listener, *listenerTranscoder, context->encodingDeclared);
         }
         while (more) {
             const XMLFilePos pos = reader.getSrcOffset();
@@ -206,6 +214,11 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
 XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
                       XmlParseContextHolder* holder, const std::string& expectedEncoding) {
     return runXmlPass(data, length, query, stopPath, holder, expectedEncoding, nullptr, nullptr);
+}
+
+XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query, XmlOccurrenceListener& listener,
+                      const std::string& expectedEncoding) {
+    return runXmlPass(data, length, query, std::string(), nullptr, expectedEncoding, nullptr, nullptr, &listener);
 }
 
 XmlResultSet queryXml(const std::string& document, const XmlQuery& query, const std::string& stopPath,

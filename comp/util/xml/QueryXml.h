@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "util/xml/XmlOccurrenceListener.h"
 #include "util/xml/XmlParseContextHolder.h"
 #include "util/xml/XmlQuery.h"
 #include "util/xml/XmlResultSet.h"
@@ -20,6 +21,11 @@ XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& quer
 XmlResultSet queryXml(const std::string& document, const XmlQuery& query,
                       const std::string& stopPath = std::string(),
                       XmlParseContextHolder* holder = nullptr,
+                      const std::string& expectedEncoding = std::string());
+
+// The same pass over the whole document, telling the listener of each
+// top-level occurrence as soon as it is complete.
+XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query, XmlOccurrenceListener& listener,
                       const std::string& expectedEncoding = std::string());
 
 // Resolves the character references of a raw value. Throws

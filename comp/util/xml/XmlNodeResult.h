@@ -17,13 +17,22 @@ using NamespaceMap = std::map<std::string, std::string>;
 struct XmlNodeResult;
 using XmlNodeRecords = std::vector<XmlNodeResult>;
 
+// One matched element or attribute: its content, its whole text with the
+// tags, and the namespaces declared in its scope.
+struct XmlMatchedValue {
+    RawValue raw;
+    RawValue outer;
+    NamespaceMap namespaces;
+};
+
 // What one query node collected within one occurrence of its parent.
+// A large document yields many of these; each keeps its values in one
+// vector so that building and freeing the results costs few allocations.
 struct XmlNodeResult {
-    std::shared_ptr<const std::string> name;   // none while the node never matched
-    std::vector<RawValue> rawValues;
-    std::vector<RawValue> outerRanges;
-    std::vector<NamespaceMap> namespaceMaps;
-    std::vector<std::shared_ptr<const std::string>> childNames;
+    // The node's step text, shared by all records of the node; none while
+    // the node never matched.
+    std::shared_ptr<const std::string> name;
+    std::vector<XmlMatchedValue> values;
     // Entry i: the child records of the node's i-th occurrence. Shared so
     // that nested result sets are cheap to hand out.
     std::vector<std::shared_ptr<XmlNodeRecords>> occurrences;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "util/xml/XmlOccurrenceListener.h"
 #include "util/xml/XmlParseContextHolder.h"
 #include "util/xml/XmlQuery.h"
 #include "util/xml/XmlResultSet.h"
@@ -14,6 +15,7 @@ namespace tazu::util::xml {
 // only by transformXml.
 XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
                         XmlParseContextHolder* holder, const std::string& expectedEncoding,
-                        XmlTransformations* transformations, std::string* output);
+                        XmlTransformations* transformations, std::string* output,
+                        XmlOccurrenceListener* listener = nullptr);
 
 } // namespace tazu::util::xml

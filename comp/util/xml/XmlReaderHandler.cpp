@@ -1,5 +1,7 @@
 #include "util/xml/XmlReaderHandler.h"
 
+#include "util/xml/XmlResultSet.h"
+
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
@@ -64,9 +66,9 @@ XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMa
     // Shortcuts are taken only where the pattern state says for certain that
     // nothing below can match: every pattern without gaps, no transformation,
     // and a stop path without gaps.
-    mayShortcut_ = output_ == nullptr;
     for (const auto* node : nodes_)
-        if (!node->gapless) mayShortcut_ = false;
+        if (!node->gapless) allGapless_ = false;
+    mayShortcut_ = allGapless_ && output_ == nullptr;
     for (const auto& step : stopPath_.steps())
         if (step.kind == XmlPathStep::kGap) mayShortcut_ = false;
     // A pass that goes on with a started parse begins inside the document.
@@ -104,6 +106,17 @@ bool XmlReaderHandler::attributeCouldMatch() const {
             node->pattern.steps().back().kind == XmlPathStep::kAttribute)
             return true;
     }
+    return false;
+}
+
+// Whether some node matches the current path exactly; without one, an
+// element's end or an attribute records nothing and the walk through the
+// query tree is spared.
+bool XmlReaderHandler::anyFullMatch() const {
+    if (!allGapless_) return true;
+    const std::size_t depth = context_.currentPath.size();
+    for (const auto* node : nodes_)
+        if (node->matched == depth && node->pattern.size() == depth) return true;
     return false;
 }
 
@@ -211,7 +224,7 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
         }
         const std::string name = transcodeToString(attrs.getLocalName(i), -1, context_.utf8);
         pushStep(name, -1, XmlPathStep::kAttribute);
-        const bool recorded = recordMatch(root_, valueStart, valueEnd - valueStart, 0, 0);
+        const bool recorded = anyFullMatch() && recordMatch(root_, valueStart, valueEnd - valueStart, 0, 0);
         popStep();
         if (recorded && stopWhenSatisfied_ && allSatisfied()) {
             stop_ = true;
@@ -236,7 +249,8 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     const std::size_t contentLength = open.contentStart < last ? last - open.contentStart : 0;
     if (!context_.namespaceStack.empty()) context_.namespaceStack.pop_back();
     const std::size_t outerEnd = endOffset < open.tagStart ? open.tagStart : endOffset;
-    if (recordMatch(root_, open.contentStart, contentLength, open.tagStart, outerEnd) && stopWhenSatisfied_ &&
+    if (anyFullMatch() && recordMatch(root_, open.contentStart, contentLength, open.tagStart, outerEnd) &&
+        stopWhenSatisfied_ &&
         allSatisfied())
         stop_ = true;
     context_.openElements.pop_back();
@@ -280,14 +294,19 @@ bool XmlReaderHandler::recordMatch(QueryMatchNode& node, std::size_t offset, std
         } else if (m == XmlPath::kFull) {
             if (child.currentRecord == nullptr) makeCurrentRecord(child);
             XmlNodeResult& record = *child.currentRecord;
-            if (child.belowMaximum(record.rawValues.size())) {
-                record.namespaceMaps.push_back(context_.namespaceStack.empty() ? NamespaceMap()
-                                                                               : context_.namespaceStack.back());
-                record.rawValues.emplace_back(data_ + offset, length);
-                record.outerRanges.emplace_back(data_ + outerOffset, outerEnd - outerOffset);
-                if (!child.children.empty() && record.occurrences.size() < record.rawValues.size())
+            if (child.belowMaximum(record.values.size())) {
+                record.values.push_back(
+                    {RawValue(data_ + offset, length), RawValue(data_ + outerOffset, outerEnd - outerOffset),
+                     context_.namespaceStack.empty() ? NamespaceMap() : context_.namespaceStack.back()});
+                if (!child.children.empty() && record.occurrences.size() < record.values.size())
                     record.occurrences.push_back(emptyOccurrence(child));
-                if (!child.children.empty()) clearRecords(child);
+                if (!child.children.empty()) {
+                    if (listener_ != nullptr && &node == &root_)
+                        listener_->occurrenceEnded(
+                            static_cast<std::size_t>(&child - root_.children.data()), record.values.size() - 1,
+                            XmlResultSet(record.occurrences.back(), *listenerTranscoder_, encodingDeclared_));
+                    clearRecords(child);
+                }
                 recorded = true;
             }
         }
@@ -296,7 +315,8 @@ bool XmlReaderHandler::recordMatch(QueryMatchNode& node, std::size_t offset, std
 }
 
 void XmlReaderHandler::makeCurrentRecord(QueryMatchNode& node) {
-    std::vector<QueryMatchNode*> chain;
+    std::vector<QueryMatchNode*>& chain = chain_;
+    chain.clear();
     QueryMatchNode* a = &node;
     while (a->currentRecord == nullptr && a->parent != nullptr) {
         chain.push_back(a);
@@ -307,17 +327,10 @@ void XmlReaderHandler::makeCurrentRecord(QueryMatchNode& node) {
         QueryMatchNode* child = *it;
         QueryMatchNode* p = child->parent;
         XmlNodeResult& parentRecord = *p->currentRecord;
-        std::shared_ptr<const std::string> name;
-        for (const auto& existing : parentRecord.childNames)
-            if (*existing == child->stepText) name = existing;
-        if (!name) {
-            name = std::make_shared<const std::string>(child->stepText);
-            parentRecord.childNames.push_back(name);
-        }
         if (p != a || parentRecord.occurrences.empty()) parentRecord.occurrences.push_back(emptyOccurrence(*p));
         const std::size_t position = static_cast<std::size_t>(child - p->children.data());
         XmlNodeResult& record = (*parentRecord.occurrences.back())[position];
-        record.name = name;
+        record.name = child->sharedName;
         child->currentRecord = &record;
     }
 }
@@ -329,7 +342,7 @@ void XmlReaderHandler::clearRecords(QueryMatchNode& node) {
 
 bool XmlReaderHandler::satisfied(const QueryMatchNode& node) const {
     if (!node.pattern.empty()) {
-        if (node.currentRecord == nullptr || node.belowMaximum(node.currentRecord->rawValues.size()))
+        if (node.currentRecord == nullptr || node.belowMaximum(node.currentRecord->values.size()))
             return false;
     }
     for (const auto& child : node.children)

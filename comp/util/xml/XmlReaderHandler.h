@@ -9,6 +9,7 @@
 
 #include "util/xml/DoctypeRefused.h"
 #include "util/xml/QueryMatchNode.h"
+#include "util/xml/XmlOccurrenceListener.h"
 #include "util/xml/XmlParseContext.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlTransformations.h"
@@ -36,6 +37,14 @@ public:
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override;
 
     void setLastOffset(std::size_t offset) { lastOffset_ = offset; }
+    // From now on each finished occurrence of a top-level node with children
+    // is told to the listener, in result sets of the transcoder, which must
+    // outlive the pass.
+    void setListener(XmlOccurrenceListener* listener, const SharedXmlTranscoder& transcoder, bool encodingDeclared) {
+        listener_ = listener;
+        listenerTranscoder_ = &transcoder;
+        encodingDeclared_ = encodingDeclared;
+    }
     bool stopRequested() const { return stop_; }
 
 private:
@@ -45,6 +54,7 @@ private:
     int matchOf(const QueryMatchNode& node) const;
     bool attributeCouldMatch() const;
     bool descendantsCanMatch() const;
+    bool anyFullMatch() const;
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
                      std::size_t outerEnd);
@@ -66,6 +76,7 @@ private:
     std::string* output_;
     std::vector<QueryMatchNode*> nodes_; // every node below the root
     std::vector<QueryMatchNode*> attributeNodes_; // those that can match an attribute
+    std::vector<QueryMatchNode*> chain_; // reused by makeCurrentRecord
     std::size_t lastOffset_ = 0;
     bool stop_ = false;
     bool stopWhenSatisfied_ = true;
@@ -75,6 +86,10 @@ private:
     bool skipping_ = false;
     std::size_t skippedLevels_ = 0;
     bool mayShortcut_ = false;
+    bool allGapless_ = true;
+    XmlOccurrenceListener* listener_ = nullptr;
+    const SharedXmlTranscoder* listenerTranscoder_ = nullptr;
+    bool encodingDeclared_ = false;
 };
 
 } // namespace tazu::util::xml

@@ -36,31 +36,45 @@ const XmlNodeResult* XmlResultSet::record(const std::string& name) const {
 
 bool XmlResultSet::hasValue(std::size_t i) const {
     const auto* r = record(i);
-    return r && !r->rawValues.empty();
+    return r && !r->values.empty();
 }
 bool XmlResultSet::hasValue(const std::string& n) const {
     const auto* r = record(n);
-    return r && !r->rawValues.empty();
+    return r && !r->values.empty();
 }
 std::size_t XmlResultSet::getValueCount(std::size_t i) const {
     const auto* r = record(i);
-    return r ? r->rawValues.size() : 0;
+    return r ? r->values.size() : 0;
 }
 std::size_t XmlResultSet::getValueCount(const std::string& n) const {
     const auto* r = record(n);
-    return r ? r->rawValues.size() : 0;
+    return r ? r->values.size() : 0;
 }
 
 namespace {
 bool firstRaw(const XmlNodeResult* r, RawValue& value) {
-    if (!r || r->rawValues.empty()) return false;
-    value = r->rawValues.front();
+    if (!r || r->values.empty()) return false;
+    value = r->values.front().raw;
     return true;
 }
 bool outerRaw(const XmlNodeResult* r, std::size_t i, RawValue& value) {
-    if (!r || r->rawValues.empty() || i >= r->outerRanges.size()) return false;
-    value = r->outerRanges[i];
+    if (!r || i >= r->values.size()) return false;
+    value = r->values[i].outer;
     return true;
+}
+std::vector<RawValue> rawValuesOf(const XmlNodeResult* r) {
+    std::vector<RawValue> out;
+    if (!r) return out;
+    out.reserve(r->values.size());
+    for (const auto& v : r->values) out.push_back(v.raw);
+    return out;
+}
+std::vector<NamespaceMap> namespaceMapsOf(const XmlNodeResult* r) {
+    std::vector<NamespaceMap> out;
+    if (!r) return out;
+    out.reserve(r->values.size());
+    for (const auto& v : r->values) out.push_back(v.namespaces);
+    return out;
 }
 } // namespace
 
@@ -68,11 +82,11 @@ bool XmlResultSet::getRawValue(std::size_t i, RawValue& v) const { return firstR
 bool XmlResultSet::getRawValue(const std::string& n, RawValue& v) const { return firstRaw(record(n), v); }
 std::vector<RawValue> XmlResultSet::getRawValues(std::size_t i) const {
     const auto* r = record(i);
-    return r ? r->rawValues : std::vector<RawValue>();
+    return rawValuesOf(r);
 }
 std::vector<RawValue> XmlResultSet::getRawValues(const std::string& n) const {
     const auto* r = record(n);
-    return r ? r->rawValues : std::vector<RawValue>();
+    return rawValuesOf(r);
 }
 bool XmlResultSet::getOuterRawValue(std::size_t i, std::size_t k, RawValue& v) const {
     return outerRaw(record(i), k, v);
@@ -83,9 +97,9 @@ bool XmlResultSet::getOuterRawValue(const std::string& n, std::size_t k, RawValu
 
 std::string XmlResultSet::getValue(std::size_t i) const {
     const auto* r = record(i);
-    if (!r || r->rawValues.empty()) return std::string();
+    if (!r || r->values.empty()) return std::string();
     try {
-        return decodeXmlText(r->rawValues.front().first, r->rawValues.front().second);
+        return decodeXmlText(r->values.front().raw.first, r->values.front().raw.second);
     } catch (ParseException& e) {
         e.setPath(r->name ? *r->name : std::string());
         throw;
@@ -94,9 +108,9 @@ std::string XmlResultSet::getValue(std::size_t i) const {
 
 std::string XmlResultSet::getValue(const std::string& n) const {
     const auto* r = record(n);
-    if (!r || r->rawValues.empty()) return std::string();
+    if (!r || r->values.empty()) return std::string();
     try {
-        return decodeXmlText(r->rawValues.front().first, r->rawValues.front().second);
+        return decodeXmlText(r->values.front().raw.first, r->values.front().raw.second);
     } catch (ParseException& e) {
         e.setPath(n);
         throw;
@@ -106,8 +120,8 @@ std::string XmlResultSet::getValue(const std::string& n) const {
 std::vector<std::string> XmlResultSet::values(const XmlNodeResult* r) {
     std::vector<std::string> out;
     if (!r) return out;
-    out.reserve(r->rawValues.size());
-    for (const auto& v : r->rawValues) out.push_back(decodeXmlText(v.first, v.second));
+    out.reserve(r->values.size());
+    for (const auto& v : r->values) out.push_back(decodeXmlText(v.raw.first, v.raw.second));
     return out;
 }
 
@@ -116,11 +130,11 @@ std::vector<std::string> XmlResultSet::getValues(const std::string& n) const { r
 
 std::vector<NamespaceMap> XmlResultSet::getNamespaceMaps(std::size_t i) const {
     const auto* r = record(i);
-    return r ? r->namespaceMaps : std::vector<NamespaceMap>();
+    return namespaceMapsOf(r);
 }
 std::vector<NamespaceMap> XmlResultSet::getNamespaceMaps(const std::string& n) const {
     const auto* r = record(n);
-    return r ? r->namespaceMaps : std::vector<NamespaceMap>();
+    return namespaceMapsOf(r);
 }
 
 XmlResultSet XmlResultSet::childResult(const XmlNodeResult* r) const {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+
+namespace tazu::util::xml {
+
+class XmlResultSet;
+
+// Hears of each occurrence of a query node directly below the root, with
+// children of its own, the moment its element ends, while the pass goes
+// on. What it is handed is complete and never changes again, so it may be
+// passed to other threads; the pass waits while the listener runs.
+class XmlOccurrenceListener {
+public:
+    virtual ~XmlOccurrenceListener() = default;
+    // node: the query node's index below the root; occurrence: counts from
+    // 0 in document order; children: what the occurrence holds, as
+    // getChildResults of the final result set gives it. Must not throw.
+    virtual void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) = 0;
+};
+
+} // namespace tazu::util::xml
