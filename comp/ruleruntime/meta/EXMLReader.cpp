@@ -90,9 +90,9 @@ EXMLReader::EXMLReader(bool rootInPath, bool readTolkAttributes)
 
 EXMLReader::EXMLReader(bool rootInPath) : EXMLReader(rootInPath, false) {}
 
-void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
+void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
                       std::vector<LeseMeldung>* meldungen) const {
-    if (text.empty()) {
+    if (data == nullptr || length == 0) {
         throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
     }
     if (ziel.daten == nullptr || ziel.steuerung == nullptr) {
@@ -112,7 +112,7 @@ void EXMLReader::read(const std::string& text, LeseZiel& ziel, ILogger* logger,
         if (einstellungen.wrapInNutzdaten) {
             source.addBuffer(reinterpret_cast<const XMLByte*>(kStartTag), sizeof kStartTag - 1);
         }
-        source.addBuffer(reinterpret_cast<const XMLByte*>(text.data()), text.size());
+        source.addBuffer(reinterpret_cast<const XMLByte*>(data), length);
         if (einstellungen.wrapInNutzdaten) {
             source.addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
         }

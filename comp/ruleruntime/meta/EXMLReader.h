@@ -1,6 +1,7 @@
 #ifndef MORVELRULES_META_EXMLREADER_H
 #define MORVELRULES_META_EXMLREADER_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ public:
     EXMLReader(bool rootInPath, bool readTolkAttributes);
     explicit EXMLReader(bool rootInPath);
 
+    using IXMLReader::read;
     // Throws std::runtime_error for an empty text and XMLException for a
     // text that is not well-formed or carries a document type declaration.
-    void read(const std::string& text, LeseZiel& ziel, ILogger* logger,
+    void read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
               std::vector<LeseMeldung>* meldungen) const override;
 
 private:

@@ -1,6 +1,7 @@
 #ifndef MORVELRULES_META_IXMLREADER_H
 #define MORVELRULES_META_IXMLREADER_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,17 @@ class ILogger;
 class IXMLReader {
 public:
     virtual ~IXMLReader() = default;
-    // Throws std::runtime_error for an empty payload and XMLException for
-    // one that cannot be parsed; non-fatal findings go to meldungen.
-    virtual void read(const std::string& text, LeseZiel& ziel, ILogger* logger,
+    // Reads the length bytes at data, which need not end with a NUL and
+    // are only looked at during the call. Throws std::runtime_error for an
+    // empty payload and XMLException for one that cannot be parsed;
+    // non-fatal findings go to meldungen.
+    virtual void read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
                       std::vector<LeseMeldung>* meldungen) const = 0;
+    // The same for a payload held in a string.
+    void read(const std::string& text, LeseZiel& ziel, ILogger* logger,
+              std::vector<LeseMeldung>* meldungen) const {
+        read(text.data(), text.size(), ziel, logger, meldungen);
+    }
 };
 
 }  // namespace morvelrules_48_0

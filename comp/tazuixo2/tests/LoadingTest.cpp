@@ -42,7 +42,7 @@ class RefusingReader : public morvelrules_48_0::IXMLReader {
 public:
     enum Art { Meldungen, XmlFehler, Laufzeit };
     explicit RefusingReader(Art art) : art(art) {}
-    void read(const std::string&, morvelrules_48_0::LeseZiel&, morvelrules_48_0::ILogger*,
+    void read(const char*, std::size_t, morvelrules_48_0::LeseZiel&, morvelrules_48_0::ILogger*,
               std::vector<morvelrules_48_0::LeseMeldung>* meldungen) const override {
         if (art == XmlFehler)
             throw morvelrules_48_0::XMLException("a", "v", "d", "kaputt");

@@ -1,6 +1,8 @@
 #include "ruleruntime/meta/EXMLReader.h"
 
 #include <chrono>
+#include <functional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -205,14 +207,52 @@ TEST(EXMLReader, TextIsUtf8AndEntitiesOfXmlItselfAreResolved) {
 }
 
 TEST(EXMLReader, EmptyPayloadIsRefused) {
-    ReadResult r;
-    try {
-        read(nestedReader(), "", r);
-        FAIL();
-    } catch (const XMLException&) {
-        FAIL() << "not a parse error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Die uebergebenen Nutzdaten duerfen nicht leer sein");
+    const EXMLReader reader = nestedReader();
+    const char text[] = "<R version=\"1\"/>";
+    using Lesen = std::function<void(LeseZiel&, std::vector<LeseMeldung>&)>;
+    const std::pair<const char*, Lesen> cases[] = {
+        {"empty string", [&](LeseZiel& z, std::vector<LeseMeldung>& m) { reader.read(std::string(), z, nullptr, &m); }},
+        {"no bytes", [&](LeseZiel& z, std::vector<LeseMeldung>& m) { reader.read(text, 0, z, nullptr, &m); }},
+        {"no buffer", [&](LeseZiel& z, std::vector<LeseMeldung>& m) { reader.read(nullptr, 0, z, nullptr, &m); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        ReadResult r;
+        LeseZiel ziel;
+        ziel.steuerung = &r.steuerung;
+        ziel.daten = &r.daten;
+        try {
+            c.second(ziel, r.meldungen);
+            ADD_FAILURE() << "no exception";
+        } catch (const XMLException&) {
+            ADD_FAILURE() << "not a parse error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Die uebergebenen Nutzdaten duerfen nicht leer sein");
+        }
+    }
+}
+
+// The payload is a range inside a larger text, as the frame hands it over
+// from the transfer document: nothing after it is read (here it would not
+// be well-formed), and no terminating NUL is needed.
+TEST(EXMLReader, ReadsExactlyTheGivenRange) {
+    const std::string dokument =
+        "<Nutzdaten><R version=\"2\"><G><F>a</F></G><G><F>b</F></G></R></Nutzdaten><Nutzdaten><R>";
+    const std::size_t start = dokument.find("<R");
+    const std::size_t length = dokument.find("</Nutzdaten>") - start;
+    // The same range once more in a buffer that ends right behind it.
+    const std::vector<char> genau(dokument.begin() + start, dokument.begin() + start + length);
+    for (const char* data : {dokument.data() + start, genau.data()}) {
+        ReadResult r;
+        LeseZiel ziel;
+        ziel.steuerung = &r.steuerung;
+        ziel.daten = &r.daten;
+        nestedReader().read(data, length, ziel, nullptr, &r.meldungen);
+        EXPECT_EQ(r.wert("/G/F", {1, 1}), "a");
+        EXPECT_EQ(r.wert("/G/F", {2, 1}), "b");
+        EXPECT_EQ(r.daten.getWerte().size(), 2u);
+        EXPECT_EQ(r.steuerung.getVersion(), "2");
+        EXPECT_TRUE(r.meldungen.empty());
     }
 }
 
