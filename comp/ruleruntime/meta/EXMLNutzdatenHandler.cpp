@@ -33,18 +33,55 @@ const XMLCh kAnhaengeXml[] = u"Anhaenge";
 const char* const kAnhaenge = "Anhaenge";
 }  // namespace
 
+EXMLNutzdatenHandler::EXMLNutzdatenHandler(const EXMLLeseEinstellungen& einstellungen)
+    : identifier(std::string(), std::vector<int>()), einstellungen(einstellungen) {}
+
 EXMLNutzdatenHandler::EXMLNutzdatenHandler(const LeseZiel& ziel,
                                            const EXMLLeseEinstellungen& einstellungen,
                                            const ILogger* logger,
                                            std::vector<LeseMeldung>* meldungen)
-    : identifier(std::string(), std::vector<int>()),
-      daten(ziel.daten),
-      steuerung(ziel.steuerung),
-      aliasDaten(ziel.aliasDaten),
-      tolkDaten(ziel.tolkDaten),
-      logger(logger),
-      meldungen(meldungen),
-      einstellungen(einstellungen) {}
+    : EXMLNutzdatenHandler(einstellungen) {
+    beginne(ziel, logger, meldungen);
+}
+
+void EXMLNutzdatenHandler::zuruecksetzen(Knoten& knoten) {
+    knoten.counter = 0;
+    knoten.zuletzt = nullptr;
+    for (const auto& kind : knoten.kinder) zuruecksetzen(*kind);
+}
+
+void EXMLNutzdatenHandler::beginne(const LeseZiel& ziel, const ILogger* logger,
+                                   std::vector<LeseMeldung>* meldungen) {
+    daten = ziel.daten;
+    steuerung = ziel.steuerung;
+    aliasDaten = ziel.aliasDaten;
+    tolkDaten = ziel.tolkDaten;
+    this->logger = logger;
+    this->meldungen = meldungen;
+    firstElement = true;
+    leafOpen = false;
+    elementStack.clear();
+    textBuffer.clear();
+    aliasValue = boost::none;
+    referenzIdValue = boost::none;
+    // The tree is no deeper than kMaxTiefe, so this recursion is bounded.
+    zuruecksetzen(wurzel);
+}
+
+void EXMLNutzdatenHandler::beende() {
+    daten = nullptr;
+    steuerung = nullptr;
+    aliasDaten = nullptr;
+    tolkDaten = nullptr;
+    logger = nullptr;
+    meldungen = nullptr;
+    elementStack.clear();
+    if (knotenZahl > kMaxKnoten) {
+        wurzel.kinder.clear();
+        wurzel.kindNachName.clear();
+        knotenZahl = 0;
+    }
+}
 
 void EXMLNutzdatenHandler::melde(const std::string& text, const std::string& schluessel) {
     meldungen->push_back(LeseMeldung{text, schluessel});
@@ -187,6 +224,7 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::neuesKind(Knoten& parent, st
     kind->path.reserve(parent.path.size() + 1 + name.size());
     kind->path.append(parent.path).append(1, '/').append(name);
     parent.kinder.push_back(std::move(kind));
+    ++knotenZahl;
     return *parent.kinder.back();
 }
 

@@ -32,6 +32,9 @@ struct EXMLLeseEinstellungen {
 
 // Turns the SAX events of one payload into values: each leaf element gives
 // one value under its element path and one repetition index per level.
+// A handler serves one read at a time and may serve many in turn: what it
+// keeps from one read for the next (the tree of element paths, its
+// buffers) holds no value and no counter of that read.
 class EXMLNutzdatenHandler : public XERCES_CPP_NAMESPACE::DefaultHandler {
 public:
     // Payloads of the data types nest a handful of levels; anything far
@@ -45,8 +48,21 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // More element paths than payloads of the data types ever use; a tree
+    // grown beyond is dropped after the read, so that payloads with ever
+    // new names do not make a kept handler grow without bound.
+    static constexpr std::size_t kMaxKnoten = 4096;
+
+    explicit EXMLNutzdatenHandler(const EXMLLeseEinstellungen& einstellungen);
+    // A handler for one read, begun at once.
     EXMLNutzdatenHandler(const LeseZiel& ziel, const EXMLLeseEinstellungen& einstellungen,
                          const ILogger* logger, std::vector<LeseMeldung>* meldungen);
+
+    // Starts a read into the target; the counters of all paths start over.
+    void beginne(const LeseZiel& ziel, const ILogger* logger, std::vector<LeseMeldung>* meldungen);
+    // Ends the read: the handler lets go of the target, and of the path
+    // tree when it has grown beyond kMaxKnoten.
+    void beende();
 
     void startElement(const XMLCh* const uri, const XMLCh* const localname,
                       const XMLCh* const qname,
@@ -92,11 +108,13 @@ private:
                           bool& present) const;
     void refuse(const std::string& text) const;
     void refuseDepth() const;
+    static void zuruecksetzen(Knoten& knoten);
 
     bool firstElement = true;
     bool leafOpen = false;
     // Above the payload's top-level elements; never opened or closed.
     Knoten wurzel;
+    std::size_t knotenZahl = 0;
     // The open elements that belong to paths, outermost first.
     std::vector<Knoten*> elementStack;
     // Reused for every value, so that building an identifier allocates
@@ -105,16 +123,16 @@ private:
     EXMLIdentifierImpl identifier;
     boost::optional<std::string> aliasValue;
     boost::optional<std::string> referenzIdValue;
-    IDaten* daten;
-    ISteuerungsInformation* steuerung;
-    IDaten* aliasDaten;
-    ITolkDaten* tolkDaten;
+    IDaten* daten = nullptr;
+    ISteuerungsInformation* steuerung = nullptr;
+    IDaten* aliasDaten = nullptr;
+    ITolkDaten* tolkDaten = nullptr;
     std::string textBuffer;
     // The path of a value whose path differs from its element's.
     std::string textPfad;
-    const ILogger* logger;
-    std::vector<LeseMeldung>* meldungen;
-    EXMLLeseEinstellungen einstellungen;
+    const ILogger* logger = nullptr;
+    std::vector<LeseMeldung>* meldungen = nullptr;
+    const EXMLLeseEinstellungen einstellungen;
     UniversalStringTranscoder transcoder;
 };
 

@@ -3,9 +3,11 @@
 #include <exception>
 #include <locale>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
+#include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -28,11 +30,15 @@ namespace {
 const char kStartTag[] = "<Nutzdaten>";
 const char kEndTag[] = "</Nutzdaten>";
 
-// Binds the handler of one read to the parser and unbinds it when the read
-// ends, however it ends: a parser back in the pool points to no handler.
+// Binds the handler to the parser and to the target of one read and
+// unbinds both when the read ends, however it ends: a parser back in the
+// pool points to no handler, and its handler to no target.
 class HandlerBindung {
 public:
-    HandlerBindung(xc::SAX2XMLReader& parser, EXMLNutzdatenHandler& handler) : parser(parser) {
+    HandlerBindung(xc::SAX2XMLReader& parser, EXMLNutzdatenHandler& handler, const LeseZiel& ziel,
+                   const ILogger* logger, std::vector<LeseMeldung>* meldungen)
+        : parser(parser), handler(handler) {
+        handler.beginne(ziel, logger, meldungen);
         parser.setContentHandler(&handler);
         parser.setErrorHandler(&handler);
         // Only to see a DOCTYPE the moment it starts and refuse it.
@@ -42,12 +48,14 @@ public:
         parser.setContentHandler(nullptr);
         parser.setErrorHandler(nullptr);
         parser.setLexicalHandler(nullptr);
+        handler.beende();
     }
     HandlerBindung(const HandlerBindung&) = delete;
     HandlerBindung& operator=(const HandlerBindung&) = delete;
 
 private:
     xc::SAX2XMLReader& parser;
+    EXMLNutzdatenHandler& handler;
 };
 
 // The notation of the debug dump: the Usb in brackets after a leading
@@ -76,14 +84,10 @@ std::string dumpNotation(const IIdentifier& id) {
 }  // namespace
 
 EXMLReader::EXMLReader(std::string defaultArt, std::string alternativeName, bool rootInPath,
-                       std::string rootPathName, bool wrapInNutzdaten, bool readTolkAttributes) {
-    einstellungen.defaultArt = std::move(defaultArt);
-    einstellungen.alternativeName = std::move(alternativeName);
-    einstellungen.rootInPath = rootInPath;
-    einstellungen.rootPathName = std::move(rootPathName);
-    einstellungen.wrapInNutzdaten = wrapInNutzdaten;
-    einstellungen.readTolkAttributes = readTolkAttributes;
-}
+                       std::string rootPathName, bool wrapInNutzdaten, bool readTolkAttributes)
+    : einstellungen{std::move(defaultArt), std::move(alternativeName), rootInPath,
+                    std::move(rootPathName), wrapInNutzdaten, readTolkAttributes},
+      parsers(einstellungen) {}
 
 EXMLReader::EXMLReader(bool rootInPath, bool readTolkAttributes)
     : EXMLReader("", "", rootInPath, "", false, readTolkAttributes) {}
@@ -104,18 +108,25 @@ void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILog
     {
         SaxParserPool::Leihgabe leihgabe = parsers.leihen();
         xc::SAX2XMLReader& parser = leihgabe.parser();
-        EXMLNutzdatenHandler handler(ziel, einstellungen, logger,
+        EXMLNutzdatenHandler& handler = leihgabe.handler();
+        const HandlerBindung bindung(parser, handler, ziel, logger,
                                      meldungen != nullptr ? meldungen : &verworfen);
-        const HandlerBindung bindung(parser, handler);
 
-        MemBufSequenceInputSource source(systemId.c_str());
+        // A framed payload is parsed as the sequence of start tag, payload
+        // and end tag; any other straight from its bytes.
+        const auto* bytes = reinterpret_cast<const XMLByte*>(data);
+        std::optional<MemBufSequenceInputSource> gerahmt;
+        std::optional<xc::MemBufInputSource> direkt;
         if (einstellungen.wrapInNutzdaten) {
-            source.addBuffer(reinterpret_cast<const XMLByte*>(kStartTag), sizeof kStartTag - 1);
+            gerahmt.emplace(systemId.c_str());
+            gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kStartTag), sizeof kStartTag - 1);
+            gerahmt->addBuffer(bytes, length);
+            gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
+        } else {
+            direkt.emplace(bytes, length, systemId.c_str(), false);
         }
-        source.addBuffer(reinterpret_cast<const XMLByte*>(data), length);
-        if (einstellungen.wrapInNutzdaten) {
-            source.addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
-        }
+        const xc::InputSource& source =
+            gerahmt ? static_cast<const xc::InputSource&>(*gerahmt) : *direkt;
         try {
             parser.parse(source);
         } catch (const xc::SAXParseException& e) {

@@ -50,10 +50,14 @@ std::unique_ptr<xc::SAX2XMLReader> createParser() {
 
 }  // namespace
 
-// The members go in reverse order: the parser before the platform reference.
+// The members go in reverse order: handler and parser before the platform
+// reference.
 struct SaxParserPool::Eintrag {
+    explicit Eintrag(const EXMLLeseEinstellungen& einstellungen) : handler(einstellungen) {}
+
     PlattformReferenz referenz;
     std::unique_ptr<xc::SAX2XMLReader> parser = createParser();
+    EXMLNutzdatenHandler handler;
 };
 
 SaxParserPool::Leihgabe::Leihgabe(SaxParserPool& pool, std::unique_ptr<Eintrag> eintrag)
@@ -65,11 +69,23 @@ SaxParserPool::Leihgabe::~Leihgabe() {
 
 xc::SAX2XMLReader& SaxParserPool::Leihgabe::parser() const { return *eintrag->parser; }
 
-SaxParserPool::SaxParserPool() = default;
+EXMLNutzdatenHandler& SaxParserPool::Leihgabe::handler() const { return eintrag->handler; }
 
-SaxParserPool::SaxParserPool(const SaxParserPool&) : SaxParserPool() {}
+SaxParserPool::SaxParserPool(const EXMLLeseEinstellungen& einstellungen)
+    : einstellungen(einstellungen) {}
 
-SaxParserPool& SaxParserPool::operator=(const SaxParserPool&) { return *this; }
+SaxParserPool::SaxParserPool(const SaxParserPool& other) : SaxParserPool(other.einstellungen) {}
+
+// The handlers kept are of the old settings and go.
+SaxParserPool& SaxParserPool::operator=(const SaxParserPool& other) {
+    if (this != &other) {
+        std::vector<std::unique_ptr<Eintrag>> alte;
+        const std::lock_guard<std::mutex> lock(mutex);
+        einstellungen = other.einstellungen;
+        alte.swap(frei);
+    }
+    return *this;
+}
 
 SaxParserPool::~SaxParserPool() = default;
 
@@ -82,8 +98,9 @@ SaxParserPool::Leihgabe SaxParserPool::leihen() {
             return Leihgabe(*this, std::move(eintrag));
         }
     }
-    // Made outside the lock: other reads need not wait for it.
-    return Leihgabe(*this, std::make_unique<Eintrag>());
+    // Made outside the lock: other reads need not wait for it. The settings
+    // only change when the reader is assigned, never during a read.
+    return Leihgabe(*this, std::make_unique<Eintrag>(einstellungen));
 }
 
 std::size_t SaxParserPool::freie() const {

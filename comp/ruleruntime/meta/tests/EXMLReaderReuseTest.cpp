@@ -91,6 +91,12 @@ TEST(EXMLReaderReuse, AFailedOrFlaggedReadLeavesNothingForTheNext) {
     };
     std::string deep = "<R version=\"1\">";
     for (int i = 0; i < 2000; ++i) deep += "<a>";
+    // More names than a kept handler keeps paths for.
+    std::string names = "<R version=\"1\"><G>";
+    for (std::size_t i = 0; i < EXMLNutzdatenHandler::kMaxKnoten + 10; ++i) {
+        names += "<n" + std::to_string(i) + "/>";
+    }
+    names += "<F>x</F></G></R>";
     const Case cases[] = {
         {"doctype", "<!DOCTYPE R [<!ENTITY e \"x\">]><R version=\"1\"><G><F>&e;</F></G></R>", true},
         {"not well-formed", "<R version=\"1\"><G><F>x</G></R>", true},
@@ -99,6 +105,8 @@ TEST(EXMLReaderReuse, AFailedOrFlaggedReadLeavesNothingForTheNext) {
         {"undeclared entity", "<R version=\"1\"><G><F>&nbsp;</F></G></R>", true},
         {"findings", "<R><G><F bogus=\"1\">x</F></G></R>", false},
         {"other paths", "<Q version=\"9\"><G><F>q</F><F>q</F><F>q</F></G><Z>z</Z></Q>", false},
+        {"the same paths, more often", payload(7), false},
+        {"many names", names, false},
     };
     const EXMLReader reader = framedReader();
     for (const Case& c : cases) {
@@ -172,7 +180,7 @@ int parseMit(xc::SAX2XMLReader& parser, const std::string& text) {
 }
 
 TEST(SaxParserPool, LendsOneParserPerLoanAndTakesBackWhatWasNotDiscarded) {
-    SaxParserPool pool;
+    SaxParserPool pool{EXMLLeseEinstellungen{}};
     const xc::SAX2XMLReader* erster = nullptr;
     {
         const SaxParserPool::Leihgabe a = pool.leihen();
@@ -200,7 +208,7 @@ TEST(SaxParserPool, LendsOneParserPerLoanAndTakesBackWhatWasNotDiscarded) {
 // The test main terminates the platform before static readers go; a
 // pooled parser keeps it up until the parser itself is gone.
 TEST(SaxParserPool, PooledParserOutlivesTheTerminateOfOthers) {
-    SaxParserPool pool;
+    SaxParserPool pool{EXMLLeseEinstellungen{}};
     {
         const SaxParserPool::Leihgabe leihgabe = pool.leihen();
         EXPECT_EQ(parseMit(leihgabe.parser(), "<a><b/></a>"), 2);
