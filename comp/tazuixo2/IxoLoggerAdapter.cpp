@@ -5,7 +5,16 @@
 
 namespace tazu::ixo2 {
 
-IxoLoggerAdapter::IxoLoggerAdapter(plugin2::iface::IHostContext* context) : settings(getSettingsObject(context)) {}
+IxoLoggerAdapter::IxoLoggerAdapter(plugin2::iface::IHostContext* context)
+    : debugEnabled(debugSetting(context) == Debug::kOn) {}
+
+IxoLoggerAdapter::Debug IxoLoggerAdapter::debugSetting(plugin2::iface::IHostContext* context) {
+    const plugin2::iface::ISettingsObject* const settings = getSettingsObject(context);
+    if (!settings)
+        return Debug::kOff;
+    bool value = false;
+    return settings->getBool(plugin2::iface::kSettingRuntimeDebug, value) == 0 && value ? Debug::kOn : Debug::kOff;
+}
 
 void IxoLoggerAdapter::debug(const std::string& text) const {
     logLine(1, "IXO  ", text);
@@ -26,11 +35,5 @@ void IxoLoggerAdapter::fatal(const std::string& text) const {
     logLine(4, "IXO  ", text);
 }
 
-bool IxoLoggerAdapter::isDebugEnabled() const {
-    if (!settings)
-        return false;
-    bool value = false;
-    return settings->getBool(plugin2::iface::kSettingRuntimeDebug, value) == 0 && value;
-}
 
 } // namespace tazu::ixo2

@@ -11,7 +11,14 @@ namespace tazu::ixo2 {
 // runtime's debug logging.
 class IxoLoggerAdapter : public morvelrules_48_0::ILogger {
 public:
+    enum class Debug { kOff, kOn };
+
+    // Reads the debug setting of the host once: readers ask for every value.
     explicit IxoLoggerAdapter(plugin2::iface::IHostContext* context);
+    // With the setting already read, for work on threads that must not call
+    // the host.
+    explicit IxoLoggerAdapter(Debug debug) : debugEnabled(debug == Debug::kOn) {}
+    static Debug debugSetting(plugin2::iface::IHostContext* context);
     ~IxoLoggerAdapter() override = default;
 
     void debug(const std::string& text) const override;
@@ -20,7 +27,7 @@ public:
     void warn(const std::string& text) const override;
     void error(const std::string& text) const override;
     void fatal(const std::string& text) const override;
-    bool isDebugEnabled() const override;
+    bool isDebugEnabled() const override { return debugEnabled; }
     bool isInfoEnabled() const override { return true; }
     bool isTraceEnabled() const override { return isDebugEnabled(); }
     bool isWarnEnabled() const override { return true; }
@@ -28,8 +35,7 @@ public:
     bool isFatalEnabled() const override { return true; }
 
 private:
-    // Host-owned; null without a settings factory.
-    const plugin2::iface::ISettingsObject* settings;
+    const bool debugEnabled;
 };
 
 } // namespace tazu::ixo2

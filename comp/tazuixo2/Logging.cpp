@@ -1,5 +1,7 @@
 #include "tazuixo2/Logging.h"
 
+#include "tazuixo2/LogCapture.h"
+
 #include "tazu/plugin2/iface/HostFactories.h"
 
 #include <atomic>
@@ -29,6 +31,8 @@ iface::LoggerFactory loggerFactory() {
 } // namespace
 
 iface::IHostLogger* getLogger() {
+    if (LogCapture* capture = LogCapture::current())
+        return capture->isEnabled() ? capture : nullptr;
     const iface::LoggerFactory factory = loggerFactory();
     return factory ? factory() : nullptr;
 }

@@ -8,7 +8,8 @@
 
 namespace tazu::ixo2 {
 
-// The host logger for this call, or null when the host offers none.
+// The host logger for this call, or null when the host offers none; on a
+// thread with an active LogCapture, that capture.
 plugin2::iface::IHostLogger* getLogger();
 
 // Sends one finished text at the level; never throws.

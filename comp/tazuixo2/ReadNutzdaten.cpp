@@ -8,11 +8,14 @@
 #include "tazuixo2/IXONutzdatenListe.h"
 #include "tazuixo2/IxoLoggerAdapter.h"
 #include "tazuixo2/IxoSteuerungsInformation.h"
+#include "tazuixo2/LogCapture.h"
 #include "tazuixo2/Logging.h"
+#include "tazuixo2/OrderedWorkQueue.h"
 #include "tazuixo2/ResultCodes.h"
 #include "tazuixo2/ScopeTracer.h"
 #include "util/xml/QueryXml.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -77,6 +80,83 @@ void readHeader(const XmlResultSet& header, const TransferQuery& q, IXODaten& bl
 
 } // namespace
 
+namespace {
+
+// What reading one block yielded, kept until the blocks are taken over in
+// document order.
+struct BlockLoad {
+    std::unique_ptr<IXODaten> block;
+    bool headerFailed = false;
+    std::string headerFehler; // the parse message and the path of the header value
+    bool read = false;
+    int code = rc::OK;
+    LogCapture log;
+
+    explicit BlockLoad(bool logging) : log(logging) {}
+};
+
+// Creates the block, reads its header and, where the block has exactly one
+// payload that is not empty, the payload; may run on a thread of its own.
+// Whatever stops the block here is reported in order by the caller.
+void loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelrules_48_0::IXMLReader* reader,
+               bool exml, IxoLoggerAdapter::Debug debug, BlockLoad& load) {
+    const LogCapture::Active capturing(load.log);
+    const TransferQuery& q = transferQuery();
+    const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
+    if (payloads.size() > 1)
+        return;
+    load.block = createBlock(exml, index + 1);
+    try {
+        readHeader(blockResult.getChildResult(q.header), q, *load.block);
+    } catch (const XmlResultSet::ParseException& e) {
+        load.headerFailed = true;
+        load.headerFehler = std::string(e.what()) + e.getPath();
+        return;
+    }
+    if (payloads.empty() || payloads.front().second == 0 || !reader)
+        return;
+    IxoLoggerAdapter logger(debug);
+    load.code = readPayload(logger, payloads.front().first, payloads.front().second, static_cast<int>(index) + 1,
+                            *reader, *load.block, exml);
+    load.read = true;
+}
+
+// Hands each block to the work queue the moment the query pass has read it
+// whole, so that payloads are read while the pass goes on.
+class BlockDispatcher : public util::xml::XmlOccurrenceListener {
+public:
+    BlockDispatcher(std::deque<BlockLoad>& loads, OrderedWorkQueue& queue, const morvelrules_48_0::IXMLReader* reader,
+                    bool exml, IxoLoggerAdapter::Debug debug, bool logging)
+        : loads(loads), queue(queue), reader(reader), exml(exml), debug(debug), logging(logging) {}
+
+    void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
+        if (node == transferQuery().block && occurrence == loads.size())
+            dispatch(children);
+    }
+
+    void dispatch(const XmlResultSet& blockResult) {
+        const std::size_t index = loads.size();
+        BlockLoad& load = loads.emplace_back(logging);
+        queue.add([blockResult, index, reader = reader, exml = exml, debug = debug, &load] {
+            loadBlock(blockResult, index, reader, exml, debug, load);
+        });
+    }
+
+private:
+    std::deque<BlockLoad>& loads;
+    OrderedWorkQueue& queue;
+    const morvelrules_48_0::IXMLReader* const reader;
+    const bool exml;
+    const IxoLoggerAdapter::Debug debug;
+    const bool logging;
+};
+
+// Blocks read at once beside the query pass; more seldom pay on the
+// payloads of one transfer document.
+constexpr std::size_t kMaxReadThreads = 7;
+
+} // namespace
+
 int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& request,
                   const morvelrules_48_0::IXMLReader* reader, bool exml) {
     const ScopeTracer tracer(2, "tazu::ixo2::readNutzdaten");
@@ -84,7 +164,13 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
 
     logLine(2, "Lese DatenTeil...");
     const std::string& transfer = request.getTransferXml();
-    const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, "", nullptr, "UTF-8");
+    // The loads live longer than the queue: its destructor waits for the
+    // work under way, which writes into them.
+    std::deque<BlockLoad> loads;
+    OrderedWorkQueue queue(OrderedWorkQueue::threadsForMachine(kMaxReadThreads));
+    BlockDispatcher dispatcher(loads, queue, reader, exml, IxoLoggerAdapter::debugSetting(context),
+                               getLogger() != nullptr);
+    const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, dispatcher, "UTF-8");
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
         return rc::UNLESBAR;
@@ -101,22 +187,24 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
         logLine(4, "Kein Nutzdatenblock in den XML-Daten gefunden");
         return rc::UNLESBAR;
     }
+    // Every block was heard during the pass; any that was not is read now.
+    for (std::size_t i = loads.size(); i < blocks.size(); ++i)
+        dispatcher.dispatch(blocks[i]);
 
     const ProgressPtr progress = createProgress(context);
     auto liste = std::make_unique<IXONutzdatenListe>();
     const int n = static_cast<int>(blocks.size());
     for (int i = 0; i < n; ++i) {
-        const XmlResultSet& blockResult = blocks[i];
-        const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
+        const std::size_t index = static_cast<std::size_t>(i);
+        const std::vector<RawValue> payloads = blocks[index].getRawValues(q.nutzdaten);
         if (payloads.size() > 1) {
             logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des ", i + 1, ". Nutzdatenblocks gefunden");
             return rc::MEHRERE_NUTZDATEN;
         }
-        std::unique_ptr<IXODaten> block = createBlock(exml, static_cast<std::size_t>(i) + 1);
-        try {
-            readHeader(blockResult.getChildResult(q.header), q, *block);
-        } catch (const XmlResultSet::ParseException& e) {
-            logLine(4, "Fehler beim Einlesen des XML-Daten: ", e.what(), e.getPath());
+        queue.finish(index);
+        BlockLoad& load = loads[index];
+        if (load.headerFailed) {
+            logLine(4, "Fehler beim Einlesen des XML-Daten: ", load.headerFehler);
             return rc::UNLESBAR;
         }
         if (payloads.empty() || payloads.front().second == 0) {
@@ -129,11 +217,10 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
             return rc::KEIN_READER;
         }
         logLine(2, "Lese mit IXO-XML Reader");
-        const int code = readXml(context, payloads.front().first, payloads.front().second, i + 1, *reader, *block,
-                                 exml);
-        if (code != rc::OK)
-            return code;
-        liste->add(std::move(block));
+        load.log.replay();
+        if (load.code != rc::OK)
+            return load.code;
+        liste->add(std::move(load.block));
     }
     request.setNutzdaten(liste.release());
     reportProgress(progress, 10, n, n);
@@ -142,10 +229,15 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
 
 int readXml(iface::IHostContext* context, const char* payload, std::size_t length, int nutzdatenIdx,
             const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
+    IxoLoggerAdapter logger(context);
+    return readPayload(logger, payload, length, nutzdatenIdx, reader, block, exml);
+}
+
+int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
+                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
     const ScopeTracer tracer(1, "tazu::ixo2::readXml");
     logLine(1, "nutzdatenIdx=", nutzdatenIdx);
 
-    const std::string text(payload, length);
     IxoSteuerungsInformation steuerung;
     std::map<std::string, std::string> reserviert;
     IXODaten nebenblock;
@@ -157,11 +249,10 @@ int readXml(iface::IHostContext* context, const char* payload, std::size_t lengt
     ziel.aliasDaten = &nebenblock;
     ziel.tolkDaten = &tolkDaten;
     std::vector<morvelrules_48_0::LeseMeldung> meldungen;
-    IxoLoggerAdapter logger(context);
 
     try {
         logLine(1, "Beginne einlesen XML...");
-        reader.read(text, ziel, &logger, &meldungen);
+        reader.read(payload, length, ziel, &logger, &meldungen);
         block.loadFinished();
         if (exml) {
             block.setTolkDaten(tolkDaten);

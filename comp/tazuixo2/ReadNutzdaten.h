@@ -9,6 +9,7 @@
 namespace tazu::ixo2 {
 
 class IXODaten;
+class IxoLoggerAdapter;
 
 // Reads the transfer document of the request into a new IXONutzdatenListe
 // (one block per Nutzdatenblock, IXOEErklDaten when exml is set) and hands
@@ -22,5 +23,10 @@ int readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IProces
 // nutzdatenIdx is the 1-based block number.
 int readXml(plugin2::iface::IHostContext* context, const char* payload, std::size_t length, int nutzdatenIdx,
             const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
+
+// The same with the runtime's logger given; calls nothing of the host but
+// the logger of the thread, so it may run on a thread of its own.
+int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
+                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
 
 } // namespace tazu::ixo2

@@ -303,9 +303,13 @@ TEST_F(Bridge, LoggerAdapterLevelsPrefixAndDebugSwitch) {
     logger.fatal("f");
     EXPECT_EQ(capturedLog().lines, (std::vector<std::pair<int, std::string>>{
                                        {1, "IXO  d"}, {1, "IXO  i"}, {0, "IXO  t"}, {3, "IXO  x"}, {4, "IXO  e"}, {4, "IXO  f"}}));
+    // The setting is read when the adapter is made, once per call of the
+    // host, not for every value a reader stores.
     env->getSettings().set(iface::kSettingRuntimeDebug, "true");
-    EXPECT_TRUE(logger.isDebugEnabled());
-    EXPECT_TRUE(logger.isTraceEnabled());
+    EXPECT_FALSE(logger.isDebugEnabled());
+    const IxoLoggerAdapter later(context.get());
+    EXPECT_TRUE(later.isDebugEnabled());
+    EXPECT_TRUE(later.isTraceEnabled());
     const IxoLoggerAdapter ohneHost(nullptr);
     EXPECT_FALSE(ohneHost.isDebugEnabled());
 }

@@ -7,20 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 namespace frametest {
 
-// Keeps every line the frame logs, with its level.
+// Keeps every line the frame logs, with its level, and counts the lines
+// that came from another thread than the tests' own: the frame must call
+// the host only on the thread the host called in on.
 class CapturingLogger : public tazu::plugin2::iface::IHostLogger {
 public:
-    void log(int level, const std::string& text) override { lines.emplace_back(level, text); }
+    void log(int level, const std::string& text) override {
+        if (std::this_thread::get_id() != owner)
+            ++foreignLines;
+        lines.emplace_back(level, text);
+    }
     bool has(int level, const std::string& text) const;
     bool contains(const std::string& part) const;
     std::vector<std::pair<int, std::string>> lines;
+    const std::thread::id owner = std::this_thread::get_id();
+    std::atomic<int> foreignLines{0};
 };
 
 CapturingLogger& capturedLog();

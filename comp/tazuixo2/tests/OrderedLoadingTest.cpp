@@ -1,0 +1,171 @@
+// Blocks read beside the query pass: the work queue that does it, and that
+// loading still reports and logs block by block in document order.
+#include "FrameTestSupport.h"
+
+#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IDaten.h"
+#include "ruleruntime/meta/ILogger.h"
+#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/OrderedWorkQueue.h"
+#include "tazuixo2/ReadNutzdaten.h"
+#include "tazuixo2/ResultCodes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace tazu::ixo2;
+using frametest::FrameTest;
+namespace iface = tazu::plugin2::iface;
+
+TEST(OrderedWorkQueue, EveryPieceIsDoneOnceAndCollectedInOrder) {
+    for (const std::size_t threads : {0u, 1u, 4u}) {
+        SCOPED_TRACE(threads);
+        OrderedWorkQueue queue(threads);
+        constexpr std::size_t kPieces = 300;
+        std::vector<std::atomic<int>> runs(kPieces);
+        std::vector<std::thread::id> ranOn(kPieces);
+        for (std::size_t i = 0; i < kPieces; ++i)
+            queue.add([&, i] {
+                ++runs[i];
+                ranOn[i] = std::this_thread::get_id();
+            });
+        EXPECT_EQ(queue.size(), kPieces);
+        for (std::size_t i = 0; i < kPieces; ++i) {
+            queue.finish(i);
+            EXPECT_EQ(runs[i].load(), 1) << i;
+        }
+        if (threads == 0)
+            for (const auto& id : ranOn)
+                EXPECT_EQ(id, std::this_thread::get_id());
+    }
+}
+
+TEST(OrderedWorkQueue, AFailingPieceThrowsAtItsFinishOnly) {
+    OrderedWorkQueue queue(2);
+    queue.add([] {});
+    queue.add([] { throw std::runtime_error("zweites"); });
+    queue.add([] {});
+    EXPECT_NO_THROW(queue.finish(0));
+    try {
+        queue.finish(1);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "zweites");
+    }
+    EXPECT_NO_THROW(queue.finish(2));
+    EXPECT_THROW(queue.finish(3), std::out_of_range);
+}
+
+TEST(OrderedWorkQueue, EndingTheQueueDropsWhatNobodyTook) {
+    std::atomic<int> done{0};
+    {
+        OrderedWorkQueue queue(1);
+        for (int i = 0; i < 50; ++i)
+            queue.add([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                ++done;
+            });
+        queue.finish(0);
+    }
+    // The first is done; the single thread may have taken a few more, but
+    // it never starts on all the rest once the queue ends.
+    EXPECT_GE(done.load(), 1);
+    EXPECT_LT(done.load(), 50);
+}
+
+namespace {
+
+// Reads "<n>k</n>" payloads: block k takes the longer the earlier it comes,
+// so that later blocks are done first; block `failing` throws.
+class SlowReader : public morvelrules_48_0::IXMLReader {
+public:
+    SlowReader(int blocks, int failing) : blocks(blocks), failing(failing) {}
+    void read(const char* data, std::size_t length, morvelrules_48_0::LeseZiel& ziel, morvelrules_48_0::ILogger* logger,
+              std::vector<morvelrules_48_0::LeseMeldung>*) const override {
+        const std::string text(data, length);
+        const int k = std::stoi(text.substr(text.find('>') + 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(blocks - k));
+        logger->warn("gelesen " + std::to_string(k));
+        if (k == failing)
+            throw std::runtime_error("Block " + std::to_string(k));
+        const IXOIdentifier id("/n", {1});
+        ziel.daten->addWert(&id, std::to_string(k));
+    }
+
+private:
+    const int blocks;
+    const int failing;
+};
+
+std::string documentOf(int blocks) {
+    std::string d = "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\"><TransferHeader/><DatenTeil>";
+    for (int k = 1; k <= blocks; ++k)
+        d += "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>T" + std::to_string(k) +
+             "</NutzdatenTicket></NutzdatenHeader><Nutzdaten><n>" + std::to_string(k) + "</n></Nutzdaten>"
+             "</Nutzdatenblock>";
+    return d + "</DatenTeil></Morvel>";
+}
+
+// The lines of the log that tell which block's payload was read.
+std::vector<std::string> readOrder(const std::vector<std::pair<int, std::string>>& lines) {
+    std::vector<std::string> order;
+    for (const auto& line : lines)
+        if (line.second.rfind("IXO  gelesen ", 0) == 0)
+            order.push_back(line.second.substr(13));
+    return order;
+}
+
+} // namespace
+
+TEST_F(FrameTest, BlocksReadAlongsideAreTakenOverAndLoggedInOrder) {
+    frametest::CapturingLogger& logger = frametest::capturedLog();
+    logger.foreignLines = 0;
+    constexpr int kBlocks = 12;
+
+    {
+        const SlowReader reader(kBlocks, 0);
+        tazu::host::ProcessingRequest request(documentOf(kBlocks));
+        ASSERT_EQ(readNutzdaten(nullptr, request, &reader, false), rc::OK);
+        const IXONutzdatenListe* liste = asNutzdatenListe(request.getNutzdaten());
+        ASSERT_NE(liste, nullptr);
+        ASSERT_EQ(liste->size(), static_cast<std::size_t>(kBlocks));
+        std::vector<std::string> expected;
+        for (int k = 1; k <= kBlocks; ++k) {
+            const IXOIdentifier id("/n", {1});
+            EXPECT_EQ(liste->at(static_cast<std::size_t>(k - 1)).getWert(&id), std::to_string(k));
+            EXPECT_EQ(liste->at(static_cast<std::size_t>(k - 1)).getNutzdatenTicket(), "T" + std::to_string(k));
+            expected.push_back(std::to_string(k));
+        }
+        EXPECT_EQ(readOrder(logger.lines), expected);
+        // Each block's own lines follow the announcement of its read.
+        std::size_t announced = 0;
+        for (std::size_t i = 0; i < logger.lines.size(); ++i) {
+            if (logger.lines[i].second != "Lese mit IXO-XML Reader")
+                continue;
+            ++announced;
+            ASSERT_LT(i + 1, logger.lines.size());
+            EXPECT_EQ(logger.lines[i + 1].second, "{{ Einstieg >>tazu::ixo2::readXml<<");
+        }
+        EXPECT_EQ(announced, static_cast<std::size_t>(kBlocks));
+    }
+
+    // Block 5 fails: the load answers its code, and nothing read of the
+    // blocks behind it shows in the log.
+    logger.lines.clear();
+    {
+        const SlowReader reader(kBlocks, 5);
+        tazu::host::ProcessingRequest request(documentOf(kBlocks));
+        EXPECT_EQ(readNutzdaten(nullptr, request, &reader, false), rc::LAUFZEITFEHLER);
+        EXPECT_EQ(request.getNutzdaten(), nullptr);
+        EXPECT_EQ(readOrder(logger.lines), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+        EXPECT_TRUE(std::any_of(logger.lines.begin(), logger.lines.end(), [](const auto& line) {
+            return line.second == "Laufzeitfehler aufgetreten, Nachricht: Block 5";
+        }));
+    }
+    EXPECT_EQ(logger.foreignLines.load(), 0);
+}
