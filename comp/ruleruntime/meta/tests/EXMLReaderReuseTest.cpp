@@ -125,6 +125,28 @@ TEST(EXMLReaderReuse, AFailedOrFlaggedReadLeavesNothingForTheNext) {
     }
 }
 
+// A reader assigned or copied after it has read reads with its new
+// settings, not with the handlers kept for the old ones.
+TEST(EXMLReaderReuse, ACopiedOrAssignedReaderReadsWithItsOwnSettings) {
+    const std::string text = "<R version=\"1\"><G><F>x</F></G></R>";
+    const EXMLReader mitWurzel("D", "", true, "W", false, false);
+    EXMLReader reader = framedReader();
+    Ziel vorher;
+    vorher.read(reader, text);
+    EXPECT_EQ(vorher.wert("/G/F", {1, 1}), "x");
+
+    reader = mitWurzel;
+    Ziel zugewiesen;
+    zugewiesen.read(reader, text);
+    EXPECT_EQ(zugewiesen.wert("/W/G/F", {1, 1, 1}), "x");
+    EXPECT_EQ(zugewiesen.daten.getWerte().size(), 1u);
+
+    const EXMLReader kopie(reader);
+    Ziel kopiert;
+    kopiert.read(kopie, text);
+    EXPECT_EQ(kopiert.wert("/W/G/F", {1, 1, 1}), "x");
+}
+
 // Each thread reads its own payloads into its own targets, some of them
 // unreadable, all through one reader.
 TEST(EXMLReaderReuse, ConcurrentReadsThroughOneReaderKeepTheirValuesApart) {
