@@ -349,14 +349,26 @@ void dumpResult(const XmlResultSet& r, const XmlQuery& query, const std::string&
     }
 }
 
-std::string dumpPass(const std::string& doc, const XmlQuery& query, bool forceFullWalk) {
+enum class PassKind {
+    kShortcuts,    // as a caller gets it
+    kFullWalk,     // every element followed by name
+    kTokenByToken  // a progressive parse that could be continued
+};
+
+std::string dumpPass(const std::string& doc, const XmlQuery& query, PassKind kind,
+                     const std::string& expectedEncoding = std::string()) {
     XmlQuery q = query;
     // A node with a gap makes the reader follow every element of the
     // document; it matches nothing here.
-    if (forceFullWalk) q.add(XmlQuery("//NeverPresent", -1));
-    const XmlResultSet r = queryXml(doc, q);
+    if (kind == PassKind::kFullWalk) q.add(XmlQuery("//NeverPresent", -1));
+    // With a context holder the parse goes token by token, so that another
+    // pass could go on with it.
+    XmlParseContextHolder holder;
+    const XmlResultSet r = queryXml(doc, q, "", kind == PassKind::kTokenByToken ? &holder : nullptr,
+                                    expectedEncoding);
     std::ostringstream out;
-    out << "error " << r.getErrorCode() << "\n";
+    out << "error " << r.getErrorCode() << " " << r.getErrorMessage() << " declared "
+        << r.hasDeclaredEncoding() << "\n";
     dumpResult(r, query, doc, out);
     return out.str();
 }
@@ -402,7 +414,47 @@ TEST(QueryXml, PassingOverContentChangesNoResult) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dumpPass(c.doc, c.query, false), dumpPass(c.doc, c.query, true));
+        const std::string walked = dumpPass(c.doc, c.query, PassKind::kFullWalk);
+        EXPECT_EQ(dumpPass(c.doc, c.query, PassKind::kShortcuts), walked);
+        EXPECT_EQ(dumpPass(c.doc, c.query, PassKind::kTokenByToken), walked);
+    }
+}
+
+// A pass that reads to the end in one call finds each tag's start by its
+// '<' where the encoding allows it; results, errors and messages must be
+// those of a parse token by token.
+TEST(QueryXml, OneCallAndTokenByTokenAgree) {
+    XmlQuery q;
+    XmlQuery a("/r/a", -1);
+    a.add(XmlQuery("@k", -1));
+    q.add(a);
+    q.add(XmlQuery("/r", -1));
+    const std::string utf16 = std::string("\xFF\xFE<\0r\0>\0<\0a\0>\0x\0<\0/\0a\0>\0<\0/\0r\0>\0", 30);
+    const struct {
+        const char* name;
+        std::string doc;
+        std::string expectedEncoding;
+    } cases[] = {
+        {"UTF-8 with attributes and empty tags",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a k='1>2'>\xC3\xA4</a><a k=\"2\"/><!-- <a> --><a>\n"
+         "<![CDATA[<a>]]></a ></r>",
+         ""},
+        {"Latin-1", "<?xml version='1.0' encoding='ISO-8859-1'?><r><a k='\xE4'>\xE4</a></r>", ""},
+        {"no declaration", "<r><a>1</a><?pi <a>?><a>2</a></r>", ""},
+        {"UTF-8 byte order mark", "\xEF\xBB\xBF<?xml version='1.0'?><r><a>1</a></r>", ""},
+        {"UTF-16", utf16, ""},
+        {"required encoding", "<r><a>1</a></r>", "UTF-8"},
+        {"wrong encoding", "<?xml version='1.0' encoding='ISO-8859-1'?><r><a>1</a></r>", "UTF-8"},
+        {"bare document type", "<!DOCTYPE r><r><a>1</a></r>", ""},
+        {"internal subset", "<?xml version='1.0'?><!DOCTYPE r [<!ENTITY e 'x'>]><r><a>&e;</a></r>", ""},
+        {"broken", "<r><a>1</a><a>2</r>", ""},
+        {"empty", "", ""},
+        {"no root", "<?xml version='1.0'?>", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dumpPass(c.doc, q, PassKind::kShortcuts, c.expectedEncoding),
+                  dumpPass(c.doc, q, PassKind::kTokenByToken, c.expectedEncoding));
     }
 }
 
@@ -462,4 +514,24 @@ TEST(QueryXml, ListenerHearsEachTopLevelOccurrenceAsItEnds) {
     EXPECT_EQ(queryXml(broken.data(), broken.size(), q.root, partial).getErrorCode(), XmlResultSet::kParseError);
     ASSERT_EQ(partial.heard.size(), 1u);
     EXPECT_EQ(std::get<2>(partial.heard[0]).getValue(q.nutzdaten), "x");
+}
+
+TEST(QueryXml, RangesCountTheByteOrderMark) {
+    // Xerces leaves the mark out of its offsets; the ranges must still
+    // point at the element's own bytes, whichever way the pass parses.
+    const std::string doc = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><a k=\"1\">x</a></r>";
+    for (const bool tokenByToken : {false, true}) {
+        SCOPED_TRACE(tokenByToken);
+        XmlParseContextHolder holder;
+        XmlQuery q;
+        const auto a = q.add(XmlQuery("/r/a", -1));
+        const auto k = q.add(XmlQuery("/r/a/@k", -1));
+        const XmlResultSet r = queryXml(doc, q, "", tokenByToken ? &holder : nullptr);
+        ASSERT_FALSE(r.hasError()) << r.getErrorMessage();
+        RawValue outer;
+        ASSERT_TRUE(r.getOuterRawValue(a, 0, outer));
+        EXPECT_EQ(text(outer), "<a k=\"1\">x</a>");
+        EXPECT_EQ(r.getValue(a), "x");
+        EXPECT_EQ(r.getValue(k), "1");
+    }
 }

@@ -7,6 +7,7 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -94,6 +95,44 @@ bool prologHasDoctype(const char* data, std::size_t end) {
     return false;
 }
 
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// Encodings in which '<' is the one byte 0x3C and no other character's
+// bytes contain it.
+bool tagByteIsUnique(std::string encoding) {
+    for (char& c : encoding)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return encoding == "UTF-8" || encoding == "UTF8" || encoding == "US-ASCII" || encoding == "ASCII" ||
+           encoding == "LATIN1" || startsWith(encoding, "ISO-8859-") || startsWith(encoding, "ISO8859-") ||
+           startsWith(encoding, "WINDOWS-125") || startsWith(encoding, "CP125");
+}
+
+// Whether the document is read in such an encoding, by the encoding the
+// caller requires or else by its first bytes and its declaration. Anything
+// unclear answers false.
+bool tagsFoundByByte(const char* data, std::size_t length, const std::string& expectedEncoding) {
+    if (!expectedEncoding.empty()) return tagByteIsUnique(expectedEncoding);
+    const auto byte = [&](std::size_t i) { return i < length ? static_cast<unsigned char>(data[i]) : 0u; };
+    std::size_t p = 0;
+    if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) p = 3;
+    else if (byte(0) != '<' || byte(1) == 0) return false; // UTF-16 or -32, EBCDIC, or not XML at all
+    const std::string head(data + p, std::min<std::size_t>(length - p, 1024));
+    if (!startsWith(head, "<?xml")) return true; // no declaration: UTF-8
+    const std::size_t end = head.find("?>");
+    if (end == std::string::npos) return false;
+    const std::string declaration = head.substr(0, end);
+    std::size_t at = declaration.find("encoding");
+    if (at == std::string::npos) return true;
+    at += 8;
+    while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '\t' ||
+                                       declaration[at] == '\r' || declaration[at] == '\n' || declaration[at] == '='))
+        ++at;
+    if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return false;
+    const std::size_t close = declaration.find(declaration[at], at + 1);
+    if (close == std::string::npos) return false;
+    return tagByteIsUnique(declaration.substr(at + 1, close - at - 1));
+}
+
 std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
     if (rootRecord.occurrences.empty()) return nullptr;
     return rootRecord.occurrences.front();
@@ -131,13 +170,45 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
     // Made once the document's encoding is known; the results handed to the
     // listener share it.
     std::unique_ptr<SharedXmlTranscoder> listenerTranscoder;
+    const bool inOneCall = holder == nullptr && stop.empty() && output == nullptr && handler.readsToTheEnd() &&
+                           tagsFoundByByte(data, length, expectedEncoding);
     try {
         if (!context->reader) context->reader = makeReader();
         SAX2XMLReader& reader = *context->reader;
         HandlerScope handlers(reader, handler);
-        reader.installAdvDocHandler(&encodingHandler);
-        ScopedAdvDocHandler advScope(reader, encodingHandler);
-        if (!context->started) {
+        if (inOneCall) {
+            // Nothing stops this pass before the end and no later pass goes
+            // on with it: Xerces reads the document in one call, without a
+            // return to this loop for every tag and text.
+            reader.installAdvDocHandler(&encodingHandler);
+            ScopedAdvDocHandler advScope(reader, encodingHandler);
+            MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), length, "XML Document", false);
+            source.setCopyBufToStream(false);
+            if (!expectedEncoding.empty()) {
+                const XmlChBuffer name = transcodeFromString(expectedEncoding, context->utf8);
+                source.setEncoding(name.get());
+            }
+            context->started = true;
+            handler.findTagStarts([&](std::size_t prologEnd) {
+                if (prologHasDoctype(data, prologEnd)) throw DoctypeRefused();
+                context->documentEncoding = encodingHandler.getDocumentEncoding();
+                context->encodingDeclared = encodingHandler.isEncodingDeclared();
+                // The declaration is behind; no element passes through the
+                // encoding handler (Xerces calls it after this handler).
+                reader.removeAdvDocHandler(&encodingHandler);
+                if (listener != nullptr) {
+                    listenerTranscoder = std::make_unique<SharedXmlTranscoder>(context->documentEncoding);
+                    handler.setListener(listener, *listenerTranscoder, context->encodingDeclared);
+                }
+            });
+            reader.parse(source);
+            more = false;
+        } else if (!context->started) {
+            // The XML declaration is all the encoding handler looks at; it
+            // comes with the first call and the handler goes after it, so
+            // that no element or text of the document passes through it.
+            reader.installAdvDocHandler(&encodingHandler);
+            ScopedAdvDocHandler advScope(reader, encodingHandler);
             context->source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(data), length,
                                                                   "XML Document", false);
             // Xerces would otherwise copy the whole document into its stream.
@@ -148,18 +219,18 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
             }
             context->started = true;
             more = reader.parseFirst(*context->source, context->token);
-            const XMLFilePos prologEnd = reader.getSrcOffset();
+            const XMLFilePos prologEnd = reader.getSrcOffset() + byteOrderMarkLength(data, length);
             if (prologHasDoctype(data, prologEnd > length ? length : static_cast<std::size_t>(prologEnd)))
                 throw DoctypeRefused();
             context->documentEncoding = encodingHandler.getDocumentEncoding();
             context->encodingDeclared = encodingHandler.isEncodingDeclared();
         }
-        if (listener != nullptr) {
+        if (listener != nullptr && !inOneCall) {
             listenerTranscoder = std::make_unique<SharedXmlTranscoder>(context->documentEncoding);
             handler.setListener(listener, *listenerTranscoder, context->encodingDeclared);
         }
         while (more) {
-            const XMLFilePos pos = reader.getSrcOffset();
+            const XMLFilePos pos = reader.getSrcOffset() + byteOrderMarkLength(data, length);
             context->savedOffset = pos > length ? length : static_cast<std::size_t>(pos);
             handler.setLastOffset(context->savedOffset);
             more = reader.parseNext(context->token);

@@ -46,11 +46,19 @@ std::shared_ptr<XmlNodeRecords> emptyOccurrence(const QueryMatchNode& node) {
 
 } // namespace
 
+std::size_t byteOrderMarkLength(const char* data, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return i < length ? static_cast<unsigned char>(data[i]) : 0u; };
+    if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) return 3;
+    if ((byte(0) == 0xFE && byte(1) == 0xFF) || (byte(0) == 0xFF && byte(1) == 0xFE)) return 2;
+    return 0;
+}
+
 XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMatchNode& root,
                                    XmlNodeResult& rootRecord, XmlPath stopPath, XmlParseContext& context,
                                    XmlTransformations* transformations, std::string* output)
     : data_(data), length_(length), root_(root), rootRecord_(rootRecord), stopPath_(std::move(stopPath)),
-      context_(context), transformations_(transformations), output_(output) {
+      context_(context), transformations_(transformations), output_(output),
+      markLength_(byteOrderMarkLength(data, length)) {
     stopWhenSatisfied_ = !anyUnlimited(root_);
     root_.currentRecord = &rootRecord_;
     if (transformations_ != nullptr)
@@ -144,9 +152,15 @@ int XmlReaderHandler::matchOf(const QueryMatchNode& node) const {
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const {
-    const XMLFilePos pos = context_.reader->getSrcOffset();
+    const XMLFilePos pos = context_.reader->getSrcOffset() + markLength_;
     // Never point beyond the caller's buffer, whatever the parser reports.
     return pos > length_ ? length_ : static_cast<std::size_t>(pos);
+}
+
+std::size_t XmlReaderHandler::tagStartBefore(std::size_t end) const {
+    std::size_t p = end;
+    while (p > 0 && data_[p - 1] != '<') --p;
+    return p > 0 ? p - 1 : 0;
 }
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
@@ -154,6 +168,14 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     if (skipping_) {
         ++skippedLevels_;
         return;
+    }
+    if (findTagStarts_) {
+        lastOffset_ = tagStartBefore(sourceOffset());
+        if (rootStarts_) {
+            const auto rootStarts = std::move(rootStarts_);
+            rootStarts_ = nullptr;
+            rootStarts(lastOffset_);
+        }
     }
     const std::string name = transcodeToString(localname, -1, context_.utf8);
     auto& counters = context_.siblingCounters;
@@ -245,6 +267,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (context_.openElements.empty()) return;
     const XmlParseContext::OpenElement open = context_.openElements.back();
     const std::size_t endOffset = sourceOffset();
+    if (findTagStarts_) lastOffset_ = tagStartBefore(endOffset);
     const std::size_t last = lastOffset_ > length_ ? length_ : lastOffset_;
     const std::size_t contentLength = open.contentStart < last ? last - open.contentStart : 0;
     if (!context_.namespaceStack.empty()) context_.namespaceStack.pop_back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@
 
 namespace tazu::util::xml {
 
+
+// The bytes of a byte order mark at the start of the document (UTF-8 or
+// UTF-16), which Xerces leaves out of the source offsets it reports.
+std::size_t byteOrderMarkLength(const char* data, std::size_t length);
 
 // The SAX2 handler of one query pass: keeps the current path, finds the
 // raw ranges of elements and attributes, and records matches.
@@ -37,6 +42,16 @@ public:
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override;
 
     void setLastOffset(std::size_t offset) { lastOffset_ = offset; }
+    // For a parse in one call, where nobody sets the offset of each token:
+    // the handler finds where each tag begins by going back from its end to
+    // its '<', which no tag holds anywhere else. Only for encodings in which
+    // '<' is one byte that no other character contains. rootStarts is called
+    // once, with the offset of the root element's tag, before anything of
+    // the root is handled.
+    void findTagStarts(std::function<void(std::size_t)> rootStarts) {
+        findTagStarts_ = true;
+        rootStarts_ = std::move(rootStarts);
+    }
     // From now on each finished occurrence of a top-level node with children
     // is told to the listener, in result sets of the transcoder, which must
     // outlive the pass.
@@ -46,9 +61,13 @@ public:
         encodingDeclared_ = encodingDeclared;
     }
     bool stopRequested() const { return stop_; }
+    // Whether the pass can only end with the document: some node takes any
+    // number of values.
+    bool readsToTheEnd() const { return !stopWhenSatisfied_; }
 
 private:
     std::size_t sourceOffset() const;
+    std::size_t tagStartBefore(std::size_t end) const;
     void pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind);
     void popStep();
     int matchOf(const QueryMatchNode& node) const;
@@ -78,6 +97,7 @@ private:
     std::vector<QueryMatchNode*> attributeNodes_; // those that can match an attribute
     std::vector<QueryMatchNode*> chain_; // reused by makeCurrentRecord
     std::size_t lastOffset_ = 0;
+    const std::size_t markLength_;
     bool stop_ = false;
     bool stopWhenSatisfied_ = true;
     // Inside an element below which nothing can match any more (a payload
@@ -87,6 +107,8 @@ private:
     std::size_t skippedLevels_ = 0;
     bool mayShortcut_ = false;
     bool allGapless_ = true;
+    bool findTagStarts_ = false;
+    std::function<void(std::size_t)> rootStarts_;
     XmlOccurrenceListener* listener_ = nullptr;
     const SharedXmlTranscoder* listenerTranscoder_ = nullptr;
     bool encodingDeclared_ = false;
