@@ -124,6 +124,8 @@ void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILog
             gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
         } else {
             direkt.emplace(bytes, length, systemId.c_str(), false);
+            // The bytes outlive the parse: its stream reads them in place.
+            direkt->setCopyBufToStream(false);
         }
         const xc::InputSource& source =
             gerahmt ? static_cast<const xc::InputSource&>(*gerahmt) : *direkt;

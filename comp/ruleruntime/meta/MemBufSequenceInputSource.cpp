@@ -11,6 +11,8 @@ MemBufSequenceInputSource::MemBufSequenceInputSource(const XMLCh* systemId)
 
 void MemBufSequenceInputSource::addBuffer(const XMLByte* bytes, XMLSize_t length) {
     auto buffer = std::make_unique<xc::MemBufInputSource>(bytes, length, getSystemId(), false);
+    // The caller keeps the bytes for as long as the source is read.
+    buffer->setCopyBufToStream(false);
     if (getEncoding() != nullptr) {
         buffer->setEncoding(getEncoding());
     }
