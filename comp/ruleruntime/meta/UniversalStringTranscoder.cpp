@@ -41,14 +41,37 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text,
     if (text == nullptr || length == 0) {
         return;
     }
-    // Four bytes per UTF-16 unit always suffice, so the bytes are written
-    // straight into out; the loop only guards against a transcoder that
-    // stops early.
+    // Most payload text (numbers, codes, Base64) is ASCII, whose UTF-8 bytes
+    // are its UTF-16 units: the leading ASCII run is copied as it is, the
+    // transcoder sees only what follows it.
+    // Looked at in blocks of 16 units first: one test per block, and a loop
+    // the compiler can widen.
+    XMLSize_t ascii = 0;
+    while (length - ascii >= 16) {
+        XMLCh bits = 0;
+        for (XMLSize_t k = 0; k < 16; ++k) {
+            bits |= text[ascii + k];
+        }
+        if (bits >= 0x80) {
+            break;
+        }
+        ascii += 16;
+    }
+    while (ascii < length && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    // Four bytes per further UTF-16 unit always suffice, so the bytes are
+    // written straight into out; the loop only guards against a transcoder
+    // that stops early.
     const std::size_t start = out.size();
-    out.resize(start + 4 * length);
-    std::size_t end = start;
+    out.resize(start + ascii + 4 * (length - ascii));
+    char* const ziel = &out[start];
+    for (XMLSize_t i = 0; i < ascii; ++i) {
+        ziel[i] = static_cast<char>(text[i]);
+    }
+    std::size_t end = start + ascii;
     try {
-        XMLSize_t done = 0;
+        XMLSize_t done = ascii;
         while (done < length) {
             XMLSize_t eaten = 0;
             const XMLSize_t written = transcoder->transcodeTo(
