@@ -70,6 +70,31 @@ const std::string& document() {
     return doc;
 }
 
+// One large fund in one block: 150 investors and 300 attachments of 64 KB
+// of Base64 text. Its payload can only be read once the query pass has
+// passed its end.
+const std::string& fundDocument() {
+    static const std::string doc = [] {
+        std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\" version=\"11\">\n"
+                        "<TransferHeader><DatenArt>Probe</DatenArt></TransferHeader>\n<DatenTeil>\n"
+                        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>F1</NutzdatenTicket>"
+                        "<Empfaenger id=\"F\">9101</Empfaenger></NutzdatenHeader>\n<Nutzdaten><Probe "
+                        "xmlns=\"http://tazu.example/probe/v1\" version=\"1\"><Allgemein><Name>Fonds</Name>"
+                        "</Allgemein>\n";
+        for (int row = 1; row <= 150; ++row) {
+            const std::string r = std::to_string(row);
+            d += "<Anleger><Nr>" + r + "</Nr><Name>Anleger " + r + " GmbH</Name></Anleger>\n";
+        }
+        const std::string base64(64 * 1024, 'Q');
+        for (int annex = 0; annex < 300; ++annex)
+            d += "<Anhang><Dateiinhalt>" + base64 + "</Dateiinhalt></Anhang>\n";
+        d += "</Probe></Nutzdaten></Nutzdatenblock>\n</DatenTeil>\n</Morvel>\n";
+        return d;
+    }();
+    return doc;
+}
+
 tazu_probe_1::IXValidator_tazu_probe_1& validator() {
     static tazu_probe_1::IXValidator_tazu_probe_1 instance;
     return instance;
@@ -104,8 +129,7 @@ void BM_BareSax2Parse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-void BM_LoadNutzdaten(benchmark::State& state) {
-    const std::string& doc = document();
+void loadAll(benchmark::State& state, const std::string& doc) {
     validator().getMetaDaten();
     std::size_t blocks = 0;
     for (auto _ : state) {
@@ -124,6 +148,17 @@ void BM_LoadNutzdaten(benchmark::State& state) {
     state.counters["blocks"] = static_cast<double>(blocks);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
+
+void BM_LoadNutzdaten(benchmark::State& state) { loadAll(state, document()); }
+
+void BM_BareSax2ParseFund(benchmark::State& state) {
+    const std::string& doc = fundDocument();
+    for (auto _ : state)
+        tazu::bench::bareSax2Parse(doc.data(), doc.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+void BM_LoadFund(benchmark::State& state) { loadAll(state, fundDocument()); }
 
 // The two passes loading consists of, measured apart: the query pass over
 // the whole document and the runtime reader over each payload.
@@ -183,8 +218,12 @@ void BM_ProcessNutzdaten(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
 }
 
-BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_LoadNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Several repetitions: the ratio uses the fastest run of each, which is the
+// least disturbed by other work on the machine.
+BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_LoadNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_BareSax2ParseFund)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+BENCHMARK(BM_LoadFund)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_QueryPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ProcessNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -202,6 +241,8 @@ int main(int argc, char** argv) {
         const double bare = reporter.time("BM_BareSax2Parse");
         const double load = reporter.time("BM_LoadNutzdaten");
         const double process = reporter.time("BM_ProcessNutzdaten");
+        const double bareFund = reporter.time("BM_BareSax2ParseFund");
+        const double loadFund = reporter.time("BM_LoadFund");
         std::printf("document size: %.1f MB\n", size / 1e6);
         if (bare > 0) {
             if (load > 0)
@@ -209,6 +250,9 @@ int main(int argc, char** argv) {
             if (process > 0)
                 std::printf("process / bare SAX2 parse: %.2f\n", process / bare);
         }
+        if (bareFund > 0 && loadFund > 0)
+            std::printf("one large block of %.1f MB: load / bare SAX2 parse: %.2f\n",
+                        static_cast<double>(fundDocument().size()) / 1e6, loadFund / bareFund);
         std::printf("peak resident memory of a process loading the document: %.1f MB = %.2f x document "
                     "(%.1f MB before the document was read; goal: at most 4.00)\n",
                     memory.peak / 1e6, memory.peak / memory.documentSize, memory.before / 1e6);
