@@ -24,6 +24,7 @@ public:
 
     void log(int level, const std::string& text) override { lines.emplace_back(level, text); }
     bool isEnabled() const { return enabled; }
+    void clear() { lines.clear(); }
     // Hands the kept lines to the host logger of the calling thread, in
     // the order they were logged.
     void replay() const;

@@ -13,11 +13,15 @@
 #include "tazuixo2/OrderedWorkQueue.h"
 #include "tazuixo2/ResultCodes.h"
 #include "tazuixo2/ScopeTracer.h"
+#include "tazuixo2/StreamedPayload.h"
 #include "util/xml/QueryXml.h"
 
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 namespace tazu::ixo2 {
 
@@ -82,6 +86,41 @@ void readHeader(const XmlResultSet& header, const TransferQuery& q, IXODaten& bl
 
 namespace {
 
+// The block's result set, handed from the query pass to the thread that
+// reads the block's payload while the pass goes on; none when the pass
+// ended without it.
+class BlockResultHandOver {
+public:
+    void give(const XmlResultSet& result) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (closed)
+                return;
+            value = result;
+            closed = true;
+        }
+        given.notify_all();
+    }
+    void close() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            closed = true;
+        }
+        given.notify_all();
+    }
+    std::optional<XmlResultSet> wait() {
+        std::unique_lock<std::mutex> lock(mutex);
+        given.wait(lock, [this] { return closed; });
+        return value;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable given;
+    std::optional<XmlResultSet> value;
+    bool closed = false;
+};
+
 // What reading one block yielded, kept until the blocks are taken over in
 // document order.
 struct BlockLoad {
@@ -91,9 +130,28 @@ struct BlockLoad {
     bool read = false;
     int code = rc::OK;
     LogCapture log;
+    // Set for a block whose payload is read while the pass is inside it.
+    std::unique_ptr<StreamedPayload> stream;
+    BlockResultHandOver handOver;
 
     explicit BlockLoad(bool logging) : log(logging) {}
 };
+
+// Reads the header of the block into it. False when the block cannot be
+// taken over as it is; the caller reports why, in order.
+bool takeHeader(const XmlResultSet& blockResult, BlockLoad& load) {
+    const TransferQuery& q = transferQuery();
+    if (blockResult.getValueCount(q.nutzdaten) > 1)
+        return false;
+    try {
+        readHeader(blockResult.getChildResult(q.header), q, *load.block);
+    } catch (const XmlResultSet::ParseException& e) {
+        load.headerFailed = true;
+        load.headerFehler = std::string(e.what()) + e.getPath();
+        return false;
+    }
+    return true;
+}
 
 // Creates the block, reads its header and, where the block has exactly one
 // payload that is not empty, the payload; may run on a thread of its own.
@@ -102,17 +160,12 @@ void loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelr
                bool exml, IxoLoggerAdapter::Debug debug, BlockLoad& load) {
     const LogCapture::Active capturing(load.log);
     const TransferQuery& q = transferQuery();
-    const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
-    if (payloads.size() > 1)
+    if (blockResult.getValueCount(q.nutzdaten) > 1)
         return;
     load.block = createBlock(exml, index + 1);
-    try {
-        readHeader(blockResult.getChildResult(q.header), q, *load.block);
-    } catch (const XmlResultSet::ParseException& e) {
-        load.headerFailed = true;
-        load.headerFehler = std::string(e.what()) + e.getPath();
+    if (!takeHeader(blockResult, load))
         return;
-    }
+    const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
     if (payloads.empty() || payloads.front().second == 0 || !reader)
         return;
     IxoLoggerAdapter logger(debug);
@@ -121,34 +174,116 @@ void loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelr
     load.read = true;
 }
 
-// Hands each block to the work queue the moment the query pass has read it
-// whole, so that payloads are read while the pass goes on.
+// The same for a block whose payload arrives while it is read: the payload
+// first, then, once the pass has read the block whole, its header.
+void loadStreamedBlock(std::size_t index, const morvelrules_48_0::IXMLReader& reader, bool exml,
+                       IxoLoggerAdapter::Debug debug, BlockLoad& load) {
+    const LogCapture::Active capturing(load.log);
+    load.block = createBlock(exml, index + 1);
+    {
+        IxoLoggerAdapter logger(debug);
+        load.code = readPayload(logger, *load.stream, static_cast<int>(index) + 1, reader, *load.block, exml);
+        load.read = true;
+    }
+    const std::optional<XmlResultSet> blockResult = load.handOver.wait();
+    if (!blockResult)
+        return; // the pass failed; nothing of the block is used
+    if (load.stream->overran()) {
+        // Never expected: the bytes read went beyond the payload's end.
+        // Read the block again from its finished result.
+        load.log.clear();
+        load.read = false;
+        load.code = rc::OK;
+        loadBlock(*blockResult, index, &reader, exml, debug, load);
+        return;
+    }
+    // The pass is done with the stream: it ended with the payload.
+    load.stream.reset();
+    takeHeader(*blockResult, load);
+}
+
+// Hands each block to the work queue: a block with a payload the moment
+// its payload begins, so that the payload is read right behind the pass,
+// any other once the pass has read the block whole.
 class BlockDispatcher : public util::xml::XmlOccurrenceListener {
 public:
     BlockDispatcher(std::deque<BlockLoad>& loads, OrderedWorkQueue& queue, const morvelrules_48_0::IXMLReader* reader,
                     bool exml, IxoLoggerAdapter::Debug debug, bool logging)
         : loads(loads), queue(queue), reader(reader), exml(exml), debug(debug), logging(logging) {}
 
+    // The streams and hand-overs still open are closed, so that no reading
+    // thread waits for a pass that is over.
+    ~BlockDispatcher() override { closeAll(); }
+
+    void childStarted(std::size_t node, std::size_t occurrence, std::size_t child, const char* content) override {
+        const TransferQuery& q = transferQuery();
+        // A second payload of a block is not read: the block is refused.
+        if (node != q.block || child != q.nutzdaten || occurrence != loads.size() || reader == nullptr)
+            return;
+        const std::size_t index = loads.size();
+        BlockLoad& load = loads.emplace_back(logging);
+        load.stream = std::make_unique<StreamedPayload>(content);
+        current = load.stream.get();
+        published = content;
+        queue.add([index, reader = reader, exml = exml, debug = debug, &load] {
+            loadStreamedBlock(index, *reader, exml, debug, load);
+        });
+    }
+
+    void passed(const char* position) override {
+        // In steps, so that the reading thread is not woken for every tag.
+        if (current != nullptr && position >= published + kPublishStep) {
+            current->publish(static_cast<std::size_t>(position - current->data()));
+            published = position;
+        }
+    }
+
+    void childEnded(std::size_t node, std::size_t, std::size_t child, const char* content,
+                    std::size_t length) override {
+        const TransferQuery& q = transferQuery();
+        if (current != nullptr && node == q.block && child == q.nutzdaten && content == current->data()) {
+            current->finish(length);
+            current = nullptr;
+        }
+    }
+
     void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
-        if (node == transferQuery().block && occurrence == loads.size())
+        if (node != transferQuery().block)
+            return;
+        if (occurrence < loads.size())
+            loads[occurrence].handOver.give(children);
+        else if (occurrence == loads.size())
             dispatch(children);
     }
 
     void dispatch(const XmlResultSet& blockResult) {
         const std::size_t index = loads.size();
         BlockLoad& load = loads.emplace_back(logging);
+        load.handOver.close();
         queue.add([blockResult, index, reader = reader, exml = exml, debug = debug, &load] {
             loadBlock(blockResult, index, reader, exml, debug, load);
         });
     }
 
+    void closeAll() {
+        if (current != nullptr)
+            current->abort();
+        current = nullptr;
+        for (BlockLoad& load : loads)
+            load.handOver.close();
+    }
+
 private:
+    static constexpr std::size_t kPublishStep = 32 * 1024;
+
     std::deque<BlockLoad>& loads;
     OrderedWorkQueue& queue;
     const morvelrules_48_0::IXMLReader* const reader;
     const bool exml;
     const IxoLoggerAdapter::Debug debug;
     const bool logging;
+    StreamedPayload* current = nullptr;
+    const char* published = nullptr;
 };
 
 // Blocks read at once beside the query pass; more seldom pay on the
@@ -171,6 +306,7 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
     BlockDispatcher dispatcher(loads, queue, reader, exml, IxoLoggerAdapter::debugSetting(context),
                                getLogger() != nullptr);
     const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, dispatcher, "UTF-8");
+    dispatcher.closeAll();
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
         return rc::UNLESBAR;
@@ -233,8 +369,12 @@ int readXml(iface::IHostContext* context, const char* payload, std::size_t lengt
     return readPayload(logger, payload, length, nutzdatenIdx, reader, block, exml);
 }
 
-int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
-                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
+namespace {
+
+// The reading of one payload that both forms share; read hands the reader
+// its bytes.
+template <class Read>
+int readPayloadWith(int nutzdatenIdx, IXODaten& block, bool exml, const Read& read) {
     const ScopeTracer tracer(1, "tazu::ixo2::readXml");
     logLine(1, "nutzdatenIdx=", nutzdatenIdx);
 
@@ -252,7 +392,7 @@ int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t lengt
 
     try {
         logLine(1, "Beginne einlesen XML...");
-        reader.read(payload, length, ziel, &logger, &meldungen);
+        read(ziel, meldungen);
         block.loadFinished();
         if (exml) {
             block.setTolkDaten(tolkDaten);
@@ -286,6 +426,24 @@ int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t lengt
         return rc::LAUFZEITFEHLER;
     }
     return rc::OK;
+}
+
+} // namespace
+
+int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
+                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
+    return readPayloadWith(nutzdatenIdx, block, exml,
+                           [&](morvelrules_48_0::LeseZiel& ziel, std::vector<morvelrules_48_0::LeseMeldung>& meldungen) {
+                               reader.read(payload, length, ziel, &logger, &meldungen);
+                           });
+}
+
+int readPayload(IxoLoggerAdapter& logger, const morvelrules_48_0::IPayloadBytes& payload, int nutzdatenIdx,
+                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
+    return readPayloadWith(nutzdatenIdx, block, exml,
+                           [&](morvelrules_48_0::LeseZiel& ziel, std::vector<morvelrules_48_0::LeseMeldung>& meldungen) {
+                               reader.read(payload, ziel, &logger, &meldungen);
+                           });
 }
 
 } // namespace tazu::ixo2

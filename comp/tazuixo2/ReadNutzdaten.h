@@ -28,5 +28,8 @@ int readXml(plugin2::iface::IHostContext* context, const char* payload, std::siz
 // the logger of the thread, so it may run on a thread of its own.
 int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
                 const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
+// The same for a payload whose bytes may still be arriving.
+int readPayload(IxoLoggerAdapter& logger, const morvelrules_48_0::IPayloadBytes& payload, int nutzdatenIdx,
+                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
 
 } // namespace tazu::ixo2

@@ -18,6 +18,7 @@
 #include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/MemBufSequenceInputSource.h"
+#include "ruleruntime/meta/PayloadBytesInputSource.h"
 #include "ruleruntime/meta/XMLException.h"
 #include "ruleruntime/meta/XmlText.h"
 
@@ -94,14 +95,54 @@ EXMLReader::EXMLReader(bool rootInPath, bool readTolkAttributes)
 
 EXMLReader::EXMLReader(bool rootInPath) : EXMLReader(rootInPath, false) {}
 
-void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
-                      std::vector<LeseMeldung>* meldungen) const {
-    if (data == nullptr || length == 0) {
-        throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
-    }
+namespace {
+
+void pruefeZiel(const LeseZiel& ziel) {
     if (ziel.daten == nullptr || ziel.steuerung == nullptr) {
         throw std::invalid_argument("Das Leseziel der Nutzdaten braucht Daten und Steuerungsinformation");
     }
+}
+
+[[noreturn]] void leer() {
+    throw std::runtime_error("Die uebergebenen Nutzdaten duerfen nicht leer sein");
+}
+
+}  // namespace
+
+void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
+                      std::vector<LeseMeldung>* meldungen) const {
+    if (data == nullptr || length == 0) leer();
+    pruefeZiel(ziel);
+    // A framed payload is parsed as the sequence of start tag, payload
+    // and end tag; any other straight from its bytes.
+    const auto* bytes = reinterpret_cast<const XMLByte*>(data);
+    std::optional<MemBufSequenceInputSource> gerahmt;
+    std::optional<xc::MemBufInputSource> direkt;
+    if (einstellungen.wrapInNutzdaten) {
+        gerahmt.emplace(systemId.c_str());
+        gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kStartTag), sizeof kStartTag - 1);
+        gerahmt->addBuffer(bytes, length);
+        gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
+    } else {
+        direkt.emplace(bytes, length, systemId.c_str(), false);
+        // The bytes outlive the parse: its stream reads them in place.
+        direkt->setCopyBufToStream(false);
+    }
+    parse(gerahmt ? static_cast<const xc::InputSource&>(*gerahmt) : *direkt, ziel, logger, meldungen);
+}
+
+void EXMLReader::read(const IPayloadBytes& bytes, LeseZiel& ziel, ILogger* logger,
+                      std::vector<LeseMeldung>* meldungen) const {
+    if (bytes.data() == nullptr || bytes.waitBeyond(0) == 0) leer();
+    pruefeZiel(ziel);
+    const bool rahmen = einstellungen.wrapInNutzdaten;
+    const PayloadBytesInputSource source(bytes, rahmen ? std::string(kStartTag) : std::string(),
+                                         rahmen ? std::string(kEndTag) : std::string(), systemId.c_str());
+    parse(source, ziel, logger, meldungen);
+}
+
+void EXMLReader::parse(const xc::InputSource& source, LeseZiel& ziel, ILogger* logger,
+                       std::vector<LeseMeldung>* meldungen) const {
     std::vector<LeseMeldung> verworfen;
     std::string fehler;
     bool fehlerAufgetreten = false;
@@ -111,24 +152,6 @@ void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILog
         EXMLNutzdatenHandler& handler = leihgabe.handler();
         const HandlerBindung bindung(parser, handler, ziel, logger,
                                      meldungen != nullptr ? meldungen : &verworfen);
-
-        // A framed payload is parsed as the sequence of start tag, payload
-        // and end tag; any other straight from its bytes.
-        const auto* bytes = reinterpret_cast<const XMLByte*>(data);
-        std::optional<MemBufSequenceInputSource> gerahmt;
-        std::optional<xc::MemBufInputSource> direkt;
-        if (einstellungen.wrapInNutzdaten) {
-            gerahmt.emplace(systemId.c_str());
-            gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kStartTag), sizeof kStartTag - 1);
-            gerahmt->addBuffer(bytes, length);
-            gerahmt->addBuffer(reinterpret_cast<const XMLByte*>(kEndTag), sizeof kEndTag - 1);
-        } else {
-            direkt.emplace(bytes, length, systemId.c_str(), false);
-            // The bytes outlive the parse: its stream reads them in place.
-            direkt->setCopyBufToStream(false);
-        }
-        const xc::InputSource& source =
-            gerahmt ? static_cast<const xc::InputSource&>(*gerahmt) : *direkt;
         try {
             parser.parse(source);
         } catch (const xc::SAXParseException& e) {

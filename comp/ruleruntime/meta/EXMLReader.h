@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <xercesc/sax/InputSource.hpp>
+
 #include "ruleruntime/meta/EXMLNutzdatenHandler.h"
 #include "ruleruntime/meta/IXMLReader.h"
 #include "ruleruntime/meta/SaxParserPool.h"
@@ -27,9 +29,14 @@ public:
     // text that is not well-formed or carries a document type declaration.
     void read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
               std::vector<LeseMeldung>* meldungen) const override;
+    // Parses the bytes as they arrive, with the same results.
+    void read(const IPayloadBytes& bytes, LeseZiel& ziel, ILogger* logger,
+              std::vector<LeseMeldung>* meldungen) const override;
 
 private:
     void debugDump(const LeseZiel& ziel, const ILogger& logger) const;
+    void parse(const XERCES_CPP_NAMESPACE::InputSource& source, LeseZiel& ziel, ILogger* logger,
+               std::vector<LeseMeldung>* meldungen) const;
 
     EXMLLeseEinstellungen einstellungen;
     std::u16string systemId;

@@ -71,8 +71,8 @@ const std::string& document() {
 }
 
 // One large fund in one block: 150 investors and 300 attachments of 64 KB
-// of Base64 text. Its payload can only be read once the query pass has
-// passed its end.
+// of Base64 text. With one block, nothing is gained from reading blocks
+// side by side; its payload is read right behind the query pass.
 const std::string& fundDocument() {
     static const std::string doc = [] {
         std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

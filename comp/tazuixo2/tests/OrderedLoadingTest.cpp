@@ -2,9 +2,13 @@
 // loading still reports and logs block by block in document order.
 #include "FrameTestSupport.h"
 
+#include "ProbeDatenart.h"
+
 #include "ruleruntime/core/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/ILogger.h"
+#include "tazuixo2/DataProcessingOperations.h"
+#include "tazuixo2/IXOEErklDaten.h"
 #include "tazuixo2/IXONutzdatenListe.h"
 #include "tazuixo2/OrderedWorkQueue.h"
 #include "tazuixo2/ReadNutzdaten.h"
@@ -168,4 +172,79 @@ TEST_F(FrameTest, BlocksReadAlongsideAreTakenOverAndLoggedInOrder) {
         }));
     }
     EXPECT_EQ(logger.foreignLines.load(), 0);
+}
+
+namespace {
+
+std::string largeProbePayload() {
+    std::string p = "<Probe xmlns=\"http://tazu.example/probe/v1\" version=\"1\"><Allgemein><Name>Fonds &amp; Co"
+                    "</Name></Allgemein>\n";
+    for (int row = 1; row <= 3000; ++row)
+        p += "<Anleger><Nr>" + std::to_string(row) + "</Nr><Name>Anleger " + std::to_string(row) +
+             " GmbH</Name></Anleger>\n";
+    return p + "<Anhang><Dateiinhalt>" + std::string(100000, 'Q') + "</Dateiinhalt></Anhang></Probe>";
+}
+
+std::string transferOf(const std::string& blocks) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Morvel xmlns=\"http://tazu.example/morvel/schema/v11\">"
+           "<TransferHeader/><DatenTeil>" +
+           blocks + "</DatenTeil></Morvel>";
+}
+
+std::string blockOf(const std::string& ticket, const std::string& nutzdaten) {
+    return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
+           "</NutzdatenTicket></NutzdatenHeader>" + nutzdaten + "</Nutzdatenblock>";
+}
+
+} // namespace
+
+// A payload far larger than the steps in which the pass makes its bytes
+// known is read right behind the pass; the block must hold what a read of
+// the finished payload gives.
+TEST_F(FrameTest, APayloadReadBehindThePassEqualsAReadOfItsBytes) {
+    tazu_probe_1::IXValidator_tazu_probe_1 validator;
+    const std::string large = largeProbePayload();
+    tazu::host::ProcessingRequest request(transferOf(blockOf("T1", "<Nutzdaten>" + large + "</Nutzdaten>") +
+                                                     blockOf("T2", "<Nutzdaten>" + large + "</Nutzdaten>")));
+    const std::unique_ptr<iface::IHostContext> context(env->newContext());
+    ASSERT_EQ(loadNutzdatenWith(context.get(), request, validator, true), rc::OK);
+    const IXONutzdatenListe* liste = asNutzdatenListe(request.getNutzdaten());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->size(), 2u);
+
+    IXOEErklDaten direct;
+    ASSERT_EQ(readXml(nullptr, large.data(), large.size(), 1, *getXmlReader(validator), direct, true), rc::OK);
+    EXPECT_GT(direct.getWertCount(), 6000u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(liste->at(i).getWerte(), direct.getWerte());
+        EXPECT_EQ(liste->at(i).getNutzdatenVersion(), "1");
+        EXPECT_EQ(liste->at(i).getNutzdatenTicket(), "T" + std::to_string(i + 1));
+    }
+}
+
+TEST_F(FrameTest, APassThatEndsInsideALargePayloadLeavesNoReaderWaiting) {
+    tazu_probe_1::IXValidator_tazu_probe_1 validator;
+    const std::string large = largeProbePayload();
+    const struct {
+        const char* name;
+        std::string document;
+        int code;
+    } cases[] = {
+        {"broken inside the payload",
+         transferOf(blockOf("T1", "<Nutzdaten>" + large.substr(0, large.size() / 2) + "</Kaputt></Nutzdaten>")),
+         rc::UNLESBAR},
+        {"cut off inside the payload", transferOf(blockOf("T1", "<Nutzdaten>" + large)).substr(0, 150000),
+         rc::UNLESBAR},
+        {"a second payload behind a large one",
+         transferOf(blockOf("T1", "<Nutzdaten>" + large + "</Nutzdaten><Nutzdaten>" + large + "</Nutzdaten>")),
+         rc::MEHRERE_NUTZDATEN},
+        {"an empty payload", transferOf(blockOf("T1", "<Nutzdaten></Nutzdaten>")), rc::UNLESBAR},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tazu::host::ProcessingRequest request(c.document);
+        const std::unique_ptr<iface::IHostContext> context(env->newContext());
+        EXPECT_EQ(loadNutzdatenWith(context.get(), request, validator, true), c.code);
+        EXPECT_EQ(request.getNutzdaten(), nullptr);
+    }
 }

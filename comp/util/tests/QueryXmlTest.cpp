@@ -476,9 +476,20 @@ namespace {
 
 struct OccurrenceLog : XmlOccurrenceListener {
     std::vector<std::tuple<std::size_t, std::size_t, XmlResultSet>> heard;
+    // Per child element: node, occurrence, child, content, length.
+    std::vector<std::tuple<std::size_t, std::size_t, std::size_t, const char*, std::size_t>> started, ended;
+    std::vector<const char*> positions;
     void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
         heard.emplace_back(node, occurrence, children);
     }
+    void childStarted(std::size_t node, std::size_t occurrence, std::size_t child, const char* content) override {
+        started.emplace_back(node, occurrence, child, content, 0);
+    }
+    void childEnded(std::size_t node, std::size_t occurrence, std::size_t child, const char* content,
+                    std::size_t length) override {
+        ended.emplace_back(node, occurrence, child, content, length);
+    }
+    void passed(const char* position) override { positions.push_back(position); }
 };
 
 } // namespace
@@ -504,6 +515,40 @@ TEST(QueryXml, ListenerHearsEachTopLevelOccurrenceAsItEnds) {
         EXPECT_EQ(heardPayload, finalPayload);
         EXPECT_EQ(children.getChildResult(q.header).getValue(q.ticket),
                   blocks[i].getChildResult(q.header).getValue(q.ticket));
+    }
+
+    // The elements directly below each block, in document order, with the
+    // content ranges of the final result.
+    // (The second block has no header.)
+    ASSERT_EQ(log.started.size(), 5u);
+    ASSERT_EQ(log.ended.size(), 5u);
+    std::vector<std::tuple<std::size_t, std::size_t, std::size_t, const char*, std::size_t>> payloadsEnded;
+    for (std::size_t k = 0; k < log.ended.size(); ++k) {
+        EXPECT_EQ(std::get<3>(log.started[k]), std::get<3>(log.ended[k]));
+        if (std::get<2>(log.ended[k]) == q.nutzdaten) payloadsEnded.push_back(log.ended[k]);
+        else EXPECT_EQ(std::get<2>(log.ended[k]), q.header);
+    }
+    ASSERT_EQ(payloadsEnded.size(), blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        RawValue payload;
+        ASSERT_TRUE(blocks[i].getRawValue(q.nutzdaten, payload));
+        const auto& [node, occurrence, child, content, length] = payloadsEnded[i];
+        EXPECT_EQ(node, q.block);
+        EXPECT_EQ(occurrence, i);
+        EXPECT_EQ(content, payload.first);
+        EXPECT_EQ(length, payload.second);
+    }
+    // What the pass reports as passed never goes back, and never lies
+    // beyond the end of a payload it is inside of.
+    ASSERT_FALSE(log.positions.empty());
+    for (std::size_t k = 1; k < log.positions.size(); ++k) EXPECT_LE(log.positions[k - 1], log.positions[k]);
+    for (const char* position : log.positions) {
+        for (const XmlResultSet& block : blocks) {
+            RawValue payload;
+            block.getRawValue(q.nutzdaten, payload);
+            if (position > payload.first && position <= payload.first + payload.second + 12)
+                EXPECT_LE(position, payload.first + payload.second);
+        }
     }
 
     // A document broken after its first block: that block was heard, the

@@ -199,6 +199,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     const std::size_t contentStart = sourceOffset();
     const std::size_t tagStart = lastOffset_ > length_ ? length_ : lastOffset_;
     context_.openElements.push_back({contentStart, tagStart});
+    if (listener_ != nullptr) tellChildren(true, contentStart, 0);
 
     const bool stopPathReached = !stopPath_.empty() && XmlPath::isFullMatch(stopPath_, context_.currentPath);
     if (!stopPathReached && attrs.getLength() > 0 && attributeCouldMatch()) {
@@ -260,6 +261,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (skipping_) {
         if (skippedLevels_ > 0) {
             --skippedLevels_;
+            if (listener_ != nullptr) listener_->passed(data_ + sourceOffset());
             return;
         }
         skipping_ = false; // the element whose content was passed over ends
@@ -272,6 +274,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     const std::size_t contentLength = open.contentStart < last ? last - open.contentStart : 0;
     if (!context_.namespaceStack.empty()) context_.namespaceStack.pop_back();
     const std::size_t outerEnd = endOffset < open.tagStart ? open.tagStart : endOffset;
+    if (listener_ != nullptr) tellChildren(false, open.contentStart, contentLength);
     if (anyFullMatch() && recordMatch(root_, open.contentStart, contentLength, open.tagStart, outerEnd) &&
         stopWhenSatisfied_ &&
         allSatisfied())
@@ -280,6 +283,32 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (output_ != nullptr) transformAtEnd(transcodeToString(qname, -1, context_.utf8), endOffset);
     popStep();
     if (context_.counterDepth > 0) --context_.counterDepth;
+}
+
+void XmlReaderHandler::characters(const XMLCh* const, const XMLSize_t) {
+    if (skipping_ && listener_ != nullptr) listener_->passed(data_ + sourceOffset());
+}
+
+// Tells the listener of an element that matches a node directly below a
+// top-level node, inside an occurrence of that node.
+void XmlReaderHandler::tellChildren(bool started, std::size_t contentStart, std::size_t length) {
+    const std::size_t depth = context_.currentPath.size();
+    for (std::size_t t = 0; t < root_.children.size(); ++t) {
+        const QueryMatchNode& top = root_.children[t];
+        if (!top.gapless || top.matched != top.pattern.size() || top.pattern.size() >= depth) continue;
+        for (std::size_t c = 0; c < top.children.size(); ++c) {
+            const QueryMatchNode& child = top.children[c];
+            if (!child.gapless || child.matched != depth || child.pattern.size() != depth) continue;
+            // The occurrence under way is the one after those recorded.
+            const std::size_t occurrence =
+                rootRecord_.occurrences.empty() ? 0 : (*rootRecord_.occurrences.front())[t].values.size();
+            if (!top.belowMaximum(occurrence)) continue;
+            if (started)
+                listener_->childStarted(t, occurrence, c, data_ + contentStart);
+            else
+                listener_->childEnded(t, occurrence, c, data_ + contentStart, length);
+        }
+    }
 }
 
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {

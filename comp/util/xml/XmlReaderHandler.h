@@ -35,6 +35,7 @@ public:
     void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
     void endPrefixMapping(const XMLCh* const prefix) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
     void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& e) override;
     void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
     void error(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
@@ -74,6 +75,7 @@ private:
     bool attributeCouldMatch() const;
     bool descendantsCanMatch() const;
     bool anyFullMatch() const;
+    void tellChildren(bool started, std::size_t contentStart, std::size_t length);
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
                      std::size_t outerEnd);
