@@ -62,20 +62,17 @@ bool outerRaw(const XmlNodeResult* r, std::size_t i, RawValue& value) {
     value = r->values[i].outer;
     return true;
 }
-std::vector<RawValue> rawValuesOf(const XmlNodeResult* r) {
-    std::vector<RawValue> out;
+// One member of each matched value, in order.
+template <class T>
+std::vector<T> collect(const XmlNodeResult* r, T XmlMatchedValue::*member) {
+    std::vector<T> out;
     if (!r) return out;
     out.reserve(r->values.size());
-    for (const auto& v : r->values) out.push_back(v.raw);
+    for (const auto& v : r->values) out.push_back(v.*member);
     return out;
 }
-std::vector<NamespaceMap> namespaceMapsOf(const XmlNodeResult* r) {
-    std::vector<NamespaceMap> out;
-    if (!r) return out;
-    out.reserve(r->values.size());
-    for (const auto& v : r->values) out.push_back(v.namespaces);
-    return out;
-}
+std::vector<RawValue> rawValuesOf(const XmlNodeResult* r) { return collect(r, &XmlMatchedValue::raw); }
+std::vector<NamespaceMap> namespaceMapsOf(const XmlNodeResult* r) { return collect(r, &XmlMatchedValue::namespaces); }
 } // namespace
 
 bool XmlResultSet::getRawValue(std::size_t i, RawValue& v) const { return firstRaw(record(i), v); }
