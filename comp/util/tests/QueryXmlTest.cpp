@@ -286,7 +286,7 @@ TEST(DecodeXmlText, ReferencesThatNameNoCharacterThrow) {
     static const std::string raw = "&#;";
     auto records = std::make_shared<XmlNodeRecords>(1);
     (*records)[0].name = std::make_shared<const std::string>("v");
-    (*records)[0].values.push_back({RawValue(raw.data(), raw.size()), RawValue(raw.data(), raw.size()), {}});
+    (*records)[0].values.push_back({RawValue(raw.data(), raw.size()), RawValue(raw.data(), raw.size()), nullptr});
     const XmlResultSet child(records, SharedXmlTranscoder(), false);
     try {
         child.getValue(0);

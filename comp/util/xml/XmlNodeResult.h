@@ -18,11 +18,12 @@ struct XmlNodeResult;
 using XmlNodeRecords = std::vector<XmlNodeResult>;
 
 // One matched element or attribute: its content, its whole text with the
-// tags, and the namespaces declared in its scope.
+// tags, and the namespaces declared in its scope (none, the usual case,
+// takes no map at all).
 struct XmlMatchedValue {
     RawValue raw;
     RawValue outer;
-    NamespaceMap namespaces;
+    std::shared_ptr<const NamespaceMap> namespaces;
 };
 
 // What one query node collected within one occurrence of its parent.

@@ -347,9 +347,12 @@ bool XmlReaderHandler::recordMatch(QueryMatchNode& node, std::size_t offset, std
             if (child.currentRecord == nullptr) makeCurrentRecord(child);
             XmlNodeResult& record = *child.currentRecord;
             if (child.belowMaximum(record.values.size())) {
-                record.values.push_back(
-                    {RawValue(data_ + offset, length), RawValue(data_ + outerOffset, outerEnd - outerOffset),
-                     context_.namespaceStack.empty() ? NamespaceMap() : context_.namespaceStack.back()});
+                std::shared_ptr<const NamespaceMap> namespaces;
+                if (!context_.namespaceStack.empty() && !context_.namespaceStack.back().empty())
+                    namespaces = std::make_shared<const NamespaceMap>(context_.namespaceStack.back());
+                record.values.push_back({RawValue(data_ + offset, length),
+                                         RawValue(data_ + outerOffset, outerEnd - outerOffset),
+                                         std::move(namespaces)});
                 if (!child.children.empty() && record.occurrences.size() < record.values.size())
                     record.occurrences.push_back(emptyOccurrence(child));
                 if (!child.children.empty()) {

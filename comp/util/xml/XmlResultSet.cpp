@@ -62,17 +62,21 @@ bool outerRaw(const XmlNodeResult* r, std::size_t i, RawValue& value) {
     value = r->values[i].outer;
     return true;
 }
-// One member of each matched value, in order.
-template <class T>
-std::vector<T> collect(const XmlNodeResult* r, T XmlMatchedValue::*member) {
+// What each matched value gives, in order.
+template <class T, class Of>
+std::vector<T> collect(const XmlNodeResult* r, const Of& of) {
     std::vector<T> out;
     if (!r) return out;
     out.reserve(r->values.size());
-    for (const auto& v : r->values) out.push_back(v.*member);
+    for (const auto& v : r->values) out.push_back(of(v));
     return out;
 }
-std::vector<RawValue> rawValuesOf(const XmlNodeResult* r) { return collect(r, &XmlMatchedValue::raw); }
-std::vector<NamespaceMap> namespaceMapsOf(const XmlNodeResult* r) { return collect(r, &XmlMatchedValue::namespaces); }
+std::vector<RawValue> rawValuesOf(const XmlNodeResult* r) {
+    return collect<RawValue>(r, [](const XmlMatchedValue& v) { return v.raw; });
+}
+std::vector<NamespaceMap> namespaceMapsOf(const XmlNodeResult* r) {
+    return collect<NamespaceMap>(r, [](const XmlMatchedValue& v) { return v.namespaces ? *v.namespaces : NamespaceMap(); });
+}
 } // namespace
 
 bool XmlResultSet::getRawValue(std::size_t i, RawValue& v) const { return firstRaw(record(i), v); }
