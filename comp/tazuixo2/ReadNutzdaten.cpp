@@ -286,9 +286,10 @@ private:
     const char* published = nullptr;
 };
 
-// Blocks read at once beside the query pass; more seldom pay on the
-// payloads of one transfer document.
-constexpr std::size_t kMaxReadThreads = 7;
+// Blocks read at once beside the query pass. Reading a payload takes about
+// as long as the pass over it, so a few threads keep up with the pass;
+// more only take the cores from it (measured: 3 threads load faster than 7).
+constexpr std::size_t kMaxReadThreads = 3;
 
 } // namespace
 
