@@ -127,7 +127,6 @@ struct BlockLoad {
     std::unique_ptr<IXODaten> block;
     bool headerFailed = false;
     std::string headerFehler; // the parse message and the path of the header value
-    bool read = false;
     int code = rc::OK;
     LogCapture log;
     // Set for a block whose payload is read while the pass is inside it.
@@ -160,8 +159,6 @@ void loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelr
                bool exml, IxoLoggerAdapter::Debug debug, BlockLoad& load) {
     const LogCapture::Active capturing(load.log);
     const TransferQuery& q = transferQuery();
-    if (blockResult.getValueCount(q.nutzdaten) > 1)
-        return;
     load.block = createBlock(exml, index + 1);
     if (!takeHeader(blockResult, load))
         return;
@@ -171,7 +168,6 @@ void loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelr
     IxoLoggerAdapter logger(debug);
     load.code = readPayload(logger, payloads.front().first, payloads.front().second, static_cast<int>(index) + 1,
                             *reader, *load.block, exml);
-    load.read = true;
 }
 
 // The same for a block whose payload arrives while it is read: the payload
@@ -183,7 +179,6 @@ void loadStreamedBlock(std::size_t index, const morvelrules_48_0::IXMLReader& re
     {
         IxoLoggerAdapter logger(debug);
         load.code = readPayload(logger, *load.stream, static_cast<int>(index) + 1, reader, *load.block, exml);
-        load.read = true;
     }
     const std::optional<XmlResultSet> blockResult = load.handOver.wait();
     if (!blockResult)
@@ -192,7 +187,6 @@ void loadStreamedBlock(std::size_t index, const morvelrules_48_0::IXMLReader& re
         // Never expected: the bytes read went beyond the payload's end.
         // Read the block again from its finished result.
         load.log.clear();
-        load.read = false;
         load.code = rc::OK;
         loadBlock(*blockResult, index, &reader, exml, debug, load);
         return;
