@@ -67,19 +67,30 @@ TEST(OrderedWorkQueue, AFailingPieceThrowsAtItsFinishOnly) {
 
 TEST(OrderedWorkQueue, EndingTheQueueDropsWhatNobodyTook) {
     std::atomic<int> done{0};
+    std::atomic<bool> release{false};
+    std::thread releaser;
     {
         OrderedWorkQueue queue(1);
+        // The second piece holds its thread until the queue is ending.
+        queue.add([&] { ++done; });
+        queue.add([&] {
+            while (!release)
+                std::this_thread::yield();
+            ++done;
+        });
         for (int i = 0; i < 50; ++i)
-            queue.add([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                ++done;
-            });
+            queue.add([&] { ++done; });
         queue.finish(0);
+        releaser = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            release = true;
+        });
     }
-    // The first is done; the single thread may have taken a few more, but
-    // it never starts on all the rest once the queue ends.
+    releaser.join();
+    // The first and at most the second, which the thread may have taken
+    // before the queue ended; none of the others.
     EXPECT_GE(done.load(), 1);
-    EXPECT_LT(done.load(), 50);
+    EXPECT_LE(done.load(), 2);
 }
 
 namespace {
