@@ -112,10 +112,10 @@ bool tagByteIsUnique(std::string encoding) {
 // unclear answers false.
 bool tagsFoundByByte(const char* data, std::size_t length, const std::string& expectedEncoding) {
     if (!expectedEncoding.empty()) return tagByteIsUnique(expectedEncoding);
-    const auto byte = [&](std::size_t i) { return i < length ? static_cast<unsigned char>(data[i]) : 0u; };
-    std::size_t p = 0;
-    if (byte(0) == 0xEF && byte(1) == 0xBB && byte(2) == 0xBF) p = 3;
-    else if (byte(0) != '<' || byte(1) == 0) return false; // UTF-16 or -32, EBCDIC, or not XML at all
+    const std::size_t p = byteOrderMarkLength(data, length);
+    if (p == 2) return false; // UTF-16
+    // Without a UTF-8 mark: UTF-16 or -32, EBCDIC, or not XML at all.
+    if (p == 0 && (length < 2 || data[0] != '<' || data[1] == 0)) return false;
     const std::string head(data + p, std::min<std::size_t>(length - p, 1024));
     if (!startsWith(head, "<?xml")) return true; // no declaration: UTF-8
     const std::size_t end = head.find("?>");
@@ -170,6 +170,20 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
     // Made once the document's encoding is known; the results handed to the
     // listener share it.
     std::unique_ptr<SharedXmlTranscoder> listenerTranscoder;
+    const auto attachListener = [&] {
+        if (listener == nullptr) return;
+        listenerTranscoder = std::make_unique<SharedXmlTranscoder>(context->documentEncoding);
+        handler.setListener(listener, *listenerTranscoder, context->encodingDeclared);
+    };
+    // Xerces would otherwise copy the whole document into its stream.
+    const auto prepare = [&](MemBufInputSource& source) {
+        source.setCopyBufToStream(false);
+        if (!expectedEncoding.empty()) {
+            const XmlChBuffer name = transcodeFromString(expectedEncoding, context->utf8);
+            source.setEncoding(name.get());
+        }
+    };
+    const std::size_t markLength = byteOrderMarkLength(data, length);
     const bool inOneCall = holder == nullptr && stop.empty() && output == nullptr && handler.readsToTheEnd() &&
                            tagsFoundByByte(data, length, expectedEncoding);
     try {
@@ -183,11 +197,7 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
             reader.installAdvDocHandler(&encodingHandler);
             ScopedAdvDocHandler advScope(reader, encodingHandler);
             MemBufInputSource source(reinterpret_cast<const XMLByte*>(data), length, "XML Document", false);
-            source.setCopyBufToStream(false);
-            if (!expectedEncoding.empty()) {
-                const XmlChBuffer name = transcodeFromString(expectedEncoding, context->utf8);
-                source.setEncoding(name.get());
-            }
+            prepare(source);
             context->started = true;
             handler.findTagStarts([&](std::size_t prologEnd) {
                 if (prologHasDoctype(data, prologEnd)) throw DoctypeRefused();
@@ -196,10 +206,7 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
                 // The declaration is behind; no element passes through the
                 // encoding handler (Xerces calls it after this handler).
                 reader.removeAdvDocHandler(&encodingHandler);
-                if (listener != nullptr) {
-                    listenerTranscoder = std::make_unique<SharedXmlTranscoder>(context->documentEncoding);
-                    handler.setListener(listener, *listenerTranscoder, context->encodingDeclared);
-                }
+                attachListener();
             });
             reader.parse(source);
             more = false;
@@ -211,26 +218,18 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
             ScopedAdvDocHandler advScope(reader, encodingHandler);
             context->source = std::make_unique<MemBufInputSource>(reinterpret_cast<const XMLByte*>(data), length,
                                                                   "XML Document", false);
-            // Xerces would otherwise copy the whole document into its stream.
-            context->source->setCopyBufToStream(false);
-            if (!expectedEncoding.empty()) {
-                const XmlChBuffer name = transcodeFromString(expectedEncoding, context->utf8);
-                context->source->setEncoding(name.get());
-            }
+            prepare(*context->source);
             context->started = true;
             more = reader.parseFirst(*context->source, context->token);
-            const XMLFilePos prologEnd = reader.getSrcOffset() + byteOrderMarkLength(data, length);
+            const XMLFilePos prologEnd = reader.getSrcOffset() + markLength;
             if (prologHasDoctype(data, prologEnd > length ? length : static_cast<std::size_t>(prologEnd)))
                 throw DoctypeRefused();
             context->documentEncoding = encodingHandler.getDocumentEncoding();
             context->encodingDeclared = encodingHandler.isEncodingDeclared();
         }
-        if (listener != nullptr && !inOneCall) {
-            listenerTranscoder = std::make_unique<SharedXmlTranscoder>(context->documentEncoding);
-            handler.setListener(listener, *listenerTranscoder, context->encodingDeclared);
-        }
+        if (!inOneCall) attachListener();
         while (more) {
-            const XMLFilePos pos = reader.getSrcOffset() + byteOrderMarkLength(data, length);
+            const XMLFilePos pos = reader.getSrcOffset() + markLength;
             context->savedOffset = pos > length ? length : static_cast<std::size_t>(pos);
             handler.setLastOffset(context->savedOffset);
             more = reader.parseNext(context->token);
