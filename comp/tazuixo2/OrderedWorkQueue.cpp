@@ -38,9 +38,10 @@ void OrderedWorkQueue::add(std::function<void()> work) {
             }
         }
         // Waking a thread for every small piece costs the adding thread more
-        // than the piece: threads that ran dry are woken once a few pieces
-        // wait, and finish wakes them for the rest.
-        wake = idleThreads > 0 && pieces.size() - nextWaiting >= kWakeBatch;
+        // than the piece: while some thread is at work, the others are woken
+        // once a few pieces wait (finish wakes them for the rest); with all
+        // at rest, the piece would only wait, so one is woken for it.
+        wake = idleThreads > 0 && (runningPieces == 0 || pieces.size() - nextWaiting >= kWakeBatch);
     }
     if (wake)
         workAdded.notify_all();
@@ -53,6 +54,7 @@ std::size_t OrderedWorkQueue::size() const {
 
 void OrderedWorkQueue::run(Piece& piece, std::unique_lock<std::mutex>& lock) {
     piece.state = State::kRunning;
+    ++runningPieces;
     std::function<void()> work = std::move(piece.work);
     lock.unlock();
     std::exception_ptr failure;
@@ -65,6 +67,7 @@ void OrderedWorkQueue::run(Piece& piece, std::unique_lock<std::mutex>& lock) {
     lock.lock();
     piece.failure = failure;
     piece.state = State::kDone;
+    --runningPieces;
     pieceDone.notify_all();
 }
 

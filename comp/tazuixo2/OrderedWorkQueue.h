@@ -50,6 +50,7 @@ private:
 
     const std::size_t maxThreads;
     std::size_t idleThreads = 0;
+    std::size_t runningPieces = 0;
     mutable std::mutex mutex;
     std::condition_variable workAdded;
     std::condition_variable pieceDone;
