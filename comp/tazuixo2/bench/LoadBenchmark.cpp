@@ -121,13 +121,13 @@ LoadingMemory measureLoadingMemory() {
     return m;
 }
 
-void BM_BareSax2Parse(benchmark::State& state) {
-    const std::string& doc = document();
-    for (auto _ : state) {
+void bareParse(benchmark::State& state, const std::string& doc) {
+    for (auto _ : state)
         tazu::bench::bareSax2Parse(doc.data(), doc.size());
-    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
+
+void BM_BareSax2Parse(benchmark::State& state) { bareParse(state, document()); }
 
 void loadAll(benchmark::State& state, const std::string& doc) {
     validator().getMetaDaten();
@@ -151,12 +151,7 @@ void loadAll(benchmark::State& state, const std::string& doc) {
 
 void BM_LoadNutzdaten(benchmark::State& state) { loadAll(state, document()); }
 
-void BM_BareSax2ParseFund(benchmark::State& state) {
-    const std::string& doc = fundDocument();
-    for (auto _ : state)
-        tazu::bench::bareSax2Parse(doc.data(), doc.size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
-}
+void BM_BareSax2ParseFund(benchmark::State& state) { bareParse(state, fundDocument()); }
 
 void BM_LoadFund(benchmark::State& state) { loadAll(state, fundDocument()); }
 
