@@ -42,11 +42,26 @@ const std::vector<std::unique_ptr<IFormatDefinition>>& formate() {
     return liste;
 }
 
+// The host answers a check-digit method for every district of every Land
+// it knows; the fake knows only a few, so the rest get the plain method.
+// Without this, a value of such a Land would reach the check with an empty
+// factor list, which is a fault of the definition data, not of the value.
+const test::FakeDefdaten& definitionsdaten() {
+    static const test::FakeDefdaten daten = [] {
+        test::FakeDefdaten d;
+        for (int land = 0; land < 100; ++land) {
+            if (d.verfahren.count(land) == 0) d.elfer(land, {0, 0, 2, 9, 0, 8, 7, 6, 5, 4, 3, 2});
+        }
+        return d;
+    }();
+    return daten;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string wert(reinterpret_cast<const char*>(data), size);
-    static const test::FakeDefdaten defdaten;
+    const test::FakeDefdaten& defdaten = definitionsdaten();
     static const test::FakeMeta meta;
     static const DarstellungsEinstellungen einstellungen('.', DarstellungsInformation(), 2023);
     try {
