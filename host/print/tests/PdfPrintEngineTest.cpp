@@ -211,6 +211,8 @@ struct BrokenTemplate {
     int code;
 };
 
+void PrintTo(const BrokenTemplate& t, std::ostream* out) { *out << t.name; }
+
 class PdfPrintEngineFailureTest : public PdfPrintEngineTest,
                                   public ::testing::WithParamInterface<BrokenTemplate> {};
 

@@ -20,6 +20,12 @@ struct NumberCase {
     ValidationResultType expected;
 };
 
+// Names the case by its operands; without this the test names would show the
+// case's raw bytes, padding and pointers included.
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << "op " << c.op << " " << c.a.getValue().toFractionString() << " vs " << c.b.getValue().toFractionString();
+}
+
 class NumberComparison : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberComparison, GivesTheThreeValuedVerdict) {

@@ -14,6 +14,8 @@ struct ParseCase {
     std::int64_t nenner;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
+
 class RationalParse : public ::testing::TestWithParam<ParseCase> {};
 
 TEST_P(RationalParse, ReadsDecimalTextExactly) {
@@ -112,6 +114,10 @@ struct RoundCase {
     int mode;
     const char* expected;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.value << " to " << c.places << " places, mode " << c.mode;
+}
 
 class RationalRounding : public ::testing::TestWithParam<RoundCase> {};
 

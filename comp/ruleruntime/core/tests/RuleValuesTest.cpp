@@ -45,6 +45,8 @@ struct MarkCase {
     const char* expectedMarks;
 };
 
+void PrintTo(const MarkCase& c, std::ostream* out) { *out << c.name; }
+
 class MarkPropagation : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(MarkPropagation, CombinesMarks) {
@@ -102,6 +104,10 @@ struct AddCase {
     pt::ptime expected;
 };
 
+void PrintTo(const AddCase& c, std::ostream* out) {
+    *out << pt::to_simple_string(c.start) << " + " << c.amount << " of unit " << c.unit;
+}
+
 class DateAddition : public ::testing::TestWithParam<AddCase> {};
 
 TEST_P(DateAddition, AddsCalendarUnits) {
@@ -157,6 +163,10 @@ struct DiffCase {
     int unit;
     int expected;
 };
+
+void PrintTo(const DiffCase& c, std::ostream* out) {
+    *out << pt::to_simple_string(c.first) << " to " << pt::to_simple_string(c.second) << " in unit " << c.unit;
+}
 
 class DateDifferences : public ::testing::TestWithParam<DiffCase> {};
 
