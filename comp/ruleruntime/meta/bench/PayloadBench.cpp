@@ -18,10 +18,10 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "../tests/TestSteuerung.h"
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/EXMLReader.h"
 #include "ruleruntime/meta/IDaten.h"
-#include "ruleruntime/meta/ISteuerungsInformation.h"
 
 namespace morvelrules_48_0 {
 namespace {
@@ -29,16 +29,7 @@ namespace {
 namespace xc = XERCES_CPP_NAMESPACE;
 using Clock = std::chrono::steady_clock;
 
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& v) override { art = v; }
-    void setVersion(const std::string& v) override { version = v; }
-    const std::string& getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-    std::string art, version, anhaenge;
-};
+using test::Steuerung;
 
 // Takes every value and keeps nothing: what is left is the reader's own cost.
 class Verwerfen : public IDaten {

@@ -11,25 +11,16 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "../tests/TestSteuerung.h"
 #include "../tests/TestDatenart.h"
 #include "ruleruntime/meta/DatenImpl.h"
-#include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/XMLException.h"
 
 namespace {
 
 using namespace morvelrules_48_0;
 
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& v) override { art = v; }
-    void setVersion(const std::string& v) override { version = v; }
-    const std::string& getAnhaengeVersion() const override { return anhaengeVersion; }
-    void setAnhaengeVersion(const std::string& v) override { anhaengeVersion = v; }
-    std::string art, version, anhaengeVersion;
-};
+using test::Steuerung;
 
 bool read(const IXMLReader& reader, const std::string& text, DatenImpl& daten) {
     Steuerung steuerung;

@@ -6,24 +6,13 @@
 #include <sstream>
 #include <string>
 
+#include "TestSteuerung.h"
 #include "ruleruntime/core/RtExternalIdentifier.h"
-#include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/ITolkDaten.h"
 #include "ruleruntime/meta/ITolkDatenIterator.h"
 
 namespace morvelrules_48_0 {
 namespace test {
-
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& v) override { art = v; }
-    void setVersion(const std::string& v) override { version = v; }
-    const std::string& getAnhaengeVersion() const override { return anhaengeVersion; }
-    void setAnhaengeVersion(const std::string& v) override { anhaengeVersion = v; }
-    std::string art, version, anhaengeVersion;
-};
 
 class TolkDaten : public ITolkDaten {
 public:
