@@ -16,6 +16,7 @@
 #include "BenchmarkFloor.h"
 #include "util/port/Port.h"
 #include "util/xml/QueryXml.h"
+#include "../tests/TransferQuery.h"
 
 XERCES_CPP_NAMESPACE_USE
 using namespace tazu::util::xml;
@@ -55,21 +56,6 @@ const std::string& document() {
     return doc;
 }
 
-XmlQuery transferQuery() {
-    XmlQuery root;
-    XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
-    XmlQuery header("NutzdatenHeader", -1);
-    for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                             "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
-                             "DatenLieferant[1]", "Zusatz/Info"})
-        header.add(XmlQuery(step, -1));
-    block.add(header);
-    block.add(XmlQuery("Nutzdaten", -1));
-    root.add(block);
-    root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
-    return root;
-}
-
 void BM_BareSax2Parse(benchmark::State& state) {
     const std::string& doc = document();
     for (auto _ : state) {
@@ -80,7 +66,7 @@ void BM_BareSax2Parse(benchmark::State& state) {
 
 void BM_QueryXmlTransferDocument(benchmark::State& state) {
     const std::string& doc = document();
-    const XmlQuery query = transferQuery();
+    const XmlQuery query = test::transferQuery();
     std::size_t blocks = 0;
     for (auto _ : state) {
         const XmlResultSet result = queryXml(doc.data(), doc.size(), query, "", nullptr, "UTF-8");

@@ -8,26 +8,11 @@
 
 #include "util/xml/QueryXml.h"
 #include "util/xml/XmlTransformations.h"
+#include "../tests/TransferQuery.h"
 
 using namespace tazu::util::xml;
 
 namespace {
-
-XmlQuery transferQuery() {
-    XmlQuery root;
-    XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
-    XmlQuery header("NutzdatenHeader", -1);
-    for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                             "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
-                             "DatenLieferant[1]", "Zusatz/Info"})
-        header.add(XmlQuery(step, -1));
-    block.add(header);
-    block.add(XmlQuery("Nutzdaten", -1));
-    root.add(block);
-    root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
-    root.add(XmlQuery("//@id", 2));
-    return root;
-}
 
 std::size_t touch(const XmlResultSet& set, std::size_t nodes) {
     std::size_t sum = set.getErrorMessage().size();
@@ -55,7 +40,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const XmlQuery query = transferQuery();
+    // The frame's query, and one that matches an id attribute anywhere.
+    static const XmlQuery query = [] {
+        XmlQuery q = test::transferQuery();
+        q.add(XmlQuery("//@id", 2));
+        return q;
+    }();
     const char* bytes = reinterpret_cast<const char*>(data);
     const XmlResultSet result = queryXml(bytes, size, query, "", nullptr, size % 2 ? "UTF-8" : "");
     volatile std::size_t sink = touch(result, 3);
