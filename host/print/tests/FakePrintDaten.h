@@ -1,13 +1,31 @@
 #pragma once
 
+#include "tazu/plugin2/iface/IProcessingRequest.h"
 #include "tazu/print2/IPrintDaten.h"
 
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace tazu::print2::testing {
+
+// A request without transfer document or data: the engine only hands it on
+// to the print classes, and these tests ask nothing of it.
+class FakeRequest final : public plugin2::iface::IProcessingRequest {
+public:
+    const std::string& getTransferXml() const override { return xml_; }
+    plugin2::iface::IProcessingParameters& getParameters() const override { std::abort(); }
+    plugin2::iface::INutzdaten* getNutzdaten() const override { return nullptr; }
+    void setNutzdaten(plugin2::iface::INutzdaten*) override {}
+    void getDatenTeil(const char*& s, std::size_t& n) const override { s = nullptr; n = 0; }
+    void setDatenTeil(const char*, std::size_t) override {}
+    void setTransformedXml(const std::string&) override {}
+
+private:
+    std::string xml_;
+};
 
 class FakeIdentifier final : public plugin2::iface::IPrintIdentifier {
 public:

@@ -8,7 +8,6 @@
 #include "tazu/print2/PdfPrintEngine.h"
 #include "tazu/print2/PrintException.h"
 #include "tazu/print2/PrintNames.h"
-#include "tazu/plugin2/iface/IProcessingRequest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +20,7 @@ namespace tazu::print2 {
 namespace {
 
 using testing::FakePrintDaten;
+using testing::FakeRequest;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -108,20 +108,6 @@ public:
     }
 };
 
-class Request final : public plugin2::iface::IProcessingRequest {
-public:
-    const std::string& getTransferXml() const override { return xml_; }
-    plugin2::iface::IProcessingParameters& getParameters() const override { std::abort(); }
-    plugin2::iface::INutzdaten* getNutzdaten() const override { return nullptr; }
-    void setNutzdaten(plugin2::iface::INutzdaten*) override {}
-    void getDatenTeil(const char*& s, std::size_t& n) const override { s = nullptr; n = 0; }
-    void setDatenTeil(const char*, std::size_t) override {}
-    void setTransformedXml(const std::string&) override {}
-
-private:
-    std::string xml_;
-};
-
 std::string readFile(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     std::ostringstream out;
@@ -157,7 +143,7 @@ protected:
     }
 
     ObjectFactory factory;
-    Request request;
+    FakeRequest request;
     PdfPrintEngineOptions options;
     std::string templ;
     std::ostringstream logged;
