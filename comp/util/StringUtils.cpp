@@ -1,6 +1,7 @@
 #include "util/StringUtils.h"
 
 #include <cstring>
+#include <stdexcept>
 
 #include "util/Utf8.h"
 
@@ -283,7 +284,13 @@ std::string urlDecode(const std::string& text) {
         }
         const std::string digits = text.substr(i + 1, 2);
         std::size_t used = 0;
-        const int value = std::stoi(digits, &used, 16); // throws std::invalid_argument
+        int value = 0;
+        try {
+            value = std::stoi(digits, &used, 16);
+        } catch (const std::invalid_argument&) {
+            // One message whatever the standard library calls it.
+            throw std::invalid_argument("invalid stoi argument");
+        }
         out.push_back(static_cast<char>(value & 0xFF));
         i += used;
     }

@@ -10,6 +10,9 @@ TazuException::TazuException(std::string message, std::int32_t code)
 TazuException::TazuException(std::int32_t code, std::string message)
     : code_(code), message_(std::move(message)) {}
 
+TazuException::TazuException(std::int32_t code, const char* message)
+    : code_(code), message_(message ? message : "") {}
+
 TazuException::TazuException(const char* message, std::int32_t code)
     : code_(code), message_(message ? message : "") {}
 

@@ -15,6 +15,7 @@ public:
 
     explicit TazuException(std::string message, std::int32_t code = kDefaultCode);
     TazuException(std::int32_t code, std::string message);
+    TazuException(std::int32_t code, const char* message);
     explicit TazuException(const char* message, std::int32_t code = kDefaultCode);
     ~TazuException() override = default;
 

@@ -127,6 +127,8 @@ std::ptrdiff_t nextCharOffset(std::ptrdiff_t offset, const std::string& text) {
     int length = sequenceLength(at(text, static_cast<std::size_t>(offset)));
     if (length == 0) length = 1;
     const std::size_t next = static_cast<std::size_t>(offset) + static_cast<std::size_t>(length);
+    // A sequence cut off by the end of the text ends there: an offset past
+    // the text would send the caller's next read out of range.
     return static_cast<std::ptrdiff_t>(next > text.size() ? text.size() : next);
 }
 

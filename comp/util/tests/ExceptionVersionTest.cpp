@@ -17,6 +17,9 @@ TEST(TazuException, CodeAndMessage) {
     EXPECT_EQ(coded.getCode(), 610001053);
     const TazuException null(static_cast<const char*>(nullptr));
     EXPECT_EQ(null.getMessage(), "");
+    const TazuException codedNull(610001053, static_cast<const char*>(nullptr));
+    EXPECT_EQ(codedNull.getCode(), 610001053);
+    EXPECT_EQ(codedNull.getMessage(), "");
     // Not a runtime_error: callers tell it apart from the component errors.
     const std::exception& base = coded;
     EXPECT_EQ(dynamic_cast<const std::runtime_error*>(&base), nullptr);

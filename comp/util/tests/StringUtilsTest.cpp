@@ -122,6 +122,12 @@ TEST(StringUtils, Encodings) {
     EXPECT_EQ(urlDecode("a%20b%C3%A4"), "a b\xC3\xA4");
     EXPECT_EQ(urlDecode(urlEncode("$&+,/:;=?@ #%")), "$&+,/:;=?@ #%");
     EXPECT_THROW(urlDecode("%zz"), std::invalid_argument);
+    try {
+        urlDecode("%");
+        ADD_FAILURE();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "invalid stoi argument");
+    }
     EXPECT_THROW(urlDecode("abc%"), std::invalid_argument);
 
     for (const std::string& text : std::vector<std::string>{"", "a", "Geheim", std::string("\0\xFF\x80", 3)}) {
