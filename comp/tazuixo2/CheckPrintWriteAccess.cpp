@@ -6,7 +6,7 @@
 #include "tazuixo2/PdfFileName.h"
 #include "tazuixo2/ResultCodes.h"
 
-#include <fstream>
+#include "util/port/Port.h"
 
 namespace tazu::ixo2 {
 
@@ -14,17 +14,10 @@ namespace iface = plugin2::iface;
 
 namespace {
 
-// An existing file must be writable now: open it for reading and writing
-// without changing it, then close it at once.
-bool openForWriting(const std::string& path) {
-    const std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    return file.is_open();
-}
-
 int checkOne(iface::IFileSystemObject& file, const std::string& name) {
     file.setPath(name);
     if (file.checkAccess(iface::AccessExists)) {
-        if (!file.checkAccess(iface::AccessWritable) || !openForWriting(name)) {
+        if (!file.checkAccess(iface::AccessWritable) || !util::port::openUnshared(name)) {
             logLine(4, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ", name);
             return rc::PDF_NICHT_SCHREIBBAR;
         }

@@ -25,6 +25,8 @@
 #include <filesystem>
 
 #include <fstream>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace tazu::ixo2;
@@ -196,6 +198,13 @@ TEST_F(PrintWriteAccess, ProbesEveryPdfAndLeavesNothingBehind) {
     std::ofstream(dir / "einzel.pdf") << "alt";
     EXPECT_EQ(run("ok.xml", (dir / "einzel.pdf").string()), rc::OK);
     EXPECT_EQ(fs::file_size(dir / "einzel.pdf"), 3u);
+    // A file another program holds locked cannot be printed to.
+    const int holder = ::open((dir / "einzel.pdf").c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    EXPECT_EQ(run("ok.xml", (dir / "einzel.pdf").string()), rc::PDF_NICHT_SCHREIBBAR);
+    ::close(holder);
+    EXPECT_TRUE(capturedLog().contains("PDF-Datei fuer Ausdruck kann nicht beschrieben werden: "));
     // A directory in the way cannot be written as a PDF.
     fs::create_directory(dir / "belegt.pdf");
     EXPECT_EQ(run("ok.xml", (dir / "belegt.pdf").string()), rc::PDF_NICHT_SCHREIBBAR);

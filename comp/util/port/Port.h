@@ -18,6 +18,11 @@ bool canonicalPath(const std::string& path, std::string& out, int& error);
 std::string executablePath();
 std::string modulePathOf(const void* address);
 std::string errorText(int error);
+// Opens an existing file for reading and writing, takes it for this process
+// alone for a moment and closes it again, changing nothing. False when it
+// cannot be opened so, or when another program holds a lock on it: POSIX
+// has no sharing modes, so a lock is how a program claims a file there.
+bool openUnshared(const std::string& path);
 
 // Local calendar time now, and the millisecond part of the current time.
 std::tm currentLocalTime();

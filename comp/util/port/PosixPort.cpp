@@ -2,8 +2,10 @@
 #include "util/port/Port.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -61,6 +63,22 @@ bool tempDirectory(std::string& out, int& error) {
     }
     out = dir.string();
     return true;
+}
+
+bool openUnshared(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    // Both lock kinds count: flock's, and the record locks of fcntl.
+    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (free) {
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+        ::flock(fd, LOCK_UN);
+    }
+    ::close(fd);
+    return free;
 }
 
 bool canonicalPath(const std::string& path, std::string& out, int& error) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include <xercesc/util/PlatformUtils.hpp>
 
@@ -160,6 +165,53 @@ TEST_F(PathFiles, UnreadableAttributesThrow) {
     }
     ::chmod(dir_.c_str(), 0);
     EXPECT_THROW(file().fileType(), TazuException);
+}
+
+TEST_F(PathFiles, OpeningUnsharedFailsWhileAnotherHolderLocksTheFile) {
+    namespace port = tazu::util::port;
+    EXPECT_TRUE(port::openUnshared(file().string()));
+    EXPECT_FALSE(port::openUnshared((dir_ / "missing.pdf").string()));
+    EXPECT_FALSE(port::openUnshared(dir_.string()));  // a directory opens for reading only
+    {
+        // flock: a second open of the file is a holder of its own.
+        const int fd = ::open(file().c_str(), O_RDWR);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+        EXPECT_FALSE(port::openUnshared(file().string()));
+        ::close(fd);
+        EXPECT_TRUE(port::openUnshared(file().string()));
+    }
+    {
+        // A record lock counts only when another process holds it.
+        int ready[2];
+        int done[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(done), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = ::open(file().c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const char ok = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? '1' : '0';
+            (void)!::write(ready[1], &ok, 1);
+            char end = 0;
+            (void)!::read(done[0], &end, 1);
+            ::_exit(0);
+        }
+        char ok = 0;
+        ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+        EXPECT_EQ(ok, '1');
+        EXPECT_FALSE(port::openUnshared(file().string()));
+        (void)!::write(done[1], "x", 1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (const int fd : {ready[0], ready[1], done[0], done[1]}) ::close(fd);
+        EXPECT_TRUE(port::openUnshared(file().string()));
+    }
+    std::ifstream in(file().string());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");  // nothing changed
 }
 
 TEST_F(PathFiles, CanonicalForms) {
