@@ -94,4 +94,20 @@ TEST(XmlTranscoding, QueryReaderFlagsAndOtherEncodings) {
                                         nullptr, "UTF-8");
     EXPECT_FALSE(lower.hasError()) << lower.getErrorMessage();
     EXPECT_TRUE(lower.hasDeclaredEncoding());
+
+    // Results that end in an error keep the flag, in both parse modes (a
+    // query with a stop path is read token by token).
+    for (const char* stopPath : {"", "/r/z"}) {
+        const XmlResultSet wrong = queryXml("<?xml version='1.0' encoding='ISO-8859-15'?><r><a>1</a></r>",
+                                            XmlQuery("/r/a"), stopPath, nullptr, "UTF-8");
+        EXPECT_EQ(wrong.getErrorCode(), XmlResultSet::kWrongEncoding) << stopPath;
+        EXPECT_TRUE(wrong.hasDeclaredEncoding()) << stopPath;
+        const XmlResultSet broken = queryXml("<?xml version='1.0' encoding='UTF-8'?><!-- <r/>",
+                                             XmlQuery("/r/a"), stopPath, nullptr, "UTF-8");
+        EXPECT_EQ(broken.getErrorCode(), XmlResultSet::kParseError) << stopPath;
+        EXPECT_TRUE(broken.hasDeclaredEncoding()) << stopPath;
+        const XmlResultSet undeclared = queryXml("<r><a>1</a>", XmlQuery("/r/a"), stopPath, nullptr, "UTF-8");
+        EXPECT_EQ(undeclared.getErrorCode(), XmlResultSet::kParseError) << stopPath;
+        EXPECT_FALSE(undeclared.hasDeclaredEncoding()) << stopPath;
+    }
 }

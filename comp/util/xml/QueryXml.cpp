@@ -184,6 +184,8 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
         }
     };
     const std::size_t markLength = byteOrderMarkLength(data, length);
+    // Only the pass that starts the parse sees the XML declaration.
+    const bool firstPass = !context->started;
     const bool inOneCall = holder == nullptr && stop.empty() && output == nullptr && handler.readsToTheEnd() &&
                            tagsFoundByByte(data, length, expectedEncoding);
     try {
@@ -258,6 +260,9 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
                        "zulaessig";
     }
     if (errorCode != XmlResultSet::kNoError) {
+        // A failure in or right behind the declaration still reports whether
+        // the document declared its encoding.
+        if (firstPass) context->encodingDeclared = encodingHandler.isEncodingDeclared();
         // The reader cannot go on after a failure; a later pass with the
         // same context finds nothing more to scan.
         more = false;
