@@ -12,9 +12,11 @@ namespace {
 
 const char* const kLandeskuerzelId = "Als Empfaenger id im NutzdatenHeader ist der Wert 'L' (fuer Landeskuerzel) anzugeben";
 
-// A Bundesfinanzamtsnummer is a plain decimal number.
+// A Bundesfinanzamtsnummer is a plain decimal number, without sign or
+// leading zero: the receiver enrichment reads the Land number from the first
+// two characters of this text, so only the number's own form may pass.
 bool isDecimal(const std::string& text) {
-    if (text.empty() || text.size() > 9)
+    if (text.empty() || text.size() > 9 || (text.size() > 1 && text[0] == '0'))
         return false;
     for (const char c : text)
         if (c < '0' || c > '9')

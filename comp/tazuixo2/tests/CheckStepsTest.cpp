@@ -307,6 +307,9 @@ TEST_F(FrameTest, ReceiverByKind) {
         {'F', "F", "91x1", rc::EMPFAENGER_BUFA},
         {'F', "F", "", rc::EMPFAENGER_BUFA},
         {'F', "F", "9999", rc::EMPFAENGER_BUFA},
+        // Known as a number, but the enrichment would read Land "00" or "+9".
+        {'F', "F", "0009101", rc::EMPFAENGER_BUFA},
+        {'F', "F", "+9101", rc::EMPFAENGER_BUFA},
         {'F', "L", "9101", rc::EMPFAENGER},
         {'C', "L", "CS", rc::OK},
         {'C', "L", "OP", rc::EMPFAENGER},
