@@ -106,7 +106,7 @@ int CheckTolkDaten::run(const plugin2::iface::IProcessingParameters& parameters,
     }
     const std::string verifikationsId = daten.getVerifikationsId();
     if (!verifikationsId.empty()) {
-        if (verifikationsId.size() > 250) {
+        if (util::utf8str::lengthUtf8(verifikationsId) > 250) {
             logLine(1, "TolkDaten: VerifikationsId in Nutzdatenblock \"", ticket, "\" enthaelt zu viele Zeichen");
             return rc::TOLK_VERIFIKATIONSID;
         }

@@ -443,6 +443,22 @@ TEST_F(FrameTest, DocumentRetrievalDataOfABlock) {
         EXPECT_EQ(runBlockStep(step, block, collector, parameters), c.expected)
             << c.datenart << " " << c.tolkId << " " << c.verifikation;
     }
+    // The length counts characters: 200 umlauts are not too many, only not allowed.
+    {
+        IXODaten block;
+        block.addWert(&name, "Fonds");
+        block.getTolkDaten().setTolkId(gut);
+        std::string umlaute;
+        for (int i = 0; i < 200; ++i) umlaute += "\xC3\xA4";
+        block.getTolkDaten().setVerifikationsId(umlaute);
+        tazu::host::ProcessingParameters parameters;
+        parameters.datenartId = erlaubt;
+        CheckTolkDaten step(meta);
+        capturedLog().lines.clear();
+        EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::TOLK_VERIFIKATIONSID);
+        EXPECT_TRUE(capturedLog().contains("enthaelt unerlaubte Zeichen"));
+        EXPECT_FALSE(capturedLog().contains("enthaelt zu viele Zeichen"));
+    }
     // The same id in other letter case on a second field is a duplicate.
     IXODaten block;
     const IXOIdentifier zweiter("/Probe/Anleger/Name", {1, 1, 1});
