@@ -59,6 +59,11 @@ TEST(XmlTranscoding, ToAndFromXercesText) {
     EXPECT_EQ(transcodeToString(x(text), 2, utf8), "a\xC3\xA4");
     EXPECT_EQ(transcodeToString(x(text), 0, utf8), "");
     EXPECT_EQ(transcodeToString(nullptr), "");
+    // With a length the text still ends at its first zero, ASCII or not.
+    const std::u16string zero(u"ab\0cd", 5);
+    EXPECT_EQ(transcodeToString(x(zero), 5, utf8), "ab");
+    const std::u16string zeroUmlaut(u"\u00e4b\0cd", 5);
+    EXPECT_EQ(transcodeToString(x(zeroUmlaut), 5, utf8), "\xC3\xA4" "b");
     const XmlChBuffer back = transcodeFromString("a\xC3\xA4", utf8);
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(back.get())), u"a\u00e4");
 

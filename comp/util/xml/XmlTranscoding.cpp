@@ -36,12 +36,13 @@ std::string transcodeToString(const XMLCh* text, std::ptrdiff_t length,
     // Plain ASCII names, the usual case, need no transcoder round trip.
     bool ascii = true;
     std::ptrdiff_t n = 0;
-    for (; length < 0 ? text[n] != 0 : n < length; ++n)
+    for (; length < 0 ? text[n] != 0 : n < length && text[n] != 0; ++n)
         if (text[n] >= 128) {
             ascii = false;
             break;
         }
-    if (ascii) return asciiFallback(text, length);
+    // Like the transcoded text, the result ends at the first zero.
+    if (ascii) return asciiFallback(text, n);
     if (transcoder.get() == nullptr) {
         if (mode == TranscodeFailure::kThrow)
             throw std::runtime_error("Fehler beim Transkodieren von Unicode: \"kein Transcoder\" Fehlercode: 0");
