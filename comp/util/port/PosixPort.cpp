@@ -18,6 +18,7 @@
 #include <locale.h>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <vector>
 
@@ -140,11 +141,12 @@ int getTimeOfDay(std::int64_t* seconds, std::int64_t* microseconds, int* minutes
     if (seconds) *seconds = ts.tv_sec;
     if (microseconds) *microseconds = ts.tv_nsec / 1000;
     if (minutesWest || dst) {
-        const std::time_t now = ts.tv_sec;
-        std::tm local{};
-        ::localtime_r(&now, &local);
-        if (minutesWest) *minutesWest = static_cast<int>(-local.tm_gmtoff / 60);
-        if (dst) *dst = local.tm_isdst > 0 ? 1 : 0;
+        // The zone's standard offset and whether it has summer time at all,
+        // read once from TZ like the C runtime's own time-zone data.
+        static std::once_flag zoneRead;
+        std::call_once(zoneRead, [] { ::tzset(); });
+        if (minutesWest) *minutesWest = static_cast<int>(::timezone / 60);
+        if (dst) *dst = ::daylight != 0 ? 1 : 0;
     }
     return 0;
 }

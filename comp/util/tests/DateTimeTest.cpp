@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <boost/lexical_cast.hpp>
 #include <boost/numeric/conversion/cast.hpp>
 
@@ -144,6 +146,16 @@ TEST(TazuDate, TextsArithmeticDifferences) {
     EXPECT_NE(a, b);
     const TazuDate now;
     EXPECT_GT(now.getYear(), 2000);
+}
+
+TEST(LocalClock, ZoneIsTheStandardOffsetAndWhetherItHasSummerTime) {
+    // Each test runs in a process of its own, so this is the first reading
+    // of the zone here.
+    ASSERT_EQ(::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1), 0);
+    int west = 9999, dst = -1;
+    EXPECT_EQ(tazu::util::getTimeOfDay(nullptr, nullptr, &west, &dst), 0);
+    EXPECT_EQ(west, -60);  // in summer too
+    EXPECT_EQ(dst, 1);     // in winter too
 }
 
 TEST(LocalClock, EpochAndNow) {
