@@ -11,14 +11,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "../tests/TestSteuerung.h"
+#include "BenchmarkFloor.h"
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/EXMLReader.h"
 #include "ruleruntime/meta/IDaten.h"
@@ -26,7 +22,6 @@
 namespace morvelrules_48_0 {
 namespace {
 
-namespace xc = XERCES_CPP_NAMESPACE;
 using Clock = std::chrono::steady_clock;
 
 using test::Steuerung;
@@ -87,22 +82,6 @@ const Fixture& fixture(int which) {
     return fixtures.at(static_cast<std::size_t>(which));
 }
 
-void bareParse(const std::string& bytes) {
-    std::unique_ptr<xc::SAX2XMLReader> parser(
-        xc::XMLReaderFactory::createXMLReader(xc::XMLPlatformUtils::fgMemoryManager, nullptr));
-    // The reader's settings, so that both parse alike.
-    parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    parser->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
-    parser->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
-    xc::DefaultHandler handler;
-    parser->setContentHandler(&handler);
-    xc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
-                                 "bench");
-    parser->parse(source);
-}
-
 double seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
@@ -120,7 +99,7 @@ void BM_BareSax2Parse(benchmark::State& state) {
     double spent = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        bareParse(f.framed);
+        tazu::bench::bareSax2Parse(f.framed.data(), f.framed.size());
         const double s = seconds(Clock::now() - start);
         state.SetIterationTime(s);
         spent += s;
@@ -138,7 +117,7 @@ void readBeside(benchmark::State& state) {
     double floor = 0;
     for (auto _ : state) {
         const auto before = Clock::now();
-        bareParse(f.framed);
+        tazu::bench::bareSax2Parse(f.framed.data(), f.framed.size());
         const auto start = Clock::now();
         {
             Store daten;
