@@ -36,36 +36,32 @@ std::string readSetting(IHostContext* context) {
 
 // The content of the template file the setting names; empty when it names
 // nothing readable.
-std::string readTemplateFile(IHostContext* context, const std::string& path) {
+// Replaces the setting's text by the content of the file it names. Text that
+// names no readable file stays as it is and goes to the engine as the
+// template, which then fails on it: a mistyped setting ends the printout
+// instead of printing another template unasked.
+void readTemplateFile(IHostContext* context, std::string& out) {
     const auto factory = getFactory<FileSystemFactory>(FactoryFileSystem);
     std::unique_ptr<IFileSystemObject> files(factory != nullptr ? factory(context) : nullptr);
     if (!files) {
         printLog(4, "Interner Fehler: Die Klasse 'IFileSystemObject' konnte nicht instanziiert werden");
-        return {};
+        return;
     }
-    files->setPath(path);
+    files->setPath(out);
     int type = util::Path::kNone;
     try {
         type = util::Path(files->getPath()).fileType();
     } catch (const std::exception& e) {
-        printLog(4, "Die Druckvorlage \"" + path + "\" kann nicht geprueft werden: " + e.what());
-        return {};
+        printLog(4, "Die Druckvorlage \"" + out + "\" kann nicht geprueft werden: " + e.what());
+        return;
     }
-    if (type != util::Path::kFile) {
-        // A value that names no file would otherwise be printed as if it
-        // were a template.
-        printLog(4, "Die in den Einstellungen uebergebene Druckvorlage \"" + path +
-                        "\" ist weder XML noch eine lesbare Datei - die eingebettete Druckvorlage wird verwendet");
-        return {};
-    }
+    if (type != util::Path::kFile)
+        return;
     printLog(2, "Die in den Einstellungen uebergebene Druckvorlage enthaelt keine XML-Praeambel. Interpretiere sie "
                 "als Dateipfad.");
-    std::string content;
-    if (!files->readFile(content)) {
+    const std::string path = out;
+    if (!files->readFile(out))
         printLog(4, "Die Druckvorlage \"" + path + "\" konnte nicht gelesen werden");
-        return {};
-    }
-    return content;
 }
 
 } // namespace
@@ -79,7 +75,7 @@ bool PrintUtils::getPageDescription(IHostContext* context, const unsigned char* 
                                     std::size_t plainSize, std::string& out) {
     out = readSetting(context);
     if (!out.empty() && out.find("<?xml") == std::string::npos) {
-        out = readTemplateFile(context, out);
+        readTemplateFile(context, out);
     }
     if (!out.empty()) {
         printLog(2, "tazu::ixo2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet");

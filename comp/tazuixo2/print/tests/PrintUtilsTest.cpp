@@ -63,10 +63,11 @@ TEST_F(PageDescriptionTest, TemplateBySetting) {
         {"", kEmbedded, nullptr},
         {inline_.c_str(), inline_, "Externe Druckvorlage verwendet"},
         {file.c_str(), "<?xml version=\"1.0\"?><tazuprint template=\"datei\"/>", "Interpretiere sie als Dateipfad."},
-        // Neither XML nor a readable file: logged, and the embedded template is used.
-        {dir.c_str(), kEmbedded, "ist weder XML noch eine lesbare Datei"},
-        {"/gibt/es/nicht.xml", kEmbedded, "ist weder XML noch eine lesbare Datei"},
-        {"irgendein Text", kEmbedded, "ist weder XML noch eine lesbare Datei"},
+        // Neither XML nor a readable file: the text itself is the template,
+        // which the engine then refuses, instead of another template unasked.
+        {dir.c_str(), dir, "Externe Druckvorlage verwendet"},
+        {"/gibt/es/nicht.xml", "/gibt/es/nicht.xml", "Externe Druckvorlage verwendet"},
+        {"irgendein Text", "irgendein Text", "Externe Druckvorlage verwendet"},
     };
     for (const auto& c : cases) {
         bool ok = false;
