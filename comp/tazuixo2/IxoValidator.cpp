@@ -148,8 +148,10 @@ std::unique_ptr<mr::IIdentifier> identifierFromXPath(const std::string& xpath) {
     return std::make_unique<IXOIdentifier>(path, indexes);
 }
 
+// The flag taken from the data type's schema version is logged where it is
+// decided; only a flag given explicitly has a line of its own.
 IxoValidator::IxoValidator(mr::IIXValidator& validator)
-    : IxoValidator(validator, isLeereKontextePruefungAktiv(*validator.getMetaDaten())) {}
+    : validator(validator), leereKontextePruefen(isLeereKontextePruefungAktiv(*validator.getMetaDaten())) {}
 
 IxoValidator::IxoValidator(mr::IIXValidator& validator, bool leereKontextePruefen)
     : validator(validator), leereKontextePruefen(leereKontextePruefen) {

@@ -234,6 +234,14 @@ TEST_F(Bridge, EmptyContextsCountAsErrorsOnlyWhenTheCheckIsOn) {
     tazu::host::ResultCollector ohne;
     EXPECT_EQ(validate(validator, block, parameters, ohne, false), rc::OK);
     EXPECT_TRUE(ohne.getFindings().empty());
+    EXPECT_TRUE(capturedLog().has(1, "Pruefung auf leere Kontexte explizit deaktiviert"));
+
+    // Built from the validator alone, the step takes the flag from the schema
+    // version and logs only that decision.
+    capturedLog().lines.clear();
+    const IxoValidator step(validator);
+    EXPECT_FALSE(capturedLog().contains("explizit"));
+    EXPECT_TRUE(capturedLog().contains("Pruefung auf leere Kontexte aktiv"));
 }
 
 TEST_F(Bridge, ResultAdapterFillsEntriesAndCounts) {
