@@ -161,21 +161,21 @@ int DatumDarstellung::displayLength(const std::string& muster) const {
     if (appendsTrailingDot(d)) d += ".";
     d = langesMuster(d);
     boost::algorithm::erase_all(d, "'");
-    return static_cast<int>(d.size());
+    return static_cast<int>(utf8Length(d));
 }
 
 int DatumDarstellung::displayLengthPlain(const std::string& muster) const {
     std::string d = displayPattern(muster);
     boost::algorithm::erase_all(d, "'");
-    return static_cast<int>(d.size());
+    return static_cast<int>(utf8Length(d));
 }
 
 int DatumDarstellung::rangeDisplayLength(const std::string& muster, const std::string& trenner) const {
-    return 2 * displayLength(muster) + static_cast<int>(rangeSeparatorOr(trenner).size());
+    return 2 * displayLength(muster) + static_cast<int>(utf8Length(rangeSeparatorOr(trenner)));
 }
 
 int DatumDarstellung::rangeDisplayLengthPlain(const std::string& muster, const std::string& trenner) const {
-    return 2 * displayLengthPlain(muster) + static_cast<int>(rangeSeparatorOr(trenner).size());
+    return 2 * displayLengthPlain(muster) + static_cast<int>(utf8Length(rangeSeparatorOr(trenner)));
 }
 
 }  // namespace morvelrules_48_0

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ruleruntime/core/RuntimeText.h"
 #include "ruleruntime/formats/RtRegex.h"
 #include "ruleruntime/formats/UstIdNrValidatorRegistry.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
@@ -10,7 +11,7 @@ namespace morvelrules_48_0 {
 
 int DeutscheUStIdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) const {
     static const RtRegex form("[1-9]{1}[0-9]{8}");
-    if (wert.size() != 9) return IFeldtypVordefiniertFehlerIds::DEUTSCHE_USTIDNR_LAENGE;
+    if (utf8Length(wert) != 9) return IFeldtypVordefiniertFehlerIds::DEUTSCHE_USTIDNR_LAENGE;
     if (!form.matches(wert)) return IFeldtypVordefiniertFehlerIds::DEUTSCHE_USTIDNR_FORMAT;
     const IUstIdNrValidator* deutschland = UstIdNrValidatorRegistry::instance().findValidator("DE");
     if (deutschland == nullptr || !deutschland->check(wert)) {

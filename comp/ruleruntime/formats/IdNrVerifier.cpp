@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ruleruntime/core/RuntimeText.h"
 #include "ruleruntime/formats/RtRegex.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
 
@@ -45,7 +46,7 @@ int pruefziffer(const std::string& zehn) {
 }  // namespace
 
 int IdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) const {
-    if (wert.size() != 11) return IFeldtypVordefiniertFehlerIds::IDNR_LAENGE;
+    if (utf8Length(wert) != 11) return IFeldtypVordefiniertFehlerIds::IDNR_LAENGE;
     if (!elfZiffern().matches(wert)) return IFeldtypVordefiniertFehlerIds::IDNR_KEINE_ZIFFERN;
     const std::string zehn = wert.substr(0, 10);
     if (!ziffernHaeufigkeitOk(zehn)) return IFeldtypVordefiniertFehlerIds::IDNR_ZIFFERNHAEUFIGKEIT;

@@ -58,6 +58,10 @@ TEST(DatumDarstellung, PatternsAndConversions) {
     EXPECT_EQ("06.05.2020-31.12.2020", iso.rangeToInternal("2020-05-06/2020-12-31", "dd.MM.yyyy", "-", 0));
     EXPECT_EQ(10, iso.displayLength("dd.MM.yyyy"));
     EXPECT_EQ(21, iso.rangeDisplayLength("dd.MM.yyyy", "-"));
+    // Lengths count characters: a separator outside ASCII is one of them.
+    const DatumDarstellung mittelpunkt(2023, info({{"DatumTrenner", "\xC2\xB7"}, {"DatumBereichTrenner", "\xE2\x80\x93"}, {"DatumReihenfolge", "TMJ"}}));
+    EXPECT_EQ(10, mittelpunkt.displayLength("dd.MM.yyyy"));
+    EXPECT_EQ(21, mittelpunkt.rangeDisplayLength("dd.MM.yyyy", "-"));
 
     const DatumDarstellung kurz(2023, info({{"DatumTrenner", "."}, {"DatumBereichTrenner", "-"},
                                             {"DatumReihenfolge", "TMJ"}, {"DatumNullenOptional", "j"}}));

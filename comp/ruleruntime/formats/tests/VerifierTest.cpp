@@ -46,6 +46,7 @@ TEST(Verifier, IdentificationNumbers) {
         {"IDNr", "1234567890", 703},    // ten digits: the length comes first
         {"IDNr", "860957427190", 703},
         {"IDNr", "8609574271a", 701},
+        {"IDNr", "8609574271\xC3\xA4", 701},  // eleven characters, one of them no digit
         {"IDNr", "12345678901", 702},   // first ten digits all different
         {"IDNr", "11112345678", 702},   // a digit four times
         {"IDNr", "11123456789", 702},   // a digit three times in a row
@@ -173,6 +174,7 @@ TEST(Verifier, VatNumbers) {
         {"deutscheUStIdNr", "13669597", 1101},
         {"deutscheUStIdNr", "036695976", 1102},
         {"deutscheUStIdNr", "13669597a", 1102},
+        {"deutscheUStIdNr", "13669597\xC3\xA4", 1102},  // nine characters, ten bytes
         {"deutscheUStIdNr", "136695977", 1103},
     };
     pruefe(faelle, sizeof faelle / sizeof *faelle, nullptr);
