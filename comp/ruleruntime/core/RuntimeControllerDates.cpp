@@ -6,6 +6,7 @@
 #include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/formats/DatumBereich.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 
 namespace morvelrules_48_0 {
@@ -139,18 +140,17 @@ IXODate RuntimeController::getDateRangeEnd(const RtInternalIdentifier& id) const
 
 namespace {
 
-struct Range {
-    pt::ptime begin;
-    pt::ptime end;
-    bool valid() const { return !begin.is_special() && !end.is_special() && begin <= end; }
-    // Touching ranges overlap.
-    bool overlaps(const Range& o) const { return valid() && o.valid() && end >= o.begin && o.end >= begin; }
-};
+// A range bound that cannot be read ends the rule with the range's own
+// error, which the rule reports as its evaluation error.
+DatumBereich rangeOf(const RuntimeController& controller, const RtInternalIdentifier& id) {
+    return DatumBereich(controller.getDateRangeStart(id).getValue(), controller.getDateRangeEnd(id).getValue(),
+                        nullptr);
+}
 
 }  // namespace
 
 ValidationResultType RuntimeController::rangesOverlap(const IterationState& state, const ReferenceList& refs) const {
-    std::vector<Range> seen;
+    std::vector<DatumBereich> seen;
     bool pending = false;
     for (const FieldReference& ref : refs) {
         ReferenceExpansion e(ref, state);
@@ -159,10 +159,8 @@ ValidationResultType RuntimeController::rangesOverlap(const IterationState& stat
             const RtInternalIdentifier id = it.next();
             if (getFieldState(id, false) != 0) continue;
             pending = pending || ref.hasFilter();
-            const Range r{getDateRangeStart(id).getValue(), getDateRangeEnd(id).getValue()};
-            for (const Range& other : seen) {
-                if (r.overlaps(other)) return pending ? ResultUnknown : ResultTrue;
-            }
+            const DatumBereich r = rangeOf(*this, id);
+            if (r.overlapsAny(seen)) return pending ? ResultUnknown : ResultTrue;
             seen.push_back(r);
         }
     }
@@ -174,7 +172,7 @@ ValidationResultType RuntimeController::rangeOverlapsAny(const IterationState& s
     const ReferenceExpansion self(ref, state);
     const RtInternalIdentifier id = self.firstIdentifier();
     if (getFieldState(id, false) != 0) return ResultFalse;
-    const Range r{getDateRangeStart(id).getValue(), getDateRangeEnd(id).getValue()};
+    const DatumBereich r = rangeOf(*this, id);
     for (const FieldReference& other : otherRefs) {
         ReferenceExpansion e(other, state);
         clampExpansion(e, false);
@@ -182,8 +180,7 @@ ValidationResultType RuntimeController::rangeOverlapsAny(const IterationState& s
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
             const RtInternalIdentifier oid = it.next();
             if (getFieldState(oid, false) != 0) continue;
-            const Range o{getDateRangeStart(oid).getValue(), getDateRangeEnd(oid).getValue()};
-            if (r.overlaps(o)) return other.hasFilter() ? ResultUnknown : ResultTrue;
+            if (r.overlaps(rangeOf(*this, oid))) return other.hasFilter() ? ResultUnknown : ResultTrue;
         }
     }
     return ResultFalse;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
 #include "ContextFixture.h"
 #include "ruleruntime/core/FilterPredicate.h"
 #include "ruleruntime/core/RuleFrame.h"
@@ -42,6 +46,7 @@ protected:
         store("Zeitraum", {1, 1, 1}, "01.2024-03.2024");
         store("Zeitraum", {1, 2, 1}, "02.2024-06.2024");
         store("Zeitraum", {1, 3, 1}, "07.2024-08.2024");
+        store("Zeitraum", {3, 1, 1}, "13.2024-14.2024");  // given, but no range
         finish();
     }
     IterationState at(int investor) const { return IterationState({-2, investor, 1}, ""); }
@@ -100,6 +105,21 @@ TEST_F(FormatsInRulesTest, DateRangesAndTheirOverlap) {
               ResultFalse);
     const IXODate absent = controller.getDateRangeEnd(RtInternalIdentifier("Zeitraum", {2, 1, 1}, -2));
     EXPECT_TRUE(absent.isEmpty());
+    // A given value that is no range ends the rule with the range's error,
+    // which the rule reports, instead of quietly overlapping nothing.
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { controller.rangesOverlap(at(3), {relativeRef("Zeitraum", {-1, 1, 1})}); },
+             [&] {
+                 controller.rangeOverlapsAny(at(1), relativeRef("Zeitraum", {-1, 1, 1}),
+                                             {relativeRef("Zeitraum", {3, 1, 1})});
+             }}) {
+        try {
+            call();
+            ADD_FAILURE() << "no error";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Der Konstruktor DatumBereich darf nicht mit einem invaliden Datum aufgerufen werden.");
+        }
+    }
 }
 
 }  // namespace
