@@ -40,6 +40,10 @@ bool emptyNumberMayBeLess(const IFormatDefinition* format) {
     return zahl == nullptr || zahl->isNurMinusVorzeichen();
 }
 
+bool isDateFormat(const IFormatDefinition* format) {
+    return dynamic_cast<const FormatDefinitionDatum*>(format) != nullptr;
+}
+
 ParsedDate parseFieldDate(const IFormatDefinition* format, const std::string& text, long vzJahr) {
     ParsedDate result;
     const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format);

@@ -24,6 +24,8 @@ bool isNumberFormat(const IFormatDefinition* format);
 // An empty field of this format may stand for a value below 0: true unless
 // the format is a number format that admits no minus sign.
 bool emptyNumberMayBeLess(const IFormatDefinition* format);
+// True when the format is a date format.
+bool isDateFormat(const IFormatDefinition* format);
 
 struct ParsedDate {
     boost::posix_time::ptime value{boost::posix_time::not_a_date_time};

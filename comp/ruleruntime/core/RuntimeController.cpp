@@ -85,7 +85,8 @@ IXODate RuntimeController::getDate(const IterationState& state, const FieldRefer
 
 IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
     const IFormatDefinition* f = formatOf(id.getPath());
-    if (f == nullptr) return IXODate::noDate();
+    // A field of another format holds no date, whether given or not.
+    if (!isDateFormat(f)) return IXODate::noDate();
     const IXOString s = getStringAt(id);
     if (s.isEmpty() || s.isUndefined() || s.getText().empty()) {
         return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());

@@ -85,6 +85,10 @@ TEST_F(FormatsInRulesTest, DateFieldsReadWithTheirPattern) {
     EXPECT_TRUE(absent.isEmpty());
     // A date field without a date format reads as no date at all.
     EXPECT_TRUE(controller.getDate(at(1), relativeRef("Betrag", {-1, 1, 1})).getValue().is_not_a_date_time());
+    const IXODate absentOfOtherFormat = controller.getDate(at(3), relativeRef("Betrag", {-1, 1, 1}));
+    EXPECT_TRUE(absentOfOtherFormat.getValue().is_not_a_date_time());
+    EXPECT_FALSE(absentOfOtherFormat.isEmpty());
+    EXPECT_FALSE(absentOfOtherFormat.isUndefined());
     const IXODate latest = controller.maxDatum(at(1), {relativeRef("Datum", {{1, 2}, 1, 1})});
     EXPECT_EQ(latest.getValue(), leap.getValue());
     EXPECT_EQ(controller.compareDates(Equal, controller.dateFromString("29.02.2024", "dd.MM.yyyy"), leap), ResultTrue);
