@@ -92,7 +92,6 @@ IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
         return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());
     }
     const ParsedDate parsed = parseFieldDate(f, s.getText(), meta != nullptr ? meta->getVZJahr() : 0);
-    if (parsed.noDateFormat) return IXODate::noDate();
     if (parsed.yearUnknown) return IXODate::undefinedDate();
     return IXODate(parsed.value, false, false);
 }
