@@ -4,7 +4,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <boost/algorithm/string/predicate.hpp>
 #include <boost/any.hpp>
 
 #include "ruleruntime/core/IIdentifier.h"
@@ -57,8 +56,10 @@ EXMLWriterInternal::EXMLWriterInternal(const IMetaDatenartVZApp& meta)
       tolkAnnotation(false),
       appVersion(text("AppVersion")) {
     const boost::any tolk = meta.getWertParams("Annotation", MetaParameter{std::string("TOLK_DV")});
+    // Present is enough, whatever its value: the frame admits retrieval data
+    // on the same condition, and what it admitted must be written back.
     const std::string* tolkText = boost::any_cast<std::string>(&tolk);
-    tolkAnnotation = tolkText != nullptr && boost::iequals(*tolkText, "true");
+    tolkAnnotation = tolkText != nullptr ? !tolkText->empty() : !tolk.empty();
 }
 
 std::string EXMLWriterInternal::text(const std::string& key) const {

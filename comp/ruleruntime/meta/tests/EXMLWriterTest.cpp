@@ -184,6 +184,30 @@ TEST(EXMLWriter, RetrievalAttributesAreEscapedAndCannotInjectMarkup) {
     EXPECT_EQ(back.getWerte().size(), 1u);
 }
 
+TEST(EXMLWriter, RetrievalAttributesAreWrittenWheneverTheAnnotationIsThere) {
+    for (const char* wert : {"1", "ja", "TRUE"}) {
+        const AnnotationsEintrag annotationen[] = {{"TOLK_DV", wert}, {nullptr, nullptr}};
+        DatenartBeschreibung datenart = tolkart::kDatenart;
+        datenart.annotationen = annotationen;
+        const MetaDatenartVZApp model(datenart, tolkart::kFeldTabellen, tolkart::kContainer, nullptr);
+        const DatenImpl d = daten({{"/Tolkart/Abruf/Ref", {1, 1, 1}, "v"}});
+        test::TolkDaten tolk;
+        tolk.tolkId = "T1";
+        EXPECT_EQ(EXMLWriter(model).write(&d, nullptr, &tolk, XMLWriterModus(), nullptr),
+                  "<Tolkart version=\"1\" tolkId=\"T1\"><Abruf><Ref>v</Ref></Abruf></Tolkart>")
+            << wert;
+    }
+    // Without the annotation the data type has no retrieval attributes.
+    DatenartBeschreibung ohne = tolkart::kDatenart;
+    ohne.annotationen = nullptr;
+    const MetaDatenartVZApp model(ohne, tolkart::kFeldTabellen, tolkart::kContainer, nullptr);
+    const DatenImpl d = daten({{"/Tolkart/Abruf/Ref", {1, 1, 1}, "v"}});
+    test::TolkDaten tolk;
+    tolk.tolkId = "T1";
+    EXPECT_EQ(EXMLWriter(model).write(&d, nullptr, &tolk, XMLWriterModus(), nullptr),
+              "<Tolkart version=\"1\"><Abruf><Ref>v</Ref></Abruf></Tolkart>");
+}
+
 // Later schema versions nest the attachments one level deeper in the model;
 // only the inner attachments element is written, in its own namespace.
 namespace anhangart {
