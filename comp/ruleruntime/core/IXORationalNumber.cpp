@@ -82,6 +82,7 @@ IXORationalNumber IXORationalNumber::min(const IXORationalNumber& y) const {
 IXORationalNumber IXORationalNumber::rounded(int kommastellen, int mode) const {
     // runde throws for negative places even on an invalid value.
     const RationalNumber r = value.runde(kommastellen, mode);
+    if (isInvalid()) return invalidNumber();
     return IXORationalNumber(r, undefined, greater, less, false);
 }
 

@@ -233,7 +233,8 @@ std::string MainValidatorController::expandOne(const std::string& segment, const
             long long n = 0;
             if (toInt(p.substr(1), n)) {
                 const std::size_t pos = static_cast<std::size_t>(n + 1);
-                return n >= 0 && pos < state.getIndexes().size() ? intToString(state.index(pos)) : std::string();
+                // "#-1" names position 0, the Usb number.
+                return n >= -1 && pos < state.getIndexes().size() ? intToString(state.index(pos)) : std::string();
             }
             const FieldReference ref = FieldReference::parse(p.substr(1));
             const ReferenceExpansion e(ref, state);

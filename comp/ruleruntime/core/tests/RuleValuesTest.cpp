@@ -79,6 +79,13 @@ TEST(IXORationalNumber, InvalidOperandsGiveTheInvalidConstant) {
     EXPECT_TRUE(q.add(num("1", "-G--")).isInvalid());
     EXPECT_EQ(marks(q.add(num("1", "-G--"))), "----");
     EXPECT_THROW((void)q.toLong(), DivisionByZero);
+    // Rounding too gives the plain constant, whatever marks the operand had.
+    const IXORationalNumber marked(RationalNumber::fromParts(1, 0), true, true, true, false);
+    ASSERT_TRUE(marked.isInvalid());
+    for (const IXORationalNumber& r : {marked.round(2), marked.roundCeiling(0), marked.roundFloor(1)}) {
+        EXPECT_TRUE(r.isInvalid());
+        EXPECT_EQ(marks(r), "----");
+    }
 }
 
 TEST(IXOString, ConcatAndOrder) {

@@ -122,6 +122,7 @@ TEST_F(RuleWalkTest, PlaceholderForms) {
     const IterationState s({7, 3, 12}, "");
     EXPECT_EQ(controller.expandPlaceholders("a $#0$ b $#1$", s), "a 3 b 12");
     EXPECT_EQ(controller.expandPlaceholders("$ #0 $", s), "3");
+    EXPECT_EQ(controller.expandPlaceholders("$#-1$|$#-2$|$#2$", s), "7||");
     EXPECT_EQ(controller.expandPlaceholders("kein Platzhalter", s), "kein Platzhalter");
     EXPECT_EQ(controller.expandPlaceholders("100$$", s), "100$");
     EXPECT_EQ(controller.expandPlaceholders("x $#0", s), "x 3");
