@@ -56,7 +56,8 @@ int FormatDefinitionDatum::meldeDatumFehler(const FeldWertPruefung& pruefung, co
 
 int FormatDefinitionDatum::check(const FeldWertPruefung& pruefung, const IMetaDataValidierung& meta) const {
     if (pruefung.logger != nullptr && pruefung.logger->isTraceEnabled()) {
-        pruefung.logger->debug("Validiere Datum <" + pruefung.wert + "> .");
+        // The value itself stays out of the log.
+        pruefung.logger->debug("Validiere Datum <###> .");
     }
     const DarstellungsEinstellungen* e = pruefung.einstellungen;
     const std::string anzeigeMuster = e != nullptr ? e->dateDisplayPattern(muster) : muster;

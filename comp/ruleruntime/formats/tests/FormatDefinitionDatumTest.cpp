@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "../../meta/tests/RecordingLogger.h"
 #include "PruefKontext.h"
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
 #include "ruleruntime/formats/FormatDefinitionDatumBereich.h"
@@ -23,6 +24,17 @@ struct Fall {
 };
 
 }  // namespace
+
+TEST(FormatDefinitionDatum, TheTraceNamesTheCheckButNotTheValue) {
+    const test::RecordingLogger aufzeichnung(true);
+    const ValidationLogger logger(&aufzeichnung);
+    test::PruefKontext k;
+    k.logger = &logger;
+    const FormatDefinitionDatum datum(DatumParameter{"dd.MM.yyyy", false, 0});
+    EXPECT_EQ(k.pruefe(datum, "29.02.2020"), 0);
+    EXPECT_TRUE(aufzeichnung.contains("debug", "Validiere Datum <###> ."));
+    for (const auto& zeile : aufzeichnung.lines) EXPECT_EQ(zeile.second.find("29.02.2020"), std::string::npos);
+}
 
 TEST(FormatDefinitionDatum, DatesAndPartlyKnownDates) {
     const Fall faelle[] = {

@@ -12,6 +12,7 @@
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IErgebnis.h"
+#include "ruleruntime/meta/ValidationLogger.h"
 
 namespace morvelrules_48_0 {
 namespace test {
@@ -72,6 +73,7 @@ public:
         p.einstellungen = &einstellungen;
         p.defdaten = defdaten;
         p.daten = &daten;
+        p.logger = logger;
         return format.check(p, meta);
     }
     // Key of the single finding, "" when there is none.
@@ -83,6 +85,7 @@ public:
     FakeErgebnis ergebnis;
     FakeDaten daten;
     TestIdentifier id;
+    const ValidationLogger* logger = nullptr;
 };
 
 }  // namespace test
