@@ -185,27 +185,24 @@ TEST(EXMLWriter, RetrievalAttributesAreEscapedAndCannotInjectMarkup) {
 }
 
 TEST(EXMLWriter, RetrievalAttributesAreWrittenWheneverTheAnnotationIsThere) {
-    for (const char* wert : {"1", "ja", "TRUE"}) {
-        const AnnotationsEintrag annotationen[] = {{"TOLK_DV", wert}, {nullptr, nullptr}};
+    const AnnotationsEintrag eins[] = {{"TOLK_DV", "1"}, {nullptr, nullptr}};
+    const AnnotationsEintrag ja[] = {{"TOLK_DV", "ja"}, {nullptr, nullptr}};
+    const AnnotationsEintrag gross[] = {{"TOLK_DV", "TRUE"}, {nullptr, nullptr}};
+    const std::string mit = "<Tolkart version=\"1\" tolkId=\"T1\"><Abruf><Ref>v</Ref></Abruf></Tolkart>";
+    const std::string ohne = "<Tolkart version=\"1\"><Abruf><Ref>v</Ref></Abruf></Tolkart>";
+    // Without the annotation the data type has no retrieval attributes.
+    const std::pair<const AnnotationsEintrag*, std::string> faelle[] = {{eins, mit}, {ja, mit}, {gross, mit},
+                                                                        {nullptr, ohne}};
+    for (const auto& fall : faelle) {
         DatenartBeschreibung datenart = tolkart::kDatenart;
-        datenart.annotationen = annotationen;
+        datenart.annotationen = fall.first;
         const MetaDatenartVZApp model(datenart, tolkart::kFeldTabellen, tolkart::kContainer, nullptr);
         const DatenImpl d = daten({{"/Tolkart/Abruf/Ref", {1, 1, 1}, "v"}});
         test::TolkDaten tolk;
         tolk.tolkId = "T1";
-        EXPECT_EQ(EXMLWriter(model).write(&d, nullptr, &tolk, XMLWriterModus(), nullptr),
-                  "<Tolkart version=\"1\" tolkId=\"T1\"><Abruf><Ref>v</Ref></Abruf></Tolkart>")
-            << wert;
+        EXPECT_EQ(EXMLWriter(model).write(&d, nullptr, &tolk, XMLWriterModus(), nullptr), fall.second)
+            << (fall.first ? fall.first->wert : "none");
     }
-    // Without the annotation the data type has no retrieval attributes.
-    DatenartBeschreibung ohne = tolkart::kDatenart;
-    ohne.annotationen = nullptr;
-    const MetaDatenartVZApp model(ohne, tolkart::kFeldTabellen, tolkart::kContainer, nullptr);
-    const DatenImpl d = daten({{"/Tolkart/Abruf/Ref", {1, 1, 1}, "v"}});
-    test::TolkDaten tolk;
-    tolk.tolkId = "T1";
-    EXPECT_EQ(EXMLWriter(model).write(&d, nullptr, &tolk, XMLWriterModus(), nullptr),
-              "<Tolkart version=\"1\"><Abruf><Ref>v</Ref></Abruf></Tolkart>");
 }
 
 // Later schema versions nest the attachments one level deeper in the model;
