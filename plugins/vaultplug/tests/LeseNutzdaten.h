@@ -8,24 +8,17 @@
 
 #include <boost/any.hpp>
 
+#include "../../../comp/ruleruntime/meta/tests/TestSteuerung.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IMetaEntity.h"
-#include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/IXMLReader.h"
 #include "ruleruntime/meta/LeseMeldung.h"
 #include "ruleruntime/meta/LeseZiel.h"
 
 namespace vaultplug_test {
 
-struct Steuerung : morvelrules_48_0::ISteuerungsInformation {
-    std::string art, version, anhaenge;
-    std::string getArt() const override { return art; }
-    std::string getVersion() const override { return version; }
-    void setArt(const std::string& a) override { art = a; }
-    void setVersion(const std::string& v) override { version = v; }
-    const std::string& getAnhaengeVersion() const override { return anhaenge; }
-    void setAnhaengeVersion(const std::string& v) override { anhaenge = v; }
-};
+// Control data that keep what the reader sets.
+using Steuerung = morvelrules_48_0::test::Steuerung;
 
 // The reader's messages; none for a payload it takes as it is.
 inline std::vector<morvelrules_48_0::LeseMeldung> leseNutzdaten(const morvelrules_48_0::IMetaEntity& meta,
