@@ -47,10 +47,7 @@ bool isDateFormat(const IFormatDefinition* format) {
 ParsedDate parseFieldDate(const IFormatDefinition* format, const std::string& text, long vzJahr) {
     ParsedDate result;
     const auto* datum = dynamic_cast<const FormatDefinitionDatum*>(format);
-    if (datum == nullptr) {
-        result.noDateFormat = true;
-        return result;
-    }
+    if (datum == nullptr) return result;
     try {
         TeilbekanntesDatum td(text, datum->getDatumFormat());
         if (td.isJahrUnbekannt()) {

@@ -31,13 +31,11 @@ struct ParsedDate {
     boost::posix_time::ptime value{boost::posix_time::not_a_date_time};
     // The year digits are all zeros: the date is not known.
     bool yearUnknown = false;
-    // The format is no date format.
-    bool noDateFormat = false;
 };
 
 // A date field's text under its format; partly known dates are completed
 // for the begin bound when the format admits them; a pattern without year
-// takes the data type's year.
+// takes the data type's year; under another format the text is no date.
 ParsedDate parseFieldDate(const IFormatDefinition* format, const std::string& text, long vzJahr);
 // A text under a pattern, without completion of unknown parts.
 boost::posix_time::ptime parseDateText(const std::string& text, const std::string& pattern, long vzJahr);

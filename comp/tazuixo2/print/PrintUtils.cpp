@@ -34,8 +34,6 @@ std::string readSetting(IHostContext* context) {
     return value;
 }
 
-// The content of the template file the setting names; empty when it names
-// nothing readable.
 // Replaces the setting's text by the content of the file it names. Text that
 // names no readable file stays as it is and goes to the engine as the
 // template, which then fails on it: a mistyped setting ends the printout
