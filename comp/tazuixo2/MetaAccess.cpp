@@ -1,5 +1,7 @@
 #include "tazuixo2/MetaAccess.h"
 
+#include "ruleruntime/meta/AnnotationAnswer.h"
+
 namespace tazu::ixo2 {
 
 namespace mr = morvelrules_48_0;
@@ -100,12 +102,7 @@ const mr::IMetaContainer* findMetaContainer(const mr::IMetaDatenartVZApp& meta, 
 }
 
 bool hasAnnotation(const boost::any& answer) {
-    if (answer.empty())
-        return false;
-    std::string text;
-    if (tryMetaText(answer, text))
-        return !text.empty();
-    return true;
+    return mr::isAnnotationGiven(answer);
 }
 
 } // namespace tazu::ixo2

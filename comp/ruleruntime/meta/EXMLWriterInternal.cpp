@@ -7,6 +7,7 @@
 #include <boost/any.hpp>
 
 #include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/AnnotationAnswer.h"
 #include "ruleruntime/meta/EntityComparator.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IDatenIterator.h"
@@ -56,10 +57,9 @@ EXMLWriterInternal::EXMLWriterInternal(const IMetaDatenartVZApp& meta)
       tolkAnnotation(false),
       appVersion(text("AppVersion")) {
     const boost::any tolk = meta.getWertParams("Annotation", MetaParameter{std::string("TOLK_DV")});
-    // Present is enough, whatever its value: the frame admits retrieval data
-    // on the same condition, and what it admitted must be written back.
-    const std::string* tolkText = boost::any_cast<std::string>(&tolk);
-    tolkAnnotation = tolkText != nullptr ? !tolkText->empty() : !tolk.empty();
+    // The frame admits retrieval data on the same condition, and what it
+    // admitted must be written back.
+    tolkAnnotation = isAnnotationGiven(tolk);
 }
 
 std::string EXMLWriterInternal::text(const std::string& key) const {
