@@ -116,6 +116,8 @@ std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string
     std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
     reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, false);
     reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(xc::XMLUni::fgXercesSchema, false);
+    reader->setFeature(xc::XMLUni::fgXercesLoadSchema, false);
     reader->setFeature(xc::XMLUni::fgXercesLoadExternalDTD, false);
     reader->setFeature(xc::XMLUni::fgXercesDisableDefaultEntityResolution, true);
     TreeBuilder builder;

@@ -5,7 +5,6 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -13,6 +12,7 @@
 
 #include <memory>
 
+#include "refhost/ClosedXmlReader.h"
 #include "refhost/XercesText.h"
 
 namespace tazu::refhost {
@@ -75,10 +75,7 @@ bool inflateSchema(const unsigned char* stream, std::uint32_t compressedLength, 
 
 std::vector<std::string> schemaLocations(const std::string& xsd) {
     std::vector<std::string> locations;
-    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    const std::unique_ptr<SAX2XMLReader> reader = createClosedReader();
     LocationHandler handler(locations);
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
@@ -91,6 +88,7 @@ std::vector<std::string> schemaLocations(const std::string& xsd) {
         // What was found before the error stands.
     } catch (const XMLException&) {
     } catch (const DoctypeRefused&) {
+    } catch (const std::runtime_error&) {
     }
     return locations;
 }

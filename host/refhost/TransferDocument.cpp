@@ -5,15 +5,15 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
-
-#include "refhost/XercesText.h"
 #include <vector>
+
+#include "refhost/ClosedXmlReader.h"
+#include "refhost/XercesText.h"
 
 namespace tazu::refhost {
 
@@ -29,6 +29,8 @@ public:
 
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const Attributes& attrs) override {
+        if (path_.size() >= kMaxElementDepth)
+            throw DocumentTooDeep();
         const std::string name = toUtf8(localname);
         path_.push_back(name);
         text_.clear();
@@ -96,10 +98,7 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
         return false;
     }
     TransferDocument doc;
-    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
-    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    const std::unique_ptr<SAX2XMLReader> reader = createClosedReader();
     Handler handler(doc);
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
@@ -117,6 +116,10 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
         return false;
     } catch (const DoctypeRefused&) {
         error = "a DOCTYPE is not accepted";
+        return false;
+    } catch (const std::runtime_error& e) {
+        // Too deep, or an outside resource named.
+        error = e.what();
         return false;
     }
     out = doc;

@@ -1,5 +1,7 @@
 #include "ruleruntime/core/FieldReferenceBuilder.h"
 
+#include "ruleruntime/core/ReferenceRecorder.h"
+
 namespace morvelrules_48_0 {
 
 FieldReferenceBuilder& FieldReferenceBuilder::fixCurrentLayers(int i) {
@@ -20,8 +22,10 @@ FieldReferenceBuilder& FieldReferenceBuilder::assignFrom(const FieldReference& r
 }
 
 FieldReference FieldReferenceBuilder::build() const {
-    return FieldReference(path, firstLayer, layers, &indexTemplate, relative != 0 ? 1 : 2, displayVariant, filter,
-                          useOuterState != 0);
+    FieldReference reference(path, firstLayer, layers, &indexTemplate, relative != 0 ? 1 : 2, displayVariant, filter,
+                             useOuterState != 0);
+    ReferenceRecorder::record(reference);
+    return reference;
 }
 
 }  // namespace morvelrules_48_0

@@ -28,7 +28,7 @@ FieldReference absoluteRef(const std::string& path, std::initializer_list<LayerA
     return makeRef(path, 0, layers, filter, outer);
 }
 
-RuleFrame::RuleFrame(MainValidatorController& controller, const std::string& rulePath, int kind) : ctrl(controller) {
+RuleFrame::RuleFrame(MainValidatorController& controller, const std::string& rulePath, RuleKind kind) : ctrl(controller) {
     ctrl.setCurrentRule(rulePath, kind, 0);
 }
 

@@ -1,6 +1,7 @@
 #ifndef MORVELRULES_CORE_RULEFRAME_H
 #define MORVELRULES_CORE_RULEFRAME_H
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +20,14 @@ namespace morvelrules_48_0 {
 // A test holds when its verdict is not ResultFalse; ResultUnknown lets a
 // chain go on as ResultTrue does.
 inline bool holds(ValidationResultType r) { return r != ResultFalse; }
+
+// The kind a rule is filed under; the controller routes its reports by it.
+enum RuleKind : int { kFehlerRegel = 0, kHinweisRegel = 1, kInfoRegel = 2 };
+
+// Index markers of a layer in a reference or a space: the index of the
+// evaluated position on the same layer, and every instance of the layer.
+constexpr int kCur = -1;
+constexpr int kAlle = -2;
 
 // One layer of a reference written in a rule: an index or marker (1, -1
 // for the current position, -2), or a range {lo, hi}.
@@ -40,9 +49,9 @@ FieldReference absoluteRef(const std::string& path, std::initializer_list<LayerA
 // The skeleton every generated rule shares. A rule method states only its
 // own data:
 //
-//   RuleFrame frame(ctrl, "/Pfad/Regel_1", 0);
-//   if (!frame.instanceSpace({-2, 1, 1}, {-2, frame.cappedCount(0, 150), 1}).restrictTo(indexes)) return;
-//   const ReferenceList given{relativeRef("Feld", {-1, 1})};
+//   RuleFrame frame(ctrl, "/Pfad/Regel_1", kFehlerRegel);
+//   if (!frame.instanceSpace({kAlle, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1}).restrictTo(indexes)) return;
+//   const ReferenceList given{relativeRef("Feld", {kCur, 1})};
 //   frame.reportWhere("Feld", "10001", "Text ($#0$. Anleger)",
 //                     [&](const IterationState& s) { return holds(ctrl.allGiven(s, given)); });
 //
@@ -53,7 +62,7 @@ FieldReference absoluteRef(const std::string& path, std::initializer_list<LayerA
 class RuleFrame {
 public:
     // Makes the rule current: setCurrentRule(path, kind, 0).
-    RuleFrame(MainValidatorController& controller, const std::string& rulePath, int kind);
+    RuleFrame(MainValidatorController& controller, const std::string& rulePath, RuleKind kind);
     RuleFrame(const RuleFrame&) = delete;
     RuleFrame& operator=(const RuleFrame&) = delete;
 
@@ -80,6 +89,15 @@ public:
             if (chain(s)) ctrl.reportHit(hitField, s, messageId, text);
         });
     }
+    // The same where the evaluation-error report names another field or
+    // id than the hit.
+    template <typename Chain>
+    void reportWhere(const std::string& hitField, const std::string& messageId, const std::string& text,
+                     const std::string& errorField, const std::string& errorId, Chain chain) {
+        walk(errorField, errorId, [&](const IterationState& s) {
+            if (chain(s)) ctrl.reportHit(hitField, s, messageId, text);
+        });
+    }
     // The same for the mandatory-field rules: a catalogue field error.
     template <typename Chain>
     void reportFieldErrorWhere(const std::string& field, const std::string& errorKey, int errorNumber, Chain chain) {
@@ -91,11 +109,12 @@ public:
     // name the evaluation-error report.
     template <typename Body>
     void walk(const std::string& errorField, const std::string& errorId, Body body) {
-        const IterationSpace& space = getSpace();
         try {
+            const IterationSpace& space = getSpace();
             IterationState state;
             for (IterationSpaceIterator it = space.begin(); it.hasNext();) {
                 it.next(state);
+                if (beforeChain) beforeChain(static_cast<const IterationState&>(state));
                 body(static_cast<const IterationState&>(state));
             }
         } catch (const std::runtime_error& e) {
@@ -103,11 +122,17 @@ public:
         }
     }
 
+    // Work done at each position before its chain, inside the walk's
+    // handler: the uniqueness rules clear their cache there and read the
+    // iterator's fixed layer.
+    void setBeforeChain(std::function<void(const IterationState&)> hook) { beforeChain = std::move(hook); }
+
 private:
     IterationState safeFirstState() const;
 
     MainValidatorController& ctrl;
     std::unique_ptr<IterationSpace> space;
+    std::function<void(const IterationState&)> beforeChain;
 };
 
 }  // namespace morvelrules_48_0

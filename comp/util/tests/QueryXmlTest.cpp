@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryXml.h"
 
 using namespace tazu::util::xml;
@@ -579,4 +580,37 @@ TEST(QueryXml, RangesCountTheByteOrderMark) {
         EXPECT_EQ(r.getValue(a), "x");
         EXPECT_EQ(r.getValue(k), "1");
     }
+}
+
+namespace {
+
+std::string nested(std::size_t levels, const std::string& inner = "x") {
+    std::string doc;
+    for (std::size_t i = 0; i < levels; ++i) doc += "<e>";
+    doc += inner;
+    for (std::size_t i = 0; i < levels; ++i) doc += "</e>";
+    return doc;
+}
+
+} // namespace
+
+TEST(QueryXml, DeeperThanTheLimitIsRefusedWhileReading) {
+    const std::string message = "Fehler beim Einlesen der XML-Daten: Elemente sind tiefer als 512 Ebenen verschachtelt";
+    // At the limit the value is read; one level more is refused, whether the
+    // pass walks the path, passes over the content or goes token by token.
+    const XmlResultSet atLimit = queryXml(nested(kMaxElementDepth), XmlQuery("/e", -1));
+    ASSERT_FALSE(atLimit.hasError()) << atLimit.getErrorMessage();
+    for (const auto& [what, query] : std::vector<std::pair<const char*, XmlQuery>>{
+             {"walked", XmlQuery("//e", -1)}, {"passed over", XmlQuery("/e", -1)}, {"no match", XmlQuery("/f")}}) {
+        SCOPED_TRACE(what);
+        const XmlResultSet r = queryXml(nested(kMaxElementDepth + 1), query);
+        EXPECT_EQ(r.getErrorCode(), XmlResultSet::kParseError);
+        EXPECT_EQ(r.getErrorMessage(), message);
+        XmlParseContextHolder holder;
+        const XmlResultSet stepwise = queryXml(nested(kMaxElementDepth + 1), query, "/e/e/f", &holder);
+        EXPECT_EQ(stepwise.getErrorMessage(), message);
+    }
+    // A million levels end at the first element too deep, not after the
+    // quadratic walk of the whole document (minutes, past the test's limit).
+    EXPECT_EQ(queryXml(nested(1000000), XmlQuery("/e", -1)).getErrorMessage(), message);
 }

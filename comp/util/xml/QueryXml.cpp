@@ -258,6 +258,10 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
         errorCode = XmlResultSet::kParseError;
         errorMessage = "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen (DOCTYPE) sind nicht "
                        "zulaessig";
+    } catch (const DocumentTooDeep&) {
+        errorCode = XmlResultSet::kParseError;
+        errorMessage = "Fehler beim Einlesen der XML-Daten: Elemente sind tiefer als " +
+                       std::to_string(kMaxElementDepth) + " Ebenen verschachtelt";
     }
     if (errorCode != XmlResultSet::kNoError) {
         // A failure in or right behind the declaration still reports whether

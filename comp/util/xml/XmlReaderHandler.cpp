@@ -166,9 +166,11 @@ std::size_t XmlReaderHandler::tagStartBefore(std::size_t end) const {
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                     const Attributes& attrs) {
     if (skipping_) {
-        ++skippedLevels_;
+        // The element whose content is passed over counts in counterDepth.
+        if (context_.counterDepth + ++skippedLevels_ > kMaxElementDepth) throw DocumentTooDeep();
         return;
     }
+    if (context_.counterDepth >= kMaxElementDepth) throw DocumentTooDeep();
     if (findTagStarts_) {
         lastOffset_ = tagStartBefore(sourceOffset());
         if (rootStarts_) {

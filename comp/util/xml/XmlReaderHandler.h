@@ -9,6 +9,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "util/xml/DoctypeRefused.h"
+#include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryMatchNode.h"
 #include "util/xml/XmlOccurrenceListener.h"
 #include "util/xml/XmlParseContext.h"

@@ -100,7 +100,11 @@ bool readTestTransfer(const std::string& xml, std::vector<TestBlock>& blocks, st
     std::vector<TestBlock> read;
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    // A plug-in, too, loads nothing that a document names.
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
     Handler handler(read);
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);

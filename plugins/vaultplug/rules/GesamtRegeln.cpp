@@ -23,7 +23,7 @@ FieldReference statusinformationAntwort()
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_KeineAngabenVorhanden(MainValidatorController& ctrl,
                                                                   const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/KeineAngabenVorhanden", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/KeineAngabenVorhanden", kFehlerRegel);
     frame.plainSpace({-2, 1, 1}, {-2, 1, 1});
     const ReferenceList fehler{relativeRef("Fehler_0", {1, 1})};
     const ReferenceList gruppen{testabruf(), testabrufAntwort(), statusinformation(), statusinformationAntwort()};
@@ -36,7 +36,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_KeineAngabenVorhanden(MainValidatorC
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_TypDerAngabenNichtEindeutig(MainValidatorController& ctrl,
                                                                         const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TypDerAngabenNichtEindeutig", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TypDerAngabenNichtEindeutig", kFehlerRegel);
     frame.plainSpace({-2, 1, 1}, {-2, 1, 1});
     const ReferenceList fehler{relativeRef("Fehler_0", {1, 1})};
     const ReferenceList gruppen{testabruf(), testabrufAntwort(), statusinformation(), statusinformationAntwort()};
@@ -66,7 +66,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_TypDerAngabenNichtEindeutig(MainVali
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_AngabenNichtZulaessig(MainValidatorController& ctrl,
                                                                   const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/AngabenNichtZulaessig", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/AngabenNichtZulaessig", kFehlerRegel);
     frame.plainSpace({-2, 1, 1}, {-2, 1, 1});
     const ReferenceList fehler{relativeRef("Fehler_0", {1, 1})};
     const ReferenceList antworten{testabrufAntwort(), statusinformationAntwort()};

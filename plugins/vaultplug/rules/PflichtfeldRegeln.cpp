@@ -11,7 +11,7 @@ using namespace morvelrules_48_0;
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkTolkId_req_1(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/Testabruf/vk_vkTolkId_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/Testabruf/vk_vkTolkId_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/Testabruf", {1, 1})};
     const ReferenceList field{relativeRef("TolkId_1", {1, 1, 1})};
@@ -22,7 +22,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkTolkId_req_1(MainValidatorContr
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkReferenzId_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/Testabruf/vk_vkReferenzId_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/Testabruf/vk_vkReferenzId_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/Testabruf", {1, 1})};
     const ReferenceList field{relativeRef("ReferenzId", {1, 1, 1})};
@@ -33,7 +33,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkReferenzId_req(MainValidatorCon
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkStatus_req_1(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/vk_vkStatus_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/vk_vkStatus_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/TestabrufAntwort", {1, 1})};
     const ReferenceList field{relativeRef("Status_1", {1, 1, 1})};
@@ -44,7 +44,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkStatus_req_1(MainValidatorContr
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAnfrageId_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/vk_vkAnfrageId_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/vk_vkAnfrageId_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/TestabrufAntwort", {1, 1})};
     const ReferenceList field{relativeRef("AnfrageId", {1, 1, 1})};
@@ -55,7 +55,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAnfrageId_req(MainValidatorCont
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkDateiId_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkDateiId_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkDateiId_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 20), 1}).restrictTo(indexes)) {
         return;
     }
@@ -68,7 +68,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkDateiId_req(MainValidatorContro
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkDateityp_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkDateityp_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkDateityp_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 20), 1}).restrictTo(indexes)) {
         return;
     }
@@ -81,7 +81,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkDateityp_req(MainValidatorContr
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkGroesse_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkGroesse_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkGroesse_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 20), 1}).restrictTo(indexes)) {
         return;
     }
@@ -94,7 +94,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkGroesse_req(MainValidatorContro
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkHash_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkHash_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/TestabrufAntwort/Belegeinheiten/Belegeinheit/vk_vkHash_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 20), 1}).restrictTo(indexes)) {
         return;
     }
@@ -107,7 +107,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkHash_req(MainValidatorControlle
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkTolkId_req_0(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/Statusinformation/vk_vkTolkId_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/Statusinformation/vk_vkTolkId_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/Statusinformation", {1, 1})};
     const ReferenceList field{relativeRef("TolkId_0", {1, 1, 1})};
@@ -118,7 +118,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkTolkId_req_0(MainValidatorContr
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkStatus_req_0(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/vk_vkStatus_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/vk_vkStatus_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort", {1, 1})};
     const ReferenceList field{relativeRef("Status_0", {1, 1, 1})};
@@ -129,7 +129,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkStatus_req_0(MainValidatorContr
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkLetzteAenderung_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/vk_vkLetzteAenderung_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/vk_vkLetzteAenderung_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1, 1}, {-2, 1, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration", {1, 1, 1})};
     const ReferenceList field{relativeRef("LetzteAenderung", {1, 1, 1, 1})};
@@ -140,7 +140,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkLetzteAenderung_req(MainValidat
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkBaseUrl_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/vk_vkBaseUrl_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/vk_vkBaseUrl_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1, 1}, {-2, 1, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration", {1, 1, 1})};
     const ReferenceList field{relativeRef("BaseUrl", {1, 1, 1, 1})};
@@ -151,7 +151,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkBaseUrl_req(MainValidatorContro
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkApiKey_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/vk_vkApiKey_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/vk_vkApiKey_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1, 1}, {-2, 1, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration", {1, 1, 1})};
     const ReferenceList field{relativeRef("ApiKey", {1, 1, 1, 1})};
@@ -162,7 +162,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkApiKey_req(MainValidatorControl
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkName_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner/vk_vkName_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner/vk_vkName_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner", {1, 1, 1, 1})};
     const ReferenceList field{relativeRef("Name", {1, 1, 1, 1, 1})};
@@ -173,7 +173,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkName_req(MainValidatorControlle
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkEMail_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner/vk_vkEMail_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner/vk_vkEMail_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner", {1, 1, 1, 1})};
     const ReferenceList field{relativeRef("EMail", {1, 1, 1, 1, 1})};
@@ -184,7 +184,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkEMail_req(MainValidatorControll
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkTelefon_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner/vk_vkTelefon_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner/vk_vkTelefon_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, 1, 1});
     const ReferenceList group{absoluteRef("/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Ansprechpartner", {1, 1, 1, 1})};
     const ReferenceList field{relativeRef("Telefon", {1, 1, 1, 1, 1})};
@@ -195,7 +195,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkTelefon_req(MainValidatorContro
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkSha256_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Fingerprints/Fingerprint/vk_vkSha256_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Konfiguration/Fingerprints/Fingerprint/vk_vkSha256_req", kFehlerRegel);
     if (!frame.plainSpace({-2, 1, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, 1, 3, 1}).restrictTo(indexes)) {
         return;
     }
@@ -208,7 +208,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkSha256_req(MainValidatorControl
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkDatum_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkDatum_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkDatum_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1}).restrictTo(indexes)) {
         return;
     }
@@ -221,7 +221,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkDatum_req(MainValidatorControll
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAnfragen_req_1(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkAnfragen_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkAnfragen_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1}).restrictTo(indexes)) {
         return;
     }
@@ -234,7 +234,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAnfragen_req_1(MainValidatorCon
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAbholungen_req_1(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkAbholungen_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkAbholungen_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1}).restrictTo(indexes)) {
         return;
     }
@@ -247,7 +247,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAbholungen_req_1(MainValidatorC
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkQuittungen_req_1(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkQuittungen_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkQuittungen_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1}).restrictTo(indexes)) {
         return;
     }
@@ -260,7 +260,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkQuittungen_req_1(MainValidatorC
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAusgesteuert_req(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkAusgesteuert_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/vk_vkAusgesteuert_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1}).restrictTo(indexes)) {
         return;
     }
@@ -273,7 +273,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAusgesteuert_req(MainValidatorC
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAnfragen_req_0(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/Fehlerzaehler/vk_vkAnfragen_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/Fehlerzaehler/vk_vkAnfragen_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1, 1}).restrictTo(indexes)) {
         return;
     }
@@ -286,7 +286,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAnfragen_req_0(MainValidatorCon
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAbholungen_req_0(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/Fehlerzaehler/vk_vkAbholungen_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/Fehlerzaehler/vk_vkAbholungen_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1, 1}).restrictTo(indexes)) {
         return;
     }
@@ -299,7 +299,7 @@ void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkAbholungen_req_0(MainValidatorC
 
 void R_tazu_tolkextdatenhaltungcheck_1::mvk_vk_vkQuittungen_req_0(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/Fehlerzaehler/vk_vkQuittungen_req", 0);
+    RuleFrame frame(ctrl, "/TolkExtDatenhaltungCheck/StatusinformationAntwort/Statistiken/Tag/Fehlerzaehler/vk_vkQuittungen_req", kFehlerRegel);
     if (!frame.instanceSpace({-2, 1, 1, 1, 1, 1, 1}, {-2, 1, 1, 1, frame.cappedCount(3, 7), 1, 1}).restrictTo(indexes)) {
         return;
     }

@@ -53,7 +53,7 @@ protected:
     // The sum of the rows of an investor that are not of kind X must not
     // exceed 12. Written exactly as generated rules are written.
     void mvk_Regel_1(MainValidatorController& c, const std::vector<long>& indexes) const {
-        RuleFrame frame(c, "/FB/Regel_1", 0);
+        RuleFrame frame(c, "/FB/Regel_1", kFehlerRegel);
         if (!frame.instanceSpace({-2, 1}, {-2, frame.cappedCount(0, 150)}).restrictTo(indexes)) return;
         const FieldReference art = relativeRef("Art", {-1, -1, 1});
         const FP_filterCond0 filter(&c, &art);
@@ -68,7 +68,7 @@ protected:
     }
 
     void mvk_Regel_2(MainValidatorController& c, const std::vector<long>& indexes) const {
-        RuleFrame frame(c, "/FB/Regel_2", 1);
+        RuleFrame frame(c, "/FB/Regel_2", kHinweisRegel);
         if (!frame.instanceSpace({-2, 1}, {-2, frame.cappedCount(0, 150)}).restrictTo(indexes)) return;
         const FailOnSecondInvestor failing;
         const ReferenceList rows{relativeRef("Betrag", {-1, {1, 180}, 1}, &failing)};
@@ -211,7 +211,7 @@ TEST_F(RuleWalkTest, ApplicationConditionsAnswerByName) {
 }
 
 TEST_F(RuleWalkTest, FieldErrorIsReportedAndFlagsTheField) {
-    RuleFrame frame(controller, "/FB/vk_Name_req", 0);
+    RuleFrame frame(controller, "/FB/vk_Name_req", kFehlerRegel);
     ASSERT_TRUE(frame.instanceSpace({-2, 1, 1}, {-2, frame.cappedCount(0, 150), 1}).restrictTo({0}));
     const ReferenceList group{absoluteRef("/FB", {-1})};
     const ReferenceList field{relativeRef("Name", {-1, 1})};

@@ -8,7 +8,7 @@ namespace tazu_probe_1 {
 using namespace morvelrules_48_0;
 
 void R_tazu_probe_1::mvk_Name_req(MainValidatorController& ctrl) const {
-    RuleFrame frame(ctrl, "/Probe/Allgemein/vk_Name_req", 0);
+    RuleFrame frame(ctrl, "/Probe/Allgemein/vk_Name_req", kFehlerRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList group{absoluteRef("/Probe/Allgemein", {1, 1})};
     const ReferenceList field{relativeRef("Name_1", {1, 1, 1})};
@@ -18,7 +18,7 @@ void R_tazu_probe_1::mvk_Name_req(MainValidatorController& ctrl) const {
 }
 
 void R_tazu_probe_1::mvk_AnlegerNr(MainValidatorController& ctrl) const {
-    RuleFrame frame(ctrl, "/Probe/Anleger/AnlegerNr", 0);
+    RuleFrame frame(ctrl, "/Probe/Anleger/AnlegerNr", kFehlerRegel);
     frame.instanceSpace({-2, 1, 1, 1}, {-2, 1, frame.cappedCount(1, 5), 1});
     const ReferenceList name{relativeRef("AnlegerName_5", {1, -1, 1})};
     const ReferenceList nr{relativeRef("AnlegerNr_4", {1, -1, 1})};
@@ -28,7 +28,7 @@ void R_tazu_probe_1::mvk_AnlegerNr(MainValidatorController& ctrl) const {
 }
 
 void R_tazu_probe_1::mvk_Bemerkung(MainValidatorController& ctrl) const {
-    RuleFrame frame(ctrl, "/Probe/Allgemein/Bemerkung", 1);
+    RuleFrame frame(ctrl, "/Probe/Allgemein/Bemerkung", kHinweisRegel);
     frame.plainSpace({-2, 1, 1, 1}, {-2, 1, 1, 1});
     const ReferenceList bemerkung{relativeRef("Bemerkung_2", {1, 1, 1})};
     frame.reportWhere("Bemerkung_2", "1000200", "Die Bemerkung wird nicht ausgewertet.",
