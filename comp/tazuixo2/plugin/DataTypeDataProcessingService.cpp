@@ -1,0 +1,90 @@
+#include "tazuixo2/plugin/DataTypeDataProcessingService.h"
+
+#include <boost/any.hpp>
+
+#include "ruleruntime/meta/IIXValidator.h"
+#include "ruleruntime/meta/IMetaDatenartVZApp.h"
+#include "ruleruntime/meta/IXMLReader.h"
+#include "tazuixo2/Logging.h"
+#include "tazuixo2/ProcessingContext.h"
+#include "tazuixo2/ProcessingSteps.h"
+#include "tazuixo2/ReadNutzdaten.h"
+#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/ServiceGuard.h"
+
+namespace tazu::ixo2 {
+
+namespace iface = tazu::plugin2::iface;
+
+namespace {
+
+// The payload reader of the meta object, or null when it offers none.
+const morvelrules_48_0::IXMLReader* payloadReader(const morvelrules_48_0::IIXValidator& validator)
+{
+    const morvelrules_48_0::IMetaDatenartVZApp* meta = validator.getMetaDaten();
+    if (meta == nullptr) {
+        return nullptr;
+    }
+    const boost::any& wert = meta->getWert("XMLReader");
+    if (const auto* reader = boost::any_cast<morvelrules_48_0::IXMLReader*>(&wert)) {
+        return *reader;
+    }
+    if (const auto* reader = boost::any_cast<const morvelrules_48_0::IXMLReader*>(&wert)) {
+        return *reader;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+DataTypeDataProcessingService::DataTypeDataProcessingService(const DataTypeDefinition& definition,
+                                                             iface::IHostContext* context)
+    : MorvelDataProcessingService(definition.settings, context), definition(definition),
+      validator(definition.validator())
+{
+}
+
+std::string DataTypeDataProcessingService::traceName(const char* operation) const
+{
+    return std::string(definition.serviceName) + "::" + operation;
+}
+
+int DataTypeDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request, iface::IResultCollector*)
+{
+    return guardedCall(traceName("loadNutzdaten").c_str(), rc::UNLESBAR, [&] {
+        const int result = readNutzdaten(getContext(), request, payloadReader(validator), definition.exml);
+        if (result != 0) {
+            logLine(4, "Fehler beim Einlesen der Nutzdaten");
+        }
+        return result;
+    });
+}
+
+int DataTypeDataProcessingService::loadNutzdatenVariant(iface::IProcessingRequest&, iface::IResultCollector*)
+{
+    return rc::NICHT_ANGEBOTEN;
+}
+
+int DataTypeDataProcessingService::transformNutzdaten(iface::IProcessingRequest&, iface::IDefdaten*,
+                                                      iface::IResultCollector*)
+{
+    return rc::NICHT_ANGEBOTEN;
+}
+
+int DataTypeDataProcessingService::processNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten* defdaten,
+                                                    iface::IResultCollector& collector)
+{
+    return guardedCall(traceName("processNutzdaten").c_str(), rc::INTERN, [&] {
+        const std::unique_ptr<ProcessingSteps> steps = definition.makeSteps(validator, getDataProcessingInfo());
+        const ProcessingContext context(getContext(), defdaten);
+        return steps->run(request, context, collector);
+    });
+}
+
+int DataTypeDataProcessingService::printNutzdaten(iface::IProcessingRequest&, iface::IDefdaten*,
+                                                  print2::IPrintEngine*)
+{
+    return rc::NICHT_ANGEBOTEN;
+}
+
+}  // namespace tazu::ixo2

@@ -1,0 +1,35 @@
+#ifndef TAZU_IXO2_PLUGIN_TABLEVALIDATOR_H
+#define TAZU_IXO2_PLUGIN_TABLEVALIDATOR_H
+
+#include <memory>
+#include <string>
+
+#include "tazuixo2/ExportedValidator.h"
+#include "tazuixo2/plugin/TableMeta.h"
+
+namespace tazu::ixo2 {
+
+// The exported validator of a data type: meta object and rule set from
+// their factories (the rule set is made once, on first use), meta values
+// answered from the data-type record.
+class TableValidator : public ExportedValidator {
+public:
+    using MetaInstance = const TableMeta& (*)();
+    using RuleSetFactory = std::unique_ptr<morvelrules_48_0::IValidatorIntern> (*)(const TableMeta& meta);
+
+    // name: "Validator_<datatype>".
+    TableValidator(std::string name, MetaInstance meta, RuleSetFactory rules);
+
+    // "Datenart", "AppVersion", "Version", "Anwendung", "BranchUrsprung"
+    // (texts), "Dezimaltrenner" (char), "VZbasiert", "A12DV" (bool), "VZ"
+    // (the year as text, empty for a data type without one); any other key
+    // raises std::runtime_error.
+    boost::any getWert(const std::string& key) const override;
+
+private:
+    MetaInstance metaInstance;
+};
+
+}  // namespace tazu::ixo2
+
+#endif
