@@ -26,6 +26,9 @@ public:
     // raises std::runtime_error.
     boost::any getWert(const std::string& key) const override;
 
+    // Whether the rule set has been made; it is on first use.
+    bool hatRegelwerk() const { return isInitialised(); }
+
 private:
     MetaInstance metaInstance;
 };

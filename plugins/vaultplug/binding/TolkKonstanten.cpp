@@ -39,10 +39,6 @@ const std::string& registrierungsId()
     return id;
 }
 
-const char* const kGetterDataProcessing = "tazu_plugin_get_dataprocessing_service_tolkextdatenhaltung_check_1";
-const char* const kGetterProcessingInfo = "tazu_plugin_get_processinginformation_service_tolkextdatenhaltung_check_1";
-const char* const kGetterSchemaResolver = "tazu_plugin_get_schema_resolver_service_tolkextdatenhaltung_check_1";
-const char* const kGetterSelectList = "tazu_plugin_get_selectlistservice_tolkextdatenhaltung_check_1";
 
 const char* const kProduktVersionMarkiert = "\xC2\xA7TAZUVERSIONPROD=39, 2, 2, 0";
 const char* const kDateiVersionMarkiert = "\xC2\xA7TAZUVERSIONFILE=2023, 39, 2, 2";

@@ -16,10 +16,6 @@ extern const char* const kAppVersion;  // "1"
 // host knows this plug-in by; the plug-in only passes it on.
 const std::string& registrierungsId();
 
-extern const char* const kGetterDataProcessing;
-extern const char* const kGetterProcessingInfo;
-extern const char* const kGetterSchemaResolver;
-extern const char* const kGetterSelectList;
 
 // The version texts are stored behind their markers so that they can be
 // found in the binary; only the part behind "=" is reported.

@@ -1,7 +1,6 @@
 // The data-processing service of TolkExtDatenhaltungCheck and its step
 // list, on the host library's own objects.
-#include "binding/TolkExtDatenhaltungDataProcessingService.h"
-#include "binding/TolkExtDatenhaltungProcessingSteps.h"
+#include "binding/TolkDefinition.h"
 #include "binding/TolkKonstanten.h"
 
 #include <gtest/gtest.h>
@@ -13,27 +12,17 @@
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ResultCollector.h"
-#include "tazuixo2/SettingsList.h"
-#include "validator/IXValidator_tazu_tolkextdatenhaltungcheck_1.h"
+#include "ruleruntime/meta/IIXValidator.h"
+#include "tazuixo2/plugin/DataTypeDataProcessingService.h"
 
 using namespace tazu::tolk;
 
 namespace {
 
-tazu::ixo2::SettingsList einstellungen()
-{
-    tazu::ixo2::SettingsList::Pairs paare;
-    for (std::size_t i = 0; i < kEinstellungenAnzahl; ++i) {
-        paare.emplace_back(kEinstellungen[i].schluessel, kEinstellungen[i].wert);
-    }
-    return tazu::ixo2::SettingsList(paare);
-}
-
 class Bindung : public ::testing::Test {
 protected:
     tazu::host::HostEnvironment umgebung;
-    tazu_tolkextdatenhaltungcheck_1::IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;
-    TolkExtDatenhaltungDataProcessingService service{validator, einstellungen(), umgebung.newContext()};
+    tazu::ixo2::DataTypeDataProcessingService service{definition(), umgebung.newContext()};
 };
 
 }  // namespace
@@ -59,19 +48,17 @@ TEST_F(Bindung, OperationsNotOfferedAnswerAtOnceAndLeaveTheRequestAlone)
 
 TEST_F(Bindung, StepListHoldsExactlyTheStepsOfThisDataType)
 {
-    const TolkExtDatenhaltungProcessingSteps steps(validator, service.getDataProcessingInfo());
+    const auto steps = erzeugeVerarbeitung(definition().validator(), service.getDataProcessingInfo());
     const std::pair<const char*, int> erwartet[] = {
         {"CheckMaxNumSammeldaten", 1}, {"CheckNutzdatenTickets", 1},      {"LoopNutzdaten", 1},
         {"CheckNdhZusatzInfo", 1},     {"CheckEmpfaenger", 1},            {"CheckEingefuegtKennzeichen", 1},
         {"CheckTolkDaten", 1},         {"IxoValidator", 1},               {"AnreichernEmpfaenger", 1},
         {"CheckCompressedSize", 0},    {"CheckPrintWriteAccess", 0},      {"CheckAnhaengeVersion", 0},
         {"CheckContent", 0},           {"AnreichernMappingInfos", 0},     {"AnreichernAnhaengeDateigroesse", 0},
-        // The list object forwards to the list it owns, which does not
-        // contain the list object itself.
-        {"TolkExtDatenhaltungProcessingSteps", 0},
     };
+    EXPECT_EQ(steps->getName(), "TolkExtDatenhaltungProcessingSteps-Verarbeitung");
     for (const auto& [name, anzahl] : erwartet) {
-        EXPECT_EQ(steps.countSteps(name), anzahl) << name;
+        EXPECT_EQ(steps->countSteps(name), anzahl) << name;
     }
 }
 

@@ -2,8 +2,8 @@
 // exactly the files under resources/vaultplug, and those schemas must accept
 // what the data type accepts and refuse the rest. xmllint checks the
 // sample transfer documents and mutations of a document holding every
-// element, against the inflated embedded copies plus the test copies of the
-// two base schemas, laid out as the relative includes expect.
+// element, against the inflated embedded copies plus the host's two base
+// schemas (resources/host), laid out as the relative includes expect.
 #include "vaultplug_resources/tolkSchemaNutzdaten.h"
 #include "vaultplug_resources/tolkSchemaNutzdatenart.h"
 #include "vaultplug_resources/tolkSchemaTransfer.h"
@@ -90,7 +90,7 @@ protected:
             writeFile(schemaDir / schema.name, inflate(schema));
         }
         for (const char* base : {"th000011_extern.xsd", "ndh000011.xsd"}) {
-            fs::copy_file(kDataDir / "MorvelBasisSchema" / "Schema" / base, baseDir / base);
+            fs::copy_file(kSourceDir / "resources" / "host" / base, baseDir / base);
         }
         rootSchema_ = schemaDir / "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd";
     }

@@ -1,0 +1,78 @@
+#include "binding/TolkDefinition.h"
+
+#include "binding/TolkKonstanten.h"
+#include "ruleruntime/meta/IIXValidator.h"
+#include "tazuixo2/AnreichernEmpfaenger.h"
+#include "tazuixo2/CheckEingefuegtKennzeichen.h"
+#include "tazuixo2/CheckEmpfaenger.h"
+#include "tazuixo2/CheckMaxNumSammeldaten.h"
+#include "tazuixo2/CheckNdhZusatzInfo.h"
+#include "tazuixo2/CheckNutzdatenTickets.h"
+#include "tazuixo2/CheckTolkDaten.h"
+#include "tazuixo2/DataProcessingInfo.h"
+#include "tazuixo2/IxoValidator.h"
+#include "tazuixo2/LoopNutzdaten.h"
+#include "tazuixo2/NutzdatenProcessingSteps.h"
+#include "validator/IXValidator_tazu_tolkextdatenhaltungcheck_1.h"
+
+namespace tazu::tolk {
+
+using namespace tazu::ixo2;
+
+namespace {
+
+// Built on first use and shared by every service of the process.
+morvelrules_48_0::IIXValidator& validatorInstance()
+{
+    static tazu_tolkextdatenhaltungcheck_1::IXValidator_tazu_tolkextdatenhaltungcheck_1 validator;
+    return validator;
+}
+
+SettingsList einstellungen()
+{
+    SettingsList::Pairs paare;
+    for (std::size_t i = 0; i < kEinstellungenAnzahl; ++i) {
+        paare.emplace_back(kEinstellungen[i].schluessel, kEinstellungen[i].wert);
+    }
+    return SettingsList(paare);
+}
+
+}  // namespace
+
+std::unique_ptr<ProcessingSteps> erzeugeVerarbeitung(morvelrules_48_0::IIXValidator& validator,
+                                                     const DataProcessingInfo& info)
+{
+    const morvelrules_48_0::IMetaDatenartVZApp& meta = *validator.getMetaDaten();
+
+    auto proBlock = std::make_unique<NutzdatenProcessingSteps>();
+    proBlock->add(std::make_unique<CheckNdhZusatzInfo>());
+    proBlock->add(std::make_unique<CheckEmpfaenger>(info));
+    proBlock->add(std::make_unique<CheckEingefuegtKennzeichen>(meta));
+    proBlock->add(std::make_unique<CheckTolkDaten>(meta));
+    // No application condition: the rules of this data type ask for none.
+    proBlock->add(std::make_unique<IxoValidator>(validator));
+
+    auto verarbeitung = std::make_unique<ProcessingSteps>("TolkExtDatenhaltungProcessingSteps-Verarbeitung");
+    verarbeitung->add(std::make_unique<CheckMaxNumSammeldaten>(info, 0));
+    verarbeitung->add(std::make_unique<CheckNutzdatenTickets>());
+    verarbeitung->add(std::make_unique<LoopNutzdaten>(std::move(proBlock)));
+    verarbeitung->add(std::make_unique<AnreichernEmpfaenger>());
+    return verarbeitung;
+}
+
+const DataTypeDefinition& definition()
+{
+    static const DataTypeDefinition d{
+        registrierungsId(),
+        kProduktVersionMarkiert,
+        kDateiVersionMarkiert,
+        einstellungen(),
+        {kRootSchema, kSchemaBeschreibung, kSchemaDaten, kSchemaNamen, kSchemaKomprimiert, kSchemaEntpackt},
+        validatorInstance,
+        erzeugeVerarbeitung,
+        "TolkExtDatenhaltungDataProcessingService",
+    };
+    return d;
+}
+
+}  // namespace tazu::tolk
