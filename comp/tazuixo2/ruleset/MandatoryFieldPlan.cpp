@@ -23,8 +23,9 @@ FieldReference reference(const std::string& path, bool relative, const std::vect
 
 }  // namespace
 
-MandatoryFieldPlan::MandatoryFieldPlan(const RuleDeclaration& rule, const IMetaDataValidierung& meta)
-    : rulePath(rule.path), kind(rule.kind), field(rule.mandatory->uniqueName)
+MandatoryFieldPlan::MandatoryFieldPlan(const RuleDeclaration& rule, const RuleBinding& binding,
+                                       const IMetaDataValidierung& meta)
+    : rulePath(rule.path), kind(rule.kind), field(binding.mandatory->uniqueName)
 {
     if (!meta.hasFeldEindeutig(field)) {
         throw std::logic_error(std::string("Regel ") + rule.method + ": Pflichtfeld " + field +

@@ -21,7 +21,8 @@ namespace tazu::ixo2 {
 class MandatoryFieldPlan {
 public:
     // std::logic_error when the field or its group is not in the model.
-    MandatoryFieldPlan(const RuleDeclaration& rule, const morvelrules_48_0::IMetaDataValidierung& meta);
+    MandatoryFieldPlan(const RuleDeclaration& rule, const RuleBinding& binding,
+                       const morvelrules_48_0::IMetaDataValidierung& meta);
 
     void run(morvelrules_48_0::MainValidatorController& ctrl, const RuleIndexes& indexes) const;
 

@@ -43,14 +43,11 @@ struct MandatoryField {
     const char* uniqueName;  // the mandatory field, also the reported field
 };
 
-// One rule of the data type.
+// One rule of the data type, as the rule model lists it.
 struct RuleDeclaration {
-    const char* method;    // "mvk_Regel_222"; the name of the timing trace
-    const char* path;      // "/FB/Teilwert/Regel_222", as the body names itself
+    const char* method;  // "mvk_Regel_222"; the name of the timing trace
+    const char* path;    // "/FB/Teilwert/Regel_222", as the body names itself
     morvelrules_48_0::RuleKind kind;
-    const char* hitField;  // unique name of the field the rule reports on
-    bool ownsFilters;      // the rule returns at once in a partial validation
-    const MandatoryField* mandatory = nullptr;  // set: the kit runs the rule
 };
 
 // Calls one rule method on the rule-set object.
@@ -64,15 +61,35 @@ void invokeRule(const morvelrules_48_0::IValidatorIntern& rules, morvelrules_48_
     (static_cast<const R&>(rules).*Method)(ctrl, indexes);
 }
 
-// A written rule body, found by its method name in the catalog.
+// A written rule: the row that stands beside its body, found by its method
+// name in the catalog. Either invoke or mandatory is set.
 struct RuleBinding {
     const char* method;
     RuleInvoker invoke;
+    const char* hitField;  // unique name of the field the rule reports on
+    bool ownsFilters;      // the rule returns at once in a partial validation
+    const MandatoryField* mandatory;
 };
 
-// TAZU_BIND_RULE(R_x, Regel_1) binds R_x::mvk_Regel_1.
-#define TAZU_BIND_RULE(RuleSet, name) \
-    ::tazu::ixo2::RuleBinding { "mvk_" #name, &::tazu::ixo2::invokeRule<RuleSet, &RuleSet::mvk_##name> }
+// TAZU_BIND_RULE(R_x, Regel_1, "Steuernummer_1") binds R_x::mvk_Regel_1,
+// which reports on Steuernummer_1; TAZU_BIND_FILTERED_RULE a rule that owns
+// row filters.
+#define TAZU_BIND_RULE(RuleSet, name, hitField)                                                                  \
+    ::tazu::ixo2::RuleBinding                                                                                   \
+    {                                                                                                           \
+        "mvk_" #name, &::tazu::ixo2::invokeRule<RuleSet, &RuleSet::mvk_##name>, hitField, false, nullptr        \
+    }
+#define TAZU_BIND_FILTERED_RULE(RuleSet, name, hitField)                                                         \
+    ::tazu::ixo2::RuleBinding                                                                                   \
+    {                                                                                                           \
+        "mvk_" #name, &::tazu::ixo2::invokeRule<RuleSet, &RuleSet::mvk_##name>, hitField, true, nullptr         \
+    }
+
+// A mandatory-field rule, run by the kit.
+constexpr RuleBinding mandatoryRule(const char* method, const MandatoryField& field)
+{
+    return RuleBinding{method, nullptr, field.uniqueName, false, &field};
+}
 
 // The method names of one run list, in running order.
 using RunList = TableSpan<const char*>;

@@ -60,12 +60,6 @@ TableRuleSet::TableRuleSet(const RuleSetTables& tables, const IMetaDataValidieru
         }
         CompiledRule rule;
         rule.declaration = &d;
-        if (!meta.hasFeldEindeutig(d.hitField)) {
-            tabellenFehler(std::string("Regel ") + d.method + ": Trefferfeld " + d.hitField +
-                           " ist im Metamodell nicht definiert");
-        }
-        rule.feldnummer = meta.getFeldnummer(d.hitField);
-        if (d.mandatory != nullptr) rule.plan = std::make_shared<MandatoryFieldPlan>(d, meta);
         compiled.push_back(std::move(rule));
     }
     for (const TableSpan<RuleBinding>& group : tables.bindings) {
@@ -73,8 +67,19 @@ TableRuleSet::TableRuleSet(const RuleSetTables& tables, const IMetaDataValidieru
             const auto it = byMethod.find(b.method);
             if (it == byMethod.end()) tabellenFehler(std::string("Regel ") + b.method + " ist nicht deklariert");
             CompiledRule& rule = compiled[it->second];
-            if (rule.isRunnable()) tabellenFehler(std::string("Regel ") + b.method + " ist mehrfach gebunden");
+            if (rule.binding != nullptr) tabellenFehler(std::string("Regel ") + b.method + " ist mehrfach gebunden");
+            if ((b.invoke == nullptr) == (b.mandatory == nullptr)) {
+                tabellenFehler(std::string("Regel ") + b.method + " braucht genau einen Rumpf");
+            }
+            if (b.hitField == nullptr || !meta.hasFeldEindeutig(b.hitField)) {
+                tabellenFehler(std::string("Regel ") + b.method + ": Trefferfeld " +
+                               (b.hitField == nullptr ? "(keines)" : b.hitField) +
+                               " ist im Metamodell nicht definiert");
+            }
+            rule.binding = &b;
             rule.invoke = b.invoke;
+            rule.feldnummer = meta.getFeldnummer(b.hitField);
+            if (b.mandatory != nullptr) rule.plan = std::make_shared<MandatoryFieldPlan>(*rule.declaration, b, meta);
         }
     }
 

@@ -23,6 +23,7 @@ class TableRuleSet;
 // plan of a mandatory-field rule.
 struct CompiledRule {
     const RuleDeclaration* declaration = nullptr;
+    const RuleBinding* binding = nullptr;
     RuleInvoker invoke = nullptr;
     std::shared_ptr<const MandatoryFieldPlan> plan;
     int feldnummer = -1;  // internal number of the hit field
@@ -48,11 +49,11 @@ private:
 };
 
 // The rule set of a data type, made from its tables. Construction checks
-// the tables against each other and against the meta model: a bound body
-// or a run-list entry without declaration, a rule declared twice, or a hit
-// field the meta model does not hold raises std::logic_error naming the
-// rule. A declared rule without body and not run by the kit is unbound: it
-// stands in no list and no checker (unboundRules() names them).
+// the tables against each other and against the meta model: a binding or a
+// run-list entry without declaration, a rule declared or bound twice, or a
+// hit field the meta model does not hold raises std::logic_error naming
+// the rule. A declared rule without binding is unbound: it stands in no
+// list and no checker (unboundRules() names them).
 //
 // Read-only after construction; every validation run brings its own
 // controller, so one object serves all threads.
