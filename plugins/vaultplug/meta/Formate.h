@@ -6,9 +6,6 @@
 // The format parameter records of the fields, one per distinct format.
 namespace tazu_tolkextdatenhaltungcheck_1 {
 
-// Type codes of createFormatDefinition.
-enum FormatCode : unsigned { kZahl = 0, kString = 1, kDatum = 2, kEnumeration = 7 };
-
 extern const morvelrules_48_0::StringParameter kFormatFehlerGesamt;   // root "Fehler"
 extern const morvelrules_48_0::StringParameter kFormatText255Umbruch;
 extern const morvelrules_48_0::StringParameter kFormatText1000Umbruch;
