@@ -1,5 +1,7 @@
 #include "PdfPageWriter.h"
 
+#include "tazuapi/ReplaceFile.h"
+
 #include <cairo-pdf.h>
 #include <cairo.h>
 
@@ -94,6 +96,20 @@ std::vector<std::string> wrap(cairo_t* cr, const std::string& text, double maxWi
 } // namespace
 
 bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& pages, std::string& error) {
+    // A PDF that cannot be finished leaves the old file in place.
+    bool rendered = false;
+    const bool ok = host::replaceFile(
+        fileName,
+        [&](const std::string& temporary, std::string& why) { return rendered = render(temporary, pages, why); },
+        error);
+    if (!ok && !rendered && error.rfind("PDF-Datei", 0) != 0)
+        error = "PDF-Datei kann nicht angelegt werden: " + error;
+    else if (!ok && rendered)
+        error = "PDF-Datei kann nicht geschrieben werden: " + error;
+    return ok;
+}
+
+bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>& pages, std::string& error) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create(fileName.c_str(), kPageWidth, kPageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {

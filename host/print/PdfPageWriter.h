@@ -20,7 +20,11 @@ using Page = std::vector<PageLine>;
 class PdfPageWriter {
 public:
     // False with error set when the file cannot be created or written.
+    // The file is replaced whole or left as it was.
     static bool write(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
+
+private:
+    static bool render(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
 };
 
 } // namespace tazu::print2::engine

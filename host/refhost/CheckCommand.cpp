@@ -9,19 +9,25 @@ namespace tazu::refhost {
 
 int runCheck(HostSession& session, const Options& options) {
     DocumentProcessor processor(session, options);
-    std::vector<DocumentResult> results;
-    int status = 0;
+    int status = kExitValid;
+    if (options.json)
+        ReportWriter::beginJson(std::cout);
+    bool first = true;
+    // Each report goes out when its document is done, and its findings go
+    // with it.
     for (const std::string& file : options.args) {
-        DocumentResult r = processor.run(file, DocumentProcessor::Mode::Check);
-        if (!r.error.empty())
+        const DocumentResult r = processor.run(file, DocumentProcessor::Mode::Check);
+        if (r.result == kHostFailure)
             std::cerr << "tazu: " << file << ": " << r.error << "\n";
         status = std::max(status, exitStatusOf(r.result));
-        if (!options.json)
+        if (options.json)
+            ReportWriter::writeJsonDocument(std::cout, r, first);
+        else
             ReportWriter::writeText(std::cout, r);
-        results.push_back(std::move(r));
+        first = false;
     }
     if (options.json)
-        ReportWriter::writeJson(std::cout, results);
+        ReportWriter::endJson(std::cout);
     return status;
 }
 

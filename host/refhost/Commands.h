@@ -1,12 +1,10 @@
 #pragma once
 
+#include "refhost/DocumentResult.h"
 #include "refhost/HostSession.h"
 #include "refhost/Options.h"
 
 namespace tazu::refhost {
-
-// Exit statuses of the program besides the result-derived 0, 1 and 2.
-inline constexpr int kExitUsage = 64;
 
 // The commands of the tazu program; each answers the exit status.
 int runCheck(HostSession& session, const Options& options);

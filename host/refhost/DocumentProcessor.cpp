@@ -7,8 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace tazu::refhost {
 
@@ -31,31 +32,71 @@ std::string stem(const std::string& path) {
 } // namespace
 
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
+    const bool standardInput = path == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         error = std::strerror(errno);
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = std::strerror(errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        error = std::strerror(EISDIR);
+    } else if (!standardInput && !S_ISREG(st.st_mode)) {
         error = "not a regular file";
-        return false;
-    }
-    if (static_cast<unsigned long long>(st.st_size) > kMaxTransferDocumentSize) {
+    } else if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > kMaxTransferDocumentSize) {
         error = "larger than " + std::to_string(kMaxTransferDocumentSize) + " bytes";
-        return false;
+    } else {
+        std::string text;
+        if (S_ISREG(st.st_mode))
+            text.reserve(static_cast<std::size_t>(st.st_size));
+        char buffer[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = std::strerror(errno);
+                break;
+            }
+            if (n == 0)
+                break;
+            if (text.size() + static_cast<std::size_t>(n) > kMaxTransferDocumentSize) {
+                error = "larger than " + std::to_string(kMaxTransferDocumentSize) + " bytes";
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (error.empty())
+            content.swap(text);
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open";
-        return false;
-    }
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "read error";
-        return false;
-    }
-    return true;
+    if (!standardInput)
+        ::close(fd);
+    return error.empty();
 }
+
+namespace {
+
+// The plug-in's log lines go into the document's result while it runs.
+class LogCapture {
+public:
+    LogCapture(host::HostLogger* logger, std::vector<host::LogRecord>& lines) : logger_(logger) {
+        if (logger_)
+            logger_->capture(&lines);
+    }
+    ~LogCapture() {
+        if (logger_)
+            logger_->capture(nullptr);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+private:
+    host::HostLogger* logger_;
+};
+
+} // namespace
 
 DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::string* transformed,
                                       print2::IPrintEngine* engine) const {
@@ -63,7 +104,7 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
     result.file = file;
     std::string xml, error;
     if (!readDocumentFile(file, xml, error)) {
-        result.error = "cannot read: " + error;
+        result.error = "cannot read " + (file == "-" ? std::string("standard input") : file) + ": " + error;
         return result;
     }
     TransferDocument doc;
@@ -82,6 +123,24 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
         return result;
     }
     result.plugin = plugin->record().name;
+    const LogCapture capture(session_.environment().getLogger(), result.log);
+
+    if (!options_.noSchema) {
+        const TransferSchema* schema = session_.transferSchema(*plugin, error);
+        if (!schema) {
+            result.error = "cannot validate against the schemas of " + plugin->record().name + ": " + error +
+                           " (--no-schema skips the validation)";
+            return result;
+        }
+        if (!schema->validate(xml, result.schemaErrors)) {
+            result.result = kSchemaInvalid;
+            const std::size_t n = result.schemaErrors.size();
+            result.error = "not valid against the schemas of " + plugin->record().datenart() + " (" +
+                           std::to_string(n) + (n >= kMaxSchemaErrors ? " or more errors" : n == 1 ? " error" : " errors") +
+                           ")";
+            return result;
+        }
+    }
 
     host::ResultCollector collector;
     try {

@@ -1,13 +1,18 @@
 #include "refhost/HostSession.h"
 
+#include "refhost/PluginServices.h"
+
 #include "tazu/plugin2/iface/ISettingsObject.h"
 
 #include <climits>
-#include <sys/stat.h>
+#include <cstdlib>
 #include <unistd.h>
 
 #ifndef TAZU_BUILD_PLUGIN_DIR
 #define TAZU_BUILD_PLUGIN_DIR ""
+#endif
+#ifndef TAZU_BUILD_HOST_DIR
+#define TAZU_BUILD_HOST_DIR ""
 #endif
 #ifndef TAZU_INSTALL_PLUGIN_SUBDIR
 #define TAZU_INSTALL_PLUGIN_SUBDIR "lib/tazu/plugins"
@@ -37,11 +42,6 @@ void configure(host::HostEnvironment& env, const Options& o) {
         settings.set(iface::kSettingDruckvorlage, o.druckvorlage);
 }
 
-bool isDirectory(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 } // namespace
 
 HostSession::HostSession(const Options& options) {
@@ -49,20 +49,34 @@ HostSession::HostSession(const Options& options) {
     registry_.emplace(options.pluginDir.empty() ? defaultPluginDirectory() : options.pluginDir);
 }
 
+const TransferSchema* HostSession::transferSchema(const PluginLibrary& plugin, std::string& error) {
+    auto [it, fresh] = schemas_.try_emplace(&plugin);
+    CachedSchema& cached = it->second;
+    if (fresh) {
+        try {
+            const auto resolver = PluginServices(plugin, environment_).schemaResolver();
+            cached.schema = std::make_unique<TransferSchema>(*resolver);
+        } catch (const std::exception& e) {
+            cached.error = e.what();
+        }
+    }
+    error = cached.error;
+    return cached.schema.get();
+}
+
 std::string HostSession::defaultPluginDirectory() {
     char buffer[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n > 0) {
-        std::string exe(buffer, static_cast<std::size_t>(n));
-        const auto slash = exe.find_last_of('/');
-        const std::string dir = exe.substr(0, slash);
-        if (dir.size() >= 4 && dir.compare(dir.size() - 4, 4, "/bin") == 0) {
-            const std::string installed = dir.substr(0, dir.size() - 3) + TAZU_INSTALL_PLUGIN_SUBDIR;
-            if (isDirectory(installed))
-                return installed;
-        }
-    }
-    return TAZU_BUILD_PLUGIN_DIR;
+    if (n <= 0)
+        return TAZU_BUILD_PLUGIN_DIR;
+    const std::string exe(buffer, static_cast<std::size_t>(n));
+    const std::string dir = exe.substr(0, exe.find_last_of('/'));
+    // The program of the build tree uses the build's plug-ins; any other
+    // copy, an installed one above all, those beside it and no others.
+    char build[PATH_MAX];
+    if (::realpath(TAZU_BUILD_HOST_DIR, build) && dir == build)
+        return TAZU_BUILD_PLUGIN_DIR;
+    return dir.substr(0, dir.find_last_of('/') + 1) + TAZU_INSTALL_PLUGIN_SUBDIR;
 }
 
 } // namespace tazu::refhost

@@ -2,9 +2,12 @@
 
 #include "refhost/Options.h"
 #include "refhost/PluginRegistry.h"
+#include "refhost/TransferSchema.h"
 #include "tazuapi/Defdaten.h"
 #include "tazuapi/HostEnvironment.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,9 +26,13 @@ public:
     host::Defdaten& defdaten() { return defdaten_; }
     const PluginRegistry& registry() const { return *registry_; }
 
-    // Where the plug-ins are looked for without --plugin-dir: the
-    // installation's lib/tazu/plugins when the program runs from an
-    // installed bin directory, else the build's plug-in directory.
+    // The grammar of the plug-in's transfer documents, made on the first
+    // call and kept; null with the reason when its schemas do not load.
+    const TransferSchema* transferSchema(const PluginLibrary& plugin, std::string& error);
+
+    // Where the plug-ins are looked for without --plugin-dir: the build's
+    // plug-in directory for the program of the build tree, else
+    // <dir>/../lib/tazu/plugins beside the program's own directory.
     static std::string defaultPluginDirectory();
 
 private:
@@ -33,6 +40,11 @@ private:
     host::Defdaten defdaten_;
     // Made once the environment is set up, and destroyed before it.
     std::optional<PluginRegistry> registry_;
+    struct CachedSchema {
+        std::unique_ptr<TransferSchema> schema;
+        std::string error;
+    };
+    std::map<const PluginLibrary*, CachedSchema> schemas_;
 };
 
 } // namespace tazu::refhost

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 namespace tazu::refhost {
@@ -22,6 +23,15 @@ public:
     void null();
 
     const std::string& text() const { return out_; }
+    // Writes the text so far into the stream and goes on with an empty
+    // text: what follows continues the same JSON.
+    void flushTo(std::ostream& out) {
+        out << out_;
+        out_.clear();
+    }
+    // Text written as it is, for a separator between pieces of one JSON
+    // text that several writers produce.
+    void raw(const std::string& text) { out_ += text; }
 
     static std::string quote(const std::string& text);
 

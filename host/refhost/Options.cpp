@@ -1,7 +1,9 @@
 #include "refhost/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <set>
+#include <vector>
 
 namespace tazu::refhost {
 
@@ -38,25 +40,142 @@ bool convertDate(const std::string& text, std::string& out) {
 
 } // namespace
 
-bool parseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
-    int i = 1;
-    auto take = [&](const std::string& name, std::string inlineValue, bool hasInline, std::string& value) {
-        if (hasInline) {
-            value = inlineValue;
-            return true;
-        }
-        if (i + 1 >= argc) {
-            error = "option " + name + " needs a value";
+namespace {
+
+// Which commands take an option; every command takes the common ones.
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    std::set<std::string> commands; // empty: every command
+};
+
+const std::set<std::string> kDocumentCommands = {"check", "transform", "print"};
+
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs = {
+        {"--help", false, {}},
+        {"--plugin-dir", true, {}},
+        {"--log-level", true, {}},
+        {"--log-file", true, {}},
+        {"--settings", true, {}},
+        {"--set", true, {}},
+        {"--runtime-debug", false, {}},
+        {"--format", true, {"check", "transform", "print", "schema", "settings", "plugins"}},
+        {"--plugin", true, kDocumentCommands},
+        {"--hints", false, kDocumentCommands},
+        {"--partial", false, kDocumentCommands},
+        {"--partial-field", true, kDocumentCommands},
+        {"--testfall", false, kDocumentCommands},
+        {"--test-date", true, kDocumentCommands},
+        {"--no-schema", false, kDocumentCommands},
+        {"--process", false, {"transform"}},
+        {"--pdf", true, {"print"}},
+        {"--preview", false, {"print"}},
+        {"--pdf-name-only", false, {"print"}},
+        {"--debug-print", false, {"print"}},
+        {"--server", false, {"print"}},
+        {"--template", true, {"print"}},
+        {"--output", true, {"schema"}},
+        {"--key", true, {"settings"}},
+    };
+    return specs;
+}
+
+const OptionSpec* findSpec(const std::string& name) {
+    for (const OptionSpec& spec : optionSpecs())
+        if (name == spec.name)
+            return &spec;
+    return nullptr;
+}
+
+// Sets what an option means; false with a message for a bad value.
+bool apply(Options& o, const std::string& name, const std::string& v, std::string& error) {
+    if (name == "--help") {
+        o.help = true;
+    } else if (name == "--hints") {
+        o.hints = true;
+    } else if (name == "--partial") {
+        o.partial = true;
+    } else if (name == "--testfall") {
+        o.testfall = true;
+    } else if (name == "--no-schema") {
+        o.noSchema = true;
+    } else if (name == "--preview") {
+        o.preview = true;
+    } else if (name == "--process") {
+        o.process = true;
+    } else if (name == "--pdf-name-only") {
+        o.pdfNameOnly = true;
+    } else if (name == "--debug-print") {
+        o.debugPrint = true;
+    } else if (name == "--server") {
+        o.server = true;
+    } else if (name == "--runtime-debug") {
+        o.runtimeDebug = true;
+    } else if (name == "--partial-field") {
+        o.partial = true;
+        o.partialFields.push_back(v);
+    } else if (name == "--plugin-dir") {
+        o.pluginDir = v;
+    } else if (name == "--plugin") {
+        o.plugin = v;
+    } else if (name == "--format") {
+        if (v != "json" && v != "text") {
+            error = "--format takes text or json";
             return false;
         }
-        value = argv[++i];
-        return true;
-    };
+        o.json = v == "json";
+    } else if (name == "--test-date") {
+        if (!convertDate(v, o.testDatum)) {
+            error = "--test-date takes a date DD.MM.YYYY, not '" + v + "'";
+            return false;
+        }
+    } else if (name == "--log-level") {
+        if (v.size() != 1 || v[0] < '0' || v[0] > '5') {
+            error = "--log-level takes 0 to 5 (5: nothing)";
+            return false;
+        }
+        o.logLevel = v[0] - '0';
+        o.logLevelGiven = true;
+    } else if (name == "--log-file") {
+        o.logFile = v;
+    } else if (name == "--settings") {
+        o.settingsFile = v;
+    } else if (name == "--set") {
+        const auto eq = v.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            error = "--set takes KEY=VALUE";
+            return false;
+        }
+        o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else if (name == "--template") {
+        o.druckvorlage = v;
+    } else if (name == "--pdf") {
+        o.pdf = v;
+    } else if (name == "--output") {
+        o.output = v;
+    } else if (name == "--key") {
+        o.keys.push_back(v);
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
+    // Options may stand before the command; whether the command takes them
+    // is checked once it is known.
+    std::vector<std::string> given;
     bool onlyArgs = false;
-    for (; i < argc; ++i) {
-        std::string a = argv[i];
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
         if (onlyArgs || a.size() < 2 || a[0] != '-') {
             if (o.command.empty()) {
+                if (a == "help" && !o.helpCommand) {
+                    o.helpCommand = true;
+                    o.help = true;
+                    continue;
+                }
                 if (!kCommands.count(a)) {
                     error = "unknown command '" + a + "'";
                     return false;
@@ -71,107 +190,52 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             onlyArgs = true;
             continue;
         }
-        std::string name = a, inlineValue;
+        if (a == "--version") {
+            o.version = true;
+            continue;
+        }
+        std::string name = a == "-h" ? "--help" : a, value;
         bool hasInline = false;
         if (const auto eq = a.find('='); eq != std::string::npos && a.compare(0, 2, "--") == 0) {
             name = a.substr(0, eq);
-            inlineValue = a.substr(eq + 1);
+            value = a.substr(eq + 1);
             hasInline = true;
         }
-        std::string v;
-        if (name == "--help" || name == "-h") {
-            o.help = true;
-        } else if (name == "--hints") {
-            o.hints = true;
-        } else if (name == "--partial") {
-            o.partial = true;
-        } else if (name == "--testfall") {
-            o.testfall = true;
-        } else if (name == "--preview") {
-            o.preview = true;
-        } else if (name == "--process") {
-            o.process = true;
-        } else if (name == "--pdf-name-only") {
-            o.pdfNameOnly = true;
-        } else if (name == "--debug-print") {
-            o.debugPrint = true;
-        } else if (name == "--server") {
-            o.server = true;
-        } else if (name == "--runtime-debug") {
-            o.runtimeDebug = true;
-        } else if (name == "--partial-field") {
-            if (!take(name, inlineValue, hasInline, v))
-                return false;
-            o.partial = true;
-            o.partialFields.push_back(v);
-        } else if (name == "--plugin-dir") {
-            if (!take(name, inlineValue, hasInline, o.pluginDir))
-                return false;
-        } else if (name == "--plugin") {
-            if (!take(name, inlineValue, hasInline, o.plugin))
-                return false;
-        } else if (name == "--format") {
-            if (!take(name, inlineValue, hasInline, v))
-                return false;
-            if (v != "json" && v != "text") {
-                error = "--format takes text or json";
-                return false;
-            }
-            o.json = v == "json";
-        } else if (name == "--test-date") {
-            if (!take(name, inlineValue, hasInline, v))
-                return false;
-            if (!convertDate(v, o.testDatum)) {
-                error = "--test-date takes a date DD.MM.YYYY, not '" + v + "'";
-                return false;
-            }
-        } else if (name == "--log-level") {
-            if (!take(name, inlineValue, hasInline, v))
-                return false;
-            if (v.size() != 1 || v[0] < '0' || v[0] > '5') {
-                error = "--log-level takes 0 to 5 (5: nothing)";
-                return false;
-            }
-            o.logLevel = v[0] - '0';
-        } else if (name == "--log-file") {
-            if (!take(name, inlineValue, hasInline, o.logFile))
-                return false;
-        } else if (name == "--settings") {
-            if (!take(name, inlineValue, hasInline, o.settingsFile))
-                return false;
-        } else if (name == "--set") {
-            if (!take(name, inlineValue, hasInline, v))
-                return false;
-            const auto eq = v.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                error = "--set takes KEY=VALUE";
-                return false;
-            }
-            o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
-        } else if (name == "--template") {
-            if (!take(name, inlineValue, hasInline, o.druckvorlage))
-                return false;
-        } else if (name == "--pdf") {
-            if (!take(name, inlineValue, hasInline, o.pdf))
-                return false;
-        } else if (name == "--output") {
-            if (!take(name, inlineValue, hasInline, o.output))
-                return false;
-        } else if (name == "--key") {
-            if (!take(name, inlineValue, hasInline, v))
-                return false;
-            o.keys.push_back(v);
-        } else {
+        const OptionSpec* spec = findSpec(name);
+        if (!spec) {
             error = "unknown option '" + a + "'";
             return false;
         }
+        if (!spec->takesValue && hasInline) {
+            error = "option " + name + " takes no value";
+            return false;
+        }
+        if (spec->takesValue && !hasInline) {
+            if (i + 1 >= argc) {
+                error = "option " + name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!apply(o, name, value, error))
+            return false;
+        given.push_back(name);
     }
-    if (o.help)
+    if (o.version || (o.help && o.command.empty()))
         return true;
     if (o.command.empty()) {
         error = "no command given";
         return false;
     }
+    for (const std::string& name : given) {
+        const OptionSpec* spec = findSpec(name);
+        if (!spec->commands.empty() && !spec->commands.count(o.command)) {
+            error = o.command + " takes no option " + name;
+            return false;
+        }
+    }
+    if (o.help)
+        return true;
     const std::size_t n = o.args.size();
     const std::string& c = o.command;
     if ((c == "check" && n < 1) || ((c == "transform" || c == "print") && n != 1) ||
@@ -180,79 +244,101 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "wrong number of arguments for " + c;
         return false;
     }
+    if (kDocumentCommands.count(c) && std::count(o.args.begin(), o.args.end(), "-") > 1) {
+        error = "standard input ('-') can be read once";
+        return false;
+    }
     if (c == "print" && o.pdf.empty()) {
         error = "print needs --pdf PATH";
         return false;
     }
+    // The runtime's debug messages come at levels 0 and 1: asking for them
+    // asks for those levels, unless a level was given.
+    if (o.runtimeDebug && !o.logLevelGiven)
+        o.logLevel = 0;
     return true;
 }
 
 std::string usageText(const std::string& command) {
     const std::string common =
         "Options of every command:\n"
-        "  --plugin-dir DIR     where the plug-ins are (default: the build's or the installed directory)\n"
-        "  --plugin NAME        use this plug-in (file stem, data-type identifier or Datenart)\n"
-        "  --format text|json   output form (default text)\n"
+        "  --plugin-dir DIR     where the plug-ins are (default: lib/tazu/plugins beside the installed bin,\n"
+        "                       or the build's plug-in directory for the program in the build tree)\n"
         "  --log-level N        plug-in messages from level N on (0 to 4; 5 none; default 3)\n"
-        "  --log-file FILE      plug-in messages to FILE instead of stderr\n"
+        "  --log-file FILE      plug-in messages also to FILE (appended)\n"
         "  --settings FILE      host settings, key=value lines\n"
         "  --set KEY=VALUE      one host setting\n"
-        "  --runtime-debug      switch on the rule runtime's debug messages\n"
+        "  --runtime-debug      the rule runtime's debug messages; they come at levels 0 and 1, so\n"
+        "                       without --log-level this also sets the log level to 0\n"
         "  --help               this text\n";
-    const std::string caseOptions =
+    const std::string format = "  --format text|json   output form (default text)\n";
+    const std::string documentOptions =
+        "  --plugin NAME        use this plug-in (file stem, data-type identifier or Datenart)\n"
+        "  --no-schema          hand the document to the plug-in without validating it against the\n"
+        "                       schemas its schema resolver serves\n"
         "  --hints              ask for hints besides errors\n"
         "  --partial            partial validation\n"
         "  --partial-field XP   partial validation of this field (repeatable)\n"
         "  --testfall           the case is a test case (so is one with a Testmerker)\n"
         "  --test-date D.M.Y    validate as of this date (DD.MM.YYYY; test cases only)\n";
+    const std::string exitStatus =
+        "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code or\n"
+        "not valid against the schemas), 3 the tool could not run (unreadable file, no plug-in, plug-in\n"
+        "directory missing, output not writable), 64 usage error; with several documents the highest.\n";
     if (command == "check")
         return "usage: tazu check [options] FILE...\n"
-               "Loads and checks each transfer document and reports the findings.\n"
-               "Exit status: 0 no findings, 1 errors or hints, 2 any other result, 64 usage error.\n" +
-               caseOptions + common;
+               "Validates each transfer document against its data type's schemas, has the plug-in check it\n"
+               "and reports the findings, the result's meaning and the plug-in's log lines. FILE - reads\n"
+               "standard input.\n" +
+               exitStatus + documentOptions + format + common;
     if (command == "transform")
         return "usage: tazu transform [options] FILE\n"
-               "Loads the transfer document and writes the transformed data blocks to stdout.\n"
+               "Loads the transfer document and writes the transformed data blocks to stdout; the report\n"
+               "goes to stderr. A data type that offers no transformation answers 610001863.\n"
                "  --process            run the checks before transforming\n" +
-               caseOptions + common;
+               exitStatus + documentOptions + format + common;
     if (command == "print")
         return "usage: tazu print [options] FILE --pdf PATH\n"
-               "Loads, checks and prints the transfer document into PDF files.\n"
+               "Loads, checks and prints the transfer document into PDF files. A data type that offers no\n"
+               "print answers 610001863.\n"
                "  --pdf PATH           PDF name (\"%t\" stands for the block's ticket)\n"
                "  --preview            print as a preview\n"
                "  --debug-print        print in debug mode\n"
                "  --server             print in the engine's server mode (client otherwise)\n"
                "  --pdf-name-only      use the PDF name exactly as given\n"
                "  --template T         print template: its text or a file path\n" +
-               caseOptions + common;
+               exitStatus + documentOptions + format + common;
     if (command == "schema")
         return "usage: tazu schema [options] DATATYPE [NAME]\n"
                "Lists the schemas of the data type, or writes schema NAME inflated.\n"
-               "  --output FILE        write the schema into FILE\n" +
-               common;
+               "  --output FILE        write the schema into FILE (replaced whole, or left as it was)\n" +
+               format + common;
     if (command == "selectlists")
         return "usage: tazu selectlists [options] DATATYPE [FIELD]\n"
-               "Writes the select lists of the data type (or of one field) as XML.\n" +
+               "Writes the select lists of the data type (or of one field) as XML; a data type without\n"
+               "select lists answers 610001008.\n" +
                common;
     if (command == "settings")
         return "usage: tazu settings [options] DATATYPE\n"
                "Lists the processing settings of the data type.\n"
                "  --key KEY            ask for this key as well (repeatable)\n" +
-               common;
+               format + common;
     if (command == "plugins")
         return "usage: tazu plugins [options]\n"
                "Lists the plug-ins found, their versions and registrations.\n" +
-               common;
+               format + common;
     return "usage: tazu COMMAND [options] ...\n"
            "Commands:\n"
-           "  check FILE...             load and check transfer documents\n"
+           "  check FILE...             validate and check transfer documents\n"
            "  transform FILE            load and write the transformed data blocks\n"
            "  print FILE --pdf PATH     load, check and print\n"
            "  schema DATATYPE [NAME]    list the schemas or write one\n"
            "  selectlists DATATYPE      the select lists of a data type\n"
            "  settings DATATYPE         the processing settings of a data type\n"
            "  plugins                   the plug-ins found\n"
-           "Run tazu COMMAND --help for the options of a command.\n";
+           "  help [COMMAND]            this text, or the options of a command\n"
+           "tazu --version prints the program's version.\n"
+           "Run tazu help COMMAND or tazu COMMAND --help for the options of a command.\n";
 }
 
 } // namespace tazu::refhost

@@ -9,8 +9,10 @@ namespace tazu::refhost {
 // The command line of the tazu program.
 struct Options {
     std::string command;
-    std::vector<std::string> args; // positional arguments after the command
+    std::vector<std::string> args; // positional arguments after the command; "-" is standard input
     bool help = false;
+    bool helpCommand = false; // "tazu help [COMMAND]"
+    bool version = false;
 
     std::string pluginDir; // empty: the default directory
     std::string plugin;    // forces a plug-in (file stem, identifier or Datenart)
@@ -20,6 +22,7 @@ struct Options {
     bool partial = false;
     std::vector<std::string> partialFields;
     bool testfall = false;
+    bool noSchema = false; // hand documents to the plug-in without schema validation
     std::string testDatum; // YYYYMMDD, from --test-date DD.MM.YYYY
     bool preview = false;
     bool process = false;  // transform: run the checks first
@@ -31,6 +34,7 @@ struct Options {
     std::vector<std::string> keys; // settings: further keys to ask for
 
     int logLevel = 3;
+    bool logLevelGiven = false;
     std::string logFile;
     std::string settingsFile;
     std::vector<std::pair<std::string, std::string>> settings; // --set KEY=VALUE
@@ -38,7 +42,9 @@ struct Options {
     std::string druckvorlage; // --template
 };
 
-// Parses argv. False with a message for a usage error.
+// Parses argv. False with a message for a usage error: an unknown option,
+// one the command does not take, a value given to a flag, a bad value or
+// the wrong number of arguments.
 bool parseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The usage text of a command, or of the program for an empty or unknown one.

@@ -113,7 +113,7 @@ int runPlugins(HostSession& session, const Options& options) {
         writeJson(registry);
     else
         writeText(registry);
-    return registry.error().empty() ? 0 : 2;
+    return registry.error().empty() ? kExitValid : kExitCannotRun;
 }
 
 } // namespace tazu::refhost

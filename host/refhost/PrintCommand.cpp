@@ -21,7 +21,7 @@ int runPrint(HostSession& session, const Options& options) {
     DocumentProcessor processor(session, options);
     const DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr,
                                            engine.get());
-    if (!r.error.empty())
+    if (r.result == kHostFailure)
         std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
     if (options.json)
         ReportWriter::writeJson(std::cout, {r});

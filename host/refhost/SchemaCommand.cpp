@@ -2,9 +2,10 @@
 #include "refhost/JsonWriter.h"
 #include "refhost/PluginServices.h"
 #include "refhost/SchemaInflater.h"
+#include "refhost/TransferSchema.h"
+#include "tazuapi/ReplaceFile.h"
 
 #include <deque>
-#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -18,35 +19,30 @@ struct SchemaInfo {
     std::uint32_t compressed = 0;
 };
 
-std::string baseName(const std::string& location) {
-    return location.substr(location.find_last_of('/') + 1);
-}
-
 int writeSchema(const plugin2::iface::ISchemaResolverService& resolver, const Options& options) {
     const std::string& name = options.args[1];
     const unsigned char* stream = nullptr;
     std::uint32_t inflated = 0, compressed = 0;
     if (!resolver.resolveSchema(name, stream, inflated, compressed)) {
         std::cerr << "tazu: " << options.args[0] << ": no schema '" << name << "'\n";
-        return 2;
+        return kExitCannotRun;
     }
     std::string text, error;
     if (!inflateSchema(stream, compressed, inflated, text, error)) {
         std::cerr << "tazu: " << options.args[0] << ": schema '" << name << "': " << error << "\n";
-        return 2;
+        return kExitCannotRun;
     }
     if (options.output.empty()) {
+        // A failed write to stdout is found when the program ends.
         std::cout << text;
-        return std::cout ? 0 : 2;
+        return kExitValid;
     }
-    std::ofstream out(options.output, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "tazu: " << options.output << ": cannot write\n";
-        return 2;
+    // Replaced whole or left as it was.
+    if (!host::replaceFileWith(options.output, text, error)) {
+        std::cerr << "tazu: " << options.output << ": " << error << "\n";
+        return kExitCannotRun;
     }
-    return 0;
+    return kExitValid;
 }
 
 } // namespace
@@ -56,14 +52,14 @@ int runSchema(HostSession& session, const Options& options) {
     const PluginLibrary* plugin = session.registry().findByName(datatype);
     if (!plugin) {
         std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
-        return 2;
+        return kExitCannotRun;
     }
     std::unique_ptr<plugin2::iface::ISchemaResolverService> resolver;
     try {
         resolver = PluginServices(*plugin, session.environment()).schemaResolver();
     } catch (const std::exception& e) {
         std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
-        return 2;
+        return kExitCannotRun;
     }
     if (options.args.size() == 2)
         return writeSchema(*resolver, options);
@@ -80,7 +76,7 @@ int runSchema(HostSession& session, const Options& options) {
         pending.push_back(second);
     std::set<std::string> seen(pending.begin(), pending.end());
     std::vector<SchemaInfo> found;
-    std::vector<std::string> missing;
+    std::vector<std::string> fromHost, missing;
     int status = 0;
     while (!pending.empty()) {
         const std::string name = pending.front();
@@ -88,18 +84,18 @@ int runSchema(HostSession& session, const Options& options) {
         SchemaInfo info{name};
         const unsigned char* stream = nullptr;
         if (!resolver->resolveSchema(name, stream, info.inflated, info.compressed)) {
-            missing.push_back(name);
+            (hostBaseSchema(name) ? fromHost : missing).push_back(name);
             continue;
         }
         found.push_back(info);
         std::string text, error;
         if (!inflateSchema(stream, info.compressed, info.inflated, text, error)) {
             std::cerr << "tazu: " << datatype << ": schema '" << name << "': " << error << "\n";
-            status = 2;
+            status = kExitCannotRun;
             continue;
         }
         for (const std::string& location : schemaLocations(text)) {
-            const std::string next = baseName(location);
+            const std::string next = schemaFileName(location);
             if (seen.insert(next).second)
                 pending.push_back(next);
         }
@@ -130,6 +126,11 @@ int runSchema(HostSession& session, const Options& options) {
             json.endObject();
         }
         json.endArray();
+        json.key("providedByHost");
+        json.beginArray();
+        for (const std::string& h : fromHost)
+            json.value(h);
+        json.endArray();
         json.key("notProvided");
         json.beginArray();
         for (const std::string& m : missing)
@@ -142,8 +143,10 @@ int runSchema(HostSession& session, const Options& options) {
         std::cout << "root schema: " << (hasRoot ? root : "-") << "\n";
         for (const SchemaInfo& s : found)
             std::cout << "  " << s.name << "  " << s.inflated << " bytes (" << s.compressed << " compressed)\n";
+        for (const std::string& h : fromHost)
+            std::cout << "  " << h << "  provided by the host\n";
         for (const std::string& m : missing)
-            std::cout << "  " << m << "  not provided by the plug-in\n";
+            std::cout << "  " << m << "  provided neither by the plug-in nor by the host\n";
     }
     return status;
 }

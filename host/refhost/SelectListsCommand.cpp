@@ -11,7 +11,7 @@ int runSelectLists(HostSession& session, const Options& options) {
     const PluginLibrary* plugin = session.registry().findByName(datatype);
     if (!plugin) {
         std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
-        return 2;
+        return kExitCannotRun;
     }
     const std::string field = options.args.size() > 1 ? options.args[1] : std::string();
     try {
@@ -31,7 +31,7 @@ int runSelectLists(HostSession& session, const Options& options) {
         return exitStatusOf(rc);
     } catch (const std::exception& e) {
         std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
-        return 2;
+        return kExitCannotRun;
     }
 }
 

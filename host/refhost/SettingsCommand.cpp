@@ -25,14 +25,14 @@ int runSettings(HostSession& session, const Options& options) {
     const PluginLibrary* plugin = session.registry().findByName(datatype);
     if (!plugin) {
         std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
-        return 2;
+        return kExitCannotRun;
     }
     std::unique_ptr<plugin2::iface::IProcessingInfoService> service;
     try {
         service = PluginServices(*plugin, session.environment()).processingInfo();
     } catch (const std::exception& e) {
         std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
-        return 2;
+        return kExitCannotRun;
     }
     std::vector<std::string> keys(std::begin(kKnownKeys), std::end(kKnownKeys));
     keys.insert(keys.end(), options.keys.begin(), options.keys.end());

@@ -10,7 +10,7 @@ int runTransform(HostSession& session, const Options& options) {
     DocumentProcessor processor(session, options);
     std::string transformed;
     const DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Transform, &transformed);
-    if (!r.error.empty())
+    if (r.result == kHostFailure)
         std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
     if (r.result == 0 || r.result == 610001002 || r.result == 610001003) {
         std::cout << transformed;

@@ -8,8 +8,15 @@
 
 #include <xercesc/util/XMLException.hpp>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <map>
+
+#ifndef TAZU_VERSION
+#define TAZU_VERSION "unknown"
+#endif
 
 using namespace tazu::refhost;
 
@@ -24,6 +31,40 @@ int dispatch(HostSession& session, const Options& options) {
     return commands.at(options.command)(session, options);
 }
 
+int run(const Options& options) {
+    // Xerces first: the plug-ins parse from their first call on and
+    // never initialise the platform themselves.
+    XercesPlatform xerces;
+    int status = kExitCannotRun;
+    {
+        HostSession session(options);
+        if (!session.registry().error().empty() && options.command != "plugins") {
+            std::cerr << "tazu: " << session.registry().error() << "\n";
+            return kExitCannotRun;
+        }
+        status = dispatch(session, options);
+    }
+    // Every service deletes the context it was given; a difference
+    // here is a plug-in's leak (or double delete) worth telling.
+    const long open = tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount();
+    if (open != 0)
+        std::cerr << "tazu: warning: " << open << " host context(s) not deleted by the plug-ins\n";
+    return status;
+}
+
+// What went to standard output must have arrived: a full disk or a closed
+// pipe is the tool failing, not a result.
+bool flushStdout() {
+    std::cout.flush();
+    errno = 0;
+    if (std::fflush(stdout) == 0 && std::cout && !std::ferror(stdout))
+        return true;
+    const int e = errno;
+    std::cerr << "tazu: cannot write to standard output" << (e ? std::string(": ") + std::strerror(e) : "")
+              << "\n";
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -33,30 +74,25 @@ int main(int argc, char** argv) {
         std::cerr << "tazu: " << error << "\n" << usageText(options.command);
         return kExitUsage;
     }
+    if (options.version) {
+        std::cout << "tazu " << TAZU_VERSION << "\n";
+        return flushStdout() ? 0 : kExitCannotRun;
+    }
     if (options.help) {
         std::cout << usageText(options.command);
-        return 0;
+        return flushStdout() ? 0 : kExitCannotRun;
     }
-    int status = 2;
+    int status = kExitCannotRun;
     try {
-        // Xerces first: the plug-ins parse from their first call on and
-        // never initialise the platform themselves.
-        XercesPlatform xerces;
-        {
-            HostSession session(options);
-            status = dispatch(session, options);
-        }
-        // Every service deletes the context it was given; a difference
-        // here is a plug-in's leak (or double delete) worth telling.
-        const long open = tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount();
-        if (open != 0)
-            std::cerr << "tazu: warning: " << open << " host context(s) not deleted by the plug-ins\n";
+        status = run(options);
     } catch (const xercesc::XMLException&) {
         std::cerr << "tazu: the XML platform cannot be initialised\n";
-        return 2;
+        return kExitCannotRun;
     } catch (const std::exception& e) {
         std::cerr << "tazu: " << e.what() << "\n";
-        return 2;
+        return kExitCannotRun;
     }
+    if (!flushStdout())
+        return kExitCannotRun;
     return status;
 }

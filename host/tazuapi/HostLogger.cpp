@@ -24,11 +24,21 @@ void HostLogger::log(int level, const std::string& text) {
     ++count_;
     if (level < minLevel_)
         return;
+    if (captured_) {
+        captured_->push_back({level, text});
+        if (!ownsFile_)
+            return;
+    }
     // One write per line, so that lines of several loggers on one stream
     // do not interleave within a line.
     std::string line = "[" + std::to_string(level) + "] " + text + "\n";
     std::fwrite(line.data(), 1, line.size(), out_);
     std::fflush(out_);
+}
+
+void HostLogger::capture(std::vector<LogRecord>* lines) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    captured_ = lines;
 }
 
 unsigned long HostLogger::getMessageCount() const {

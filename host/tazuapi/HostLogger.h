@@ -5,8 +5,15 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace tazu::host {
+
+// One message as the logger received it.
+struct LogRecord {
+    int level = 0;
+    std::string text;
+};
 
 // The host logger: one line per message, "[level] text", to stderr or to a
 // file, dropping messages below the minimum level.
@@ -26,6 +33,10 @@ public:
     void setMinLevel(int level) { minLevel_ = level; }
     // Messages passed to log so far, filtered or not.
     unsigned long getMessageCount() const;
+    // While lines is set, the messages from the minimum level on are
+    // appended to it (from any thread) instead of going to stderr; a log
+    // file gets them all the same. Null ends the capture.
+    void capture(std::vector<LogRecord>* lines);
 
 private:
     int minLevel_;
@@ -33,6 +44,7 @@ private:
     bool ownsFile_;
     mutable std::mutex mutex_;
     unsigned long count_ = 0;
+    std::vector<LogRecord>* captured_ = nullptr;
 };
 
 } // namespace tazu::host

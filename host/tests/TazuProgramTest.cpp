@@ -6,9 +6,15 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
+#include <arpa/inet.h>
 #include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pt = boost::property_tree;
@@ -53,11 +59,14 @@ TEST(TazuProgram, ExitStatusFollowsTheResultCode) {
     const std::vector<Case> cases = {
         {"ok.xml", {}, 0, 0},
         {"errors.xml", {}, 610001002, 1},
-        {"hints.xml", {"--hints"}, 610001003, 1},
+        {"hints.xml", {"--hints"}, 610001003, 0}, // hints leave the document valid
         {"hints.xml", {}, 0, 0}, // hints only when asked for
         {"fatal.xml", {}, 610301115, 2},
         {"malformed.xml", {}, 610301006, 2},
         {"doctype.xml", {}, 610301006, 2},
+        {"notmorvel.xml", {}, -2, 2},          // refused by the schema
+        {"notmorvel.xml", {"--no-schema"}, 0, 0}, // the plug-in itself takes it
+        {"missing.xml", {}, -1, 3},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"check", "--format", "json", data(c.file)};
@@ -77,42 +86,46 @@ TEST(TazuProgram, JsonCarriesEveryKindAndOnlyTheFieldsSet) {
     ASSERT_EQ(e.size(), 5u) << run.out;
     EXPECT_EQ(e[0].get<std::string>("kind"), "error");
     EXPECT_EQ(e[0].get<std::string>("ticket"), "T1");
-    EXPECT_EQ(e[0].get<std::string>("feldpfad"), "/Test/Betrag");
-    EXPECT_EQ(e[0].get<std::string>("ersterIndex"), "1");
-    EXPECT_EQ(e[0].get<std::string>("letzterIndex"), "2");
-    EXPECT_EQ(e[0].get<std::string>("vordruckZeilennummer"), "12");
-    EXPECT_EQ(e[0].get<std::string>("usb"), "3");
-    EXPECT_EQ(e[0].get<std::string>("privateKennnummer"), "K7");
-    EXPECT_EQ(e[0].get<std::string>("regelId"), "/Regel/R1");
-    EXPECT_EQ(e[0].get<std::string>("meldungsId"), "100010a");
-    EXPECT_EQ(e[0].get<std::string>("meldungstext"), "Der Betrag fehlt (1. Anleger)");
-    EXPECT_EQ(e[0].get_child("indexfelder").front().second.get<std::string>("name"), "Nr");
-    EXPECT_EQ(e[0].get_child("indexfelder").front().second.get<std::string>("value"), "7");
+    EXPECT_EQ(e[0].get<std::string>("fieldPath"), "/Test/Betrag");
+    EXPECT_EQ(e[0].get<std::string>("firstIndex"), "1");
+    EXPECT_EQ(e[0].get<std::string>("lastIndex"), "2");
+    EXPECT_EQ(e[0].get<std::string>("formLine"), "12");
+    EXPECT_EQ(e[0].get<std::string>("usbNumber"), "3");
+    EXPECT_EQ(e[0].get<std::string>("privateId"), "K7");
+    EXPECT_EQ(e[0].get<std::string>("ruleId"), "/Regel/R1");
+    EXPECT_EQ(e[0].get<std::string>("messageId"), "100010a");
+    EXPECT_EQ(e[0].get<std::string>("messageText"), "Der Betrag fehlt (1. Anleger)");
+    EXPECT_EQ(e[0].count("readableText"), 0u); // no field marker in the text
+    EXPECT_EQ(e[0].get_child("indexFields").front().second.get<std::string>("name"), "Nr");
+    EXPECT_EQ(e[0].get_child("indexFields").front().second.get<std::string>("value"), "7");
     EXPECT_EQ(e[1].get<std::string>("kind"), "hint");
-    EXPECT_EQ(e[1].get<std::string>("meldungstext"), "Hinweis zur Straße");
-    EXPECT_EQ(e[1].count("usb"), 0u); // not set by the plug-in, not reported
-    EXPECT_EQ(e[1].count("ersterIndex"), 0u);
+    EXPECT_EQ(e[1].get<std::string>("messageText"), "Hinweis zur Straße");
+    EXPECT_EQ(e[1].count("usbNumber"), 0u); // not set by the plug-in, not reported
+    EXPECT_EQ(e[1].count("firstIndex"), 0u);
     EXPECT_EQ(e[2].get<std::string>("kind"), "formal error");
-    EXPECT_EQ(e[2].get<std::string>("meldungsId"), "kontextLeer");
-    EXPECT_EQ(e[2].get<std::string>("meldungstext"), "Der Kontext '/Test[1]/Leer[1]' ist leer.");
+    EXPECT_EQ(e[2].get<std::string>("messageId"), "kontextLeer");
+    EXPECT_EQ(e[2].get<std::string>("messageText"), "Der Kontext '/Test[1]/Leer[1]' ist leer.");
     EXPECT_EQ(e[3].get<std::string>("kind"), "coded error");
     EXPECT_EQ(e[3].get<int>("code"), 610001869);
+    EXPECT_EQ(e[3].get<std::string>("meaning"), "receiver errors: wrong receiver id or receiver not allowed");
     EXPECT_EQ(e[3].get<std::string>("text"), "Empfaenger passt nicht");
     EXPECT_EQ(e[4].get<std::string>("kind"), "block error");
     EXPECT_EQ(e[4].get<int>("code"), 0);
     EXPECT_EQ(e[4].count("text"), 0u);
+    for (const pt::ptree& entry : e)
+        EXPECT_EQ(entry.get<std::string>("ticket"), "T1");
 }
 
 TEST(TazuProgram, ReceiverAndDefinitionDataReachThePlugin) {
     const ProgramRun run = tazu({"check", "--hints", "--format", "json", data("empfaenger.xml")});
     const pt::ptree docs = json(run.out);
     const pt::ptree& doc = docs.front().second;
-    EXPECT_EQ(doc.get<std::string>("header.empfaengerId"), "L");
-    EXPECT_EQ(doc.get<std::string>("header.empfaenger"), "BY"); // Land number 91
+    EXPECT_EQ(doc.get<std::string>("header.receiverId"), "L");
+    EXPECT_EQ(doc.get<std::string>("header.receiver"), "BY"); // Land number 91
     const std::vector<pt::ptree> e = entries(docs);
     ASSERT_EQ(e.size(), 2u);
-    EXPECT_EQ(e[0].get<std::string>("meldungstext"), "2893 bekannt");
-    EXPECT_EQ(e[1].get<std::string>("meldungstext"), "9999 unbekannt");
+    EXPECT_EQ(e[0].get<std::string>("messageText"), "2893 bekannt");
+    EXPECT_EQ(e[1].get<std::string>("messageText"), "9999 unbekannt");
     // Where the plug-in sets no receiver, the header stays empty.
     const pt::ptree ok = json(tazu({"check", "--format", "json", data("ok.xml")}).out);
     EXPECT_TRUE(ok.front().second.get_child("header").empty());
@@ -122,7 +135,7 @@ TEST(TazuProgram, SettingsFromTheCommandLineAndAFile) {
     const auto texts = [](const ProgramRun& run) {
         std::vector<std::string> t;
         for (const pt::ptree& e : entries(json(run.out)))
-            t.push_back(e.get<std::string>("meldungstext"));
+            t.push_back(e.get<std::string>("messageText"));
         return t;
     };
     EXPECT_EQ(texts(tazu({"check", "--format", "json", data("settings.xml")})),
@@ -136,33 +149,36 @@ TEST(TazuProgram, SettingsFromTheCommandLineAndAFile) {
                           "test.datum=20250101", data("settings.xml")})),
               (std::vector<std::string>{"test.datum=20250101", "ixo.runtime.debug=ja", "voll testfall"}));
     const ProgramRun missing = tazu({"check", "--settings", data("nonexistent.conf"), data("ok.xml")});
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("nonexistent.conf"), std::string::npos);
 }
 
 TEST(TazuProgram, SeveralDocumentsAndTheWorstStatus) {
     const ProgramRun run = tazu({"check", data("ok.xml"), data("errors.xml"), data("missing.xml")});
-    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.status, 3);
     EXPECT_NE(run.out.find(data("ok.xml") + ": result 0 (ok)"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find(data("errors.xml") + ": result 610001002 (errors found)"), std::string::npos);
-    EXPECT_NE(run.out.find("  error 100010a /Test/Betrag[1,2]: Der Betrag fehlt (1. Anleger) (/Regel/R1)"),
+    EXPECT_NE(run.out.find(data("errors.xml") + ": result 610001002 (check errors found)"), std::string::npos);
+    EXPECT_NE(run.out.find("  error T1 100010a /Test/Betrag[1,2]: Der Betrag fehlt (1. Anleger) (/Regel/R1)"),
               std::string::npos);
-    EXPECT_NE(run.err.find(data("missing.xml") + ": cannot read"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot read " + data("missing.xml") + ": No such file or directory"), std::string::npos)
+        << run.err;
     const ProgramRun json2 = tazu({"check", "--format", "json", data("ok.xml"), data("twoblocks.xml")});
     EXPECT_EQ(json(json2.out).size(), 2u);
 }
 
 TEST(TazuProgram, UnreadableAndUnfittingDocumentsAreNamedOnStderr) {
     const ProgramRun doctype = tazu({"check", data("doctype.xml")});
-    EXPECT_NE(doctype.err.find(data("doctype.xml") + ": not a readable transfer document"), std::string::npos);
+    EXPECT_NE(doctype.out.find("  reason: not a readable transfer document: a DOCTYPE is not accepted"),
+              std::string::npos)
+        << doctype.out;
     EXPECT_EQ(doctype.out.find("expanded"), std::string::npos);
     const ProgramRun unknown = tazu({"check", "--format", "json", data("unknown.xml")});
-    EXPECT_EQ(unknown.status, 2);
+    EXPECT_EQ(unknown.status, 3);
     EXPECT_NE(unknown.err.find("no plug-in for data type 'Unbekannt'"), std::string::npos) << unknown.err;
     EXPECT_EQ(json(unknown.out).front().second.get<int>("result"), -1);
     // --plugin forces one all the same.
     EXPECT_EQ(tazu({"check", "--plugin", "testplug", data("unknown.xml")}).status, 0);
-    EXPECT_EQ(tazu({"check", "--plugin", "nosuch", data("ok.xml")}).status, 2);
+    EXPECT_EQ(tazu({"check", "--plugin", "nosuch", data("ok.xml")}).status, 3);
 }
 
 TEST(TazuProgram, ThePayloadVersionChoosesAmongPluginsOfOneDataType) {
@@ -194,8 +210,13 @@ TEST(TazuProgram, PluginsListsWhatWasFoundAndRegistered) {
     EXPECT_EQ(types, (std::vector<int>{1, 4, 7, 2}));
     EXPECT_EQ(first.get_child("registrations").front().second.get<std::string>("properties.Version"), "1");
 
+    const ProgramRun check = runTazu({"check", "--plugin-dir", "/nonexistent/plugins", data("ok.xml")});
+    EXPECT_EQ(check.status, 3);
+    EXPECT_NE(check.err.find("cannot read plug-in directory /nonexistent/plugins: No such file or directory"),
+              std::string::npos)
+        << check.err;
     const ProgramRun none = runTazu({"plugins", "--plugin-dir", "/nonexistent/plugins"});
-    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.status, 3);
     EXPECT_NE(none.err.find("/nonexistent/plugins"), std::string::npos);
 }
 
@@ -219,16 +240,17 @@ TEST(TazuProgram, PrintHandsTheEngineToThePlugin) {
     const ProgramRun run = tazu({"print", data("ok.xml"), "--pdf", std::string(dir) + "/out.pdf"});
     // The test plug-in does not print: the result says so.
     EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("result 610001863 (operation not offered)"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("result 610001863 (the operation is not offered by this data type)"), std::string::npos)
+        << run.out << run.err;
     // What the case's parameters tell the plug-in when printing.
     const ProgramRun flags = tazu({"print", data("druck.xml"), "--pdf", "/tmp/out-%t.pdf", "--pdf-name-only",
                                    "--preview", "--hints", "--format", "json"});
     const std::vector<pt::ptree> e = entries(json(flags.out));
     ASSERT_EQ(e.size(), 1u) << flags.out;
-    EXPECT_EQ(e[0].get<std::string>("meldungstext"), "print=1 vorschau=1 nameonly=1 pdf=/tmp/out-%t.pdf");
+    EXPECT_EQ(e[0].get<std::string>("messageText"), "print=1 vorschau=1 nameonly=1 pdf=/tmp/out-%t.pdf");
     const std::vector<pt::ptree> check = entries(json(tazu({"check", "--hints", "--format", "json",
                                                             data("druck.xml")}).out));
-    EXPECT_EQ(check[0].get<std::string>("meldungstext"), "print=0 vorschau=0 nameonly=0 pdf=");
+    EXPECT_EQ(check[0].get<std::string>("messageText"), "print=0 vorschau=0 nameonly=0 pdf=");
     ::rmdir(dir);
 }
 
@@ -237,7 +259,7 @@ TEST(TazuProgram, SchemasAreListedByFollowingTheRoot) {
     EXPECT_EQ(list.status, 0) << list.err;
     EXPECT_NE(list.out.find("root schema: testdatenart_root.xsd"), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("  testdatenart_nutzdaten.xsd  "), std::string::npos);
-    EXPECT_NE(list.out.find("  th_extern.xsd  not provided by the plug-in"), std::string::npos);
+    EXPECT_NE(list.out.find("  th000011_extern.xsd  provided by the host"), std::string::npos);
     const pt::ptree tree = json(tazu({"schema", "TestDatenart_1", "--format", "json"}).out);
     EXPECT_EQ(tree.get_child("schemas").size(), 2u);
     EXPECT_EQ(tree.get<std::string>("description"), "TestDatenart (2.0-1)");
@@ -253,9 +275,9 @@ TEST(TazuProgram, SchemasAreListedByFollowingTheRoot) {
     EXPECT_NE(written.find("testdatenart_nutzdaten.xsd"), std::string::npos);
     std::remove(path);
     const ProgramRun missing = tazu({"schema", "testplug", "TESTDATENART_ROOT.XSD"});
-    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("no schema 'TESTDATENART_ROOT.XSD'"), std::string::npos);
-    EXPECT_EQ(tazu({"schema", "Unbekannt"}).status, 2);
+    EXPECT_EQ(tazu({"schema", "Unbekannt"}).status, 3);
 }
 
 TEST(TazuProgram, SelectListsAndSettings) {
@@ -278,7 +300,11 @@ TEST(TazuProgram, SelectListsAndSettings) {
 TEST(TazuProgram, UsageErrorsAndHelp) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {}, {"frobnicate"}, {"check"}, {"check", "--log-level", "x", "a.xml"}, {"print", "a.xml"},
-             {"check", "--test-date", "31.02.2024", "a.xml"}, {"transform"}, {"schema"}}) {
+             {"check", "--test-date", "31.02.2024", "a.xml"}, {"transform"}, {"schema"},
+             // an option the command does not take, a value given to a flag
+             {"plugins", "--hints"}, {"schema", "X", "--pdf", "a.pdf"}, {"check", "--output", "o", "a.xml"},
+             {"check", "--hints=yes", "a.xml"}, {"check", "--no-schema=1", "a.xml"},
+             {"check", "-", "-"}}) {
         const ProgramRun run = runTazu(args);
         EXPECT_EQ(run.status, 64) << (args.empty() ? "" : args[0]);
         EXPECT_NE(run.err.find("usage: tazu"), std::string::npos);
@@ -290,6 +316,15 @@ TEST(TazuProgram, UsageErrorsAndHelp) {
         EXPECT_EQ(run.out.rfind("usage: tazu " + command, 0), 0u) << run.out;
     }
     EXPECT_EQ(runTazu({"--help"}).status, 0);
+    const ProgramRun help = runTazu({"help", "check"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, runTazu({"check", "--help"}).out);
+    EXPECT_NE(runTazu({"help"}).out.find("help [COMMAND]"), std::string::npos);
+    const ProgramRun version = runTazu({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("tazu ", 0), 0u) << version.out;
+    // The runtime's debug messages need their levels: the help says so.
+    EXPECT_NE(runTazu({"check", "--help"}).out.find("also sets the log level to 0"), std::string::npos);
 }
 
 TEST(TazuProgram, PluginMessagesGoToTheLogFile) {
@@ -303,4 +338,196 @@ TEST(TazuProgram, PluginMessagesGoToTheLogFile) {
     std::remove(path);
     // At the default level the plug-in's notes stay out of stderr.
     EXPECT_EQ(tazu({"check", data("ok.xml")}).err, "");
+}
+
+TEST(TazuProgram, AFatalResultNamesItsReasonInTextAndJson) {
+    const ProgramRun text = tazu({"check", data("fatal.xml")});
+    EXPECT_EQ(text.status, 2);
+    EXPECT_NE(text.out.find("result 610301115 (more data blocks than the allowed maximum) [testplug]"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  log error: testplug  Ergebnis 610301115 vorgegeben\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.err, ""); // the reason is in the report, not loose on stderr
+    const pt::ptree doc = json(tazu({"check", "--format", "json", data("fatal.xml")}).out).front().second;
+    EXPECT_EQ(doc.get<std::string>("meaning"), "more data blocks than the allowed maximum");
+    const pt::ptree& log = doc.get_child("log");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.front().second.get<int>("level"), 4);
+    EXPECT_EQ(log.front().second.get<std::string>("text"), "testplug  Ergebnis 610301115 vorgegeben");
+    // From a lower level on the report has the plug-in's notes too, in order.
+    const pt::ptree notes = json(tazu({"check", "--format", "json", "--log-level", "2", data("fatal.xml")}).out);
+    const pt::ptree& all = notes.front().second.get_child("log");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all.front().second.get<std::string>("text"), "testplug  Lese DatenTeil...");
+}
+
+TEST(TazuProgram, ASchemaInvalidDocumentIsRefusedWithItsErrors) {
+    const ProgramRun text = tazu({"check", data("notmorvel.xml")});
+    EXPECT_EQ(text.status, 2);
+    EXPECT_NE(text.out.find("result -2 (refused: not valid against the schemas of the data type) [testplug]"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("  schema error, line 2, column 55: no declaration found for element 'Anders'"),
+              std::string::npos)
+        << text.out;
+    const pt::ptree doc = json(tazu({"check", "--format", "json", data("notmorvel.xml")}).out).front().second;
+    const pt::ptree& errors = doc.get_child("schemaErrors");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front().second.get<int>("line"), 2);
+    EXPECT_EQ(errors.front().second.get<int>("column"), 55);
+    EXPECT_EQ(errors.front().second.get<std::string>("message"), "no declaration found for element 'Anders'");
+    EXPECT_TRUE(doc.get_child("entries").empty()); // the plug-in never saw it
+}
+
+TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
+    // "-" reads standard input.
+    const std::string command = std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " - < '" + data("errors.xml") +
+                                "' > /dev/null";
+    EXPECT_EQ(std::system(command.c_str()) >> 8, 1);
+    // The system's reason for a file that cannot be read.
+    char dir[] = "/tmp/tazu-perm-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string locked = std::string(dir) + "/locked.xml";
+    std::ofstream(locked) << "<Morvel/>";
+    ::chmod(locked.c_str(), 0);
+    const ProgramRun run = tazu({"check", locked});
+    EXPECT_EQ(run.status, 3);
+    if (::geteuid() != 0) // root reads it all the same
+        EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
+    const ProgramRun directory = tazu({"check", dir});
+    EXPECT_NE(directory.err.find("cannot read " + std::string(dir) + ": Is a directory"), std::string::npos)
+        << directory.err;
+    std::remove(locked.c_str());
+    ::rmdir(dir);
+}
+
+TEST(TazuProgram, AFailedWriteToStandardOutputIsAnError) {
+    const std::string command =
+        std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " '" + data("ok.xml") + "' > /dev/full 2>/dev/null";
+    EXPECT_EQ(std::system(command.c_str()) >> 8, 3);
+}
+
+TEST(TazuProgram, SchemaOutputReplacesTheFileWholeOrNotAtAll) {
+    char dir[] = "/tmp/tazu-out-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string path = std::string(dir) + "/root.xsd";
+    std::ofstream(path) << "old";
+    EXPECT_EQ(tazu({"schema", "testplug", "testdatenart_root.xsd", "--output", path}).status, 0);
+    std::ifstream in(path);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("testdatenart_nutzdaten.xsd"), std::string::npos);
+    // A write that cannot be done (the target is a directory) leaves no
+    // temporary file behind.
+    const std::string sub = std::string(dir) + "/sub";
+    ::mkdir(sub.c_str(), 0755);
+    const ProgramRun failed = tazu({"schema", "testplug", "testdatenart_root.xsd", "--output", sub});
+    EXPECT_EQ(failed.status, 3);
+    EXPECT_NE(failed.err.find("cannot replace " + sub + ": Is a directory"), std::string::npos) << failed.err;
+    int entries = 0;
+    if (DIR* d = ::opendir(dir)) {
+        while (const dirent* e = ::readdir(d))
+            entries += e->d_name[0] != '.';
+        ::closedir(d);
+    }
+    EXPECT_EQ(entries, 2); // root.xsd and sub
+    ::rmdir(sub.c_str());
+    std::remove(path.c_str());
+    ::rmdir(dir);
+}
+
+namespace {
+
+// A listener on the loopback address that never answers: a connection to
+// it is queued by the kernel, so one that was made is found afterwards.
+class Listener {
+public:
+    Listener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(fd_, 16);
+        socklen_t n = sizeof a;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
+        port_ = ntohs(a.sin_port);
+    }
+    ~Listener() { ::close(fd_); }
+    int port() const { return port_; }
+    int connections() const {
+        int count = 0;
+        for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0; ++count)
+            ::close(c);
+        return count;
+    }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+std::string withRootAttributes(const std::string& file, const std::string& attributes) {
+    std::ifstream in(data(file));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string root = "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\"";
+    text.replace(text.find(root), root.size(), root + " " + attributes);
+    return text;
+}
+
+} // namespace
+
+TEST(TazuProgram, NoDocumentMakesTheHostOpenWhatItNames) {
+    const Listener listener;
+    ASSERT_GT(listener.port(), 0);
+    const std::string url = "http://127.0.0.1:" + std::to_string(listener.port());
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ";
+    char dir[] = "/tmp/tazu-fetch-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::vector<std::pair<std::string, std::string>> documents = {
+        {"schema location", xsi + "xsi:schemaLocation=\"http://tazu.example/morvel/schema/v11 " + url + "/a.xsd\""},
+        {"no-namespace location", xsi + "xsi:noNamespaceSchemaLocation=\"" + url + "/b.xsd\""},
+        {"file location", xsi + "xsi:schemaLocation=\"http://tazu.example/morvel/schema/v11 file:///etc/shadow\""},
+        {"missing file", xsi + "xsi:schemaLocation=\"http://tazu.example/morvel/schema/v11 file:///nonexistent\""},
+    };
+    std::vector<std::string> outputs;
+    for (const auto& [what, attributes] : documents) {
+        const std::string path = std::string(dir) + "/doc.xml";
+        std::ofstream(path) << withRootAttributes("ok.xml", attributes);
+        for (const char* schema : {"", "--no-schema"}) {
+            SCOPED_TRACE(what + " " + schema);
+            std::vector<std::string> args = {"check", path};
+            if (*schema)
+                args.push_back(schema);
+            const ProgramRun run = tazu(args);
+            EXPECT_EQ(run.status, 0) << run.out << run.err;
+            outputs.push_back(run.out + run.err);
+        }
+        std::remove(path.c_str());
+    }
+    EXPECT_EQ(listener.connections(), 0);
+    // Whether a named file exists changes nothing in the answer.
+    EXPECT_EQ(outputs[4], outputs[6]);
+    ::rmdir(dir);
+}
+
+TEST(TazuProgram, ADocumentTooDeepIsRefusedWhileItIsRead) {
+    char path[] = "/tmp/tazu-deep-XXXXXX";
+    ::close(::mkstemp(path));
+    {
+        std::ofstream out(path);
+        out << "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\"><TransferHeader><DatenArt>TestDatenart"
+               "</DatenArt></TransferHeader>";
+        for (int i = 0; i < 1000000; ++i)
+            out << "<a>";
+        for (int i = 0; i < 1000000; ++i)
+            out << "</a>";
+        out << "</Morvel>";
+    }
+    const ProgramRun run = tazu({"check", "--format", "json", path});
+    EXPECT_EQ(run.status, 2);
+    const pt::ptree doc = json(run.out).front().second;
+    EXPECT_EQ(doc.get<int>("result"), 610301006);
+    EXPECT_EQ(doc.get<std::string>("error"), "not a readable transfer document: elements nested deeper than 512 "
+                                             "levels (the host reads at most 512)");
+    std::remove(path);
 }

@@ -24,9 +24,12 @@ std::string data(const std::string& name) {
     return std::string(TAZU_SOURCE_DIR) + "/comp/tazuixo2/tests/data/" + name;
 }
 
+// The documents go to the probe plug-in as they are: the frame is under
+// test here, not the host's schema step.
 Output tazu(const std::string& args) {
-    const std::string command = std::string(TAZU_PROGRAM) + " --plugin-dir=" + TAZU_PROBE_PLUGIN_DIR +
-                                " --plugin=tazuprobe " + args + " 2>/dev/null";
+    const bool document = args.rfind("check ", 0) == 0 || args.rfind("transform ", 0) == 0;
+    const std::string command = std::string(TAZU_PROGRAM) + " " + args + " --plugin-dir=" + TAZU_PROBE_PLUGIN_DIR +
+                                (document ? " --plugin=tazuprobe --no-schema" : "") + " 2>/dev/null";
     Output output;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -75,7 +78,7 @@ TEST(EndToEnd, EveryCheckAnswersItsCodeThroughTheHost) {
         ASSERT_FALSE(run.out.empty()) << c.file;
         const pt::ptree doc = firstDocument(run.out);
         EXPECT_EQ(doc.get<int>("result"), c.result) << c.file;
-        EXPECT_EQ(run.status, c.result == 0 ? 0 : (c.result == 610001002 || c.result == 610001003 ? 1 : 2)) << c.file;
+        EXPECT_EQ(run.status, c.result == 0 || c.result == 610001003 ? 0 : c.result == 610001002 ? 1 : 2) << c.file;
     }
 }
 
@@ -87,18 +90,18 @@ TEST(EndToEnd, FindingsCarryPathIndexesIdsAndTextAndTheHeaderIsEnriched) {
     for (const auto& e : doc.get_child("entries"))
         entries.push_back(e.second);
     ASSERT_EQ(entries.size(), 3u) << run.out;
-    EXPECT_EQ(entries[0].get<std::string>("meldungsId"), "mandatoryField");
+    EXPECT_EQ(entries[0].get<std::string>("messageId"), "mandatoryField");
     EXPECT_EQ(entries[1].get<std::string>("kind"), "error");
     EXPECT_EQ(entries[1].get<std::string>("ticket"), "T1");
-    EXPECT_EQ(entries[1].get<std::string>("feldpfad"), "/Probe[1]/Anleger[2]/Nr[1]");
-    EXPECT_EQ(entries[1].get<std::string>("regelId"), "/Probe/Anleger/AnlegerNr");
-    EXPECT_EQ(entries[1].get<std::string>("meldungsId"), "1000100a");
-    EXPECT_EQ(entries[1].get<std::string>("meldungstext"), "Zum Anleger fehlt die Nummer.");
+    EXPECT_EQ(entries[1].get<std::string>("fieldPath"), "/Probe[1]/Anleger[2]/Nr[1]");
+    EXPECT_EQ(entries[1].get<std::string>("ruleId"), "/Probe/Anleger/AnlegerNr");
+    EXPECT_EQ(entries[1].get<std::string>("messageId"), "1000100a");
+    EXPECT_EQ(entries[1].get<std::string>("messageText"), "Zum Anleger fehlt die Nummer.");
     EXPECT_EQ(entries[2].get<std::string>("kind"), "hint");
-    EXPECT_EQ(entries[2].get<std::string>("meldungstext"), "Die Bemerkung wird nicht ausgewertet.");
+    EXPECT_EQ(entries[2].get<std::string>("messageText"), "Die Bemerkung wird nicht ausgewertet.");
     // Check errors do not stop the list: the receiver enrichment still ran.
-    EXPECT_EQ(doc.get<std::string>("header.empfaengerId"), "L");
-    EXPECT_EQ(doc.get<std::string>("header.empfaenger"), "BY");
+    EXPECT_EQ(doc.get<std::string>("header.receiverId"), "L");
+    EXPECT_EQ(doc.get<std::string>("header.receiver"), "BY");
 
     // A fatal code stops the list before the enrichment.
     const pt::ptree fatal = firstDocument(tazu("check --format json " + data("inserted-field.xml")).out);
@@ -141,9 +144,9 @@ TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheNamedFields) {
         const pt::ptree doc = firstDocument(run.out);
         EXPECT_EQ(doc.get<int>("result"), c.result) << c.feld << "\n" << run.out;
         ASSERT_EQ(doc.get_child("entries").size(), 1u) << c.feld << "\n" << run.out;
-        EXPECT_EQ(doc.get_child("entries").front().second.get<std::string>("meldungsId"), c.meldungsId);
+        EXPECT_EQ(doc.get_child("entries").front().second.get<std::string>("messageId"), c.meldungsId);
         // The mandatory-field rule of Name is not among the named fields.
         for (const auto& e : doc.get_child("entries"))
-            EXPECT_NE(e.second.get<std::string>("meldungsId"), "mandatoryField") << c.feld;
+            EXPECT_NE(e.second.get<std::string>("messageId"), "mandatoryField") << c.feld;
     }
 }

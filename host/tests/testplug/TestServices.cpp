@@ -63,11 +63,23 @@ struct Schema {
 const std::vector<Schema>& schemas() {
     static const std::vector<Schema> all = [] {
         std::vector<Schema> s = {
+            // Accepts any Morvel document: the test documents show what the
+            // plug-in reports, the host's schema step is tested on vaultplug.
+            // Only a root element other than Morvel is refused.
             {"testdatenart_root.xsd",
              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">\n"
-             "  <xs:include schemaLocation=\"../Basis/th_extern.xsd\"/>\n"
+             "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"\n"
+             "           targetNamespace=\"http://tazu.example/morvel/schema/v11\">\n"
+             "  <xs:include schemaLocation=\"../Basis/th000011_extern.xsd\"/>\n"
              "  <xs:include schemaLocation=\"./testdatenart_nutzdaten.xsd\"/>\n"
+             "  <xs:element name=\"Morvel\">\n"
+             "    <xs:complexType>\n"
+             "      <xs:sequence>\n"
+             "        <xs:any processContents=\"skip\" minOccurs=\"0\" maxOccurs=\"unbounded\"/>\n"
+             "      </xs:sequence>\n"
+             "      <xs:anyAttribute processContents=\"skip\"/>\n"
+             "    </xs:complexType>\n"
+             "  </xs:element>\n"
              "</xs:schema>\n",
              {}},
             {"testdatenart_nutzdaten.xsd",
@@ -172,6 +184,7 @@ int TestDataProcessingService::processNutzdaten(iface::IProcessingRequest& reque
                 ++errors;
             } else if (d.kind == "Ergebnis") {
                 forced = std::atoi(attr(d, "code").c_str());
+                log(4, "Ergebnis " + attr(d, "code") + " vorgegeben");
             } else if (d.kind == "Einstellung" || d.kind == "Finanzamt" || d.kind == "Teilvalidierung" ||
                        d.kind == "Druck") {
                 // Report what the plug-in sees of the host, as a hint.

@@ -33,8 +33,10 @@ struct Lauf {
 Lauf tazu(const std::string& argumente, bool stderrLesen = false)
 {
     const std::string umleitung = stderrLesen ? " 2>&1 1>/dev/null" : " 2>/dev/null";
+    const bool dokument = argumente.rfind("check ", 0) == 0 || argumente.rfind("transform ", 0) == 0 ||
+                          argumente.rfind("print ", 0) == 0;
     const std::string befehl = "'" + kBinary + "/host/tazu' " + argumente + " --plugin-dir '" + kBinary +
-                               "/plugins' --plugin vaultplug" + umleitung;
+                               "/plugins'" + (dokument ? " --plugin vaultplug" : "") + umleitung;
     Lauf lauf;
     FILE* pipe = popen(befehl.c_str(), "r");
     if (pipe == nullptr) {
@@ -76,14 +78,14 @@ pt::ptree pruefe(const std::string& datei, const std::string& optionen = "--hint
     return dokumente.empty() ? pt::ptree() : dokumente.front();
 }
 
-// meldungsId and the last step of feldpfad, the parts of an entry the
+// messageId and the last step of fieldPath, the parts of an entry the
 // rules decide; the path's exact text form is the result adapter's.
 std::multiset<std::string> befunde(const pt::ptree& dokument)
 {
     std::multiset<std::string> b;
     if (const auto entries = dokument.get_child_optional("entries")) {
         for (const pt::ptree& e : elemente(*entries)) {
-            std::string pfad = e.get<std::string>("feldpfad", "");
+            std::string pfad = e.get<std::string>("fieldPath", "");
             const std::size_t slash = pfad.rfind('/');
             if (slash != std::string::npos) {
                 pfad = pfad.substr(slash + 1);
@@ -92,7 +94,7 @@ std::multiset<std::string> befunde(const pt::ptree& dokument)
             if (klammer != std::string::npos) {
                 pfad = pfad.substr(0, klammer);
             }
-            b.insert(e.get<std::string>("meldungsId", e.get<std::string>("code", "")) + " " + pfad);
+            b.insert(e.get<std::string>("messageId", e.get<std::string>("code", "")) + " " + pfad);
         }
     }
     return b;
@@ -145,11 +147,14 @@ TEST(EndToEnd, PluginsListsTheFourRegistrationsWithTheirPropertyMap)
 
 TEST(EndToEnd, CheckOfEverySample)
 {
+    // The plug-in's answer; the samples that lack what the schema demands
+    // get it with --no-schema only, and are refused by the schema without.
     struct Fall {
         const char* datei;
         int ergebnis;
         std::multiset<std::string> befunde;
         bool kopfGesetzt;  // receiver enrichment ran: header L / CS
+        bool schemagerecht = true;
     };
     const Fall faelle[] = {
         {"testabruf-gueltig.xml", 0, {}, true},
@@ -157,16 +162,18 @@ TEST(EndToEnd, CheckOfEverySample)
         // The empty root element is also an empty context for the frame.
         {"keine-angaben.xml", 610001002, {"KeineAngabenVorhanden Fehler", "kontextLeer TolkExtDatenhaltungCheck"}, true},
         {"zwei-anfragearten.xml", 610001002, {"TypDerAngabenNichtEindeutig Fehler"}, true},
-        {"pflichtfelder-fehlen.xml", 610001002, {"mandatoryField TolkId", "mandatoryField ReferenzId"}, true},
+        {"pflichtfelder-fehlen.xml", 610001002, {"mandatoryField TolkId", "mandatoryField ReferenzId"}, true, false},
         {"antwort-vom-client.xml",
          610001002,
          {"AngabenNichtZulaessig Fehler", "mandatoryField Status", "mandatoryField AnfrageId",
           "mandatoryField DateiId", "mandatoryField Groesse", "mandatoryField Hash"},
-         true},
+         true,
+         false},
         {"ungueltige-werte.xml",
          610001002,
          {"stringFalschesMuster TolkId", "stringFalschesMuster ReferenzId", "stringFalschesMuster VerifikationsId"},
-         true},
+         true,
+         false},
         {"zwei-nutzdatenbloecke.xml", 610301110, {}, false},
         {"falscher-empfaenger.xml", 610001869, {}, false},
         {"eingefuegt-kennzeichen.xml", 610301106, {}, false},
@@ -174,14 +181,27 @@ TEST(EndToEnd, CheckOfEverySample)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
-        const pt::ptree dokument = pruefe(kSamples + f.datei);
+        const pt::ptree mitSchema = pruefe(kSamples + f.datei);
+        if (!f.schemagerecht) {
+            EXPECT_EQ(mitSchema.get<int>("result", 0), -2);
+            EXPECT_FALSE(mitSchema.get_child("schemaErrors").empty());
+            EXPECT_TRUE(mitSchema.get_child("entries").empty());
+        } else {
+            EXPECT_TRUE(mitSchema.get_child("schemaErrors").empty());
+        }
+        const pt::ptree dokument = f.schemagerecht ? mitSchema : pruefe(kSamples + f.datei, "--hints --no-schema");
         EXPECT_EQ(dokument.get<int>("result", -1), f.ergebnis);
         EXPECT_EQ(befunde(dokument), f.befunde);
         if (f.kopfGesetzt) {
-            EXPECT_EQ(dokument.get<std::string>("header.empfaengerId", ""), "L");
-            EXPECT_EQ(dokument.get<std::string>("header.empfaenger", ""), "CS");
+            EXPECT_EQ(dokument.get<std::string>("header.receiverId", ""), "L");
+            EXPECT_EQ(dokument.get<std::string>("header.receiver", ""), "CS");
         } else {
-            EXPECT_FALSE(dokument.get_child_optional("header.empfaengerId"));
+            EXPECT_FALSE(dokument.get_child_optional("header.receiverId"));
+        }
+        // A fatal result names its reason: the meaning of the code and,
+        // where the plug-in logged one, its error line.
+        if (f.ergebnis != 0 && f.ergebnis != 610001002) {
+            EXPECT_FALSE(dokument.get<std::string>("meaning", "").empty());
         }
     }
 }
@@ -193,15 +213,18 @@ TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheGivenFields)
     // given (a group stands for its fields), so the rules on the payload as
     // a whole stay silent.
     const std::string datei = std::string(TAZU_TEST_DATA_DIR) + "/teilpruefung.xml";
-    const pt::ptree voll = pruefe(datei);
+    // The document lacks what the schema demands: the plug-in gets it as it is.
+    const pt::ptree voll = pruefe(datei, "--hints --no-schema");
     EXPECT_EQ(befunde(voll), (std::multiset<std::string>{"TypDerAngabenNichtEindeutig Fehler",
                                                           "mandatoryField TolkId", "mandatoryField ReferenzId"}));
 
-    const pt::ptree testabruf = pruefe(datei, "--partial-field /TolkExtDatenhaltungCheck[1]/Testabruf[1]");
+    const pt::ptree testabruf =
+        pruefe(datei, "--no-schema --partial-field /TolkExtDatenhaltungCheck[1]/Testabruf[1]");
     EXPECT_EQ(testabruf.get<int>("result", -1), 610001002);
     EXPECT_EQ(befunde(testabruf), (std::multiset<std::string>{"mandatoryField TolkId", "mandatoryField ReferenzId"}));
 
-    const pt::ptree status = pruefe(datei, "--partial-field /TolkExtDatenhaltungCheck[1]/Statusinformation[1]");
+    const pt::ptree status =
+        pruefe(datei, "--no-schema --partial-field /TolkExtDatenhaltungCheck[1]/Statusinformation[1]");
     EXPECT_EQ(status.get<int>("result", -1), 0);
     EXPECT_TRUE(befunde(status).empty());
 }
@@ -228,10 +251,11 @@ TEST(EndToEnd, SchemasAreServedWithTheirEmbeddedSizes)
                                             "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd",
                                             "TolkExtDatenhaltungCheck-1-Nutzdaten.xsd"}));
     std::set<std::string> basis;
-    for (const pt::ptree& s : elemente(baum.get_child("notProvided"))) {
+    for (const pt::ptree& s : elemente(baum.get_child("providedByHost"))) {
         basis.insert(s.get_value<std::string>());
     }
     EXPECT_EQ(basis, (std::set<std::string>{"th000011_extern.xsd", "ndh000011.xsd"}));
+    EXPECT_TRUE(baum.get_child("notProvided").empty());
 }
 
 TEST(EndToEnd, SettingsAndSelectLists)
@@ -264,4 +288,63 @@ TEST(EndToEnd, TransformAndPrintAreNotOffered)
     const Lauf druck = tazu("print --format json --pdf '" + pdf + "' '" + datei + "'");
     EXPECT_EQ(druck.exitStatus, 2);
     EXPECT_NE(druck.ausgabe.find("610001863"), std::string::npos) << druck.ausgabe;
+}
+
+TEST(EndToEnd, SchemaInvalidDocumentsAreRefusedBeforeThePluginSeesThem)
+{
+    struct Fall {
+        const char* datei;
+        std::vector<std::string> fehler;  // "line:column message"
+    };
+    const Fall faelle[] = {
+        {"schemawidrig-transferheader.xml",
+         {"10:16 no declaration found for element 'Unbekannt'",
+          "11:20 element 'Unbekannt' is not allowed for content model "
+          "'(Verfahren,DatenArt,Vorgang,Testmerker?,HerstellerID,DatenLieferant,VersionClient?,Zusatz?)'"}},
+        {"schemawidrig-nutzdatenheader.xml",
+         {"20:23 no declaration found for element 'Zusatzangabe'",
+          "21:25 element 'Zusatzangabe' is not allowed for content model "
+          "'(NutzdatenTicket,Empfaenger,Hersteller,DatenLieferant?,Zusatz?)'"}},
+        {"schemawidrig-reihenfolge.xml",
+         {"27:23 element 'ReferenzId' is not allowed for content model '(TolkId,ReferenzId,VerifikationsId?)'"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const std::string datei = std::string(TAZU_TEST_DATA_DIR) + "/" + f.datei;
+        const Lauf lauf = tazu("check --format json '" + datei + "'");
+        EXPECT_EQ(lauf.exitStatus, 2);
+        const pt::ptree dokument = elemente(json(lauf.ausgabe)).front();
+        EXPECT_EQ(dokument.get<int>("result"), -2);
+        std::vector<std::string> fehler;
+        for (const pt::ptree& e : elemente(dokument.get_child("schemaErrors"))) {
+            fehler.push_back(e.get<std::string>("line") + ":" + e.get<std::string>("column") + " " +
+                             e.get<std::string>("message"));
+        }
+        EXPECT_EQ(fehler, f.fehler);
+        EXPECT_TRUE(dokument.get_child("log").empty());  // the plug-in never ran
+        // The text report carries the same errors.
+        const Lauf text = tazu("check '" + datei + "'");
+        EXPECT_NE(text.ausgabe.find("  schema error, line " + f.fehler.front().substr(0, f.fehler.front().find(':')) +
+                                    ", column "),
+                  std::string::npos)
+            << text.ausgabe;
+        // Without the schema step the plug-in takes each of them.
+        EXPECT_EQ(tazu("check --no-schema '" + datei + "'").exitStatus, 0);
+    }
+}
+
+TEST(EndToEnd, FieldMarkersAreShownAsReadablePaths)
+{
+    const pt::ptree dokument = pruefe(kSamples + "pflichtfelder-fehlen.xml", "--no-schema");
+    const pt::ptree eintrag = elemente(dokument.get_child("entries")).front();
+    EXPECT_EQ(eintrag.get<std::string>("messageText"),
+              "'$/Morvel[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/TolkExtDatenhaltungCheck[1]/Testabruf[1]/"
+              "TolkId[1]$': Das Feld muss angegeben werden.");
+    EXPECT_EQ(eintrag.get<std::string>("readableText"),
+              "'TolkExtDatenhaltungCheck/Testabruf/TolkId': Das Feld muss angegeben werden.");
+    const Lauf text = tazu("check --no-schema '" + kSamples + "pflichtfelder-fehlen.xml'");
+    EXPECT_NE(text.ausgabe.find(": 'TolkExtDatenhaltungCheck/Testabruf/TolkId': Das Feld muss angegeben werden."),
+              std::string::npos)
+        << text.ausgabe;
+    EXPECT_EQ(text.ausgabe.find("$/Morvel"), std::string::npos);
 }
