@@ -8,11 +8,13 @@
 
 namespace tazu::ixo2 {
 
-// Keeps the lines logged on one thread, for work done away from the thread
-// the host called in on: the host logger is only ever called there. While
-// a capture is active on a thread, getLogger() on that thread answers it
-// (or nothing, when the capture was made without a host logger to hand
-// the lines to later).
+// Keeps the lines logged while it is active, to hand them to the host
+// logger later and in their place: loading reads each block while the query
+// pass goes on, but the host must see the block's lines only behind what is
+// logged of the blocks before it once the pass is over. While a capture is
+// active on a thread, getLogger() on that thread answers it (or nothing,
+// when the capture was made without a host logger to hand the lines to
+// later).
 class LogCapture : public plugin2::iface::IHostLogger {
 public:
     // enabled: whether there is a host logger the lines will go to; without
@@ -24,9 +26,8 @@ public:
 
     void log(int level, const std::string& text) override { lines.emplace_back(level, text); }
     bool isEnabled() const { return enabled; }
-    void clear() { lines.clear(); }
-    // Hands the kept lines to the host logger of the calling thread, in
-    // the order they were logged.
+    // Hands the kept lines to the host logger, in the order they were
+    // logged.
     void replay() const;
 
     // Makes the capture the logger of the current thread while it lives.

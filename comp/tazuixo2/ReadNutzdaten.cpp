@@ -10,18 +10,14 @@
 #include "tazuixo2/IxoSteuerungsInformation.h"
 #include "tazuixo2/LogCapture.h"
 #include "tazuixo2/Logging.h"
-#include "tazuixo2/OrderedWorkQueue.h"
 #include "tazuixo2/ResultCodes.h"
 #include "tazuixo2/ScopeTracer.h"
-#include "tazuixo2/StreamedPayload.h"
 #include "util/xml/QueryXml.h"
 
-#include <condition_variable>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <optional>
 
 namespace tazu::ixo2 {
 
@@ -86,52 +82,18 @@ void readHeader(const XmlResultSet& header, const TransferQuery& q, IXODaten& bl
 
 namespace {
 
-// The block's result set, handed from the query pass to the thread that
-// reads the block's payload while the pass goes on; none when the pass
-// ended without it.
-class BlockResultHandOver {
-public:
-    void give(const XmlResultSet& result) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            if (closed)
-                return;
-            value = result;
-            closed = true;
-        }
-        given.notify_all();
-    }
-    void close() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            closed = true;
-        }
-        given.notify_all();
-    }
-    std::optional<XmlResultSet> wait() {
-        std::unique_lock<std::mutex> lock(mutex);
-        given.wait(lock, [this] { return closed; });
-        return value;
-    }
-
-private:
-    std::mutex mutex;
-    std::condition_variable given;
-    std::optional<XmlResultSet> value;
-    bool closed = false;
-};
-
-// What reading one block yielded, kept until the blocks are taken over in
-// document order.
+// What loading one block yielded, kept until the blocks are taken over in
+// document order once the pass is over.
 struct BlockLoad {
     std::unique_ptr<IXODaten> block;
     bool headerFailed = false;
     std::string headerFehler; // the parse message and the path of the header value
     int code = rc::OK;
+    // Thrown while the block was loaded; thrown again when it is taken over.
+    std::exception_ptr failure;
+    // The lines logged while the block was loaded: the host sees them only
+    // behind the checks of the blocks before it, which come after the pass.
     LogCapture log;
-    // Set for a block whose payload is read while the pass is inside it.
-    std::unique_ptr<StreamedPayload> stream;
-    BlockResultHandOver handOver;
 
     explicit BlockLoad(bool logging) : log(logging) {}
 };
@@ -153,137 +115,63 @@ bool takeHeader(const XmlResultSet& blockResult, BlockLoad& load) {
 }
 
 // Creates the block, reads its header and, where the block has exactly one
-// payload that is not empty, the payload; may run on a thread of its own.
-// Whatever stops the block here is reported in order by the caller.
-void loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelrules_48_0::IXMLReader* reader,
+// payload that is not empty, the payload, from the bytes of the document in
+// place. Whatever stops the block here is reported in order by the caller;
+// nothing is thrown. True when the block can be taken over.
+bool loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelrules_48_0::IXMLReader* reader,
                bool exml, IxoLoggerAdapter::Debug debug, BlockLoad& load) {
     const LogCapture::Active capturing(load.log);
-    const TransferQuery& q = transferQuery();
-    load.block = createBlock(exml, index + 1);
-    if (!takeHeader(blockResult, load))
-        return;
-    const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
-    if (payloads.empty() || payloads.front().second == 0 || !reader)
-        return;
-    IxoLoggerAdapter logger(debug);
-    load.code = readPayload(logger, payloads.front().first, payloads.front().second, static_cast<int>(index) + 1,
-                            *reader, *load.block, exml);
-}
-
-// The same for a block whose payload arrives while it is read: the payload
-// first, then, once the pass has read the block whole, its header.
-void loadStreamedBlock(std::size_t index, const morvelrules_48_0::IXMLReader& reader, bool exml,
-                       IxoLoggerAdapter::Debug debug, BlockLoad& load) {
-    const LogCapture::Active capturing(load.log);
-    load.block = createBlock(exml, index + 1);
-    {
+    try {
+        const TransferQuery& q = transferQuery();
+        load.block = createBlock(exml, index + 1);
+        if (!takeHeader(blockResult, load))
+            return false;
+        const std::vector<RawValue> payloads = blockResult.getRawValues(q.nutzdaten);
+        if (payloads.empty() || payloads.front().second == 0 || !reader)
+            return false;
         IxoLoggerAdapter logger(debug);
-        load.code = readPayload(logger, *load.stream, static_cast<int>(index) + 1, reader, *load.block, exml);
+        load.code = readPayload(logger, payloads.front().first, payloads.front().second,
+                                static_cast<int>(index) + 1, *reader, *load.block, exml);
+        return load.code == rc::OK;
+    } catch (...) {
+        load.failure = std::current_exception();
+        return false;
     }
-    const std::optional<XmlResultSet> blockResult = load.handOver.wait();
-    if (!blockResult)
-        return; // the pass failed; nothing of the block is used
-    if (load.stream->overran()) {
-        // Never expected: the bytes read went beyond the payload's end.
-        // Read the block again from its finished result.
-        load.log.clear();
-        load.code = rc::OK;
-        loadBlock(*blockResult, index, &reader, exml, debug, load);
-        return;
-    }
-    // The pass is done with the stream: it ended with the payload.
-    load.stream.reset();
-    takeHeader(*blockResult, load);
 }
 
-// Hands each block to the work queue: a block with a payload the moment
-// its payload begins, so that the payload is read right behind the pass,
-// any other once the pass has read the block whole.
-class BlockDispatcher : public util::xml::XmlOccurrenceListener {
+// Loads each block the moment the pass has read it whole, while its bytes
+// are still fresh in the cache; the pass goes on once the block is loaded.
+// After a block that stops the load none is read: none of them would be
+// taken over.
+class BlockLoader : public util::xml::XmlOccurrenceListener {
 public:
-    BlockDispatcher(std::deque<BlockLoad>& loads, OrderedWorkQueue& queue, const morvelrules_48_0::IXMLReader* reader,
-                    bool exml, IxoLoggerAdapter::Debug debug, bool logging)
-        : loads(loads), queue(queue), reader(reader), exml(exml), debug(debug), logging(logging) {}
-
-    // The streams and hand-overs still open are closed, so that no reading
-    // thread waits for a pass that is over.
-    ~BlockDispatcher() override { closeAll(); }
-
-    void childStarted(std::size_t node, std::size_t occurrence, std::size_t child, const char* content) override {
-        const TransferQuery& q = transferQuery();
-        // A second payload of a block is not read: the block is refused.
-        if (node != q.block || child != q.nutzdaten || occurrence != loads.size() || reader == nullptr)
-            return;
-        const std::size_t index = loads.size();
-        BlockLoad& load = loads.emplace_back(logging);
-        load.stream = std::make_unique<StreamedPayload>(content);
-        current = load.stream.get();
-        published = content;
-        queue.add([index, reader = reader, exml = exml, debug = debug, &load] {
-            loadStreamedBlock(index, *reader, exml, debug, load);
-        });
-    }
-
-    void passed(const char* position) override {
-        // In steps, so that the reading thread is not woken for every tag.
-        if (current != nullptr && position >= published + kPublishStep) {
-            current->publish(static_cast<std::size_t>(position - current->data()));
-            published = position;
-        }
-    }
-
-    void childEnded(std::size_t node, std::size_t, std::size_t child, const char* content,
-                    std::size_t length) override {
-        const TransferQuery& q = transferQuery();
-        if (current != nullptr && node == q.block && child == q.nutzdaten && content == current->data()) {
-            current->finish(length);
-            current = nullptr;
-        }
-    }
+    BlockLoader(std::deque<BlockLoad>& loads, const morvelrules_48_0::IXMLReader* reader, bool exml,
+                IxoLoggerAdapter::Debug debug, bool logging)
+        : loads(loads), reader(reader), exml(exml), debug(debug), logging(logging) {}
 
     void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
-        if (node != transferQuery().block)
-            return;
-        if (occurrence < loads.size())
-            loads[occurrence].handOver.give(children);
-        else if (occurrence == loads.size())
-            dispatch(children);
+        if (node == transferQuery().block && occurrence == loads.size())
+            load(children);
     }
 
-    void dispatch(const XmlResultSet& blockResult) {
+    // Loads the next block; a block behind one that stops the load is left
+    // empty.
+    void load(const XmlResultSet& blockResult) {
         const std::size_t index = loads.size();
-        BlockLoad& load = loads.emplace_back(logging);
-        load.handOver.close();
-        queue.add([blockResult, index, reader = reader, exml = exml, debug = debug, &load] {
-            loadBlock(blockResult, index, reader, exml, debug, load);
-        });
-    }
-
-    void closeAll() {
-        if (current != nullptr)
-            current->abort();
-        current = nullptr;
-        for (BlockLoad& load : loads)
-            load.handOver.close();
+        BlockLoad& next = loads.emplace_back(logging);
+        if (stopped)
+            return;
+        stopped = !loadBlock(blockResult, index, reader, exml, debug, next);
     }
 
 private:
-    static constexpr std::size_t kPublishStep = 32 * 1024;
-
     std::deque<BlockLoad>& loads;
-    OrderedWorkQueue& queue;
     const morvelrules_48_0::IXMLReader* const reader;
     const bool exml;
     const IxoLoggerAdapter::Debug debug;
     const bool logging;
-    StreamedPayload* current = nullptr;
-    const char* published = nullptr;
+    bool stopped = false;
 };
-
-// Blocks read at once beside the query pass. Reading a payload takes about
-// as long as the pass over it, so a few threads keep up with the pass;
-// more only take the cores from it (measured: 3 threads load faster than 7).
-constexpr std::size_t kMaxReadThreads = 3;
 
 } // namespace
 
@@ -294,14 +182,9 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
 
     logLine(2, "Lese DatenTeil...");
     const std::string& transfer = request.getTransferXml();
-    // The loads live longer than the queue: its destructor waits for the
-    // work under way, which writes into them.
-    std::deque<BlockLoad> loads;
-    OrderedWorkQueue queue(OrderedWorkQueue::threadsForMachine(kMaxReadThreads));
-    BlockDispatcher dispatcher(loads, queue, reader, exml, IxoLoggerAdapter::debugSetting(context),
-                               getLogger() != nullptr);
-    const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, dispatcher, "UTF-8");
-    dispatcher.closeAll();
+    std::deque<BlockLoad> loads; // a deque keeps each load in place as it grows
+    BlockLoader loader(loads, reader, exml, IxoLoggerAdapter::debugSetting(context), getLogger() != nullptr);
+    const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, loader, "UTF-8");
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
         return rc::UNLESBAR;
@@ -320,7 +203,7 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
     }
     // Every block was heard during the pass; any that was not is read now.
     for (std::size_t i = loads.size(); i < blocks.size(); ++i)
-        dispatcher.dispatch(blocks[i]);
+        loader.load(blocks[i]);
 
     const ProgressPtr progress = createProgress(context);
     auto liste = std::make_unique<IXONutzdatenListe>();
@@ -332,8 +215,9 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
             logLine(4, "Mehrere Nutzdaten-Elemente innerhalb des ", i + 1, ". Nutzdatenblocks gefunden");
             return rc::MEHRERE_NUTZDATEN;
         }
-        queue.finish(index);
         BlockLoad& load = loads[index];
+        if (load.failure)
+            std::rethrow_exception(load.failure);
         if (load.headerFailed) {
             logLine(4, "Fehler beim Einlesen des XML-Daten: ", load.headerFehler);
             return rc::UNLESBAR;
@@ -364,12 +248,8 @@ int readXml(iface::IHostContext* context, const char* payload, std::size_t lengt
     return readPayload(logger, payload, length, nutzdatenIdx, reader, block, exml);
 }
 
-namespace {
-
-// The reading of one payload that both forms share; read hands the reader
-// its bytes.
-template <class Read>
-int readPayloadWith(int nutzdatenIdx, IXODaten& block, bool exml, const Read& read) {
+int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
+                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
     const ScopeTracer tracer(1, "tazu::ixo2::readXml");
     logLine(1, "nutzdatenIdx=", nutzdatenIdx);
 
@@ -387,7 +267,7 @@ int readPayloadWith(int nutzdatenIdx, IXODaten& block, bool exml, const Read& re
 
     try {
         logLine(1, "Beginne einlesen XML...");
-        read(ziel, meldungen);
+        reader.read(payload, length, ziel, &logger, &meldungen);
         block.loadFinished();
         if (exml) {
             block.setTolkDaten(tolkDaten);
@@ -421,24 +301,6 @@ int readPayloadWith(int nutzdatenIdx, IXODaten& block, bool exml, const Read& re
         return rc::LAUFZEITFEHLER;
     }
     return rc::OK;
-}
-
-} // namespace
-
-int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
-                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
-    return readPayloadWith(nutzdatenIdx, block, exml,
-                           [&](morvelrules_48_0::LeseZiel& ziel, std::vector<morvelrules_48_0::LeseMeldung>& meldungen) {
-                               reader.read(payload, length, ziel, &logger, &meldungen);
-                           });
-}
-
-int readPayload(IxoLoggerAdapter& logger, const morvelrules_48_0::IPayloadBytes& payload, int nutzdatenIdx,
-                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
-    return readPayloadWith(nutzdatenIdx, block, exml,
-                           [&](morvelrules_48_0::LeseZiel& ziel, std::vector<morvelrules_48_0::LeseMeldung>& meldungen) {
-                               reader.read(payload, ziel, &logger, &meldungen);
-                           });
 }
 
 } // namespace tazu::ixo2

@@ -13,7 +13,9 @@ class IxoLoggerAdapter;
 
 // Reads the transfer document of the request into a new IXONutzdatenListe
 // (one block per Nutzdatenblock, IXOEErklDaten when exml is set) and hands
-// it and the DatenTeil range to the request. Codes: 0, 610301252 no
+// it and the DatenTeil range to the request. Runs on the calling thread
+// alone: each block's payload is read from the document's bytes in place as
+// soon as the query pass has read the block whole. Codes: 0, 610301252 no
 // DatenTeil, 610301006 unreadable, 610301109 several Nutzdaten in a block,
 // 610301001 no reader, 610001001 runtime error while reading a payload.
 int readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IProcessingRequest& request,
@@ -24,12 +26,9 @@ int readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IProces
 int readXml(plugin2::iface::IHostContext* context, const char* payload, std::size_t length, int nutzdatenIdx,
             const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
 
-// The same with the runtime's logger given; calls nothing of the host but
-// the logger of the thread, so it may run on a thread of its own.
+// The same with the runtime's logger given, so that a caller reading many
+// payloads asks the host for the debug setting once.
 int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
-                const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
-// The same for a payload whose bytes may still be arriving.
-int readPayload(IxoLoggerAdapter& logger, const morvelrules_48_0::IPayloadBytes& payload, int nutzdatenIdx,
                 const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
 
 } // namespace tazu::ixo2

@@ -1,7 +1,8 @@
 // Loading and processing a large transfer document, beside a bare Xerces
-// SAX2 parse of the same bytes (the floor loading cannot beat). Goals:
-// loading at most twice the bare parse, peak memory of loading at most four
-// times the document.
+// SAX2 parse of the same bytes (the floor loading cannot beat). Loading runs
+// on the calling thread alone; goals: many small blocks at most three times
+// the bare parse, one large block at most twice, peak memory of loading at
+// most four times the document.
 #include "BenchmarkFloor.h"
 #include "ProbeDatenart.h"
 #include "tazuapi/Defdaten.h"
@@ -71,8 +72,7 @@ const std::string& document() {
 }
 
 // One large fund in one block: 150 investors and 300 attachments of 64 KB
-// of Base64 text. With one block, nothing is gained from reading blocks
-// side by side; its payload is read right behind the query pass.
+// of Base64 text, nearly all of it one payload read behind the query pass.
 const std::string& fundDocument() {
     static const std::string doc = [] {
         std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -157,27 +157,36 @@ void BM_LoadFund(benchmark::State& state) { loadAll(state, fundDocument()); }
 
 // The two passes loading consists of, measured apart: the query pass over
 // the whole document and the runtime reader over each payload.
-void BM_QueryPass(benchmark::State& state) {
+const tazu::util::xml::XmlQuery& transferQuery() {
     using tazu::util::xml::XmlQuery;
-    const std::string& doc = document();
-    XmlQuery root;
-    XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
-    XmlQuery header("NutzdatenHeader", -1);
-    for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                             "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]", "DatenLieferant[1]",
-                             "Zusatz/Info"})
-        header.add(XmlQuery(step, -1));
-    block.add(header);
-    block.add(XmlQuery("Nutzdaten", -1));
-    root.add(block);
-    root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
+    static const XmlQuery root = [] {
+        XmlQuery r;
+        XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
+        XmlQuery header("NutzdatenHeader", -1);
+        for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
+                                 "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
+                                 "DatenLieferant[1]", "Zusatz/Info"})
+            header.add(XmlQuery(step, -1));
+        block.add(header);
+        block.add(XmlQuery("Nutzdaten", -1));
+        r.add(block);
+        r.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
+        return r;
+    }();
+    return root;
+}
+
+void queryPass(benchmark::State& state, const std::string& doc) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(tazu::util::xml::queryXml(doc.data(), doc.size(), root, "", nullptr, "UTF-8"));
+        benchmark::DoNotOptimize(
+            tazu::util::xml::queryXml(doc.data(), doc.size(), transferQuery(), "", nullptr, "UTF-8"));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-void BM_PayloadReader(benchmark::State& state) {
-    const std::string& doc = document();
+void BM_QueryPass(benchmark::State& state) { queryPass(state, document()); }
+void BM_QueryPassFund(benchmark::State& state) { queryPass(state, fundDocument()); }
+
+void payloadReader(benchmark::State& state, const std::string& doc) {
     std::vector<std::pair<const char*, std::size_t>> payloads;
     for (std::size_t at = doc.find("<Nutzdaten>"); at != std::string::npos; at = doc.find("<Nutzdaten>", at + 1)) {
         const std::size_t start = at + 11;
@@ -194,6 +203,9 @@ void BM_PayloadReader(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
+
+void BM_PayloadReader(benchmark::State& state) { payloadReader(state, document()); }
+void BM_PayloadReaderFund(benchmark::State& state) { payloadReader(state, fundDocument()); }
 
 void BM_ProcessNutzdaten(benchmark::State& state) {
     using namespace tazu::ixo2;
@@ -220,7 +232,9 @@ BENCHMARK(BM_LoadNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repeti
 BENCHMARK(BM_BareSax2ParseFund)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_LoadFund)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
 BENCHMARK(BM_QueryPass)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QueryPassFund)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PayloadReader)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PayloadReaderFund)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ProcessNutzdaten)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
@@ -241,12 +255,12 @@ int main(int argc, char** argv) {
         std::printf("document size: %.1f MB\n", size / 1e6);
         if (bare > 0) {
             if (load > 0)
-                std::printf("load / bare SAX2 parse: %.2f (goal: at most 2.00)\n", load / bare);
+                std::printf("load / bare SAX2 parse: %.2f (goal: at most 3.00)\n", load / bare);
             if (process > 0)
                 std::printf("process / bare SAX2 parse: %.2f\n", process / bare);
         }
         if (bareFund > 0 && loadFund > 0)
-            std::printf("one large block of %.1f MB: load / bare SAX2 parse: %.2f\n",
+            std::printf("one large block of %.1f MB: load / bare SAX2 parse: %.2f (goal: at most 2.00)\n",
                         static_cast<double>(fundDocument().size()) / 1e6, loadFund / bareFund);
         std::printf("peak resident memory of a process loading the document: %.1f MB = %.2f x document "
                     "(%.1f MB before the document was read; goal: at most 4.00)\n",

@@ -1,5 +1,6 @@
-// Blocks read beside the query pass: the work queue that does it, and that
-// loading still reports and logs block by block in document order.
+// Loading block by block while the query pass goes on: every payload is
+// read on the calling thread, and loading still reports and logs block by
+// block in document order, stopping at the first block that fails.
 #include "FrameTestSupport.h"
 
 #include "ProbeDatenart.h"
@@ -10,15 +11,13 @@
 #include "tazuixo2/DataProcessingOperations.h"
 #include "tazuixo2/IXOEErklDaten.h"
 #include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/OrderedWorkQueue.h"
 #include "tazuixo2/ReadNutzdaten.h"
 #include "tazuixo2/ResultCodes.h"
 
-#include <algorithm>
-#include <atomic>
-#include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -26,85 +25,31 @@ using namespace tazu::ixo2;
 using frametest::FrameTest;
 namespace iface = tazu::plugin2::iface;
 
-TEST(OrderedWorkQueue, EveryPieceIsDoneOnceAndCollectedInOrder) {
-    for (const std::size_t threads : {0u, 1u, 4u}) {
-        SCOPED_TRACE(threads);
-        OrderedWorkQueue queue(threads);
-        constexpr std::size_t kPieces = 300;
-        std::vector<std::atomic<int>> runs(kPieces);
-        std::vector<std::thread::id> ranOn(kPieces);
-        for (std::size_t i = 0; i < kPieces; ++i)
-            queue.add([&, i] {
-                ++runs[i];
-                ranOn[i] = std::this_thread::get_id();
-            });
-        EXPECT_EQ(queue.size(), kPieces);
-        for (std::size_t i = 0; i < kPieces; ++i) {
-            queue.finish(i);
-            EXPECT_EQ(runs[i].load(), 1) << i;
-        }
-        if (threads == 0)
-            for (const auto& id : ranOn)
-                EXPECT_EQ(id, std::this_thread::get_id());
-    }
-}
-
-TEST(OrderedWorkQueue, AFailingPieceThrowsAtItsFinishOnly) {
-    OrderedWorkQueue queue(2);
-    queue.add([] {});
-    queue.add([] { throw std::runtime_error("zweites"); });
-    queue.add([] {});
-    EXPECT_NO_THROW(queue.finish(0));
-    try {
-        queue.finish(1);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "zweites");
-    }
-    EXPECT_NO_THROW(queue.finish(2));
-    EXPECT_THROW(queue.finish(3), std::out_of_range);
-}
-
-TEST(OrderedWorkQueue, EndingTheQueueDropsWhatNobodyTook) {
-    std::atomic<int> done{0};
-    std::atomic<bool> release{false};
-    std::thread releaser;
-    {
-        OrderedWorkQueue queue(1);
-        // The second piece holds its thread until the queue is ending.
-        queue.add([&] { ++done; });
-        queue.add([&] {
-            while (!release)
-                std::this_thread::yield();
-            ++done;
-        });
-        for (int i = 0; i < 50; ++i)
-            queue.add([&] { ++done; });
-        queue.finish(0);
-        releaser = std::thread([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            release = true;
-        });
-    }
-    releaser.join();
-    // The first and at most the second, which the thread may have taken
-    // before the queue ended; none of the others.
-    EXPECT_GE(done.load(), 1);
-    EXPECT_LE(done.load(), 2);
-}
-
 namespace {
 
-// Reads "<n>k</n>" payloads: block k takes the longer the earlier it comes,
-// so that later blocks are done first; block `failing` throws.
-class SlowReader : public morvelrules_48_0::IXMLReader {
+// The threads of this process as the kernel lists them.
+std::size_t threadsOfProcess() {
+    std::error_code error;
+    std::size_t count = 0;
+    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end;
+         it.increment(error))
+        ++count;
+    return count;
+}
+
+// Reads "<n>k</n>" payloads and notes for each where it ran: which block,
+// on which thread, beside how many threads. Block `failing` throws.
+class RecordingReader : public morvelrules_48_0::IXMLReader {
 public:
-    SlowReader(int blocks, int failing) : blocks(blocks), failing(failing) {}
+    explicit RecordingReader(int failing) : failing(failing) {}
     void read(const char* data, std::size_t length, morvelrules_48_0::LeseZiel& ziel, morvelrules_48_0::ILogger* logger,
               std::vector<morvelrules_48_0::LeseMeldung>*) const override {
         const std::string text(data, length);
         const int k = std::stoi(text.substr(text.find('>') + 1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(blocks - k));
+        blocksRead.push_back(std::to_string(k));
+        if (std::this_thread::get_id() != caller)
+            ++readsOnOtherThreads;
+        threadsWhileReading.push_back(threadsOfProcess());
         logger->warn("gelesen " + std::to_string(k));
         if (k == failing)
             throw std::runtime_error("Block " + std::to_string(k));
@@ -112,17 +57,26 @@ public:
         ziel.daten->addWert(&id, std::to_string(k));
     }
 
+    mutable std::vector<std::string> blocksRead;
+    mutable std::vector<std::size_t> threadsWhileReading;
+    mutable int readsOnOtherThreads = 0;
+
 private:
-    const int blocks;
     const int failing;
+    const std::thread::id caller = std::this_thread::get_id();
 };
 
-std::string documentOf(int blocks) {
+std::string blockNumbered(int k) {
+    return "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>T" + std::to_string(k) +
+           "</NutzdatenTicket></NutzdatenHeader><Nutzdaten><n>" + std::to_string(k) + "</n></Nutzdaten>"
+           "</Nutzdatenblock>";
+}
+
+// Blocks 1 to `blocks`, block `odd` replaced by the given text when set.
+std::string documentOf(int blocks, int odd = 0, const std::string& oddBlock = std::string()) {
     std::string d = "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\"><TransferHeader/><DatenTeil>";
     for (int k = 1; k <= blocks; ++k)
-        d += "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>T" + std::to_string(k) +
-             "</NutzdatenTicket></NutzdatenHeader><Nutzdaten><n>" + std::to_string(k) + "</n></Nutzdaten>"
-             "</Nutzdatenblock>";
+        d += k == odd ? oddBlock : blockNumbered(k);
     return d + "</DatenTeil></Morvel>";
 }
 
@@ -135,54 +89,94 @@ std::vector<std::string> readOrder(const std::vector<std::pair<int, std::string>
     return order;
 }
 
+std::vector<std::string> numbers(int from, int to) {
+    std::vector<std::string> out;
+    for (int k = from; k <= to; ++k)
+        out.push_back(std::to_string(k));
+    return out;
+}
+
 } // namespace
 
-TEST_F(FrameTest, BlocksReadAlongsideAreTakenOverAndLoggedInOrder) {
+TEST_F(FrameTest, BlocksAreReadOnTheCallingThreadAndTakenOverInOrder) {
     frametest::CapturingLogger& logger = frametest::capturedLog();
     logger.foreignLines = 0;
     constexpr int kBlocks = 12;
+    const std::size_t threadsBefore = threadsOfProcess();
 
-    {
-        const SlowReader reader(kBlocks, 0);
-        tazu::host::ProcessingRequest request(documentOf(kBlocks));
-        ASSERT_EQ(readNutzdaten(nullptr, request, &reader, false), rc::OK);
-        const IXONutzdatenListe* liste = asNutzdatenListe(request.getNutzdaten());
-        ASSERT_NE(liste, nullptr);
-        ASSERT_EQ(liste->size(), static_cast<std::size_t>(kBlocks));
-        std::vector<std::string> expected;
-        for (int k = 1; k <= kBlocks; ++k) {
-            const IXOIdentifier id("/n", {1});
-            EXPECT_EQ(liste->at(static_cast<std::size_t>(k - 1)).getWert(&id), std::to_string(k));
-            EXPECT_EQ(liste->at(static_cast<std::size_t>(k - 1)).getNutzdatenTicket(), "T" + std::to_string(k));
-            expected.push_back(std::to_string(k));
-        }
-        EXPECT_EQ(readOrder(logger.lines), expected);
-        // Each block's own lines follow the announcement of its read.
-        std::size_t announced = 0;
-        for (std::size_t i = 0; i < logger.lines.size(); ++i) {
-            if (logger.lines[i].second != "Lese mit IXO-XML Reader")
-                continue;
-            ++announced;
-            ASSERT_LT(i + 1, logger.lines.size());
-            EXPECT_EQ(logger.lines[i + 1].second, "{{ Einstieg >>tazu::ixo2::readXml<<");
-        }
-        EXPECT_EQ(announced, static_cast<std::size_t>(kBlocks));
-    }
+    const RecordingReader reader(0);
+    tazu::host::ProcessingRequest request(documentOf(kBlocks));
+    ASSERT_EQ(readNutzdaten(nullptr, request, &reader, false), rc::OK);
+    EXPECT_EQ(reader.readsOnOtherThreads, 0);
+    EXPECT_EQ(reader.threadsWhileReading, std::vector<std::size_t>(kBlocks, threadsBefore));
+    EXPECT_EQ(threadsOfProcess(), threadsBefore);
 
-    // Block 5 fails: the load answers its code, and nothing read of the
-    // blocks behind it shows in the log.
-    logger.lines.clear();
-    {
-        const SlowReader reader(kBlocks, 5);
-        tazu::host::ProcessingRequest request(documentOf(kBlocks));
-        EXPECT_EQ(readNutzdaten(nullptr, request, &reader, false), rc::LAUFZEITFEHLER);
-        EXPECT_EQ(request.getNutzdaten(), nullptr);
-        EXPECT_EQ(readOrder(logger.lines), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-        EXPECT_TRUE(std::any_of(logger.lines.begin(), logger.lines.end(), [](const auto& line) {
-            return line.second == "Laufzeitfehler aufgetreten, Nachricht: Block 5";
-        }));
+    const IXONutzdatenListe* liste = asNutzdatenListe(request.getNutzdaten());
+    ASSERT_NE(liste, nullptr);
+    ASSERT_EQ(liste->size(), static_cast<std::size_t>(kBlocks));
+    for (int k = 1; k <= kBlocks; ++k) {
+        const IXOIdentifier id("/n", {1});
+        EXPECT_EQ(liste->at(static_cast<std::size_t>(k - 1)).getWert(&id), std::to_string(k));
+        EXPECT_EQ(liste->at(static_cast<std::size_t>(k - 1)).getNutzdatenTicket(), "T" + std::to_string(k));
     }
+    EXPECT_EQ(readOrder(logger.lines), numbers(1, kBlocks));
+    // Each block's own lines follow the announcement of its read.
+    std::size_t announced = 0;
+    for (std::size_t i = 0; i < logger.lines.size(); ++i) {
+        if (logger.lines[i].second != "Lese mit IXO-XML Reader")
+            continue;
+        ++announced;
+        ASSERT_LT(i + 1, logger.lines.size());
+        EXPECT_EQ(logger.lines[i + 1].second, "{{ Einstieg >>tazu::ixo2::readXml<<");
+    }
+    EXPECT_EQ(announced, static_cast<std::size_t>(kBlocks));
     EXPECT_EQ(logger.foreignLines.load(), 0);
+}
+
+// The first block that fails ends the load with its code: no payload behind
+// it is read, and of those read before it only the blocks taken over show in
+// the log. A document that turns out unreadable shows none of them.
+TEST_F(FrameTest, TheFirstFailingBlockEndsTheLoad) {
+    constexpr int kBlocks = 8;
+    const struct {
+        const char* name;
+        std::string document;
+        int failing;
+        int code;
+        std::vector<std::string> read;
+        std::vector<std::string> logged;
+        std::string log;
+    } cases[] = {
+        {"the reader fails on block 5", documentOf(kBlocks), 5, rc::LAUFZEITFEHLER, numbers(1, 5), numbers(1, 5),
+         "Laufzeitfehler aufgetreten, Nachricht: Block 5"},
+        {"block 3 has an empty payload",
+         documentOf(kBlocks, 3, "<Nutzdatenblock><NutzdatenHeader/><Nutzdaten></Nutzdaten></Nutzdatenblock>"), 0,
+         rc::UNLESBAR, numbers(1, 2), numbers(1, 2), "Kein Nutzdaten-Element innerhalb des 3. Nutzdatenblock gefunden"},
+        {"block 3 has two payloads",
+         documentOf(kBlocks, 3, "<Nutzdatenblock><Nutzdaten><n>3</n></Nutzdaten><Nutzdaten><n>3</n></Nutzdaten>"
+                                "</Nutzdatenblock>"),
+         0, rc::MEHRERE_NUTZDATEN, numbers(1, 2), numbers(1, 2),
+         "Mehrere Nutzdaten-Elemente innerhalb des 3. Nutzdatenblocks gefunden"},
+        {"block 3 has a header value outside the characters a block holds",
+         documentOf(kBlocks, 3, "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>&#x1F600;</NutzdatenTicket>"
+                                "</NutzdatenHeader><Nutzdaten><n>3</n></Nutzdaten></Nutzdatenblock>"),
+         0, rc::UNLESBAR, numbers(1, 2), numbers(1, 2), "Fehler beim Einlesen des XML-Daten: "},
+        {"the reader fails on block 2 of a document cut off in block 5",
+         documentOf(kBlocks).substr(0, documentOf(kBlocks).find("<n>5</n>")), 2, rc::UNLESBAR, numbers(1, 2), {},
+         "Fehler beim Lesen der XML-Daten: "},
+    };
+    frametest::CapturingLogger& logger = frametest::capturedLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        logger.lines.clear();
+        const RecordingReader reader(c.failing);
+        tazu::host::ProcessingRequest request(c.document);
+        EXPECT_EQ(readNutzdaten(nullptr, request, &reader, false), c.code);
+        EXPECT_EQ(request.getNutzdaten(), nullptr);
+        EXPECT_EQ(reader.blocksRead, c.read);
+        EXPECT_EQ(readOrder(logger.lines), c.logged);
+        EXPECT_TRUE(logger.contains(c.log));
+    }
 }
 
 namespace {
@@ -209,10 +203,9 @@ std::string blockOf(const std::string& ticket, const std::string& nutzdaten) {
 
 } // namespace
 
-// A payload far larger than the steps in which the pass makes its bytes
-// known is read right behind the pass; the block must hold what a read of
-// the finished payload gives.
-TEST_F(FrameTest, APayloadReadBehindThePassEqualsAReadOfItsBytes) {
+// A large payload read while the pass goes on must give the block what a
+// read of the payload on its own gives.
+TEST_F(FrameTest, ALargePayloadLoadedDuringThePassEqualsAReadOfItsBytes) {
     tazu_probe_1::IXValidator_tazu_probe_1 validator;
     const std::string large = largeProbePayload();
     tazu::host::ProcessingRequest request(transferOf(blockOf("T1", "<Nutzdaten>" + large + "</Nutzdaten>") +
@@ -233,7 +226,7 @@ TEST_F(FrameTest, APayloadReadBehindThePassEqualsAReadOfItsBytes) {
     }
 }
 
-TEST_F(FrameTest, APassThatEndsInsideALargePayloadLeavesNoReaderWaiting) {
+TEST_F(FrameTest, APassThatEndsInsideALargePayloadFailsTheLoad) {
     tazu_probe_1::IXValidator_tazu_probe_1 validator;
     const std::string large = largeProbePayload();
     const struct {
