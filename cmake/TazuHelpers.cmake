@@ -37,7 +37,8 @@ endfunction()
 # tazu_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <seed dir>)
 #   Built only with TAZU_FUZZ (clang). Registered with CTest under the
 #   label "fuzz"; each run lasts TAZU_FUZZ_SECONDS and writes new inputs
-#   into the build tree, never into the seed directory.
+#   into the build tree, never into the seed directory. The work corpus
+#   starts from the seeds and is kept between runs, so it grows run by run.
 function(tazu_add_fuzzer name)
   cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
   if(NOT TAZU_FUZZ)
@@ -99,11 +100,7 @@ function(tazu_add_plugin name)
   cmake_parse_arguments(P "TEST" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${P_SOURCES})
   target_link_libraries(${name} PRIVATE ${P_LIBS})
-  # Sanitizer runtimes are linked into executables only (clang), so a
-  # sanitized plug-in leaves their symbols to the loading program.
-  if(NOT TAZU_SANITIZE)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined)
-  endif()
+  target_link_options(${name} PRIVATE ${TAZU_NO_UNDEFINED})
   if(P_TEST)
     set_target_properties(${name} PROPERTIES
         PREFIX "lib"

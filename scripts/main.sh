@@ -1,28 +1,64 @@
 #!/usr/bin/env bash
-# Sets up, builds and validates the bundled sample transfer documents with
-# the reference host, printing each document's findings.
+# Sets up and builds the plug-ins and the reference host into build/, then
+# checks every sample transfer document with it and compares each result
+# with the one its folder's expected.txt gives. Exits non-zero when the
+# build fails or a sample gives another result.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZU_TESTS=OFF -DTAZU_BENCH=OFF || exit 2
 
-tazu=build/host/tazu
+build=build
+mkdir -p "$build"
+log="$build/main-build.log"
+echo "main: building into $build/ (build output in $log)"
+if ! bash scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "main: the build failed; the whole output is in $log" >&2
+  exit 2
+fi
+
+tazu="$build/host/tazu"
 if [ ! -x "$tazu" ]; then
   echo "main: the reference host was not built" >&2
   exit 2
 fi
-shopt -s nullglob
-samples=(examples/*/*.xml)
-if [ "${#samples[@]}" -eq 0 ]; then
-  echo "main: no sample transfer documents under examples/" >&2
-  exit 0
-fi
+
+rows=()
 status=0
-for f in "${samples[@]}"; do
-  echo "=== $f"
-  "$tazu" check --hints "$f"
-  rc=$?
-  # 1 (findings) and 2 (a fatal result code) are what most samples are
-  # there to show; anything above is a failure of the run itself.
-  [ "$rc" -le 2 ] || status=$rc
+shopt -s nullglob
+for expected in examples/*/expected.txt; do
+  dir="$(dirname "$expected")"
+  while read -r sample options result; do
+    case "$sample" in ''|'#'*) continue ;; esac
+    [ "$options" = "-" ] && options=""
+    echo "=== $dir/$sample${options:+ $options}"
+    # shellcheck disable=SC2086 # options are words
+    "$tazu" check --hints $options "$dir/$sample"
+    actual="$("$tazu" check --hints --format json $options "$dir/$sample" 2>/dev/null |
+              grep -o '"result":-\{0,1\}[0-9]*' | head -n 1 | cut -d: -f2)"
+    verdict=ok
+    if [ "$actual" != "$result" ]; then
+      verdict=DIFFERS
+      status=1
+    fi
+    rows+=("$(printf '%-42s %-12s %-10s %-10s %s' "$dir/$sample" "${options:--}" "$result" "${actual:-none}" "$verdict")")
+  done <"$expected"
+  # A sample without an expectation is a sample nobody checks.
+  for f in "$dir"/*.xml; do
+    if ! grep -q "^$(basename "$f")[[:space:]]" "$expected"; then
+      rows+=("$(printf '%-42s %-12s %-10s %-10s %s' "$f" - none - "NO EXPECTATION")")
+      status=1
+    fi
+  done
 done
+if [ "${#rows[@]}" -eq 0 ]; then
+  echo "main: no examples/*/expected.txt with samples" >&2
+  exit 2
+fi
+
+echo
+printf '%-42s %-12s %-10s %-10s %s\n' sample options expected actual verdict
+printf '%s\n' "${rows[@]}"
+if [ "$status" -ne 0 ]; then
+  echo "main: some samples did not give their expected result" >&2
+fi
 exit "$status"

@@ -2,16 +2,42 @@
 # Installs the Debian packages the build needs (when missing) and
 # configures and builds one tree.
 #
-#   scripts/setup.sh [--deps-only] [BUILD_DIR [extra cmake args...]]
+#   scripts/setup.sh [--deps-only] [--test] [BUILD_DIR [extra cmake args...]]
+#
+# Without --test: what building the plug-ins, libtazuapi and tazu takes,
+# configured without tests and benchmarks. With --test: also the second
+# compiler, GoogleTest, Google Benchmark and the fuzzing and checking
+# tools, configured with tests and benchmarks. The choice is passed to
+# cmake every time, so a build directory always has the options of the
+# command that built it last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
-  libxerces-c-dev libboost-all-dev libpcre2-dev zlib1g-dev libcairo2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core poppler-utils libxml2-utils
+  build-essential cmake ninja-build pkg-config ccache
+  libxerces-c-dev libpcre2-dev zlib1g-dev libcairo2-dev fonts-dejavu-core
+  # Boost: the header-only libraries (algorithm, any, lexical_cast,
+  # multiprecision, optional, property_tree, ...) and the four compiled ones.
+  libboost-dev libboost-date-time-dev libboost-thread-dev libboost-iostreams-dev libboost-system-dev
 )
+test_packages=(
+  clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils libxml2-utils
+)
+
+deps_only=0
+with_tests=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --deps-only) deps_only=1; shift ;;
+    --test) with_tests=1; shift ;;
+    *) break ;;
+  esac
+done
+if [ "$with_tests" -eq 1 ]; then
+  packages+=("${test_packages[@]}")
+fi
 
 install_missing() {
   local missing=()
@@ -28,11 +54,17 @@ install_missing() {
 }
 
 install_missing
-if [ "${1:-}" = "--deps-only" ]; then
+if [ "$deps_only" -eq 1 ]; then
   exit 0
 fi
 
 build_dir="${1:-build}"
 shift || true
-cmake -S . -B "$build_dir" -G Ninja "$@"
+if [ "$with_tests" -eq 1 ]; then
+  kind=(-DTAZU_TESTS=ON -DTAZU_BENCH=ON)
+else
+  kind=(-DTAZU_TESTS=OFF -DTAZU_BENCH=OFF)
+fi
+# Later arguments win: a caller's -DTAZU_BENCH=OFF stands.
+cmake -S . -B "$build_dir" -G Ninja "${kind[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

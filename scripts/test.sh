@@ -1,29 +1,53 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
-# target for a bounded time.
+# under AddressSanitizer and UndefinedBehaviorSanitizer with each compiler
+# and under ThreadSanitizer, and each fuzz target for a bounded time.
+# Its build directories are its own (build-test*), so scripts/main.sh and
+# this script never reconfigure each other's trees.
 #
 #   TAZU_FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
+#   TAZU_TEST_BUILDS    which builds to run (default: "normal asan-gcc asan-clang tsan fuzz")
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
 fuzz_seconds="${TAZU_FUZZ_SECONDS:-60}"
+builds="${TAZU_TEST_BUILDS:-normal asan-gcc asan-clang tsan fuzz}"
 
-bash scripts/setup.sh --deps-only
+bash scripts/setup.sh --deps-only --test
 
-echo "=== normal build" >&2
-bash scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir build --output-on-failure -j "$jobs" -LE fuzz
+wanted() { [[ " $builds " == *" $1 "* ]]; }
 
-echo "=== sanitizer build (address, undefined)" >&2
-bash scripts/setup.sh build-san -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON -DTAZU_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-san --output-on-failure -j "$jobs" -LE fuzz
+if wanted normal; then
+  echo "=== normal build" >&2
+  bash scripts/setup.sh --test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  ctest --test-dir build-test --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
+fi
 
-if [ "$fuzz_seconds" != "0" ]; then
+sanitizer_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+if wanted asan-gcc; then
+  echo "=== sanitizer build (address, undefined; gcc)" >&2
+  CC=gcc CXX=g++ bash scripts/setup.sh --test build-test-asan -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON \
+    -DTAZU_BENCH=OFF
+  env "${sanitizer_env[@]}" ctest --test-dir build-test-asan --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
+fi
+if wanted asan-clang; then
+  echo "=== sanitizer build (address, undefined; clang)" >&2
+  CC=clang CXX=clang++ bash scripts/setup.sh --test build-test-asan-clang -DCMAKE_BUILD_TYPE=Debug \
+    -DTAZU_SANITIZE=ON -DTAZU_BENCH=OFF
+  env "${sanitizer_env[@]}" ctest --test-dir build-test-asan-clang --output-on-failure --no-tests=error -j "$jobs" \
+    -LE fuzz
+fi
+if wanted tsan; then
+  echo "=== sanitizer build (thread)" >&2
+  bash scripts/setup.sh --test build-test-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZU_TSAN=ON -DTAZU_BENCH=OFF
+  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+    ctest --test-dir build-test-tsan --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
+fi
+
+if wanted fuzz && [ "$fuzz_seconds" != "0" ]; then
   echo "=== fuzzing (${fuzz_seconds}s per target)" >&2
-  CC=clang CXX=clang++ bash scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  CC=clang CXX=clang++ bash scripts/setup.sh --test build-test-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAZU_FUZZ=ON -DTAZU_SANITIZE=ON -DTAZU_TESTS=OFF -DTAZU_BENCH=OFF \
     -DTAZU_FUZZ_SECONDS="$fuzz_seconds"
-  ctest --test-dir build-fuzz --output-on-failure -j "$jobs" -L fuzz --no-tests=ignore
+  ctest --test-dir build-test-fuzz --output-on-failure --no-tests=error -j "$jobs" -L fuzz
 fi
