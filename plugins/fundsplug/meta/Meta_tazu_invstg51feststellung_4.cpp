@@ -1,0 +1,33 @@
+#include "meta/Meta_tazu_invstg51feststellung_4.h"
+
+#include <memory>
+
+#include "meta/MetaTabellen.h"
+#include "ruleruntime/meta/EXMLReader.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+namespace {
+
+// The payload arrives as the content of the document element
+// InvStG51Feststellung, which the reader supplies around it; the field
+// paths start below it (/InvSt1, /FB, /Anhaenge).
+std::unique_ptr<morvelrules_48_0::IXMLReader> erzeugeLeser(const morvelrules_48_0::MetaDatenartVZApp&)
+{
+    return std::make_unique<morvelrules_48_0::EXMLReader>("InvStG51Feststellung", "", false, "", true, false);
+}
+
+}  // namespace
+
+const Meta_tazu_invstg51feststellung_4& Meta_tazu_invstg51feststellung_4::getInstance()
+{
+    static const Meta_tazu_invstg51feststellung_4 instance;
+    return instance;
+}
+
+Meta_tazu_invstg51feststellung_4::Meta_tazu_invstg51feststellung_4()
+    : TableMeta({kDatenart, kFeldTabellen, kContainer, nullptr, kLegaleZeichen, kLegaleZeichenAnzahl, erzeugeLeser})
+{
+}
+
+}  // namespace tazu_invstg51feststellung_4
