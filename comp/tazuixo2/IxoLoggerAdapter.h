@@ -15,8 +15,8 @@ public:
 
     // Reads the debug setting of the host once: readers ask for every value.
     explicit IxoLoggerAdapter(plugin2::iface::IHostContext* context);
-    // With the setting already read, for work on threads that must not call
-    // the host.
+    // With the setting already read, so that a load of many payloads asks
+    // the host once.
     explicit IxoLoggerAdapter(Debug debug) : debugEnabled(debug == Debug::kOn) {}
     static Debug debugSetting(plugin2::iface::IHostContext* context);
     ~IxoLoggerAdapter() override = default;

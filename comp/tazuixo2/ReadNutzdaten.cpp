@@ -78,10 +78,6 @@ void readHeader(const XmlResultSet& header, const TransferQuery& q, IXODaten& bl
         block.addZusatzInfo(info);
 }
 
-} // namespace
-
-namespace {
-
 // What loading one block yielded, kept until the blocks are taken over in
 // document order once the pass is over.
 struct BlockLoad {
