@@ -5,12 +5,14 @@
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/IXMLReader.h"
+#include "tazuixo2/IXONutzdatenListe.h"
 #include "tazuixo2/Logging.h"
 #include "tazuixo2/ProcessingContext.h"
 #include "tazuixo2/ProcessingSteps.h"
 #include "tazuixo2/ReadNutzdaten.h"
 #include "tazuixo2/ResultCodes.h"
 #include "tazuixo2/ServiceGuard.h"
+#include "tazuixo2/WriteNutzdaten.h"
 
 namespace tazu::ixo2 {
 
@@ -60,15 +62,31 @@ int DataTypeDataProcessingService::loadNutzdaten(iface::IProcessingRequest& requ
     });
 }
 
-int DataTypeDataProcessingService::loadNutzdatenVariant(iface::IProcessingRequest&, iface::IResultCollector*)
+int DataTypeDataProcessingService::loadNutzdatenVariant(iface::IProcessingRequest& request,
+                                                        iface::IResultCollector* collector)
 {
-    return rc::NICHT_ANGEBOTEN;
+    return definition.loadVariant ? loadNutzdaten(request, collector) : rc::NICHT_ANGEBOTEN;
 }
 
-int DataTypeDataProcessingService::transformNutzdaten(iface::IProcessingRequest&, iface::IDefdaten*,
+int DataTypeDataProcessingService::transformNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten*,
                                                       iface::IResultCollector*)
 {
-    return rc::NICHT_ANGEBOTEN;
+    if (!definition.transform) {
+        return rc::NICHT_ANGEBOTEN;
+    }
+    return guardedCall(traceName("transformNutzdaten").c_str(), rc::INTERN, [&] {
+        const auto* liste = dynamic_cast<const IXONutzdatenListe*>(request.getNutzdaten());
+        if (liste == nullptr) {
+            logLine(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
+            return rc::INKONSISTENT;
+        }
+        std::string text;
+        const int result = writeNutzdaten(getContext(), *validator.getMetaDaten(), *liste, text, true);
+        if (result == 0) {
+            request.setTransformedXml(text);
+        }
+        return result;
+    });
 }
 
 int DataTypeDataProcessingService::processNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten* defdaten,

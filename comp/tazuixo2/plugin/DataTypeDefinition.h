@@ -65,6 +65,11 @@ struct DataTypeDefinition {
     const char* serviceName;
     // Whether the payloads are read as eXML declarations.
     bool exml = false;
+    // Whether the second load variant loads as the first does, and whether
+    // the data blocks are written back on transform; otherwise both answer
+    // that the data type does not offer them.
+    bool loadVariant = false;
+    bool transform = false;
     // Template file name and version of a data type that prints; empty:
     // no "Druckvorlage-Information" in the registration.
     std::string druckvorlageDatei;

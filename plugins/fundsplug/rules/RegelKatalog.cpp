@@ -784,6 +784,6 @@ const RuleDeclaration kKatalog[] = {
 
 }  // namespace
 
-const tazu::ixo2::TableSpan<RuleDeclaration> regelKatalog() { return kKatalog; }
+tazu::ixo2::TableSpan<RuleDeclaration> regelKatalog() { return kKatalog; }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,0 +1,110 @@
+#include "binding/InvStG51FeststellungDefinition.h"
+
+#include "ruleruntime/meta/IIXValidator.h"
+#include "tazuixo2/AnreichernAnhaengeDateigroesse.h"
+#include "tazuixo2/AnreichernEmpfaenger.h"
+#include "tazuixo2/AnreichernMappingInfos.h"
+#include "tazuixo2/CheckAnhaengeVersion.h"
+#include "tazuixo2/CheckCompressedSize.h"
+#include "tazuixo2/CheckContent.h"
+#include "tazuixo2/CheckEingefuegtKennzeichen.h"
+#include "tazuixo2/CheckEmpfaenger.h"
+#include "tazuixo2/CheckMaxNumSammeldaten.h"
+#include "tazuixo2/CheckNdhZusatzInfo.h"
+#include "tazuixo2/CheckNutzdatenTickets.h"
+#include "tazuixo2/CheckPrintWriteAccess.h"
+#include "tazuixo2/CheckTolkDaten.h"
+#include "tazuixo2/DataProcessingInfo.h"
+#include "tazuixo2/IXODaten.h"
+#include "tazuixo2/IxoValidator.h"
+#include "tazuixo2/LoopNutzdaten.h"
+#include "tazuixo2/NutzdatenProcessingSteps.h"
+#include "tazuixo2/ResultCodes.h"
+#include "validator/IXValidator_tazu_invstg51feststellung_4.h"
+
+namespace tazu::invstg51feststellung {
+
+using namespace tazu::ixo2;
+
+const char* const kAnhangPfad = "/Anhaenge/Anhaenge/Anhang/";
+
+namespace {
+
+morvelrules_48_0::IIXValidator& validatorInstance()
+{
+    static tazu_invstg51feststellung_4::IXValidator_tazu_invstg51feststellung_4 validator;
+    return validator;
+}
+
+// The schemas the resolver serves; they join with the schema tables.
+const unsigned char* const kSchemaDaten[] = {nullptr};
+const char* const kSchemaNamen[] = {nullptr};
+const std::uint32_t kSchemaGroessen[] = {0};
+
+}  // namespace
+
+std::unique_ptr<ProcessingSteps> erzeugeVerarbeitung(morvelrules_48_0::IIXValidator& validator,
+                                                     const DataProcessingInfo& info)
+{
+    const morvelrules_48_0::IMetaDatenartVZApp& meta = *validator.getMetaDaten();
+
+    auto proBlock = std::make_unique<NutzdatenProcessingSteps>();
+    proBlock->add(std::make_unique<CheckNdhZusatzInfo>());
+    proBlock->add(std::make_unique<CheckContent>("EmpfaengerId", &IXODaten::getEmpfaengerId, "F", rc::EMPFAENGER));
+    proBlock->add(std::make_unique<CheckEmpfaenger>(info));
+    proBlock->add(std::make_unique<CheckEingefuegtKennzeichen>(meta));
+    proBlock->add(std::make_unique<CheckTolkDaten>(meta));
+    proBlock->add(std::make_unique<CheckAnhaengeVersion>("2"));
+    proBlock->add(std::make_unique<AnreichernAnhaengeDateigroesse>(meta, kAnhangPfad));
+    auto validierung = std::make_unique<IxoValidator>(validator);
+    validierung->registerFreigabedatumPruefen();
+    proBlock->add(std::move(validierung));
+    proBlock->add(std::make_unique<AnreichernMappingInfos>(meta));
+
+    auto verarbeitung = std::make_unique<ProcessingSteps>("InvStG51Feststellung-Verarbeitung");
+    verarbeitung->add(std::make_unique<CheckCompressedSize>(kKomprimiertGrenze));
+    verarbeitung->add(std::make_unique<CheckMaxNumSammeldaten>(info, 0));
+    verarbeitung->add(std::make_unique<CheckNutzdatenTickets>());
+    verarbeitung->add(std::make_unique<CheckPrintWriteAccess>());
+    verarbeitung->add(std::make_unique<LoopNutzdaten>(std::move(proBlock)));
+    verarbeitung->add(std::make_unique<AnreichernEmpfaenger>());
+    return verarbeitung;
+}
+
+const DataTypeDefinition& definition()
+{
+    static const DataTypeDefinition d = [] {
+        DataTypeDefinition def{
+            "InvStG51Feststellung_4",
+            "\xC2\xA7TAZUVERSIONPROD=39, 2, 6, 0",
+            "\xC2\xA7TAZUVERSIONFILE=2023, 39, 2, 6",
+            SettingsList{
+                {"verfahren", "MorvelErklaerung"},
+                {"datenArt", "InvStG51Feststellung"},
+                {"allowNonAuthenticatedTransmission", "false"},
+                {"allowAuthenticatedTransmission", "true"},
+                {"allowPrinting", "true"},
+                {"transformNutzdaten", "true"},
+                {"allowTransportSchluessel", "false"},
+                {"validateXmlFull", "true"},
+                {"maxInputSize", "104857600"},
+                {"allowEchtfall", "false"},
+                {"maxCompressedSize", "52428800"},
+            },
+            {"morvel11_InvStG51Feststellung_4_extern.xsd", "InvStG51Feststellung (1.4-39.2-0)", kSchemaDaten,
+             kSchemaNamen, kSchemaGroessen, kSchemaGroessen},
+            validatorInstance,
+            erzeugeVerarbeitung,
+            "InvStG51FeststellungDataProcessingService",
+        };
+        def.exml = true;
+        def.loadVariant = true;
+        def.transform = true;
+        def.druckvorlageDatei = "4_invstg51feststellung.xml";
+        def.druckvorlageVersion = "1.4";
+        return def;
+    }();
+    return d;
+}
+
+}  // namespace tazu::invstg51feststellung
