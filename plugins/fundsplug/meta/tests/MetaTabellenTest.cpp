@@ -11,15 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "../../../../comp/ruleruntime/meta/tests/TestSteuerung.h"
 #include "meta/Formate.h"
 #include "meta/MetaTabellen.h"
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/IFormatDefinition.h"
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/DarstellungsInformation.h"
+#include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/IMetaContainer.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "ruleruntime/meta/IMetaFeld.h"
+#include "ruleruntime/meta/IXMLReader.h"
+#include "ruleruntime/meta/LeseMeldung.h"
+#include "ruleruntime/meta/LeseZiel.h"
 
 using namespace morvelrules_48_0;
 using namespace tazu_invstg51feststellung_4;
@@ -457,4 +462,53 @@ TEST(FundMeta, FormalCheckOfRepresentativeValues)
         pruefung.einstellungen = &einstellungen;
         EXPECT_EQ(format->check(pruefung, validierung()) == 0, f.gueltig);
     }
+}
+
+// The payload is the content of the data type's element followed by the
+// attachments; the field paths start below the document element, the
+// attachment paths carry the inner Anhaenge level of version 2.
+TEST(FundMeta, ReaderPutsEveryValueUnderAFieldPath)
+{
+    const std::string nutzdaten =
+        "<InvStG51Feststellung version=\"4\">"
+        "<InvSt1><Steuernummer>9198081508152</Steuernummer><Allgemeines><ISIN>DE0008404005</ISIN></Allgemeines>"
+        "</InvSt1>"
+        "<FB><Allgemein><Steuernummer>1</Steuernummer></Allgemein></FB>"
+        "<FB><Allgemein><Steuernummer>2</Steuernummer></Allgemein>"
+        "<AT><EK><Eintragung><Ertragskategorie>8a</Ertragskategorie></Eintragung>"
+        "<Eintragung><Ertragskategorie>9</Ertragskategorie></Eintragung></EK></AT></FB>"
+        "</InvStG51Feststellung>"
+        "<Anhaenge version=\"2\"><Anhang><Dateibezeichnung>a.pdf</Dateibezeichnung></Anhang>"
+        "<Anhang><Dateibezeichnung>b.pdf</Dateibezeichnung></Anhang></Anhaenge>";
+    morvelrules_48_0::test::Steuerung steuerung;
+    DatenImpl daten;
+    LeseZiel ziel;
+    ziel.steuerung = &steuerung;
+    ziel.daten = &daten;
+    std::vector<LeseMeldung> meldungen;
+    boost::any_cast<const IXMLReader*>(meta().getWert("XMLReader"))->read(nutzdaten, ziel, nullptr, &meldungen);
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(steuerung.getVersion(), "4");
+    EXPECT_EQ(steuerung.getAnhaengeVersion(), "2");
+
+    std::map<std::string, std::string> gelesen;
+    for (const auto& [id, wert] : daten.getWerte()) {
+        EXPECT_TRUE(validierung().hasFeld(id.getPath())) << id.getPath();
+        std::string key = id.getPath();
+        for (int i : id.getIndices()) {
+            key += "," + std::to_string(i);
+        }
+        gelesen[key] = wert;
+    }
+    const std::map<std::string, std::string> erwartet = {
+        {"/InvSt1/Steuernummer,1,1", "9198081508152"},
+        {"/InvSt1/Allgemeines/ISIN,1,1,1", "DE0008404005"},
+        {"/FB/Allgemein/Steuernummer,1,1,1", "1"},
+        {"/FB/Allgemein/Steuernummer,2,1,1", "2"},
+        {"/FB/AT/EK/Eintragung/Ertragskategorie,2,1,1,1,1", "8a"},
+        {"/FB/AT/EK/Eintragung/Ertragskategorie,2,1,1,2,1", "9"},
+        {"/Anhaenge/Anhaenge/Anhang/Dateibezeichnung,1,1,1,1", "a.pdf"},
+        {"/Anhaenge/Anhaenge/Anhang/Dateibezeichnung,1,1,2,1", "b.pdf"},
+    };
+    EXPECT_EQ(gelesen, erwartet);
 }
