@@ -92,12 +92,12 @@ struct FeldOptionen {
         o.maxZeile = anzahl;
         return o;
     }
-    constexpr FeldOptionen format(const char* kennzeichen) const {
+    constexpr FeldOptionen mitFormatKennzeichen(const char* kennzeichen) const {
         FeldOptionen o = *this;
         o.formatKennzeichen = kennzeichen;
         return o;
     }
-    constexpr FeldOptionen sonder(const char* druck) const {
+    constexpr FeldOptionen mitSonderdruck(const char* druck) const {
         FeldOptionen o = *this;
         o.sonderdruck = druck;
         return o;
@@ -127,7 +127,7 @@ struct FeldOptionen {
         o.explicitlyMandatory = true;
         return o;
     }
-    constexpr FeldOptionen sbKzAbfrageIndex(const char* indexFeld) const {
+    constexpr FeldOptionen mitSbKzAbfrageIndex(const char* indexFeld) const {
         FeldOptionen o = *this;
         o.indexFieldRequired4SbKzQuery = indexFeld;
         return o;
@@ -137,7 +137,7 @@ struct FeldOptionen {
         o.indexField = true;
         return o;
     }
-    constexpr FeldOptionen usbEbene(std::int32_t ebene) const {
+    constexpr FeldOptionen mitUsbEbene(std::int32_t ebene) const {
         FeldOptionen o = *this;
         o.hierarchyLevel4UsbMapping = ebene;
         return o;

@@ -91,7 +91,14 @@ const FeldBeschreibung kFelder[] = {
               FeldOptionen{}.eingefuegt(eingefuegtKennzeichen::kP).transient()),
     feldZeile(3, "Bezeichnung", "/Anhang/Bezeichnung", kString, FeldOptionen{}.pflicht().alsIndexFeld()),
     feldZeile(4, "Notiz", "/Kopf/Notiz", kString,
-              FeldOptionen{}.zeilen(3).eingefuegt(eingefuegtKennzeichen::kJ).format("X").sonder("S")),
+              FeldOptionen{}
+                  .zeilen(3)
+                  .eingefuegt(eingefuegtKennzeichen::kJ)
+                  .mitFormatKennzeichen("X")
+                  .mitSonderdruck("S")
+                  .ersteSeite()
+                  .mitSbKzAbfrageIndex("Name")
+                  .mitUsbEbene(2)),
     feldTabellenEnde(),
 };
 const FeldBeschreibung* const kFeldTabellen[] = {kFelder, nullptr};
@@ -115,16 +122,19 @@ struct Erwartet {
     bool index;
     const char* formatKennzeichen;
     const char* sonderdruck;
+    bool ersteSeite;
+    int usbEbene;
+    const char* sbKzIndexFeld;  // null: none
 };
 
 TEST(MetaRows, OptionsReachTheMetaModel) {
     const MetaDatenartVZApp modell(kDatenart, kFeldTabellen, kContainer, nullptr);
     const Erwartet faelle[] = {
-        {"Name", 0, 1, "0", "", false, false, false, "", ""},
-        {"Betrag", 1, 1, "7a", "", false, false, false, "", ""},
-        {"Groesse", 2, 1, "0", "P", false, true, false, "", ""},
-        {"Bezeichnung", 3, 1, "0", "", true, false, true, "", ""},
-        {"Notiz", 4, 3, "0", "J", false, false, false, "X", "S"},
+        {"Name", 0, 1, "0", "", false, false, false, "", "", false, -1, nullptr},
+        {"Betrag", 1, 1, "7a", "", false, false, false, "", "", false, -1, nullptr},
+        {"Groesse", 2, 1, "0", "P", false, true, false, "", "", false, -1, nullptr},
+        {"Bezeichnung", 3, 1, "0", "", true, false, true, "", "", false, -1, nullptr},
+        {"Notiz", 4, 3, "0", "J", false, false, false, "X", "S", true, 2, "Name"},
     };
     for (const Erwartet& e : faelle) {
         SCOPED_TRACE(e.name);
@@ -140,8 +150,15 @@ TEST(MetaRows, OptionsReachTheMetaModel) {
         EXPECT_EQ(boost::any_cast<bool>(feld->getWert("IndexField")), e.index);
         EXPECT_EQ(boost::any_cast<std::string>(feld->getWert("FormatKennzeichen")), e.formatKennzeichen);
         EXPECT_EQ(boost::any_cast<std::string>(feld->getWert("Sonderdruck")), e.sonderdruck);
-        EXPECT_EQ(boost::any_cast<int>(feld->getWert("HierarchyLevel4UsbMapping")), -1);
-        EXPECT_EQ(boost::any_cast<const IMetaFeld*>(feld->getWert("IndexFieldRequired4SbKzQuery")), nullptr);
+        EXPECT_EQ(boost::any_cast<bool>(feld->getWert("ErsteSeiteFeld")), e.ersteSeite);
+        EXPECT_EQ(boost::any_cast<int>(feld->getWert("HierarchyLevel4UsbMapping")), e.usbEbene);
+        const auto* sbKzIndex = boost::any_cast<const IMetaFeld*>(feld->getWert("IndexFieldRequired4SbKzQuery"));
+        if (e.sbKzIndexFeld == nullptr) {
+            EXPECT_EQ(sbKzIndex, nullptr);
+        } else {
+            ASSERT_NE(sbKzIndex, nullptr);
+            EXPECT_EQ(boost::any_cast<std::string>(sbKzIndex->getWert("UniqueName")), e.sbKzIndexFeld);
+        }
         // Only the annotated row answers, and with "" as a value, not as none.
         const boost::any bescheid = feld->getWertParams("Annotation", {std::string("_Bescheid")});
         EXPECT_EQ(bescheid.empty(), std::string(e.name) != "Betrag");
