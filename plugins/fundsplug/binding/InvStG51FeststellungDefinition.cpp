@@ -1,5 +1,9 @@
 #include "binding/InvStG51FeststellungDefinition.h"
 
+#include "fundsplug_resources/fondsSchemaAnhaenge.h"
+#include "fundsplug_resources/fondsSchemaNutzdaten.h"
+#include "fundsplug_resources/fondsSchemaNutzdatenart.h"
+#include "fundsplug_resources/fondsSchemaTransfer.h"
 #include "ruleruntime/meta/IIXValidator.h"
 #include "tazuixo2/AnreichernAnhaengeDateigroesse.h"
 #include "tazuixo2/AnreichernEmpfaenger.h"
@@ -36,10 +40,32 @@ morvelrules_48_0::IIXValidator& validatorInstance()
     return validator;
 }
 
-// The schemas the resolver serves; they join with the schema tables.
-const unsigned char* const kSchemaDaten[] = {nullptr};
-const char* const kSchemaNamen[] = {nullptr};
-const std::uint32_t kSchemaGroessen[] = {0};
+namespace res = tazu::invstg51feststellung::resources;
+
+// The schemas the resolver serves: parallel tables ending with a null
+// stream.
+const unsigned char* const kSchemaDaten[] = {
+    res::fondsSchemaNutzdatenart_data, res::fondsSchemaTransfer_data, res::fondsSchemaAnhaenge_data,
+    res::fondsSchemaNutzdaten_data,    nullptr,
+};
+const char* const kSchemaNamen[] = {
+    "InvStG51Feststellung-4.xsd", "morvel11_InvStG51Feststellung_4_extern.xsd", "Anhaenge-simple-2.xsd",
+    "InvStG51Feststellung-4-Nutzdaten.xsd", nullptr,
+};
+const std::uint32_t kSchemaKomprimiert[] = {
+    static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_size),
+    static_cast<std::uint32_t>(res::fondsSchemaTransfer_size),
+    static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_size),
+    static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_size),
+    0,
+};
+const std::uint32_t kSchemaEntpackt[] = {
+    static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_plainSize),
+    static_cast<std::uint32_t>(res::fondsSchemaTransfer_plainSize),
+    static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_plainSize),
+    static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_plainSize),
+    0,
+};
 
 }  // namespace
 
@@ -92,7 +118,7 @@ const DataTypeDefinition& definition()
                 {"maxCompressedSize", "52428800"},
             },
             {"morvel11_InvStG51Feststellung_4_extern.xsd", "InvStG51Feststellung (1.4-39.2-0)", kSchemaDaten,
-             kSchemaNamen, kSchemaGroessen, kSchemaGroessen},
+             kSchemaNamen, kSchemaKomprimiert, kSchemaEntpackt},
             validatorInstance,
             erzeugeVerarbeitung,
             "InvStG51FeststellungDataProcessingService",
