@@ -1,0 +1,93 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_ERMITTLUNGEN_FESTSTELLUNGSBAUSTEINE_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_ERMITTLUNGEN_FESTSTELLUNGSBAUSTEINE_H
+
+#include <vector>
+
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/IXORationalNumber.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/RuleFrame.h"
+#include "ruleruntime/core/RuntimeController.h"
+
+// What the rules on the determinations of an annex ATV share: the space of
+// (investor, annex) positions, the kinds of reference they read, the
+// switch pairs that tell whether a fund gain counts as determined, the
+// shapes of their test chains and their five texts. Everything here is
+// built per rule call on the caller's frame; nothing is kept.
+namespace tazu_invstg51feststellung_4::ermittlungen {
+
+extern const char* const kTextAbleitung;
+extern const char* const kTextPflicht;
+extern const char* const kTextVerbot;
+extern const char* const kTextUebertrag;
+extern const char* const kTextSumme;
+
+// Every (investor, annex ATV) position, at most 150 investors and 366
+// annexes, restricted by the call's index vector; false: the rule does
+// nothing.
+bool anlagenAtv(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes);
+
+// A field of the annex ATV at the position (/FB/AT/...), three layers
+// below the annex.
+morvelrules_48_0::FieldReference anlagefeld(const char* name);
+// A column of the income row under test, read by a row filter.
+morvelrules_48_0::FieldReference zeilenspalte(const char* name);
+// A field of the main form, one for all investors.
+morvelrules_48_0::FieldReference hauptformularfeld(const char* name);
+// A field of the investor at the position (/FB/Allgemein/...).
+morvelrules_48_0::FieldReference anlegerfeld(const char* name);
+
+// A fund gain's two switches: the main form's for all investors and the
+// investor's own.
+struct Schalterpaar {
+    morvelrules_48_0::FieldReference hauptformular;
+    morvelrules_48_0::FieldReference anleger;
+};
+
+Schalterpaar aktiengewinn();
+Schalterpaar abkommensgewinn();
+Schalterpaar teilfreistellungsgewinn();
+
+// Determined: the main form's switch is "1", or else the investor's is.
+bool ermittelt(const morvelrules_48_0::RuntimeController& ctrl, const morvelrules_48_0::IterationState& pos,
+               const Schalterpaar& schalter);
+// Not determined: both switches are "2".
+bool nichtErmittelt(const morvelrules_48_0::RuntimeController& ctrl, const morvelrules_48_0::IterationState& pos,
+                    const Schalterpaar& schalter);
+
+// The switch test of a derivation that reads no switch.
+inline bool ohneSchalter(const morvelrules_48_0::IterationState&) { return true; }
+
+// The derivation: where the field is given, the switches fit and some
+// counted row carries a value, the field must equal the expected value.
+// The expected value is computed before the field is read.
+template <typename Schalter, typename Erwartet>
+void pruefeAbleitung(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, Schalter schalter,
+                     const morvelrules_48_0::ReferenceList& vorhanden, Erwartet erwartet)
+{
+    using namespace morvelrules_48_0;
+    MainValidatorController& ctrl = frame.controller();
+    const FieldReference feld = anlagefeld(feldname);
+    const ReferenceList ziel{feld};
+    frame.reportWhere(feldname, id, kTextAbleitung, [&](const IterationState& pos) {
+        if (!holds(ctrl.allGiven(pos, ziel)) || !schalter(pos) || !holds(ctrl.anyGiven(pos, vorhanden))) {
+            return false;
+        }
+        const IXORationalNumber soll = erwartet(pos);
+        const IXORationalNumber ist = ctrl.getNumber(pos, feld);
+        return holds(ctrl.compareNumbers(NotEqual, ist, soll));
+    });
+}
+
+// The must rule: the field is absent although some counted row carries a
+// value.
+void pruefePflicht(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id,
+                   const morvelrules_48_0::ReferenceList& vorhanden);
+// The must-not rule: the field is given although no counted row carries
+// a value.
+void pruefeVerbot(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id,
+                  const morvelrules_48_0::ReferenceList& vorhanden);
+
+}  // namespace tazu_invstg51feststellung_4::ermittlungen
+
+#endif
