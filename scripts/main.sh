@@ -40,12 +40,12 @@ for expected in examples/*/expected.txt; do
       verdict=DIFFERS
       status=1
     fi
-    rows+=("$(printf '%-42s %-12s %-10s %-10s %s' "$dir/$sample" "${options:--}" "$result" "${actual:-none}" "$verdict")")
+    rows+=("$(printf '%-52s %-12s %-10s %-10s %s' "$dir/$sample" "${options:--}" "$result" "${actual:-none}" "$verdict")")
   done <"$expected"
   # A sample without an expectation is a sample nobody checks.
   for f in "$dir"/*.xml; do
     if ! grep -q "^$(basename "$f")[[:space:]]" "$expected"; then
-      rows+=("$(printf '%-42s %-12s %-10s %-10s %s' "$f" - none - "NO EXPECTATION")")
+      rows+=("$(printf '%-52s %-12s %-10s %-10s %s' "$f" - none - "NO EXPECTATION")")
       status=1
     fi
   done
@@ -56,7 +56,7 @@ if [ "${#rows[@]}" -eq 0 ]; then
 fi
 
 echo
-printf '%-42s %-12s %-10s %-10s %s\n' sample options expected actual verdict
+printf '%-52s %-12s %-10s %-10s %s\n' sample options expected actual verdict
 printf '%s\n' "${rows[@]}"
 if [ "$status" -ne 0 ]; then
   echo "main: some samples did not give their expected result" >&2
