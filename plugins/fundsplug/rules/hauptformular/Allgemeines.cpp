@@ -1,0 +1,208 @@
+// The general statements of form InvSt 1: names, the legal representative
+// and the options and determinations every declaration states.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Vergleiche.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_8(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_8", kHinweisRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference isin1 = relativeRef("ISIN_1", {1, 1, 1});
+    const ReferenceList isin1Liste{isin1};
+    frame.reportWhere(
+        "ISIN_1", "10008",
+        "Die ISIN wurde nicht angegeben. Wenn der Spezial-Investmentfonds / der Altersvorsorgevermögenfonds / die Anteilklasse über eine ISIN verfügt, muss diese auch angegeben werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, isin1Liste));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_9(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_9", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference bezeichnung = relativeRef("Bezeichnung", {1, 1, 1});
+    const ReferenceList bezeichnungListe{bezeichnung};
+    frame.reportWhere(
+        "Bezeichnung", "10009",
+        "Die Bezeichnung des Spezial-Investmentfonds / des Altersvorsorgevermögenfonds / der Anteilklasse muss angegeben werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, bezeichnungListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_10(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_10", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference bezeichnungVertreter = relativeRef("Bezeichnung_Vertreter", {1, 1, 1});
+    const ReferenceList bezeichnungVertreterListe{bezeichnungVertreter};
+    frame.reportWhere("Bezeichnung_Vertreter", "10010", "Der gesetzliche Vertreter muss angegeben werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, bezeichnungVertreterListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_13(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_13", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference to = relativeRef("TO", {1, 1, 1});
+    const ReferenceList toListe{to};
+    frame.reportWhere("TO", "10013", "Es muss eine Aussage zur Ausübung der Transparenzoption getroffen werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, toListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_14(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_14", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference wrp33Abs1 = relativeRef("WR_P33Abs1", {1, 1, 1});
+    const ReferenceList wrp33Abs1Liste{wrp33Abs1};
+    frame.reportWhere("WR_P33Abs1", "10014",
+                      "Es muss eine Aussage zur Ausübung des Wahlrechts zum Steuerabzug getroffen werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, wrp33Abs1Liste));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_15(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_15", kHinweisRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
+    const FieldReference spifGruppeAlle = absoluteRef("/InvSt1/Weiteres/Spezial/SPIF", {1, 1, 1, {1, 99}});
+    const ReferenceList immoTOListe{immoTO};
+    const ReferenceList spifGruppeAlleListe{spifGruppeAlle};
+    frame.reportWhere(
+        "ImmoTO", "10015",
+        "Es wurde eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen. Eine Angabe zu Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds fehlt jedoch.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, immoTOListe)) && holds(ctrl.allAbsent2(s, spifGruppeAlleListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_15a(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_15a", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
+    const FieldReference spifGruppeAlle = absoluteRef("/InvSt1/Weiteres/Spezial/SPIF", {1, 1, 1, {1, 99}});
+    const ReferenceList immoTOListe{immoTO};
+    const ReferenceList spifGruppeAlleListe{spifGruppeAlle};
+    frame.reportWhere(
+        "ImmoTO", "10015a",
+        "Bei einer Beteiligung an einem Spezial-Investmentfonds oder Altersvorsorgevermögenfonds muss eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, immoTOListe)) && holds(ctrl.anyGiven2(s, spifGruppeAlleListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_16(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_16", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
+    const ReferenceList ermittlungAbsetzungsbetraegeListe{ermittlungAbsetzungsbetraege};
+    frame.reportWhere("ErmittlungAbsetzungsbetraege", "10016",
+                      "Es muss eine Aussage zur Ermittlung der Absetzungsbeträge getroffen werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, ermittlungAbsetzungsbetraegeListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_17(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_17", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference kStErklaerung = relativeRef("KStErklaerung", {1, 1, 1});
+    const ReferenceList kStErklaerungListe{kStErklaerung};
+    frame.reportWhere("KStErklaerung", "10017",
+                      "Es muss eine Aussage zur Abgabe einer Körperschaftsteuererklärung getroffen werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, kStErklaerungListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_18(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_18", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference aktiengewinnErmittelt = relativeRef("AktiengewinnErmittelt", {1, 1, 1});
+    const ReferenceList aktiengewinnErmitteltListe{aktiengewinnErmittelt};
+    frame.reportWhere(
+        "AktiengewinnErmittelt", "10018",
+        "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Aktiengewinns für alle Anleger getroffen werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, aktiengewinnErmitteltListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_19(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_19", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltListe{abkommensgewinnErmittelt};
+    frame.reportWhere(
+        "AbkommensgewinnErmittelt", "10019",
+        "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Abkommensgewinns für alle Anleger getroffen werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, abkommensgewinnErmitteltListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_20(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_20", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference tfg = relativeRef("TFG", {1, 1, 1});
+    const ReferenceList tfgListe{tfg};
+    frame.reportWhere(
+        "TFG", "10020",
+        "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Teilfreistellungsgewinns für alle Anleger getroffen werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, tfgListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_426", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
+    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
+    const ReferenceList ermittlungAbsetzungsbetraegeListe{ermittlungAbsetzungsbetraege};
+    const ReferenceList endeGJ1Liste{endeGJ1};
+    frame.reportWhere(
+        "ErmittlungAbsetzungsbetraege", "10426",
+        "Eine Ermittlung der Absetzungsbeträge nach der Nichtbeanstandungsregel laut Rz. 35.37 des BMF-Schreibens vom 21.05.2019, BStBl I 2019, 527, in der für das Geschäftsjahr der Feststellung gültigen Fassung ist nur zulässig für Geschäftsjahre, die vor dem 01.01.2024 enden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, ermittlungAbsetzungsbetraegeListe)) &&
+                   holds(ctrl.allGiven(s, endeGJ1Liste)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ermittlungAbsetzungsbetraege), "4")) &&
+                   holds(vergleicheDaten(ctrl, GreaterEqual,
+                                         {ctrl.getDate(s, endeGJ1), ctrl.dateFromString("01.01.2024", "dd.MM.yyyy")}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_800(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_800", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference gewStErklaerung = relativeRef("GewStErklaerung", {1, 1, 1});
+    const ReferenceList gewStErklaerungListe{gewStErklaerung};
+    frame.reportWhere("GewStErklaerung", "10800",
+                      "Es muss eine Aussage zur Abgabe einer Gewerbesteuererklärung getroffen werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, gewStErklaerungListe));
+                      });
+}
+
+}  // namespace tazu_invstg51feststellung_4

@@ -1,0 +1,300 @@
+// Participations in partnerships and funds, cross-border tax arrangements,
+// the supplementary information and the tax adviser on form InvSt 1.
+#include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
+#include "ruleruntime/formats/IndexHilfen.h"
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Vergleiche.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_55(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/PersG/PG/Regel_55", kHinweisRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference pgName = relativeRef("PG_Name", {1, 1, 1, kCur, 1});
+    const FieldReference pgStNr = relativeRef("PG_StNr", {1, 1, 1, kCur, 1});
+    const ReferenceList felder1{pgName, pgStNr};
+    frame.reportWhere(
+        "PG_StNr", "10055",
+        "Die Bezeichnung und die Steuernummer der Beteiligung an der Personengesellschaft sind gemeinsam anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.partlyGiven(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_55a(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/PersG/Regel_55a", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference persGGruppe = absoluteRef("/InvSt1/Weiteres/PersG", {1, 1, 1});
+    const FieldReference pgStNr = relativeRef("PG_StNr", {1, 1, 1, kCur, 1});
+    const ReferenceList persGGruppeListe{persGGruppe};
+    const ReferenceList pgStNrListe{pgStNr};
+    const std::vector<long> schluesselEbenen{4};
+    const int festeEbene = frame.getSpace().getWildcardLayer();
+    RepetitionNotUniqueErrorCache duplikate;
+    frame.setBeforeChain([&](const IterationState& s) {
+        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
+    });
+    frame.reportWhere(
+        "PG_StNr", "10055a",
+        "Bei zwei oder mehr Beteiligungen an Personengesellschaften wurde dieselbe Steuernummer angeben ($#3$. Beteiligung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, persGGruppeListe)) && holds(ctrl.anyGiven(s, pgStNrListe)) &&
+                   holds(ctrl.isRepetitionNotUnique(s, pgStNrListe, schluesselEbenen, duplikate, festeEbene));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_56(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/SPIF/Regel_56", kHinweisRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference spifName = relativeRef("SPIF_Name", {1, 1, 1, kCur, 1});
+    const FieldReference spifStNr = relativeRef("SPIF_StNr", {1, 1, 1, kCur, 1});
+    const FieldReference spifisin = relativeRef("SPIF_ISIN", {1, 1, 1, kCur, 1});
+    const ReferenceList felder1{spifName, spifStNr, spifisin};
+    frame.reportWhere(
+        "SPIF_Name", "10056",
+        "Die Bezeichnung, die ISIN und die Steuernummer der Beteiligung an dem Spezial-Investmentfonds oder dem Altersvorsorgevermögenfonds sind gemeinsam anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.partlyGiven(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_56a(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/Regel_56a", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference spezialGruppe = absoluteRef("/InvSt1/Weiteres/Spezial", {1, 1, 1});
+    const FieldReference spifisin = relativeRef("SPIF_ISIN", {1, 1, 1, kCur, 1});
+    const ReferenceList spezialGruppeListe{spezialGruppe};
+    const ReferenceList spifisinListe{spifisin};
+    const std::vector<long> schluesselEbenen{4};
+    const int festeEbene = frame.getSpace().getWildcardLayer();
+    RepetitionNotUniqueErrorCache duplikate;
+    frame.setBeforeChain([&](const IterationState& s) {
+        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
+    });
+    frame.reportWhere(
+        "SPIF_ISIN", "10056a",
+        "Bei zwei oder mehr Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds wurde dieselbe ISIN angeben ($#3$. Beteiligung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, spezialGruppeListe)) && holds(ctrl.anyGiven(s, spifisinListe)) &&
+                   holds(ctrl.isRepetitionNotUnique(s, spifisinListe, schluesselEbenen, duplikate, festeEbene));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_56b(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/Regel_56b", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference spezialGruppe = absoluteRef("/InvSt1/Weiteres/Spezial", {1, 1, 1});
+    const FieldReference spifStNr = relativeRef("SPIF_StNr", {1, 1, 1, kCur, 1});
+    const ReferenceList spezialGruppeListe{spezialGruppe};
+    const ReferenceList spifStNrListe{spifStNr};
+    const std::vector<long> schluesselEbenen{4};
+    const int festeEbene = frame.getSpace().getWildcardLayer();
+    RepetitionNotUniqueErrorCache duplikate;
+    frame.setBeforeChain([&](const IterationState& s) {
+        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
+    });
+    frame.reportWhere(
+        "SPIF_StNr", "10056b",
+        "Bei zwei oder mehr Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds wurde dieselbe Steuernummer angeben ($#3$. Beteiligung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, spezialGruppeListe)) && holds(ctrl.anyGiven(s, spifStNrListe)) &&
+                   holds(ctrl.isRepetitionNotUnique(s, spifStNrListe, schluesselEbenen, duplikate, festeEbene));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_57(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_57", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference regNr = relativeRef("RegNr", {1, 1, kCur, 1});
+    const FieldReference offenlegungsnummer = relativeRef("Offenlegungsnummer", {1, 1, kCur, 1});
+    const ReferenceList felder1{regNr, offenlegungsnummer};
+    frame.reportWhere(
+        "RegNr", "10057",
+        "Die Registriernummer und die Offenlegungsnummer sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.partlyGiven(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_58(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_58", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference nochNichtVorliegen = relativeRef("NochNichtVorliegen", {1, 1, kCur, 1});
+    const FieldReference beschreibung = relativeRef("Beschreibung", {1, 1, kCur, 1});
+    const ReferenceList felder1{nochNichtVorliegen, beschreibung};
+    frame.reportWhere(
+        "NochNichtVorliegen", "10058",
+        "Die Angabe, dass noch keine Registriernummer und Offenlegungsnummer vorliegen, und die Bezeichnung der Steuergestaltung sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.partlyGiven(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_59(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_59", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference regNr = relativeRef("RegNr", {1, 1, kCur, 1});
+    const FieldReference offenlegungsnummer = relativeRef("Offenlegungsnummer", {1, 1, kCur, 1});
+    const FieldReference nochNichtVorliegen = relativeRef("NochNichtVorliegen", {1, 1, kCur, 1});
+    const ReferenceList felder1{regNr, offenlegungsnummer};
+    const ReferenceList nochNichtVorliegenListe{nochNichtVorliegen};
+    frame.reportWhere(
+        "NochNichtVorliegen", "10059",
+        "Wenn eine Registriernummer und/oder Offenlegungsnummer angegeben wurde, darf nicht die Aussage getroffen werden, dass noch keine dieser Nummer vorliegt ($#2$. Steuergestaltung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.anyGiven(s, felder1)) && holds(ctrl.allGiven(s, nochNichtVorliegenListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_60(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Qualifiz/Regel_60", kHinweisRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference ergaenzendeAngaben = relativeRef("ErgaenzendeAngaben", {1, 1, 1});
+    const FieldReference ergaenzendeAngabenText = relativeRef("ErgaenzendeAngabenText", {1, 1, 1});
+    const ReferenceList felder1{ergaenzendeAngaben, ergaenzendeAngabenText};
+    frame.reportWhere(
+        "ErgaenzendeAngaben", "10060",
+        "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_61(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Schluss/Steuerberater/Regel_61", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, 1, 1});
+    const FieldReference steuerberaterGruppe = absoluteRef("/InvSt1/Schluss/Steuerberater", {1, 1, 1});
+    const FieldReference stBNamenzeile1 = relativeRef("StB_Namenzeile1", {1, 1, 1, 1});
+    const FieldReference strasse1 = relativeRef("Strasse_1", {1, 1, 1, 1});
+    const FieldReference plzOrt = relativeRef("PLZOrt", {1, 1, 1, 1});
+    const ReferenceList steuerberaterGruppeListe{steuerberaterGruppe};
+    const ReferenceList felder1{stBNamenzeile1, strasse1, plzOrt};
+    frame.reportWhere(
+        "StB_Namenzeile1", "10061",
+        "Der Name des steuerlichen Beraters sowie dessen Straße, Hausnummer, PLZ und Ort sind stets gemeinsam anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, steuerberaterGruppeListe)) && holds(ctrl.anyAbsent(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_672(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Qualifiz/Regel_672", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference ergaenzendeAngaben = relativeRef("ErgaenzendeAngaben", {1, 1, 1});
+    const FieldReference ergaenzendeAngabenText = relativeRef("ErgaenzendeAngabenText", {1, 1, 1});
+    const ReferenceList felder1{ergaenzendeAngaben, ergaenzendeAngabenText};
+    frame.reportWhere(
+        "ErgaenzendeAngaben", "10672",
+        "Die Angabe, dass über die Angaben in der Feststellungserklärung hinaus weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind, und die ergänzenden Angaben zur Feststellungserklärung sind stets gemeinsam anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.partlyGiven(s, felder1));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_701(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/PersG/PG/Regel_701", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference pgStNr = relativeRef("PG_StNr", {1, 1, 1, kCur, 1});
+    const FieldReference pgName = relativeRef("PG_Name", {1, 1, 1, kCur, 1});
+    const ReferenceList pgStNrListe{pgStNr};
+    const ReferenceList pgNameListe{pgName};
+    frame.reportWhere("PG_Name", "10701", "Der Name der Beteiligung an der Personengesellschaft ist anzugeben.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven(s, pgStNrListe)) && holds(ctrl.allAbsent(s, pgNameListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_702(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/SPIF/Regel_702", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference spifStNr = relativeRef("SPIF_StNr", {1, 1, 1, kCur, 1});
+    const FieldReference spifisin = relativeRef("SPIF_ISIN", {1, 1, 1, kCur, 1});
+    const ReferenceList spifStNrListe{spifStNr};
+    const ReferenceList spifisinListe{spifisin};
+    frame.reportWhere(
+        "SPIF_ISIN", "10702",
+        "Der Name der Beteiligung an dem Spezial-Investmentfonds oder dem Altersvorsorgevermögenfonds ist anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, spifStNrListe)) && holds(ctrl.allAbsent(s, spifisinListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_703(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/Regel_703", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference grenzueberschrSteuergestaltungGruppe =
+        absoluteRef("/InvSt1/GrenzueberschrSteuergestaltung", {1, 1});
+    const FieldReference offenlegungsnummer = relativeRef("Offenlegungsnummer", {1, 1, kCur, 1});
+    const ReferenceList grenzueberschrSteuergestaltungGruppeListe{grenzueberschrSteuergestaltungGruppe};
+    const ReferenceList offenlegungsnummerListe{offenlegungsnummer};
+    const std::vector<long> schluesselEbenen{3};
+    const int festeEbene = frame.getSpace().getWildcardLayer();
+    RepetitionNotUniqueErrorCache duplikate;
+    frame.setBeforeChain([&](const IterationState& s) {
+        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 3)) duplikate.clear();
+    });
+    frame.reportWhere(
+        "Offenlegungsnummer", "10703",
+        "Bei zwei oder mehr grenzüberschreitenden Steuergestaltungen wurde dieselbe Offenlegungsnummer angeben ($#2$. Steuergestaltung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, grenzueberschrSteuergestaltungGruppeListe)) &&
+                   holds(ctrl.anyGiven(s, offenlegungsnummerListe)) &&
+                   holds(
+                       ctrl.isRepetitionNotUnique(s, offenlegungsnummerListe, schluesselEbenen, duplikate, festeEbene));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_704(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/Regel_704", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
+        return;
+    const FieldReference grenzueberschrSteuergestaltungGruppe =
+        absoluteRef("/InvSt1/GrenzueberschrSteuergestaltung", {1, 1});
+    const FieldReference regNr = relativeRef("RegNr", {1, 1, kCur, 1});
+    const ReferenceList grenzueberschrSteuergestaltungGruppeListe{grenzueberschrSteuergestaltungGruppe};
+    const ReferenceList regNrListe{regNr};
+    const std::vector<long> schluesselEbenen{3};
+    const int festeEbene = frame.getSpace().getWildcardLayer();
+    RepetitionNotUniqueErrorCache duplikate;
+    frame.setBeforeChain([&](const IterationState& s) {
+        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 3)) duplikate.clear();
+    });
+    frame.reportWhere(
+        "RegNr", "10704",
+        "Bei zwei oder mehr grenzüberschreitenden Steuergestaltungen wurde dieselbe Registriernummer angeben ($#2$. Steuergestaltung).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, grenzueberschrSteuergestaltungGruppeListe)) &&
+                   holds(ctrl.anyGiven(s, regNrListe)) &&
+                   holds(ctrl.isRepetitionNotUnique(s, regNrListe, schluesselEbenen, duplikate, festeEbene));
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4

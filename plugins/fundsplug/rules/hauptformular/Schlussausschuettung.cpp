@@ -1,0 +1,260 @@
+// The distribution for the fiscal year on form InvSt 1: its statement, its
+// decision and payment dates, the partial distribution and the share counts.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Vergleiche.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_35(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_35", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const ReferenceList schlussausschuettungListe{schlussausschuettung};
+    frame.reportWhere("Schlussausschuettung", "10035",
+                      "Es muss eine Aussage zur Ausschüttung für das Geschäftsjahr getroffen werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, schlussausschuettungListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_37(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_37", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
+    const ReferenceList schlussausschuettungListe{schlussausschuettung};
+    const ReferenceList beschluss0Liste{beschluss0};
+    frame.reportWhere(
+        "Beschluss_0", "10037",
+        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es ist das Datum der Beschlussfassung über diese Ausschüttung anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
+                   holds(ctrl.allAbsent(s, beschluss0Liste));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_38(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_38", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
+    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
+    const ReferenceList beschluss0Liste{beschluss0};
+    frame.reportWhere(
+        "Beschluss_0", "10038",
+        "Das Datum des Ausschüttungsbeschlusses darf nicht vor dem Ende des Geschäftsjahres liegen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, beschluss0Liste)) &&
+                   holds(vergleicheDaten(ctrl, LessEqual, {ctrl.getDate(s, beschluss0), ctrl.getDate(s, endeGJ1)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_39(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_39", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
+    const ReferenceList beschluss0Liste{beschluss0};
+    frame.reportWhere(
+        "Beschluss_0", "10039", "Das Beschlusssdatum darf nicht in der Zukunft liegen.", [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, beschluss0Liste)) &&
+                   holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, beschluss0), ctrl.getValidationTime()}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_40(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_40", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
+    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
+    const ReferenceList felder1{endeGJ1, beschluss0};
+    frame.reportWhere(
+        "Beschluss_0", "10040",
+        "Das Datum des Ausschüttungsbeschlusses darf nicht mehr als vier Monate nach Ende des Geschäftsjahres liegen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, felder1)) &&
+                   holds(vergleicheDaten(ctrl, Less,
+                                         {ctrl.addMonths(ctrl.getDate(s, endeGJ1), IXORationalNumber("4")),
+                                          ctrl.getDate(s, beschluss0)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_41(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_41", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
+    const ReferenceList schlussausschuettungListe{schlussausschuettung};
+    const ReferenceList auszahlung0Liste{auszahlung0};
+    frame.reportWhere(
+        "Auszahlung_0", "10041",
+        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es ist das Datum der Auszahlung dieser Ausschüttung anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
+                   holds(ctrl.allAbsent(s, auszahlung0Liste));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_42(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_42", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
+    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
+    const ReferenceList felder1{beschluss0, auszahlung0};
+    frame.reportWhere(
+        "Auszahlung_0", "10042",
+        "Das Datum des Ausschüttungsbeschlusses darf nicht nach dem Datum der Auszahlung liegen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, felder1)) &&
+                   holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, beschluss0), ctrl.getDate(s, auszahlung0)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_43(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_43", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
+    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
+    const ReferenceList felder1{auszahlung0, endeGJ1};
+    frame.reportWhere(
+        "Auszahlung_0", "10043", "Das Datum der Auszahlung darf nicht vor dem Ende des Geschäftsjahres liegen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, felder1)) &&
+                   holds(vergleicheDaten(ctrl, LessEqual, {ctrl.getDate(s, auszahlung0), ctrl.getDate(s, endeGJ1)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_44(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_44", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
+    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
+    const ReferenceList felder1{endeGJ1, auszahlung0};
+    frame.reportWhere(
+        "Auszahlung_0", "10044",
+        "Das Datum der Auszahlung darf nicht mehr als vier Monate nach Ende des Geschäftsjahres liegen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, felder1)) &&
+                   holds(vergleicheDaten(ctrl, Less,
+                                         {ctrl.addMonths(ctrl.getDate(s, endeGJ1), IXORationalNumber("4")),
+                                          ctrl.getDate(s, auszahlung0)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_45(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_45", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
+    const ReferenceList schlussausschuettungListe{schlussausschuettung};
+    const ReferenceList teilaussListe{teilauss};
+    frame.reportWhere(
+        "Teilauss", "10045",
+        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es muss eine Aussage zur Teilausschüttung getroffen werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
+                   holds(ctrl.allAbsent(s, teilaussListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_46(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_46", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
+    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
+    const ReferenceList teilaussListe{teilauss};
+    const ReferenceList teilaussArtListe{teilaussArt};
+    frame.reportWhere(
+        "Teilauss_Art", "10046",
+        "Es wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr um eine Teilausschüttung handelt. Es ist die Art der Teilausschüttung anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, teilaussListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "1")) &&
+                   holds(ctrl.allAbsent(s, teilaussArtListe));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_47(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_47", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const ReferenceList aAnt0Liste{aAnt0};
+    const ReferenceList schlussausschuettungListe{schlussausschuettung};
+    frame.reportWhere(
+        "AAnt_0", "10047",
+        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es sind die ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über diese Ausschüttung anzugeben.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, aAnt0Liste)) && holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1"));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_48(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_48", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference aAntGJE = relativeRef("AAntGJE", {1, 1, 1});
+    const ReferenceList aAntGJEListe{aAntGJE};
+    frame.reportWhere("AAntGJE", "10048",
+                      "Es müssen die ausgegebenen Anteile zum Ende des Geschäftsjahres angegeben werden.",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, aAntGJEListe));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_75(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_75", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
+    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
+    const ReferenceList teilaussArtListe{teilaussArt};
+    const ReferenceList teilaussListe{teilauss};
+    frame.reportWhere(
+        "Teilauss_Art", "10075",
+        "Es wurde in Zeile 21 erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine Teilausschüttung handelt. In Zeile 22 darf damit keine Angabe zur Art der Teilausschüttung erfolgen.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, teilaussArtListe)) && holds(ctrl.allGiven(s, teilaussListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "2"));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_231(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_231", kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
+    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
+    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
+    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
+    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
+    const ReferenceList schlussausschuettungListe{schlussausschuettung};
+    const ReferenceList felder1{beschluss0, auszahlung0, teilauss, teilaussArt, aAnt0};
+    frame.reportWhere(
+        "Schlussausschuettung", "10231",
+        "Es wurde erklärt, dass für das Geschäftsjahr keine Ausschüttung beschlossen und vorgenommen wurde. Somit dürfen keine Angaben zum Datum des Beschlusses, zum Datum der Auszahlung, zur Teilausschüttung und zu den ausgegebenen Anteilen zum Zeitpunkt der Beschlussfassung gemacht werden.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "2")) &&
+                   holds(ctrl.anyGiven(s, felder1));
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4

@@ -1,0 +1,135 @@
+// Fiscal-year amounts of Anlage FB under the transparency option and the
+// real-estate determination.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Vergleiche.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_90", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
+    const FieldReference to = relativeRef("TO", {1, 1, 1});
+    const ReferenceList top36aGruppeListe{top36aGruppe};
+    const ReferenceList toListe{to};
+    frame.reportWhere(
+        "BetEinn", "10090",
+        "Es wurden Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption vorgenommen ($#0$. Anleger). Es wurde jedoch erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, toListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_200(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_200", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
+    const FieldReference p3Nr40 = relativeRef("P3Nr40", {kCur, 1, 1, 1});
+    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
+    const ReferenceList top36aGruppeListe{top36aGruppe};
+    const ReferenceList p3Nr40Liste{p3Nr40};
+    const ReferenceList betEinnListe{betEinn};
+    frame.reportWhere(
+        "P3Nr40", "10200",
+        "Der Betrag darf nicht größer sein als der Betrag, der nach § 30 Absatz 1, 4 und 5 InvStG dem Anleger als Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, p3Nr40Liste)) &&
+                   holds(ctrl.allGiven(s, betEinnListe)) &&
+                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, p3Nr40), ctrl.getNumber(s, betEinn)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_201(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_201", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
+    const FieldReference p8b = relativeRef("P8b", {kCur, 1, 1, 1});
+    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
+    const ReferenceList top36aGruppeListe{top36aGruppe};
+    const ReferenceList p8bListe{p8b};
+    const ReferenceList betEinnListe{betEinn};
+    frame.reportWhere(
+        "P8b", "10201",
+        "Der Betrag darf nicht größer sein als der Betrag, der nach § 30 Absatz 1, 4 und 5 InvStG dem Anleger als Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, p8bListe)) &&
+                   holds(ctrl.allGiven(s, betEinnListe)) &&
+                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, p8b), ctrl.getNumber(s, betEinn)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_202(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_202", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
+    const FieldReference p45Abs1S2Nr1u3 = relativeRef("P45Abs1S2Nr1u3", {kCur, 1, 1, 1});
+    const FieldReference p8b = relativeRef("P8b", {kCur, 1, 1, 1});
+    const ReferenceList top36aGruppeListe{top36aGruppe};
+    const ReferenceList p45Abs1S2Nr1u3Liste{p45Abs1S2Nr1u3};
+    const ReferenceList p8bListe{p8b};
+    frame.reportWhere(
+        "P45Abs1S2Nr1u3", "10202",
+        "Der Betrag darf nicht größer sein als die in Zeile 21 enthaltenen Bezüge im Sinne des § 8b Absatz 1 KStG ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, p45Abs1S2Nr1u3Liste)) &&
+                   holds(ctrl.allGiven(s, p8bListe)) &&
+                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, p45Abs1S2Nr1u3), ctrl.getNumber(s, p8b)}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_P33Abs2u4/Regel_204", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference feststP33Abs2u4Gruppe = absoluteRef("/FB/GJF/Festst_P33Abs2u4", {kCur, 1, 1});
+    const FieldReference immoErtraegevonZSIFanAnlegerdesDSIF =
+        relativeRef("ImmoErtraegevonZSIFanAnlegerdesDSIF", {kCur, 1, 1, 1});
+    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
+    const ReferenceList feststP33Abs2u4GruppeListe{feststP33Abs2u4Gruppe};
+    const ReferenceList immoErtraegevonZSIFanAnlegerdesDSIFListe{immoErtraegevonZSIFanAnlegerdesDSIF};
+    const ReferenceList immoTOListe{immoTO};
+    frame.reportWhere(
+        "ImmoErtraegevonZSIFanAnlegerdesDSIF", "10204",
+        "Es wurde eine Angabe zu der Feststellung zu § 33 Absatz 2 Satz 3 und 4 in Verbindung mit Absatz 4 InvStG bei wirksam ausgeübter Immobilien-Transparenzoption vorgenommen ($#0$. Anleger). Jedoch wurde erklärt, dass die Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG nicht ausgeübt wurde.",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, feststP33Abs2u4GruppeListe)) &&
+                   holds(ctrl.allGiven(s, immoErtraegevonZSIFanAnlegerdesDSIFListe)) &&
+                   ((holds(ctrl.allGiven(s, immoTOListe)) &&
+                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "2"))) ||
+                    holds(ctrl.allAbsent(s, immoTOListe)));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_227(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_227", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
+    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
+    const FieldReference p3Nr40 = relativeRef("P3Nr40", {kCur, 1, 1, 1});
+    const FieldReference p45Abs1S2Nr1u3 = relativeRef("P45Abs1S2Nr1u3", {kCur, 1, 1, 1});
+    const FieldReference p8b = relativeRef("P8b", {kCur, 1, 1, 1});
+    const ReferenceList top36aGruppeListe{top36aGruppe};
+    const ReferenceList felder1{betEinn, p3Nr40, p45Abs1S2Nr1u3, p8b};
+    frame.reportWhere(
+        "BetEinn", "10227",
+        "Die Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption müssen gemeinsam angegeben werden ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.partlyGiven(s, felder1));
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4

@@ -1,0 +1,149 @@
+// Attribution amounts of the fiscal year on Anlage FB.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Vergleiche.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_268", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
+    const FieldReference bestandZurech = relativeRef("BestandZurech", {kCur, 1, 1, 1});
+    const FieldReference vj1 = relativeRef("VJ_1", {kCur, 1, 1, 1, 1});
+    const FieldReference zuBeEB = relativeRef("ZuBe_EB", {kCur, 1, 1, 1, 1});
+    const FieldReference to = relativeRef("TO", {1, 1, 1});
+    const ReferenceList felder1{bestandZurech, vj1, zuBeEB};
+    const ReferenceList toListe{to};
+    frame.reportWhere(
+        "BestandZurech", "10268",
+        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde (Vordruck InvSt 1, Zeile 10). Die Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des Geschäftsjahres fehlen jedoch ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                   holds(ctrl.anyAbsent(s, felder1)) && holds(ctrl.allGiven(s, toListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "1"));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_268a", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference feststZurechnungsbetraegeGruppe =
+        absoluteRef("/FB/GJF/Festst_Zurechnungsbetraege", {kCur, 1, 1});
+    const FieldReference to = relativeRef("TO", {1, 1, 1});
+    const ReferenceList feststZurechnungsbetraegeGruppeListe{feststZurechnungsbetraegeGruppe};
+    const ReferenceList toListe{to};
+    frame.reportWhere(
+        "BestandZurech", "10268a",
+        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde (Vordruck InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven2(s, feststZurechnungsbetraegeGruppeListe)) && holds(ctrl.allGiven(s, toListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_271(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_271", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference zuBeEB = relativeRef("ZuBe_EB", {kCur, 1, 1, 1, 1});
+    const FieldReference vj1 = relativeRef("VJ_1", {kCur, 1, 1, 1, 1});
+    const FieldReference gj1 = relativeRef("GJ_1", {kCur, 1, 1, 1, 1});
+    const FieldReference ausg1 = relativeRef("Ausg_1", {kCur, 1, 1, 1, 1});
+    const FieldReference untergehende1 = relativeRef("Untergehende_1", {kCur, 1, 1, 1, 1});
+    const ReferenceList zuBeEBListe{zuBeEB};
+    const ReferenceList vj1Liste{vj1};
+    frame.reportWhere(
+        "ZuBe_EB", "10271", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, zuBeEBListe)) && holds(ctrl.allGiven(s, vj1Liste)) &&
+                   holds(
+                       vergleicheZahlen(ctrl, NotEqual,
+                                        {ctrl.getNumber(s, zuBeEB), ctrl.getNumber(s, vj1)
+                                                                        .add(ctrl.getNumber(s, gj1))
+                                                                        .subtract(ctrl.getNumber(s, ausg1))
+                                                                        .subtract(ctrl.getNumber(s, untergehende1))}));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_272", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference bestandZurech = relativeRef("BestandZurech", {kCur, 1, 1, 1});
+    const FieldReference zuBeEB = relativeRef("ZuBe_EB", {kCur, 1, 1, 1, 1});
+    const ReferenceList bestandZurechListe{bestandZurech};
+    const ReferenceList zuBeEBListe{zuBeEB};
+    frame.reportWhere("BestandZurech", "10272", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven(s, bestandZurechListe)) && holds(ctrl.allGiven(s, zuBeEBListe)) &&
+                                 holds(vergleicheZahlen(ctrl, NotEqual,
+                                                        {ctrl.getNumber(s, bestandZurech), ctrl.getNumber(s, zuBeEB)}));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_299(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_299", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference untergehende1 = relativeRef("Untergehende_1", {kCur, 1, 1, 1, 1});
+    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
+    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
+    const FieldReference to = relativeRef("TO", {1, 1, 1});
+    const ReferenceList untergehende1Liste{untergehende1};
+    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
+    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
+    const ReferenceList toListe{to};
+    frame.reportWhere(
+        "Untergehende_1", "10299",
+        "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen Zurechnungsbeträge anzugeben ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allAbsent(s, untergehende1Liste)) &&
+                   holds(vergleicheZahlen(ctrl, Less,
+                                          {ctrl.countEqualString("1", s, vGnachGJAlleListe),
+                                           ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})) &&
+                   holds(ctrl.allGiven(s, toListe)) &&
+                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "1"));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_300(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_300", kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
+    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2")});
+    const FieldReference untergehende1 = relativeRef("Untergehende_1", {kCur, 1, 1, 1, 1});
+    const FieldReference ertragsverwendungFilter0 =
+        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
+    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
+    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
+    const ReferenceList untergehende1Liste{untergehende1};
+    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
+    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
+    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
+    frame.reportWhere(
+        "Untergehende_1", "10300",
+        "Die untergegangenen Zurechnungsbeträge aufgrund der Veräußerung von Spezial-Investmentanteilen dürfen nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, untergehende1Liste)) &&
+                   (holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste)) ||
+                    holds(vergleicheZahlen(ctrl, Equal,
+                                           {ctrl.countEqualString("1", s, vGnachGJAlleListe),
+                                            ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})));
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4
