@@ -113,3 +113,29 @@ function(tazu_add_plugin name)
       INSTALL_RPATH "$ORIGIN/../..")
   install(TARGETS ${name} LIBRARY DESTINATION "${TAZU_INSTALL_PLUGIN_DIR}")
 endfunction()
+
+# tazu_add_data_type_plugin(<name> ENTRY <sources>... PARTS <libs>... [REQUIRE <files>...])
+#   A data-type plug-in made with the kit: the entry sources (exports and
+#   validator factory pair) linked with the data type's part libraries
+#   (definition and step list, meta tables, rule tables). A part that is
+#   missing stops the configure step with a message that names it, instead
+#   of leaving the plug-in out of the build.
+function(tazu_add_data_type_plugin name)
+  cmake_parse_arguments(P "" "" "ENTRY;PARTS;REQUIRE" ${ARGN})
+  if(NOT P_ENTRY OR NOT P_PARTS)
+    message(FATAL_ERROR "${name}: a data-type plug-in names its ENTRY sources and its PARTS libraries")
+  endif()
+  foreach(file IN LISTS P_ENTRY P_REQUIRE)
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
+      message(FATAL_ERROR "${name}: ${file} is missing; a data-type plug-in needs its definition, "
+                          "meta tables, rule tables and step list")
+    endif()
+  endforeach()
+  foreach(part IN LISTS P_PARTS)
+    if(NOT TARGET ${part})
+      message(FATAL_ERROR "${name}: the part library ${part} is not defined before the plug-in")
+    endif()
+  endforeach()
+  tazu_add_plugin(${name} SOURCES ${P_ENTRY} LIBS ${P_PARTS} tazuixo2 tazuapi tazu_util)
+  target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+endfunction()
