@@ -2,12 +2,14 @@
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/ProcessingRequest.h"
+#include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
 #include "tazuapi/SettingsObject.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <dirent.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,4 +232,61 @@ TEST(HostLogger, FiltersByLevelAndWritesWholeLines) {
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
     EXPECT_THROW(HostLogger(0, "/nonexistent/dir/log.txt"), std::runtime_error);
+}
+
+TEST(HostLogger, CapturedLinesGoToTheCallerInsteadOfStderr) {
+    HostLogger logger(2);
+    std::vector<LogRecord> lines;
+    logger.capture(&lines);
+    logger.log(1, "below the level");
+    logger.log(2, "note");
+    logger.log(4, "error");
+    logger.capture(nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, 2);
+    EXPECT_EQ(lines[0].text, "note");
+    EXPECT_EQ(lines[1].text, "error");
+}
+
+TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/out.txt";
+    std::ofstream(path) << "old";
+    ::chmod(path.c_str(), 0640);
+    const auto read = [&] {
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const auto files = [&] {
+        int n = 0;
+        if (DIR* d = ::opendir(dir.c_str())) {
+            while (const dirent* e = ::readdir(d))
+                n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+            ::closedir(d);
+        }
+        return n;
+    };
+    std::string error;
+    // A writer that fails half-way: the old file stays, no temporary remains.
+    EXPECT_FALSE(replaceFile(
+        path,
+        [](const std::string& temporary, std::string& why) {
+            std::ofstream(temporary) << "half";
+            why = "broken off";
+            return false;
+        },
+        error));
+    EXPECT_EQ(error, "broken off");
+    EXPECT_EQ(read(), "old");
+    EXPECT_EQ(files(), 1);
+    ASSERT_TRUE(replaceFileWith(path, "new", error)) << error;
+    EXPECT_EQ(read(), "new");
+    EXPECT_EQ(files(), 1);
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u); // the old file's permissions
+    EXPECT_FALSE(replaceFileWith(dir + "/missing/out.txt", "x", error));
+    EXPECT_NE(error.find("cannot create a temporary file in " + dir + "/missing/"), std::string::npos) << error;
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
 }

@@ -1,6 +1,7 @@
 #include "refhost/HostSession.h"
 #include "refhost/JsonWriter.h"
 #include "refhost/Options.h"
+#include "refhost/ReportWriter.h"
 #include "refhost/SchemaInflater.h"
 #include "refhost/TransferDocument.h"
 
@@ -77,6 +78,25 @@ TEST(Options, CommandLines) {
         {{}, false},
         {{"--help"}, true},
         {{"print", "--help"}, true},
+        {{"--version"}, true},
+        {{"help", "check"}, true},
+        {{"help", "nonsense"}, false},
+        // Each command takes its own options and the common ones only.
+        {{"check", "a.xml", "--no-schema", "--plugin", "p", "--log-level", "0"}, true},
+        {{"transform", "a.xml", "--process", "--no-schema"}, true},
+        {{"check", "a.xml", "--process"}, false},
+        {{"check", "a.xml", "--pdf", "o.pdf"}, false},
+        {{"schema", "X", "--plugin", "p"}, false},
+        {{"schema", "X", "--output", "o.xsd", "--format", "json"}, true},
+        {{"selectlists", "X", "--format", "json"}, false},
+        {{"settings", "X", "--key", "k", "--runtime-debug"}, true},
+        {{"plugins", "--hints"}, false},
+        {{"plugins", "--plugin-dir", "d", "--set", "k=v"}, true},
+        // A flag takes no value.
+        {{"check", "a.xml", "--hints=1"}, false},
+        {{"check", "a.xml", "--runtime-debug="}, false},
+        {{"check", "-"}, true},
+        {{"check", "-", "a.xml", "-"}, false},
     };
     for (const Case& c : cases) {
         Options o;
@@ -94,6 +114,29 @@ TEST(Options, CommandLines) {
     EXPECT_EQ(o.testDatum, "20240115");
     EXPECT_EQ(o.args, (std::vector<std::string>{"x.xml", "--file.xml"}));
     EXPECT_EQ(o.settings.front(), std::make_pair(std::string("k"), std::string("v=w")));
+}
+
+TEST(Options, RuntimeDebugAsksForTheLevelsOfItsMessages) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(parse({"check", "a.xml", "--runtime-debug"}, o, error));
+    EXPECT_EQ(o.logLevel, 0);
+    Options given;
+    ASSERT_TRUE(parse({"check", "a.xml", "--runtime-debug", "--log-level", "4"}, given, error));
+    EXPECT_EQ(given.logLevel, 4);
+}
+
+TEST(ReportWriter, FieldMarkersBecomeReadablePaths) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"'$/Morvel[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]/T[1]/A[2]/B[1]$': fehlt", "'T/A[2]/B': fehlt"},
+        {"$/Morvel[1]/DatenTeil[1]/Nutzdatenblock[2]/Nutzdaten[1]/T[1]/B[1]$", "block 2: T/B"},
+        {"$/T[1]/B[3]$ und $/T[1]/C[1]$", "T/B[3] und T/C"},
+        {"kein Feld", "kein Feld"},
+        {"kostet 5$ oder $/offen", "kostet 5$ oder $/offen"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(readableText(in), out) << in;
 }
 
 TEST(TransferDocument, ReadsTheHeaderAndThePayloadRoot) {
