@@ -3,6 +3,7 @@
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/hauptformular/Vergleiche.h"
+#include "rules/hauptformular/Verkaufsfilter.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -18,7 +19,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_228(MainValidatorController& ctrl,
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
     const DataFilter FP_filterCond0(
-        ctrl, {strIs(ertragsverwendung, "2"), compareNumbers(veraeusserteAnteile, Equal, anteileVorVeraeusserung)});
+        ctrl, alleAnteileVeraeussert(ertragsverwendung, veraeusserteAnteile, anteileVorVeraeusserung));
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
     const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
@@ -59,7 +60,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_237(MainValidatorController& ctrl,
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
     const DataFilter FP_filterCond0(
-        ctrl, {strIs(ertragsverwendung, "2"), compareNumbers(veraeusserteAnteile, Equal, anteileVorVeraeusserung)});
+        ctrl, alleAnteileVeraeussert(ertragsverwendung, veraeusserteAnteile, anteileVorVeraeusserung));
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
     const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
@@ -123,8 +124,8 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_437(MainValidatorController& ctrl,
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
     const ReferenceList felder1{veraeusserteAnteile, anteileVorVeraeusserung};
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2"), allGiven(felder1),
-                                           compareNumbers(veraeusserteAnteile, Equal, anteileVorVeraeusserung)});
+    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussertAngegeben(ertragsverwendung, veraeusserteAnteile,
+                                                                          anteileVorVeraeusserung, felder1));
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
     const FieldReference ertragsverwendungFilter0 =
@@ -150,8 +151,8 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_438(MainValidatorController& ctrl,
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
     const ReferenceList felder1{veraeusserteAnteile, anteileVorVeraeusserung};
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2"), allGiven(felder1),
-                                           compareNumbers(veraeusserteAnteile, Equal, anteileVorVeraeusserung)});
+    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussertAngegeben(ertragsverwendung, veraeusserteAnteile,
+                                                                          anteileVorVeraeusserung, felder1));
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
     const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
     const FieldReference ertragsverwendungFilter0 =

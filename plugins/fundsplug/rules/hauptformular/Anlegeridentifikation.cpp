@@ -7,6 +7,43 @@ namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 
+namespace {
+
+// A field that identifies an investor: it may hold its value at no other
+// investor of the declaration. The rules of this kind differ only in the
+// field, the id and the message.
+struct AnlegerMerkmal {
+    const char* regelPfad;
+    const char* feld;  // unique name; also the reported field
+    const char* id;
+    const char* text;
+};
+
+// Reports each investor whose value of the field also stands at another
+// investor. The row filter admits the other investors' rows with the same
+// text, so the filtered reference is given exactly where a twin exists.
+void pruefeEindeutigesMerkmal(MainValidatorController& ctrl, const std::vector<long>& indexes,
+                              const AnlegerMerkmal& merkmal)
+{
+    RuleFrame frame(ctrl, merkmal.regelPfad, kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
+    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
+    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
+    const FieldReference merkmalAussen = relativeRef(merkmal.feld, {kCur, 1, 1}, nullptr, true);
+    const FieldReference merkmalZeile = relativeRef(merkmal.feld, {kCur, 1, 1});
+    const DataFilter FP_filterCond0(ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen),
+                                           compareStrings(merkmalAussen, Equal, merkmalZeile)});
+    const FieldReference merkmalFilter0 = relativeRef(merkmal.feld, {{1, 150}, 1, 1}, &FP_filterCond0);
+    const ReferenceList merkmalFilter0Liste{merkmalFilter0};
+    frame.reportWhere(merkmal.feld, merkmal.id, merkmal.text, [&](const IterationState& s) {
+        return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+               holds(ctrl.anyGiven(s, merkmalFilter0Liste));
+    });
+}
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Regel_203", kFehlerRegel);
@@ -66,148 +103,55 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_210(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_418(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_418", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference steuernummer0Aussen = relativeRef("Steuernummer_0", {kCur, 1, 1}, nullptr, true);
-    const FieldReference steuernummer0 = relativeRef("Steuernummer_0", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen),
-                                           compareStrings(steuernummer0Aussen, Equal, steuernummer0)});
-    const FieldReference steuernummer0Filter0 = relativeRef("Steuernummer_0", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList steuernummer0Filter0Liste{steuernummer0Filter0};
-    frame.reportWhere("Steuernummer_0", "10418",
-                      "Bei zwei oder mehr Anlegern wurde dieselbe Steuernummer angeben ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, steuernummer0Filter0Liste));
-                      });
+    static const AnlegerMerkmal kMerkmal{
+        "/FB/Regel_418", "Steuernummer_0", "10418",
+        "Bei zwei oder mehr Anlegern wurde dieselbe Steuernummer angeben ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_419(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_419", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference wIdNrAussen = relativeRef("W_IdNr", {kCur, 1, 1}, nullptr, true);
-    const FieldReference wIdNr = relativeRef("W_IdNr", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(
-        ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen), compareStrings(wIdNrAussen, Equal, wIdNr)});
-    const FieldReference wIdNrFilter0 = relativeRef("W_IdNr", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList wIdNrFilter0Liste{wIdNrFilter0};
-    frame.reportWhere("W_IdNr", "10419",
-                      "Die Wirtschafts-Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, wIdNrFilter0Liste));
-                      });
+    static const AnlegerMerkmal kMerkmal{
+        "/FB/Regel_419", "W_IdNr", "10419",
+        "Die Wirtschafts-Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_420(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_420", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference isin0Aussen = relativeRef("ISIN_0", {kCur, 1, 1}, nullptr, true);
-    const FieldReference isin0 = relativeRef("ISIN_0", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(
-        ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen), compareStrings(isin0Aussen, Equal, isin0)});
-    const FieldReference isin0Filter0 = relativeRef("ISIN_0", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList isin0Filter0Liste{isin0Filter0};
-    frame.reportWhere("ISIN_0", "10420", "Die ISIN des Anlegers muss eindeutig sein ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, isin0Filter0Liste));
-                      });
+    static const AnlegerMerkmal kMerkmal{"/FB/Regel_420", "ISIN_0", "10420",
+                                         "Die ISIN des Anlegers muss eindeutig sein ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_422(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_422", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference idNrAussen = relativeRef("IdNr", {kCur, 1, 1}, nullptr, true);
-    const FieldReference idNr = relativeRef("IdNr", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(
-        ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen), compareStrings(idNrAussen, Equal, idNr)});
-    const FieldReference idNrFilter0 = relativeRef("IdNr", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList idNrFilter0Liste{idNrFilter0};
-    frame.reportWhere("IdNr", "10422", "Die Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, idNrFilter0Liste));
-                      });
+    static const AnlegerMerkmal kMerkmal{"/FB/Regel_422", "IdNr", "10422",
+                                         "Die Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_423(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_423", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference auslIdAussen = relativeRef("AuslId", {kCur, 1, 1}, nullptr, true);
-    const FieldReference auslId = relativeRef("AuslId", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(
-        ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen), compareStrings(auslIdAussen, Equal, auslId)});
-    const FieldReference auslIdFilter0 = relativeRef("AuslId", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList auslIdFilter0Liste{auslIdFilter0};
-    frame.reportWhere(
-        "AuslId", "10423",
-        "Das ausländische eindeutige Identifikationsmerkmal des Anlegers muss eindeutig sein ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.anyGiven(s, auslIdFilter0Liste));
-        });
+    static const AnlegerMerkmal kMerkmal{
+        "/FB/Regel_423", "AuslId", "10423",
+        "Das ausländische eindeutige Identifikationsmerkmal des Anlegers muss eindeutig sein ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_424(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_424", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference steuernummerAltAussen = relativeRef("SteuernummerAlt", {kCur, 1, 1}, nullptr, true);
-    const FieldReference steuernummerAlt = relativeRef("SteuernummerAlt", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen),
-                                           compareStrings(steuernummerAltAussen, Equal, steuernummerAlt)});
-    const FieldReference steuernummerAltFilter0 = relativeRef("SteuernummerAlt", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList steuernummerAltFilter0Liste{steuernummerAltFilter0};
-    frame.reportWhere("SteuernummerAlt", "10424",
-                      "Die bisherige Steuernummer des Anlegers muss eindeutig sein ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, steuernummerAltFilter0Liste));
-                      });
+    static const AnlegerMerkmal kMerkmal{
+        "/FB/Regel_424", "SteuernummerAlt", "10424",
+        "Die bisherige Steuernummer des Anlegers muss eindeutig sein ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_693(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_693", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference fbGruppeAussen = absoluteRef("/FB", {kCur}, nullptr, true);
-    const FieldReference namenszeile1Aussen = relativeRef("Namenszeile1", {kCur, 1, 1}, nullptr, true);
-    const FieldReference namenszeile1 = relativeRef("Namenszeile1", {kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {comparePositions(fbGruppe, NotEqual, fbGruppeAussen),
-                                           compareStrings(namenszeile1Aussen, Equal, namenszeile1)});
-    const FieldReference namenszeile1Filter0 = relativeRef("Namenszeile1", {{1, 150}, 1, 1}, &FP_filterCond0);
-    const ReferenceList namenszeile1Filter0Liste{namenszeile1Filter0};
-    frame.reportWhere("Namenszeile1", "10693",
-                      "Bei zwei oder mehr Anlegern wurde derselbe Name angeben ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, namenszeile1Filter0Liste));
-                      });
+    static const AnlegerMerkmal kMerkmal{"/FB/Regel_693", "Namenszeile1", "10693",
+                                         "Bei zwei oder mehr Anlegern wurde derselbe Name angeben ($#0$. Anleger)."};
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
 }
 
 }  // namespace tazu_invstg51feststellung_4
