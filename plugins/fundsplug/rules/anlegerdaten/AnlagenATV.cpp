@@ -1,0 +1,146 @@
+// Which kinds of Anlage ATV an investor has, by the income use of each annex:
+// the final distribution, at most one annex per kind, the transparency option.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/anlegerdaten/Regelbausteine.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+using namespace anlegerdaten;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/Regel_80", kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
+    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
+    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
+    const DataFilter FP_filterCond0(
+        ctrl, {strIs(ertragsverwendung, "2"), compareNumbers(veraeusserteAnteile, Equal, anteileVorVeraeusserung)});
+    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
+    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
+    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
+    const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
+    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
+    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
+    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
+    const ReferenceList schlussausschuettungTeilauss{schlussausschuettung, teilauss};
+    const ReferenceList wegfallSPIFListe{wegfallSPIF};
+    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
+    const ReferenceList verschmelzungListe{verschmelzung};
+    const ReferenceList austrittListe{austritt};
+    const ReferenceList vollstaendigeVeraeusserung{
+        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0)};
+    frame.reportWhere(
+        "Ertragsverwendung", "10080",
+        "Es muss eine Anlage ATV für die Schlussausschüttung ausgefüllt werden ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
+                   holds(ctrl.allGiven(s, schlussausschuettungTeilauss)) &&
+                   textIst(ctrl, s, schlussausschuettung, "1") && textIst(ctrl, s, teilauss, "2") &&
+                   holds(ctrl.allAbsent(s, wegfallSPIFListe)) &&
+                   holds(ctrl.noneInList(s, ertragsverwendungAlleListe, TextSet{"3"})) &&
+                   ((holds(ctrl.allAbsent(s, verschmelzungListe)) && holds(ctrl.allAbsent(s, austrittListe))) ||
+                    (holds(ctrl.allGiven(s, verschmelzungListe)) && textIst(ctrl, s, verschmelzung, "1") &&
+                     holds(ctrl.allAbsent(s, vollstaendigeVeraeusserung))));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_81(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/Regel_81", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
+    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
+    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
+    const IXORationalNumber eins("1");
+    frame.reportWhere(
+        "Ertragsverwendung", "10081",
+        "Es dürfen nicht mehrere Anlagen ATV für die Schlussausschüttung ausgefüllt werden ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
+                   holds(ctrl.compareNumbers(Greater, ctrl.countEqualString("3", s, ertragsverwendungAlleListe), eins));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_85(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/Regel_85", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
+    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
+    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
+    const IXORationalNumber eins("1");
+    frame.reportWhere(
+        "Ertragsverwendung", "10085",
+        "Es dürfen nicht mehrere Anlagen ATV für die Thesauerierung ausgefüllt werden ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
+                   holds(ctrl.compareNumbers(Greater, ctrl.countEqualString("4", s, ertragsverwendungAlleListe), eins));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_86(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/Regel_86", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
+    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
+    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
+    const IXORationalNumber eins("1");
+    frame.reportWhere(
+        "Ertragsverwendung", "10086",
+        "Es dürfen nicht mehrere Anlagen ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
+                   holds(ctrl.compareNumbers(Greater, ctrl.countEqualString("5", s, ertragsverwendungAlleListe), eins));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_89(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/Regel_89", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
+    const FieldReference transparenzoptionFB = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
+    const FieldReference transparenzoption = relativeRef("TO", {1, 1, 1});
+    const ReferenceList transparenzoptionFBListe{transparenzoptionFB};
+    const ReferenceList transparenzoptionListe{transparenzoption};
+    frame.reportWhere(
+        "BetEinn", "10089",
+        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde. Die Angaben zu den diesbezüglichen Feststellungen fehlen jedoch ($#0$. Anleger).",
+        [&](const IterationState& s) {
+            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
+                   holds(ctrl.allAbsent(s, transparenzoptionFBListe)) &&
+                   holds(ctrl.allGiven(s, transparenzoptionListe)) && textIst(ctrl, s, transparenzoption, "1");
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_82(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_82", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
+    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
+    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
+    const ReferenceList allgemeinesATVListe{allgemeinesATV};
+    const ReferenceList ertragsverwendungListe{ertragsverwendung};
+    const ReferenceList zwaDatumListe{zwaDatum};
+    frame.reportWhere(
+        "ZWA_Datum", "10082",
+        "Das Datum der Zwischenausschüttung muss in der Anlage ATV angegeben werden ($#0$. Anleger, $#1$. Anlage ATV ).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, allgemeinesATVListe)) && holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
+                   textIst(ctrl, s, ertragsverwendung, "1") && holds(ctrl.allAbsent(s, zwaDatumListe));
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4

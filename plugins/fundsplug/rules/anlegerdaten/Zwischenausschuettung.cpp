@@ -1,0 +1,90 @@
+// An interim distribution of an Anlage ATV against the investor's entry and
+// exit. Rules 552a and 810 find the payment date through the row of the
+// interim-distribution table whose resolution date is the annex's.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/anlegerdaten/Regelbausteine.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+using namespace anlegerdaten;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_552(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_552", kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
+    const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
+    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
+    const ReferenceList zwaDatumListe{zwaDatum};
+    const ReferenceList eintrittListe{eintritt};
+    const ReferenceList austrittListe{austritt};
+    frame.reportWhere(
+        "ZWA_Datum", "10552",
+        "Angaben zu einer Zwischenausschüttung, deren Datum der Beschlussfassung vor dem Eintrittsdatum des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allGiven(s, eintrittListe)) &&
+                   (holds(ctrl.allAbsent(s, austrittListe)) ||
+                    (holds(ctrl.allGiven(s, austrittListe)) && datumVergleich(ctrl, s, austritt, Greater, eintritt))) &&
+                   datumVergleich(ctrl, s, eintritt, Greater, zwaDatum);
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_552a(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_552a", kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference beschlussZwischen = relativeRef("Beschluss_1", {1, 1, kCur, 1});
+    const FieldReference zwaDatumDerRegel = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1}, nullptr, true);
+    const DataFilter FP_filterCond0(ctrl, {compareDates(beschlussZwischen, Equal, zwaDatumDerRegel)});
+    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
+    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
+    const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
+    const ReferenceList zwaDatumListe{zwaDatum};
+    const ReferenceList austrittListe{austritt};
+    const ReferenceList eintrittListe{eintritt};
+    const ReferenceList auszahlungZwischen0{relativeRef("Auszahlung_1", {1, 1, {1, 25}, 1}, &FP_filterCond0)};
+    frame.reportWhere(
+        "ZWA_Datum", "10552a",
+        "Angaben zu einer Zwischenausschüttung, deren Datum der Auszahlung nach dem Austrittsdatum des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allGiven(s, austrittListe)) &&
+                   (holds(ctrl.allAbsent(s, eintrittListe)) ||
+                    (holds(ctrl.allGiven(s, eintrittListe)) && datumVergleich(ctrl, s, eintritt, Less, austritt))) &&
+                   datumVergleich(ctrl, s, austritt, Less, ctrl.firstDate(s, auszahlungZwischen0));
+        });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_810(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_810", kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference beschlussZwischen = relativeRef("Beschluss_1", {1, 1, kCur, 1});
+    const FieldReference zwaDatumDerRegel = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1}, nullptr, true);
+    const DataFilter FP_filterCond0(ctrl, {compareDates(beschlussZwischen, Equal, zwaDatumDerRegel)});
+    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
+    const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
+    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
+    const ReferenceList zwaDatumListe{zwaDatum};
+    const ReferenceList eintrittAustritt{eintritt, austritt};
+    const ReferenceList auszahlungZwischen0{relativeRef("Auszahlung_1", {1, 1, {1, 25}, 1}, &FP_filterCond0)};
+    frame.reportWhere(
+        "ZWA_Datum", "10810",
+        "Angaben zu einer Zwischenausschüttung, deren Datum der Auszahlung nach dem Austrittsdatum des Anlegers liegt und deren Datum der Beschlussfassung vor dem Eintrittsdatum des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
+        [&](const IterationState& s) {
+            return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allGiven(s, eintrittAustritt)) &&
+                   datumVergleich(ctrl, s, eintritt, Less, austritt) &&
+                   datumVergleich(ctrl, s, austritt, Less, ctrl.firstDate(s, auszahlungZwischen0)) &&
+                   datumVergleich(ctrl, s, eintritt, Greater, zwaDatum);
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4
