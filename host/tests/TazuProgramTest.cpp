@@ -1,4 +1,5 @@
 // The tazu program driven from outside, with the test plug-ins.
+#include "LoopbackListener.h"
 #include "ProgramRunner.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,11 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
-#include <arpa/inet.h>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fstream>
-#include <netinet/in.h>
 #include <sstream>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -437,35 +435,6 @@ TEST(TazuProgram, SchemaOutputReplacesTheFileWholeOrNotAtAll) {
 
 namespace {
 
-// A listener on the loopback address that never answers: a connection to
-// it is queued by the kernel, so one that was made is found afterwards.
-class Listener {
-public:
-    Listener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(fd_, 16);
-        socklen_t n = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &n);
-        port_ = ntohs(a.sin_port);
-    }
-    ~Listener() { ::close(fd_); }
-    int port() const { return port_; }
-    int connections() const {
-        int count = 0;
-        for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0; ++count)
-            ::close(c);
-        return count;
-    }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 std::string withRootAttributes(const std::string& file, const std::string& attributes) {
     std::ifstream in(data(file));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -477,9 +446,9 @@ std::string withRootAttributes(const std::string& file, const std::string& attri
 } // namespace
 
 TEST(TazuProgram, NoDocumentMakesTheHostOpenWhatItNames) {
-    const Listener listener;
+    const LoopbackListener listener;
     ASSERT_GT(listener.port(), 0);
-    const std::string url = "http://127.0.0.1:" + std::to_string(listener.port());
+    const std::string url = listener.url();
     const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ";
     char dir[] = "/tmp/tazu-fetch-XXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);

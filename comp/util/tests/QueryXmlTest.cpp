@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "LoopbackListener.h"
 #include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryXml.h"
 
@@ -613,4 +614,26 @@ TEST(QueryXml, DeeperThanTheLimitIsRefusedWhileReading) {
     // A million levels end at the first element too deep, not after the
     // quadratic walk of the whole document (minutes, past the test's limit).
     EXPECT_EQ(queryXml(nested(1000000), XmlQuery("/e", -1)).getErrorMessage(), message);
+}
+
+TEST(QueryXml, NothingTheDocumentNamesIsFetched) {
+    const LoopbackListener listener;
+    ASSERT_GT(listener.port(), 0);
+    const std::string xsi = "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" ";
+    const std::vector<std::string> roots = {
+        "<r " + xsi + "xsi:schemaLocation=\"urn:x " + listener.url() + "/a.xsd\" xmlns=\"urn:x\">",
+        "<r " + xsi + "xsi:noNamespaceSchemaLocation=\"" + listener.url() + "/b.xsd\">",
+        "<r " + xsi + "xsi:noNamespaceSchemaLocation=\"file:///etc/shadow\">",
+    };
+    for (const std::string& root : roots) {
+        SCOPED_TRACE(root);
+        const std::string doc = root + "<a>1</a></r>";
+        for (const bool stepwise : {false, true}) {
+            XmlParseContextHolder holder;
+            const XmlResultSet r = queryXml(doc, XmlQuery("/r/a"), "", stepwise ? &holder : nullptr);
+            ASSERT_FALSE(r.hasError()) << r.getErrorMessage();
+            EXPECT_EQ(r.getValues(0), (std::vector<std::string>{"1"}));
+        }
+    }
+    EXPECT_EQ(listener.connections(), 0);
 }
