@@ -1,0 +1,299 @@
+// The identity of each Anlage WAGE entry: category, sub-category and investor
+// kind together, the admissible sub-categories, the category as a number,
+// three investor kinds per group, the sort order and the income of line 307.
+#include <algorithm>
+#include <iterator>
+
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/ValueLists.h"
+#include "rules/ertraege_anhaenge/Positionen.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+using namespace ertraege_anhaenge;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_92(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_92", kFehlerRegel);
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const ReferenceList eintragungOnly{eintragung};
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList schluessel{ertragskategorie, unterkategorie, anlegerart};
+    frame.reportWhere("Ertragskategorie", "10092",
+                      "Die Ertragskategorie, die Unterkategorie und die Art des Anlegers müssen stets gemeinsam "
+                      "angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          return holds(ctrl.anyAbsent(s, schluessel));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_93(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_93", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const ReferenceList eintragungOnly{eintragung};
+    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList lfdEKOnly{lfdEK};
+    frame.reportWhere("LfdEK", "10093",
+                      "Die nach §§ 37 bis 41 Absatz 1 InvStG ermittelten Einkünfte müssen angegeben werden "
+                      "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          return holds(ctrl.allAbsent(s, lfdEKOnly));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_110(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_110", kFehlerRegel);
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const ReferenceList eintragungOnly{eintragung};
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList kategorien{ertragskategorie, unterkategorie};
+    const StringValueSet auslandsKategorien = makeValueSet("1", "2", "3", "4", "8", "8a", "9", "9a", "10",
+                                                           "10a", "11", "12", "13", "14", "16", "17", "18", "19");
+    const StringValueSet werte123 = makeValueSet("1", "2", "3");
+    frame.reportWhere("Unterkategorie", "10110",
+                      "Für die Ertragskategorie 1 bis 4, 8 bis 14 oder 16 bis 19 sind nur die Unterkategorien "
+                      "1, 2 und 3 zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, kategorien))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, auslandsKategorien))) return false;
+                          return holds(ctrl.isNotInList(s, unterkategorie, werte123));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_111(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_111", kFehlerRegel);
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const ReferenceList eintragungOnly{eintragung};
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList kategorien{ertragskategorie, unterkategorie};
+    const StringValueSet werte515 = makeValueSet("5", "15");
+    const StringValueSet werte45 = makeValueSet("4", "5");
+    frame.reportWhere("Unterkategorie", "10111",
+                      "Für die Ertragskategorie 5 oder 15 sind nur die Unterkategorien 4 und 5 zulässig ($#0$. "
+                      "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, kategorien))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte515))) return false;
+                          return holds(ctrl.isNotInList(s, unterkategorie, werte45));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_112(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_112", kFehlerRegel);
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const ReferenceList eintragungOnly{eintragung};
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList kategorien{ertragskategorie, unterkategorie};
+    const StringValueSet werte67 = makeValueSet("6", "7");
+    frame.reportWhere("Unterkategorie", "10112",
+                      "Für die Ertragskategorie 6 oder 7 ist nur die Unterkategorie 6 zulässig ($#0$. Anleger, "
+                      "$#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, kategorien))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte67))) return false;
+                          return holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, unterkategorie), "6"));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_149(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Regel_149", kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const FieldReference eintragungHier = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur}, nullptr, true);
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference ertragskategorieHier = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const DataFilter FP_filterCond0(ctrl, {comparePositions(eintragung, Less, eintragungHier),
+                                            compareStrings(ertragskategorie, Equal, ertragskategorieHier),
+                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
+    const DataFilter FP_filterCond1(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
+                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
+    const DataFilter FP_filterCond2(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
+                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
+    const FieldReference kategorieDavor = relativeRef("Ertragskategorie", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond0);
+    const FieldReference anlegerartGruppe = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
+    const FieldReference anlegerartDoppelt = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond2);
+    const ReferenceList kategorieDavorOnly{kategorieDavor};
+    const ReferenceList anlegerartGruppeOnly{anlegerartGruppe};
+    const ReferenceList anlegerartDoppeltOnly{anlegerartDoppelt};
+    const IXORationalNumber drei("3");
+    const ReferenceList eintragungOnly{eintragung};
+    frame.reportWhere("Anlegerart", "10149",
+                      "Für jede Ertragskategorie mit Unterkategorie müssen für jede Anlegerart (also immer "
+                      "dreimal) Angaben gemacht werden ($#0$. Anleger, $#1$. Anlage ATV).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          if (!holds(ctrl.allAbsent(s, kategorieDavorOnly))) return false;
+                          return (holds(ctrl.compareNumbers(Less, ctrl.countGiven(s, anlegerartGruppeOnly), drei)) ||
+                                  holds(ctrl.hasDuplicateValues(s, anlegerartDoppeltOnly)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_446(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Regel_446", kHinweisRegel);
+    if (frame.isPartialValidation()) return;
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference ertragskategorieHier = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const DataFilter FP_filterCond0(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
+                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
+    const DataFilter FP_filterCond1(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
+                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
+    const FieldReference lfdEKGruppe0 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0);
+    const FieldReference lfdEKGruppe1 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1);
+    const ReferenceList lfdEKGruppe0Only{lfdEKGruppe0};
+    const ReferenceList lfdEKGruppe1Only{lfdEKGruppe1};
+    const IXORationalNumber eins("1");
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const ReferenceList eintragungOnly{eintragung};
+    frame.reportWhere("LfdEK", "10446",
+                      "Die für eine Ertragskategorie und Unterkategorie nach §§ 37 bis 41 Absatz 1 InvStG "
+                      "ermittelten Einkünfte (vor Berücksichtigung einer unterjährigen Kürzung aufgrund der "
+                      "Veräußerung der Spezial-Investmentanteile) sollten bei den Ertragskategorien 1 bis 7 und "
+                      "10 bis 19 für alle Anlegerarten laut Zeile 306 gleich sein ($#0$. Anleger, $#1$. Anlage "
+                      "ATV).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          if (!holds(ctrl.anyGiven(s, lfdEKGruppe0Only))) return false;
+                          return holds(ctrl.compareNumbers(Greater, ctrl.numberOfDifferentNumbers(s, lfdEKGruppe1Only), eins));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_690(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_690", kFehlerRegel);
+    if (!eintraege(frame, indexes, 1)) return;
+    // The category as a number, in the order the alternatives are tried.
+    struct Kategoriezahl {
+        const char* kategorie;
+        const char* zahl;
+    };
+    static const Kategoriezahl kZahlen[] = {
+        {"8a", "85"},
+        {"9a", "95"},
+        {"10a", "105"},
+        {"1", "10"},
+        {"2", "20"},
+        {"3", "30"},
+        {"4", "40"},
+        {"5", "50"},
+        {"6", "60"},
+        {"7", "70"},
+        {"8", "80"},
+        {"9", "90"},
+        {"10", "100"},
+        {"11", "110"},
+        {"12", "120"},
+        {"13", "130"},
+        {"14", "140"},
+        {"15", "150"},
+        {"16", "160"},
+        {"17", "170"},
+        {"18", "180"},
+        {"19", "190"},
+    };
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference ertragskategorieAlsZahl = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList ertragskategorieOnly{ertragskategorie};
+    const ReferenceList ertragskategorieAlsZahlOnly{ertragskategorieAlsZahl};
+    frame.reportWhere("Ertragskategorie_alsZahl", "10690",
+                      "Die Berechnungsregel muss als Zahl gespeichert werden ($#0$. Anleger, $#1$. Anlage ATV, "
+                      "$#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, ertragskategorieAlsZahlOnly))) return false;
+                          return std::any_of(std::begin(kZahlen), std::end(kZahlen), [&](const Kategoriezahl& z) {
+                              return holds(ctrl.allGiven(s, ertragskategorieOnly)) &&
+                                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragskategorie), z.kategorie)) &&
+                                     holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, ertragskategorieAlsZahl), z.zahl));
+                          });
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_690a(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_690a", kFehlerRegel);
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList ertragskategorieOnly{ertragskategorie};
+    const FieldReference ertragskategorieAlsZahl = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList ertragskategorieAlsZahlOnly{ertragskategorieAlsZahl};
+    frame.reportWhere("Ertragskategorie_alsZahl", "10690a",
+                      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
+                          return holds(ctrl.allAbsent(s, ertragskategorieAlsZahlOnly));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_691(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Regel_691", kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!eintraege(frame, indexes, 1)) return;
+    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
+    const FieldReference anlegerartHier = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
+    const FieldReference eintragungHier = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur}, nullptr, true);
+    const FieldReference ertragskategorieAlsZahl = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1});
+    const FieldReference ertragskategorieAlsZahlHier = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const DataFilter FP_filterCond0(ctrl, {compareNumbers(anlegerart, Greater, anlegerartHier),
+                                            comparePositions(eintragung, Less, eintragungHier)});
+    const DataFilter FP_filterCond1(ctrl, {compareStrings(anlegerart, Equal, anlegerartHier),
+                                            compareNumbers(ertragskategorieAlsZahl, Greater, ertragskategorieAlsZahlHier),
+                                            comparePositions(eintragung, Less, eintragungHier)});
+    const DataFilter FP_filterCond2(ctrl, {compareNumbers(unterkategorie, Greater, unterkategorieHier),
+                                            compareStrings(anlegerart, Equal, anlegerartHier),
+                                            compareStrings(ertragskategorieAlsZahl, Equal, ertragskategorieAlsZahlHier),
+                                            comparePositions(eintragung, Less, eintragungHier)});
+    const FieldReference anlegerartDavor = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond0);
+    const FieldReference kategorieZahlDavor = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
+    const FieldReference unterkategorieDavor = relativeRef("Unterkategorie", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond2);
+    const ReferenceList anlegerartDavorOnly{anlegerartDavor};
+    const ReferenceList kategorieZahlDavorOnly{kategorieZahlDavor};
+    const ReferenceList unterkategorieDavorOnly{unterkategorieDavor};
+    const ReferenceList eintragungOnly{eintragung};
+    frame.reportWhere("Ertragskategorie_alsZahl", "10691",
+                      "Die Anlagen WAGE müssen nach den Anlegerarten, Ertragskategorien und Unterkategorien "
+                      "dergestalt aufsteigend sortiert sein, dass zunächst alle Anlagen WAGE für die Anlegerart "
+                      "1 mit einer aufsteigenden Sortierung der Ertragskategorien und innerhalb jeder "
+                      "Ertragskategorie mit einer aufsteigenden Sortierung der Unterkategorien erfolgen. Nach "
+                      "demselben Schema sind dann die Anlegerarten 2 und 3 zu sortieren ($#0$. Anleger, $#1$. "
+                      "Anlage ATV).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
+                          return (holds(ctrl.anyGiven(s, anlegerartDavorOnly)) ||
+                                  holds(ctrl.anyGiven(s, kategorieZahlDavorOnly)) ||
+                                  holds(ctrl.anyGiven(s, unterkategorieDavorOnly)));
+                      });
+}
+
+}  // namespace tazu_invstg51feststellung_4

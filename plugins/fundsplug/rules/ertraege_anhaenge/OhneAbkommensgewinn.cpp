@@ -1,0 +1,423 @@
+// Lines 332b to 332d of an Anlage WAGE entry, tied to the two declarations on
+// whether the fund treaty gain was determined for the investor.
+#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "ruleruntime/core/ValueLists.h"
+#include "rules/ertraege_anhaenge/Positionen.h"
+
+namespace tazu_invstg51feststellung_4 {
+
+using namespace morvelrules_48_0;
+using namespace ertraege_anhaenge;
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_822(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_822", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference ergAngOhneAbkG = absoluteRef("/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList ergAngOhneAbkGOnly{ergAngOhneAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    frame.reportWhere("AuslEK_AbkG", "10822",
+                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger ermittelt und bekannt "
+                      "gemacht wurde. Eine Angabe in den Zeilen 332b, 332c und 332d ist daher nicht zulässig "
+                      "(($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, ergAngOhneAbkGOnly))) return false;
+                          return ((holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly)) && holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "1"))) ||
+                                 (holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly)) && holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "1"))));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_823(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_823", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference ergAngOhneAbkG = absoluteRef("/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG", {kCur, kCur, 1, kCur, 1});
+    const ReferenceList ergAngOhneAbkGOnly{ergAngOhneAbkG};
+    const StringValueSet werte9 = makeValueSet("9");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const StringValueSet werte2 = makeValueSet("2");
+    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
+    frame.reportWhere("AuslEK_AbkG", "10823",
+                      "Im Fall der Veräußerung sind bei der Ertragskategorie 9 mangels Vorliegen "
+                      "ausgeschütteter oder ausschüttungsgleicher Erträge (Zeilen 315, 317, 318 und 320) keine "
+                      "Angaben zu den ausländischen Anleger-Abkommensgewinnen und ausländischen Steuern (Zeile "
+                      "332b bis 332d) zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, ergAngOhneAbkGOnly))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte9))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          return holds(ctrl.isInList(s, ertragsverwendung, werte2));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_824(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_824", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const StringValueSet werte2 = makeValueSet("2");
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList einkuenfteUndSteuerAbkG{auslEKAbkG, auslStAbkG};
+    frame.reportWhere("AuslEK_AbkG", "10824",
+                      "Die ausländischen Einkünfte und die anrechenbare ausländische Steuer müssen stets "
+                      "gemeinsam angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
+                          if (!holds(ctrl.isInList(s, unterkategorie, werte2))) return false;
+                          return holds(ctrl.partlyGiven(s, einkuenfteUndSteuerAbkG));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_825(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_825", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
+    const FieldReference aglE = relativeRef("AglE", {kCur, kCur, 1, kCur, 1, 1, 1});
+    const FieldReference zufluss15 = relativeRef("Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1});
+    const ReferenceList verwendungszeilen{ausgeschuettetErtrag, veraeusserungZufluss, aglE, zufluss15};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const StringValueSet werte23 = makeValueSet("2", "3");
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    frame.reportWhere("AuslEK_AbkG", "10825",
+                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und "
+                      "bekannt gemacht wurde. Die Zeile 332b ist daher bei der Ertragskategorie 9 oder 9a und "
+                      "Unterkategorie 2 oder 3 anzugeben ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allAbsent(s, auslEKAbkGOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          if (!holds(ctrl.anyGiven(s, verwendungszeilen))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
+                          return holds(ctrl.isInList(s, unterkategorie, werte23));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_826(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_826", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const StringValueSet werte23 = makeValueSet("2", "3");
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    frame.reportWhere("AuslEK_AbkG", "10826",
+                      "Angaben zu den ausländischen Anleger-Abkommensgewinnen (Zeile 332b) sind nur bei der "
+                      "Ertragskategorie 9 oder 9a und Unterkategorie 2 oder 3 zulässig ($#0$. Anleger, $#1$. "
+                      "Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, auslEKAbkGOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          return (holds(ctrl.isNotInList(s, ertragskategorie, werte99a)) ||
+                                 holds(ctrl.isNotInList(s, unterkategorie, werte23)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_827(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_827", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference anlegerAbkommensgewinne = relativeRef("AnlegerAbkommensgewinne", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKAbkGUndAnlegerGewinn{auslEKAbkG, anlegerAbkommensgewinne};
+    frame.reportWhere("AuslEK_AbkG", "10827",
+                      "Der Betrag in Zeile 332b darf nicht größer sein als die in den ausgeschütteten und "
+                      "ausschüttungsgleichen Erträgen enthaltenen Anleger-Abkommensgewinne laut Zeile 327a "
+                      "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, auslEKAbkGUndAnlegerGewinn))) return false;
+                          return holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, auslEKAbkG), ctrl.getNumber(s, anlegerAbkommensgewinne)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_828(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_828", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslEKTFG = relativeRef("AuslEK_TFG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslEK = relativeRef("AuslEK", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKZeilen{auslEKAbkG, auslEKTFG, auslEK};
+    const ReferenceList auslEKTeile{auslEKAbkG, auslEKTFG};
+    frame.reportWhere("AuslEK_AbkG", "10828",
+                      "Die Beträge laut den Zeilen 332b und 332e müssen zusammengerechnet dem Betrag laut Zeile "
+                      "328 entsprechen ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, auslEKZeilen))) return false;
+                          const IXORationalNumber wert = ctrl.summe(s, auslEKTeile);
+                          return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, auslEK)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_829(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_829", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslEKTFG = relativeRef("AuslEK_TFG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKTeile{auslEKAbkG, auslEKTFG};
+    const FieldReference auslEK = relativeRef("AuslEK", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKOnly{auslEK};
+    frame.reportWhere("AuslEK_AbkG", "10829",
+                      "Die Beträge laut den Zeilen 332b und 332e dürfen zusammengerechnet nicht größer sein als "
+                      "der Betrag laut Zeile 328 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.anyGiven(s, auslEKTeile))) return false;
+                          if (!holds(ctrl.allGiven(s, auslEKOnly))) return false;
+                          const IXORationalNumber wert = ctrl.summe(s, auslEKTeile);
+                          return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, auslEK)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_830(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_830", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslStAbkGOnly{auslStAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const StringValueSet werte2 = makeValueSet("2");
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
+    frame.reportWhere("AuslSt_AbkG", "10830",
+                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und "
+                      "bekannt gemacht wurde. Die Zeile 332c ist daher bei der Ertragskategorie 9 oder 9a und "
+                      "Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allAbsent(s, auslStAbkGOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
+                          if (!holds(ctrl.isInList(s, unterkategorie, werte2))) return false;
+                          return holds(ctrl.allGiven(s, auslEKAbkGOnly));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_831", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslStAbkGOnly{auslStAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const StringValueSet werte2 = makeValueSet("2");
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
+    frame.reportWhere("AuslSt_AbkG", "10831",
+                      "Eine Angabe zu der anrechenbaren ausländischen Steuer (Zeile 332c) ist nur bei der "
+                      "Ertragskategorie 9 oder 9a und Unterkategorie 2 zulässig ($#0$. Anleger, $#1$. Anlage "
+                      "ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, auslStAbkGOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          if (!(holds(ctrl.isNotInList(s, ertragskategorie, werte99a)) ||
+                                 holds(ctrl.isNotInList(s, unterkategorie, werte2)))) return false;
+                          return holds(ctrl.allGiven(s, auslEKAbkGOnly));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_832(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_832", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslStTFG = relativeRef("AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslSt = relativeRef("AuslSt", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslStZeilen{auslStAbkG, auslStTFG, auslSt};
+    const ReferenceList auslStTeile{auslStAbkG, auslStTFG};
+    frame.reportWhere("AuslSt_AbkG", "10832",
+                      "Die Beträge laut den Zeilen 332c und 332f müssen zusammengerechnet dem Betrag laut Zeile "
+                      "329 entsprechen ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, auslStZeilen))) return false;
+                          const IXORationalNumber wert = ctrl.summe(s, auslStTeile);
+                          return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, auslSt)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_833(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_833", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference auslStTFG = relativeRef("AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslStTeile{auslStAbkG, auslStTFG};
+    const FieldReference auslSt = relativeRef("AuslSt", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList auslStOnly{auslSt};
+    frame.reportWhere("AuslSt_AbkG", "10833",
+                      "Die Beträge laut den Zeilen 332c und 332f dürfen zusammengerechnet nicht größer sein als "
+                      "der Betrag laut Zeile 329 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.anyGiven(s, auslStTeile))) return false;
+                          if (!holds(ctrl.allGiven(s, auslStOnly))) return false;
+                          const IXORationalNumber wert = ctrl.summe(s, auslStTeile);
+                          return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, auslSt)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_834(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_834", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList abzFaehigeAuslStAbkGOnly{abzFaehigeAuslStAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
+    const FieldReference aglE = relativeRef("AglE", {kCur, kCur, 1, kCur, 1, 1, 1});
+    const FieldReference zufluss15 = relativeRef("Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1});
+    const ReferenceList verwendungszeilen{ausgeschuettetErtrag, veraeusserungZufluss, aglE, zufluss15};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const StringValueSet werte2 = makeValueSet("2");
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10834",
+                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und "
+                      "bekannt gemacht wurde. Die Zeile 332d ist daher bei der Ertragskategorie 9 oder 9a und "
+                      "Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allAbsent(s, abzFaehigeAuslStAbkGOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          if (!holds(ctrl.anyGiven(s, verwendungszeilen))) return false;
+                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
+                          return holds(ctrl.isInList(s, unterkategorie, werte2));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_835(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_835", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList abzFaehigeAuslStAbkGOnly{abzFaehigeAuslStAbkG};
+    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
+    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
+    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
+    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
+    const StringValueSet werte99a = makeValueSet("9", "9a");
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10835",
+                      "Eine Angabe zu der abzuziehenden ausländischen Steuer (Zeile 332d) ist nur bei der "
+                      "Ertragskategorie 9 oder 9a zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
+                      "WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, abzFaehigeAuslStAbkGOnly))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
+                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
+                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
+                          return holds(ctrl.isNotInList(s, ertragskategorie, werte99a));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_836(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_836", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference abzFaehigeAuslStTFG = relativeRef("AbzFaehige_AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference abzFaehigeAuslSt = relativeRef("AbzFaehigeAuslSt", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList abzFaehigeZeilen{abzFaehigeAuslStAbkG, abzFaehigeAuslStTFG, abzFaehigeAuslSt};
+    const ReferenceList abzFaehigeTeile{abzFaehigeAuslStAbkG, abzFaehigeAuslStTFG};
+    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10836",
+                      "Die Beträge laut den Zeilen 332d und 332g müssen zusammengerechnet dem Betrag laut Zeile "
+                      "331 entsprechen ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.allGiven(s, abzFaehigeZeilen))) return false;
+                          const IXORationalNumber wert = ctrl.summe(s, abzFaehigeTeile);
+                          return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, abzFaehigeAuslSt)));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_837(MainValidatorController& ctrl, const Indizes& indexes) const
+{
+    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_837", kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference abzFaehigeAuslStTFG = relativeRef("AbzFaehige_AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList abzFaehigeTeile{abzFaehigeAuslStAbkG, abzFaehigeAuslStTFG};
+    const FieldReference abzFaehigeAuslSt = relativeRef("AbzFaehigeAuslSt", {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList abzFaehigeAuslStOnly{abzFaehigeAuslSt};
+    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10837",
+                      "Die Beträge laut den Zeilen 332d und 332g dürfen zusammengerechnet nicht größer sein als "
+                      "der Betrag laut Zeile 331 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+                      [&](const IterationState& s) {
+                          if (!holds(ctrl.anyGiven(s, abzFaehigeTeile))) return false;
+                          if (!holds(ctrl.allGiven(s, abzFaehigeAuslStOnly))) return false;
+                          const IXORationalNumber wert = ctrl.summe(s, abzFaehigeTeile);
+                          return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, abzFaehigeAuslSt)));
+                      });
+}
+
+}  // namespace tazu_invstg51feststellung_4

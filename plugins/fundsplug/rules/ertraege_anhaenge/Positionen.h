@@ -1,0 +1,36 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_ERTRAEGE_POSITIONEN_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_ERTRAEGE_POSITIONEN_H
+
+#include <vector>
+
+#include "ruleruntime/core/RuleFrame.h"
+
+// The shapes of positions the rules on the income entries, the private-asset
+// current income and the attachments visit. Each sets the frame's space;
+// those restricted by the outer index vector answer false when the vector
+// lies outside the data, and the rule then does nothing.
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+// Each existing Anlage WAGE entry (/FB/AT/EK/Eintragung) of the Anleger the
+// outer vector names, or of every Anleger for {0}. einzelneSchichten is the
+// number of single layers below the entry layer down to the field's own:
+// 1 for a field of the entry, 2 for a field one group below, 3 for two.
+bool eintraege(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer, int einzelneSchichten);
+
+// Each existing row /FB/AT/EK/Eintragung/Aufteilung/Eintrag (at most 15 per
+// entry) of each existing entry.
+bool aufteilungsZeilen(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
+// Each existing Anlage ATV (/FB/AT), for a field two groups below it.
+bool anlagenATV(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
+// Each existing attachment /Anhaenge/Anhaenge/Anhang (at most 20).
+bool einzelneAnhaenge(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
+// The attachments as a whole: the one position (1, 1, 1, 1), visited
+// without an existence check and without restriction.
+void anhaengeGesamt(morvelrules_48_0::RuleFrame& frame);
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+
+#endif
