@@ -13,8 +13,10 @@ class IPrintEngine;
 namespace tazu::refhost {
 
 // Runs one transfer document through a plug-in the way a host does: read
-// the file, pick the plug-in, make the data-processing service, load, then
-// check, transform or print.
+// the file, pick the plug-in, validate the document against the plug-in's
+// schemas (unless --no-schema), make the data-processing service, load,
+// then check, transform or print. The plug-in's log lines of the document
+// go into its result.
 class DocumentProcessor {
 public:
     enum class Mode { Check, Transform, Print };
@@ -31,8 +33,8 @@ private:
     const Options& options_;
 };
 
-// Reads a whole file; false with a message when it cannot be read or is
-// larger than the host reads.
+// Reads a whole file, or standard input for "-"; false with the system's
+// reason when it cannot be read, or when it is larger than the host reads.
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error);
 
 } // namespace tazu::refhost

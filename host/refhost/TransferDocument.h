@@ -23,7 +23,8 @@ struct TransferDocument {
     std::string effectiveDatenart() const { return datenArt.empty() ? payloadRoot : datenArt; }
 };
 
-// Reads the document (UTF-8 XML, any DOCTYPE refused). False with the
+// Reads the document (UTF-8 XML; any DOCTYPE, anything the document names
+// and nesting deeper than kMaxElementDepth refused). False with the
 // parser's message (and line) when it is not readable.
 bool readTransferDocument(const std::string& xml, TransferDocument& out, std::string& error);
 
