@@ -135,9 +135,10 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
         if (!schema->validate(xml, result.schemaErrors)) {
             result.result = kSchemaInvalid;
             const std::size_t n = result.schemaErrors.size();
-            result.error = "not valid against the schemas of " + plugin->record().datenart() + " (" +
-                           std::to_string(n) + (n >= kMaxSchemaErrors ? " or more errors" : n == 1 ? " error" : " errors") +
-                           ")";
+            const std::string count = std::to_string(n) + (n >= kMaxSchemaErrors ? " or more errors"
+                                                            : n == 1               ? " error"
+                                                                                   : " errors");
+            result.error = "not valid against the schemas of " + plugin->record().datenart() + " (" + count + ")";
             return result;
         }
     }

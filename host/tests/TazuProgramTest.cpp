@@ -379,8 +379,8 @@ TEST(TazuProgram, ASchemaInvalidDocumentIsRefusedWithItsErrors) {
 
 TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
     // "-" reads standard input.
-    const std::string command = std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " - < '" + data("errors.xml") +
-                                "' > /dev/null";
+    const std::string command =
+        std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " - < '" + data("errors.xml") + "' > /dev/null";
     EXPECT_EQ(std::system(command.c_str()) >> 8, 1);
     // The system's reason for a file that cannot be read.
     char dir[] = "/tmp/tazu-perm-XXXXXX";
