@@ -61,7 +61,7 @@ void writeJson(const PluginRegistry& registry) {
             json.value(reg.serviceType);
             json.key("getter");
             json.value(reg.getterName);
-            json.key("datenartId");
+            json.key("dataTypeId");
             json.value(reg.datenartId);
             json.key("properties");
             json.beginObject();

@@ -125,7 +125,7 @@ TEST(EndToEnd, PluginsListsTheFourRegistrationsWithTheirPropertyMap)
         std::vector<int> reihenfolge;
         for (const pt::ptree& reg : elemente(plugin.get_child("registrations"))) {
             reihenfolge.push_back(reg.get<int>("type"));
-            const std::string id = reg.get<std::string>("datenartId");
+            const std::string id = reg.get<std::string>("dataTypeId");
             EXPECT_EQ(id.size(), 44u);
             EXPECT_EQ(id.rfind("!TolkExtDatenhaltungCheck_1@", 0), 0u) << id;
             std::vector<std::pair<std::string, std::string>> eigenschaften;
