@@ -1,0 +1,147 @@
+// The rules on the identity and order of the Anlage WAGE entries: codes
+// given together, admissible sub-categories, the category as a number,
+// three investor kinds per group, the sort order and the equal income hint.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ErtraegeAnhaengeFall.h"
+
+using namespace fundsplug_test;
+using namespace fundsplug_test::ertraege_anhaenge;
+
+namespace {
+
+struct Fall {
+    const char* name;
+    const char* regel;
+    std::function<void(Daten&)> daten;
+    std::vector<std::string> erwartet;
+};
+
+void pruefe(const std::vector<Fall>& faelle)
+{
+    for (const Fall& f : faelle) {
+        auto h = harness();
+        Daten d(h);
+        f.daten(d);
+        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
+    }
+}
+
+// Entry e with investor kind, category and sub-category ("" leaves it out).
+std::function<void(Daten&)> eintraege(std::vector<std::vector<std::string>> zeilen)
+{
+    return [zeilen](Daten& d) {
+        int e = 0;
+        for (const auto& z : zeilen) {
+            ++e;
+            const char* felder[] = {"Anlegerart", "Ertragskategorie", "Unterkategorie", "Ertragskategorie_alsZahl"};
+            for (std::size_t i = 0; i < z.size(); ++i) {
+                if (!z[i].empty()) d.eintrag(e, felder[i], z[i]);
+            }
+        }
+    };
+}
+
+}  // namespace
+
+TEST(FundErtraegeEintragungen, CodesOfAnEntryComeTogetherAndSubCategoriesFitTheirCategory)
+{
+    pruefe({
+        {"kind missing", "mvk_Regel_92", eintraege({{"", "5", "4"}}), {"10092 1 1 1 1 1"}},
+        {"all three given", "mvk_Regel_92", eintraege({{"1", "5", "4"}}), {}},
+        {"8a with 4", "mvk_Regel_110", eintraege({{"1", "8a", "4"}}), {"10110 1 1 1 1 1"}},
+        {"8a with 3", "mvk_Regel_110", eintraege({{"1", "8a", "3"}}), {}},
+        {"5 with 3", "mvk_Regel_111", eintraege({{"1", "5", "3"}}), {"10111 1 1 1 1 1"}},
+        {"7 with 6", "mvk_Regel_112", eintraege({{"1", "7", "6"}}), {}},
+        {"7 with 2", "mvk_Regel_112", eintraege({{"1", "7", "2"}}), {"10112 1 1 1 1 1"}},
+        {"7 without sub-category", "mvk_Regel_112", eintraege({{"1", "7", ""}}), {}},
+    });
+}
+
+TEST(FundErtraegeEintragungen, CategoryNumberIsTheFixedTextOfItsCategory)
+{
+    pruefe({
+        {"10a as 100", "mvk_Regel_690", eintraege({{"1", "10a", "1", "100"}}), {"10690 1 1 1 1 1"}},
+        {"10a as 105", "mvk_Regel_690", eintraege({{"1", "10a", "1", "105"}}), {}},
+        {"9a as 90", "mvk_Regel_690", eintraege({{"1", "9a", "1", "90"}}), {"10690 1 1 1 1 1"}},
+        {"19 as 190", "mvk_Regel_690", eintraege({{"1", "19", "1", "190"}}), {}},
+        {"unknown category", "mvk_Regel_690", eintraege({{"1", "20", "1", "10"}}), {}},
+        {"number without category", "mvk_Regel_690", eintraege({{"1", "", "1", "10"}}), {}},
+        {"number without category", "mvk_Regel_690a", eintraege({{"1", "", "1", "10"}}), {}},
+        {"category without number", "mvk_Regel_690", eintraege({{"1", "3", "1"}}), {}},
+        {"category without number", "mvk_Regel_690a", eintraege({{"1", "3", "1"}}), {"10690a 1 1 1 1 1"}},
+    });
+}
+
+TEST(FundErtraegeEintragungen, EachGroupOfCategoryAndSubCategoryNeedsThreeDifferentInvestorKinds)
+{
+    pruefe({
+        {"kinds 1, 2, 3", "mvk_Regel_149", eintraege({{"1", "5", "4"}, {"2", "5", "4"}, {"3", "5", "4"}}), {}},
+        {"kinds 1, 2", "mvk_Regel_149", eintraege({{"1", "5", "4"}, {"2", "5", "4"}}), {"10149 1 1 1 1 1"}},
+        {"kinds 1, 2, 2: at the group's first entry", "mvk_Regel_149",
+         eintraege({{"3", "1", "1"}, {"1", "5", "4"}, {"2", "5", "4"}, {"2", "5", "4"}}),
+         {"10149 1 1 1 1 1", "10149 1 1 1 2 1"}},
+        {"kinds 1, 2, 3, 3", "mvk_Regel_149",
+         eintraege({{"1", "5", "4"}, {"2", "5", "4"}, {"3", "5", "4"}, {"3", "5", "4"}}), {"10149 1 1 1 1 1"}},
+        {"no sub-category: a group of none", "mvk_Regel_149",
+         eintraege({{"1", "5", "4"}, {"2", "5", "4"}, {"3", "5", "4"}, {"1", "6", ""}}), {"10149 1 1 1 4 1"}},
+    });
+}
+
+TEST(FundErtraegeEintragungen, EntriesAscendByInvestorKindCategoryNumberAndSubCategory)
+{
+    pruefe({
+        {"kinds 2, 1", "mvk_Regel_691", eintraege({{"2", "1", "1", "10"}, {"1", "1", "1", "10"}}), {"10691 1 1 1 2 1"}},
+        {"numbers 20, 10", "mvk_Regel_691", eintraege({{"1", "2", "1", "20"}, {"1", "1", "1", "10"}}),
+         {"10691 1 1 1 2 1"}},
+        {"sub-categories 2, 1", "mvk_Regel_691", eintraege({{"1", "1", "2", "10"}, {"1", "1", "1", "10"}}),
+         {"10691 1 1 1 2 1"}},
+        {"80, 85, 90 as numbers", "mvk_Regel_691",
+         eintraege({{"1", "8", "1", "80"}, {"1", "8a", "1", "85"}, {"1", "9", "1", "90"}}), {}},
+        {"105 before 100", "mvk_Regel_691", eintraege({{"1", "10a", "1", "105"}, {"1", "10", "1", "100"}}),
+         {"10691 1 1 1 2 1"}},
+        {"one misplaced entry outranks both later ones", "mvk_Regel_691",
+         eintraege({{"3", "1", "1", "10"}, {"1", "1", "1", "10"}, {"2", "1", "1", "10"}}),
+         {"10691 1 1 1 2 1", "10691 1 1 1 3 1"}},
+    });
+}
+
+TEST(FundErtraegeEintragungen, IncomeOfLine307IsRequiredAndHintedEqualWithinAGroup)
+{
+    const auto gruppe = [](std::vector<std::string> lfd) {
+        return [lfd](Daten& d) {
+            for (int e = 1; e <= static_cast<int>(lfd.size()); ++e) {
+                d.eintrag(e, "Anlegerart", std::to_string(e)).eintrag(e, "Ertragskategorie", "1");
+                d.eintrag(e, "Unterkategorie", "1");
+                if (!lfd[e - 1].empty()) d.eintrag(e, "Lfd/LfdEK", lfd[e - 1]);
+            }
+        };
+    };
+    pruefe({
+        {"100, 100, 120", "mvk_Regel_446", gruppe({"100.00", "100.00", "120.00"}),
+         {"10446 1 1 1 1 1 1", "10446 1 1 1 2 1 1", "10446 1 1 1 3 1 1"}},
+        {"100, 100, absent", "mvk_Regel_446", gruppe({"100.00", "100.00", ""}), {}},
+        {"absent LfdEK", "mvk_Regel_93", gruppe({"100.00", "", "1.00"}), {"10093 1 1 1 2 1 1"}},
+    });
+}
+
+TEST(FundErtraegeEintragungen, RulesWithRowFiltersReportNothingInAPartialValidation)
+{
+    auto h = harness();
+    Daten d(h);
+    eintraege({{"2", "5", "4", "50"}, {"1", "5", "4", "50"}})(d);
+    ASSERT_FALSE(treffer(h.regel("mvk_Regel_149")).empty());
+    ASSERT_FALSE(treffer(h.regel("mvk_Regel_691")).empty());
+    const std::vector<std::pair<std::string, std::vector<int>>> felder{
+        {"/FB/AT/EK/Eintragung/Anlegerart", {1, 1, 1, 2, 1}},
+        {"/FB/AT/EK/Eintragung/Ertragskategorie_alsZahl", {1, 1, 1, 2, 1}},
+    };
+    for (const std::string& t : treffer(h.validiereTeil(felder))) {
+        EXPECT_NE(t.substr(0, 6), "10149 ") << t;
+        EXPECT_NE(t.substr(0, 6), "10691 ") << t;
+    }
+}

@@ -1,0 +1,99 @@
+// Small payloads for the rules on the Anlage WAGE entries and on the
+// attachments: each value is stored at its investor, Anlage ATV, entry,
+// breakdown row or attachment; every other element of its path has index
+// 1. The reports of a rule read as "id i1 i2 ..." (message id and the
+// reported field's indexes), in the order reported.
+#ifndef FUNDSPLUG_TESTS_RULES_ERTRAEGEANHAENGEFALL_H
+#define FUNDSPLUG_TESTS_RULES_ERTRAEGEANHAENGEFALL_H
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../FundRegeln.h"
+
+namespace fundsplug_test::ertraege_anhaenge {
+
+// Where a value stands: investor, Anlage ATV, entry, breakdown row,
+// attachment.
+struct Stelle {
+    int anleger = 1;
+    int anlage = 1;
+    int eintrag = 1;
+    int zeile = 1;
+    int anhang = 1;
+};
+
+class Daten {
+public:
+    explicit Daten(tazu::ixo2::testing::RuleHarness& harness) : harness(harness) {}
+
+    Daten& setze(const std::string& pfad, const std::string& wert, Stelle stelle = {})
+    {
+        std::vector<int> indizes;
+        std::istringstream teile(pfad.substr(1));
+        std::string teil;
+        while (std::getline(teile, teil, '/')) {
+            if (teil == "FB") {
+                indizes.push_back(stelle.anleger);
+            } else if (teil == "AT" && indizes.size() == 1) {
+                indizes.push_back(stelle.anlage);
+            } else if (teil == "Eintragung") {
+                indizes.push_back(stelle.eintrag);
+            } else if (teil == "Eintrag") {
+                indizes.push_back(stelle.zeile);
+            } else if (teil == "Anhang") {
+                indizes.push_back(stelle.anhang);
+            } else {
+                indizes.push_back(1);
+            }
+        }
+        harness.setze(pfad, indizes, wert);
+        return *this;
+    }
+    // A field of entry e of the first Anlage ATV ("Lfd/LfdEK").
+    Daten& eintrag(int e, const std::string& feld, const std::string& wert)
+    {
+        return setze("/FB/AT/EK/Eintragung/" + feld, wert, Stelle{1, 1, e});
+    }
+    // A field of the first Anlage ATV ("Allgemeines/Ertragsverwendung").
+    Daten& anlage(const std::string& feld, const std::string& wert) { return setze("/FB/AT/" + feld, wert); }
+    // All fifteen rows of line 336 of entry e, each with its three values.
+    Daten& fuenfzehnZeilen(int e)
+    {
+        for (int z = 1; z <= 15; ++z) zeile(e, z, "100.00");
+        return *this;
+    }
+    Daten& zeile(int e, int z, const std::string& endbestand)
+    {
+        const std::string basis = "/FB/AT/EK/Eintragung/Aufteilung/Eintrag/";
+        setze(basis + "EndeGJ", "2010-12-31", Stelle{1, 1, e, z});
+        setze(basis + "Start", "100.00", Stelle{1, 1, e, z});
+        return setze(basis + "Endbestand", endbestand, Stelle{1, 1, e, z});
+    }
+    Daten& anhang(int k, const std::string& feld, const std::string& wert)
+    {
+        return setze("/Anhaenge/Anhaenge/Anhang/" + feld, wert, Stelle{1, 1, 1, 1, k});
+    }
+
+private:
+    tazu::ixo2::testing::RuleHarness& harness;
+};
+
+inline std::vector<std::string> treffer(const tazu::ixo2::testing::Befunde& befunde)
+{
+    std::vector<std::string> s;
+    for (const tazu::ixo2::testing::Befund& b : befunde) {
+        EXPECT_FALSE(b.istAuswertungsfehler()) << b;
+        std::string eintrag = b.schluessel;
+        for (int i : b.indizes) eintrag += " " + std::to_string(i);
+        s.push_back(eintrag);
+    }
+    return s;
+}
+
+}  // namespace fundsplug_test::ertraege_anhaenge
+
+#endif
