@@ -1,0 +1,79 @@
+// Small payloads for the rules on the determinations of an annex ATV: each
+// value is stored at investor i, annex j and, below the income table, at
+// one income row; every other element of its path has index 1.
+#ifndef FUNDSPLUG_TESTS_RULES_ERMITTLUNGENANLAGE_H
+#define FUNDSPLUG_TESTS_RULES_ERMITTLUNGENANLAGE_H
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../FundRegeln.h"
+
+namespace fundsplug_test {
+
+class AnlageAtv {
+public:
+    explicit AnlageAtv(tazu::ixo2::testing::RuleHarness& harness, int anleger = 1, int anlage = 1)
+        : harness(harness), anleger(anleger), anlage(anlage)
+    {
+    }
+
+    // A field of the annex (/FB/AT/...) or of the investor (/FB/...), or of
+    // the main form (/InvSt1/...).
+    AnlageAtv& feld(const std::string& pfad, const std::string& wert)
+    {
+        harness.setze(pfad, indizes(pfad, 1), wert);
+        return *this;
+    }
+
+    // An income row: its investor kind, category and amounts (paths below
+    // the row, "Erg_Ang/AuslSt").
+    AnlageAtv& zeile(int nummer, const char* anlegerart, const char* kategorie,
+                     std::initializer_list<std::pair<const char*, const char*>> betraege,
+                     const char* unterkategorie = nullptr)
+    {
+        const std::string basis = "/FB/AT/EK/Eintragung/";
+        if (anlegerart != nullptr) harness.setze(basis + "Anlegerart", indizes(basis + "Anlegerart", nummer), anlegerart);
+        if (kategorie != nullptr) {
+            harness.setze(basis + "Ertragskategorie", indizes(basis + "Ertragskategorie", nummer), kategorie);
+        }
+        if (unterkategorie != nullptr) {
+            harness.setze(basis + "Unterkategorie", indizes(basis + "Unterkategorie", nummer), unterkategorie);
+        }
+        for (const auto& [pfad, wert] : betraege) {
+            harness.setze(basis + pfad, indizes(basis + pfad, nummer), wert);
+        }
+        return *this;
+    }
+
+private:
+    std::vector<int> indizes(const std::string& pfad, int zeile) const
+    {
+        std::vector<int> out;
+        std::istringstream teile(pfad.substr(1));
+        std::string teil;
+        while (std::getline(teile, teil, '/')) {
+            if (teil == "FB") {
+                out.push_back(anleger);
+            } else if (teil == "AT" && out.size() == 1) {
+                out.push_back(anlage);
+            } else if (teil == "Eintragung") {
+                out.push_back(zeile);
+            } else {
+                out.push_back(1);
+            }
+        }
+        return out;
+    }
+
+    tazu::ixo2::testing::RuleHarness& harness;
+    int anleger;
+    int anlage;
+};
+
+}  // namespace fundsplug_test
+
+#endif
