@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,17 +61,22 @@ public:
     }
     // A field of the first Anlage ATV ("Allgemeines/Ertragsverwendung").
     Daten& anlage(const std::string& feld, const std::string& wert) { return setze("/FB/AT/" + feld, wert); }
-    // All fifteen rows of line 336 of entry e, each with its three values.
-    Daten& fuenfzehnZeilen(int e)
+    // All fifteen rows of line 336 of entry e, each with its three values;
+    // the end values 100.00 but those of the rows named. A value is stored
+    // once: a second setze of the same field does not replace it.
+    Daten& fuenfzehnZeilen(int e, const std::map<int, std::string>& endbestaende = {})
     {
-        for (int z = 1; z <= 15; ++z) zeile(e, z, "100.00");
+        for (int z = 1; z <= 15; ++z) {
+            const auto eigener = endbestaende.find(z);
+            zeile(e, z, eigener == endbestaende.end() ? "100.00" : eigener->second);
+        }
         return *this;
     }
-    Daten& zeile(int e, int z, const std::string& endbestand)
+    Daten& zeile(int e, int z, const std::string& endbestand, const std::string& start = "100.00")
     {
         const std::string basis = "/FB/AT/EK/Eintragung/Aufteilung/Eintrag/";
         setze(basis + "EndeGJ", "2010-12-31", Stelle{1, 1, e, z});
-        setze(basis + "Start", "100.00", Stelle{1, 1, e, z});
+        setze(basis + "Start", start, Stelle{1, 1, e, z});
         return setze(basis + "Endbestand", endbestand, Stelle{1, 1, e, z});
     }
     Daten& anhang(int k, const std::string& feld, const std::string& wert)
