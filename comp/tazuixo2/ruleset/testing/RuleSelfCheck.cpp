@@ -43,7 +43,10 @@ std::string referenzProblem(const FieldReference& r, const IMetaDataValidierung&
 {
     const std::string& name = r.getPath();
     std::size_t tiefe = 0;
-    if (r.isRelative()) {
+    // The field placeholders of a message text ("$Name@-2@1@1$") are read
+    // into references that name the field by its unique name without the
+    // relative mark; a name without a leading slash is a unique name.
+    if (r.isRelative() || (!name.empty() && name.front() != '/')) {
         if (!meta.hasFeldEindeutig(name)) return "unbekanntes Feld " + name;
         tiefe = pfadTeile(meta.getPfadName(name)).size();
     } else {

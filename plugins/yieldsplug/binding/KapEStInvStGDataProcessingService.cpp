@@ -1,0 +1,36 @@
+#include "binding/KapEStInvStGDataProcessingService.h"
+
+#include <boost/any.hpp>
+
+#include "ruleruntime/meta/EXMLReader.h"
+#include "ruleruntime/meta/IIXValidator.h"
+#include "ruleruntime/meta/IMetaDatenartVZApp.h"
+#include "tazuixo2/Logging.h"
+#include "tazuixo2/ReadNutzdaten.h"
+#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/ServiceGuard.h"
+
+namespace tazu::kapestinvstg {
+
+namespace iface = tazu::plugin2::iface;
+
+int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request, iface::IResultCollector*)
+{
+    return ixo2::guardedCall(traceName("loadNutzdaten").c_str(), ixo2::rc::UNLESBAR, [&] {
+        const bool a12dv = boost::any_cast<bool>(getValidator().getMetaDaten()->getWert("A12DV"));
+        if (!a12dv) {
+            ixo2::logLine(4, "Kein Leser fuer Nutzdaten ohne A12-Modell");
+            return ixo2::rc::KEIN_READER;
+        }
+        // The blocks are plain declarations, not eXML ones; the field paths
+        // begin with the document element of the payload.
+        const morvelrules_48_0::EXMLReader reader(true);
+        const int result = ixo2::readNutzdaten(getContext(), request, &reader, false);
+        if (result != 0) {
+            ixo2::logLine(4, "Fehler beim Einlesen der Nutzdaten");
+        }
+        return result;
+    });
+}
+
+}  // namespace tazu::kapestinvstg

@@ -1,0 +1,115 @@
+#include "binding/KapEStInvStGDefinition.h"
+
+#include "binding/CheckVersion.h"
+#include "binding/KapEStInvStGDataProcessingService.h"
+#include "ruleruntime/meta/IIXValidator.h"
+#include "tazuixo2/AnreichernEmpfaenger.h"
+#include "tazuixo2/CheckEingefuegtKennzeichen.h"
+#include "tazuixo2/CheckEmpfaenger.h"
+#include "tazuixo2/CheckMaxNumSammeldaten.h"
+#include "tazuixo2/CheckNdhZusatzInfo.h"
+#include "tazuixo2/CheckNutzdatenTickets.h"
+#include "tazuixo2/CheckPrintWriteAccess.h"
+#include "tazuixo2/CheckTolkDaten.h"
+#include "tazuixo2/DataProcessingInfo.h"
+#include "tazuixo2/IxoValidator.h"
+#include "tazuixo2/LoopNutzdaten.h"
+#include "tazuixo2/NutzdatenProcessingSteps.h"
+#include "validator/IXValidator_tazu_kapestinvstg_jahresvers_2024.h"
+#include "yieldsplug_resources/kapestSchemaNutzdaten.h"
+#include "yieldsplug_resources/kapestSchemaNutzdatenart.h"
+#include "yieldsplug_resources/kapestSchemaTransfer.h"
+
+namespace tazu::kapestinvstg {
+
+using namespace tazu::ixo2;
+
+namespace {
+
+morvelrules_48_0::IIXValidator& validatorInstance()
+{
+    static tazu_kapestinvstg_jahresvers_2024::IXValidator_tazu_kapestinvstg_jahresvers_2024 validator;
+    return validator;
+}
+
+plugin2::iface::IMorvelDataProcessingService* erzeugeService(const DataTypeDefinition& def,
+                                                            plugin2::iface::IHostContext* context)
+{
+    return new KapEStInvStGDataProcessingService(def, context);
+}
+
+namespace res = tazu::kapestinvstg::resources;
+
+// The schemas the resolver serves: parallel tables ending with a null
+// stream.
+const unsigned char* const kSchemaDaten[] = {
+    res::kapestSchemaNutzdaten_data, res::kapestSchemaNutzdatenart_data, res::kapestSchemaTransfer_data, nullptr};
+const char* const kSchemaNamen[] = {"KapEStInvStG_Jahresvers-2024-Nutzdaten.xsd", "KapEStInvStG_Jahresvers-2024.xsd",
+                                    "morvel11_KapEStInvStG_2024_extern.xsd", nullptr};
+const std::uint32_t kSchemaKomprimiert[] = {
+    static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_size),
+    static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_size),
+    static_cast<std::uint32_t>(res::kapestSchemaTransfer_size),
+    0,
+};
+const std::uint32_t kSchemaEntpackt[] = {
+    static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_plainSize),
+    static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_plainSize),
+    static_cast<std::uint32_t>(res::kapestSchemaTransfer_plainSize),
+    0,
+};
+
+}  // namespace
+
+std::unique_ptr<ProcessingSteps> erzeugeVerarbeitung(morvelrules_48_0::IIXValidator& validator,
+                                                     const DataProcessingInfo& info)
+{
+    const morvelrules_48_0::IMetaDatenartVZApp& meta = *validator.getMetaDaten();
+
+    auto proBlock = std::make_unique<NutzdatenProcessingSteps>();
+    proBlock->add(std::make_unique<CheckNdhZusatzInfo>());
+    proBlock->add(std::make_unique<CheckEmpfaenger>(info));
+    proBlock->add(std::make_unique<CheckTolkDaten>(meta));
+    proBlock->add(std::make_unique<CheckVersion>(meta));
+    proBlock->add(std::make_unique<CheckEingefuegtKennzeichen>(meta));
+    proBlock->add(std::make_unique<IxoValidator>(validator));
+
+    auto verarbeitung = std::make_unique<ProcessingSteps>("KapEStInvStG-Verarbeitung");
+    verarbeitung->add(std::make_unique<CheckMaxNumSammeldaten>(info, 0));
+    verarbeitung->add(std::make_unique<CheckNutzdatenTickets>());
+    verarbeitung->add(std::make_unique<CheckPrintWriteAccess>());
+    verarbeitung->add(std::make_unique<LoopNutzdaten>(std::move(proBlock)));
+    verarbeitung->add(std::make_unique<AnreichernEmpfaenger>());
+    return verarbeitung;
+}
+
+const DataTypeDefinition& definition()
+{
+    static const DataTypeDefinition d = [] {
+        DataTypeDefinition def{
+            "KapEStInvStG_2024",
+            "\xC2\xA7TAZUVERSIONPROD=39, 2, 4, 0",
+            "\xC2\xA7TAZUVERSIONFILE=2023, 39, 2, 4",
+            SettingsList{
+                {"verfahren", "MorvelKapESt"},
+                {"datenArt", "KapEStInvStG"},
+                {"allowNonAuthenticatedTransmission", "false"},
+                {"allowAuthenticatedTransmission", "true"},
+                {"allowPrinting", "true"},
+                {"validateXmlFull", "true"},
+            },
+            {"morvel11_KapEStInvStG_2024_extern.xsd", "KapEStInvStG (2.0-39.2-1)", kSchemaDaten, kSchemaNamen,
+             kSchemaKomprimiert, kSchemaEntpackt},
+            validatorInstance,
+            erzeugeVerarbeitung,
+            "KapEStInvStGDataProcessingService",
+        };
+        def.druckvorlageDatei = "2024_kapestinvstg_jahresvers.xml";
+        def.druckvorlageVersion = "2.0";
+        def.makeDataProcessing = erzeugeService;
+        return def;
+    }();
+    return d;
+}
+
+}  // namespace tazu::kapestinvstg
