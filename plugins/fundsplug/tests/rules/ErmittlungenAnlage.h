@@ -35,21 +35,20 @@ public:
                      std::initializer_list<std::pair<const char*, const char*>> betraege,
                      const char* unterkategorie = nullptr)
     {
-        const std::string basis = "/FB/AT/EK/Eintragung/";
-        if (anlegerart != nullptr) harness.setze(basis + "Anlegerart", indizes(basis + "Anlegerart", nummer), anlegerart);
-        if (kategorie != nullptr) {
-            harness.setze(basis + "Ertragskategorie", indizes(basis + "Ertragskategorie", nummer), kategorie);
-        }
-        if (unterkategorie != nullptr) {
-            harness.setze(basis + "Unterkategorie", indizes(basis + "Unterkategorie", nummer), unterkategorie);
-        }
-        for (const auto& [pfad, wert] : betraege) {
-            harness.setze(basis + pfad, indizes(basis + pfad, nummer), wert);
-        }
+        if (anlegerart != nullptr) spalte(nummer, "Anlegerart", anlegerart);
+        if (kategorie != nullptr) spalte(nummer, "Ertragskategorie", kategorie);
+        if (unterkategorie != nullptr) spalte(nummer, "Unterkategorie", unterkategorie);
+        for (const auto& [pfad, wert] : betraege) spalte(nummer, pfad, wert);
         return *this;
     }
 
 private:
+    void spalte(int zeile, const std::string& pfad, const char* wert)
+    {
+        const std::string voll = "/FB/AT/EK/Eintragung/" + pfad;
+        harness.setze(voll, indizes(voll, zeile), wert);
+    }
+
     std::vector<int> indizes(const std::string& pfad, int zeile) const
     {
         std::vector<int> out;

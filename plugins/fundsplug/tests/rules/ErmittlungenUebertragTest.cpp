@@ -47,7 +47,8 @@ TEST(ErmittlungenUebertrag, TargetAndSourceMustBeAbsentOrEqualTogether)
 {
     for (const Paar& p : kPaare) {
         for (const Werte& w : kWerte) {
-            SCOPED_TRACE(std::string(p.gleichheit) + " " + (w.ziel ? w.ziel : "-") + " / " + (w.quelle ? w.quelle : "-"));
+            SCOPED_TRACE(std::string(p.gleichheit) + " " + (w.ziel ? w.ziel : "-") + " / " +
+                         (w.quelle ? w.quelle : "-"));
             auto h = harness();
             AnlageAtv anlage(h);
             // Another field of the annex, so that the annex exists when
