@@ -178,7 +178,7 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
 
     logLine(2, "Lese DatenTeil...");
     const std::string& transfer = request.getTransferXml();
-    std::deque<BlockLoad> loads; // a deque keeps each load in place as it grows
+    std::deque<BlockLoad> loads; // a deque: a load, with its capture, does not move
     BlockLoader loader(loads, reader, exml, IxoLoggerAdapter::debugSetting(context), getLogger() != nullptr);
     const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, loader, "UTF-8");
     if (result.hasError()) {
