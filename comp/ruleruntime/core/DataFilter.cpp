@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "ruleruntime/core/IterationSpace.h"
+#include "ruleruntime/core/IterationSpaceIterator.h"
+
 namespace morvelrules_48_0 {
 
 namespace {
@@ -145,9 +148,108 @@ FilterTest either(std::initializer_list<FilterChain> brackets) {
     return t;
 }
 
+namespace {
+
+thread_local bool straightforward = false;
+
+// A text comparison for equality of the row with the rule's position: the
+// reference of the row and the one of the position, or none.
+std::pair<const FieldReference*, const FieldReference*> gleicherText(const FilterTest& t) {
+    if (t.getKind() != FilterTest::Kind::Strings || t.getOperator() != Equal) return {nullptr, nullptr};
+    const FieldReference* a = t.getFirst();
+    const FieldReference* b = t.getSecond();
+    if (!a->getUseOuterState() && b->getUseOuterState()) return {a, b};
+    if (a->getUseOuterState() && !b->getUseOuterState()) return {b, a};
+    return {nullptr, nullptr};
+}
+
+const std::vector<IterationState>& keine() {
+    static const std::vector<IterationState> leer;
+    return leer;
+}
+
+}  // namespace
+
+StraightforwardFilters::StraightforwardFilters() : previous(straightforward) { straightforward = true; }
+
+StraightforwardFilters::~StraightforwardFilters() { straightforward = previous; }
+
+bool StraightforwardFilters::active() { return straightforward; }
+
 DataFilter::DataFilter(const RuntimeController& ctrl, FilterChain condition)
-    : ctrl(ctrl), condition(std::move(condition)), outer(chainReadsOuter(this->condition)) {}
+    : ctrl(ctrl), condition(std::move(condition)), outer(chainReadsOuter(this->condition)) {
+    std::size_t i = 0;
+    for (; i < this->condition.size(); ++i) {
+        const FilterTest& t = this->condition[i];
+        const auto gleich = gleicherText(t);
+        if (gleich.first != nullptr) {
+            gleicheTexte.push_back(gleich);
+        } else if (!t.readsOuterPosition()) {
+            vorab.push_back(&t);
+        } else {
+            break;
+        }
+    }
+    restLiest = i < this->condition.size();
+}
 
 bool DataFilter::evaluate(const IterationState& state) const { return chainHolds(condition, ctrl, state); }
+
+const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) const {
+    const Raum raum{space.getLower(), space.getUpper(), space.getFixedKey(), space.getInstanceIndex(),
+                    space.getWildcardLayer()};
+    const auto it = auswahlen.find(raum);
+    if (it != auswahlen.end()) return it->second;
+    Auswahl& auswahl = auswahlen[raum];
+    const IterationSpace bare = space.withoutFilter();
+    IterationState zeile;
+    for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
+        i.next(zeile);
+        const IterationState probe(zeile.getIndexes(), zeile.getKey(), space.getOuter());
+        bool passt = true;
+        for (const FilterTest* t : vorab) {
+            if (t->evaluate(ctrl, probe) == ResultFalse) {
+                passt = false;
+                break;
+            }
+        }
+        if (!passt) continue;
+        if (gleicheTexte.empty()) {
+            auswahl.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
+            continue;
+        }
+        std::string schluessel;
+        for (const auto& [eigene, aussen] : gleicheTexte) {
+            const IXOString text = ctrl.getString(probe, *eigene);
+            if (text.isEmptyOrUndefined()) {
+                passt = false;
+                break;
+            }
+            schluessel += text.getText();
+            schluessel += '\x1f';
+        }
+        if (passt) auswahl.gruppen[schluessel].emplace_back(zeile.getIndexes(), zeile.getKey());
+    }
+    return auswahl;
+}
+
+FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
+    if (straightforward || (vorab.empty() && gleicheTexte.empty())) return {};
+    // The position's texts are read through the rule's position.
+    if (!gleicheTexte.empty() && space.getOuter() == nullptr) return {};
+    const Auswahl& auswahl = auswahlFuer(space);
+    if (gleicheTexte.empty()) return {&auswahl.zeilen, !restLiest};
+    const IterationState probe(space.getLower(), space.getFixedKey(), space.getOuter());
+    std::string schluessel;
+    for (const auto& [eigene, aussen] : gleicheTexte) {
+        const IXOString text = ctrl.getString(probe, *aussen);
+        if (text.isEmptyOrUndefined()) return {&keine(), true};
+        schluessel += text.getText();
+        schluessel += '\x1f';
+    }
+    const auto gruppe = auswahl.gruppen.find(schluessel);
+    if (gruppe == auswahl.gruppen.end()) return {&keine(), true};
+    return {&gruppe->second, !restLiest};
+}
 
 }  // namespace morvelrules_48_0

@@ -2,7 +2,10 @@
 #define MORVELRULES_CORE_DATAFILTER_H
 
 #include <initializer_list>
+#include <map>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
@@ -104,11 +107,21 @@ FilterTest either(std::initializer_list<FilterChain> brackets);
 //                                          notInList(kategorie, {"8", "9"})});
 //
 // Conditions that do not fit stay hand-written FilterPredicate subclasses.
+//
+// The leading tests of the chain that read only the candidate row, and
+// those that compare a text of the row with the same text at the rule's
+// position, are worked out once per filtered space and rule call: the
+// filter then offers the expansion only the rows that pass them, grouped
+// by the compared texts, and evaluates just the rest of the chain at each
+// position. The answers are exactly those of evaluating the whole chain at
+// every row (the tests worked out in advance read values only and cannot
+// fail), only without the work that cannot change them.
 class DataFilter : public FilterPredicate {
 public:
     DataFilter(const RuntimeController& ctrl, FilterChain condition);
 
     bool evaluate(const IterationState& state) const override;
+    FilterPreselection preselect(const IterationSpace& space) const override;
 
     const FilterChain& getCondition() const { return condition; }
     // False when every test reads the candidate row only; its verdict for
@@ -116,9 +129,41 @@ public:
     bool readsOuterPosition() const { return outer; }
 
 private:
+    // The rows of one filtered space that pass the candidate tests of the
+    // leading part, all of them or grouped by the compared texts.
+    struct Auswahl {
+        std::vector<IterationState> zeilen;
+        std::unordered_map<std::string, std::vector<IterationState>> gruppen;
+    };
+    using Raum = std::tuple<std::vector<int>, std::vector<int>, std::string, const void*, int>;
+
+    const Auswahl& auswahlFuer(const IterationSpace& space) const;
+
     const RuntimeController& ctrl;
     FilterChain condition;
     bool outer;
+    // Leading tests: candidate tests and text comparisons with the rule's
+    // position (the row's reference, the position's reference).
+    std::vector<const FilterTest*> vorab;
+    std::vector<std::pair<const FieldReference*, const FieldReference*>> gleicheTexte;
+    bool restLiest = false;  // tests after the leading part remain
+    mutable std::map<Raum, Auswahl> auswahlen;
+};
+
+// While an object of this class lives, the data filters of this thread
+// evaluate every row at every position, as the plain walk does; for tests
+// that compare both ways.
+class StraightforwardFilters {
+public:
+    StraightforwardFilters();
+    ~StraightforwardFilters();
+    StraightforwardFilters(const StraightforwardFilters&) = delete;
+    StraightforwardFilters& operator=(const StraightforwardFilters&) = delete;
+
+    static bool active();
+
+private:
+    bool previous;
 };
 
 }  // namespace morvelrules_48_0

@@ -1,5 +1,7 @@
 #include "ruleruntime/core/IterationSpace.h"
 
+#include "ruleruntime/core/FilterPredicate.h"
+
 #include <algorithm>
 
 namespace morvelrules_48_0 {
@@ -52,6 +54,14 @@ bool IterationSpace::restrictTo(const std::vector<long>& outerIndexes) {
 
 IterationSpaceIterator IterationSpace::begin() const {
     IterationSpaceIterator it(this);
+    if (filter != nullptr) {
+        const FilterPreselection chosen = filter->preselect(*this);
+        if (chosen.candidates != nullptr) {
+            it.chosen = chosen;
+            it.hasCurrent = it.advanceChosen();
+            return it;
+        }
+    }
     it.hasCurrent = it.advance(0, true);
     return it;
 }

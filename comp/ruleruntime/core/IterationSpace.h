@@ -57,6 +57,15 @@ public:
     int getWildcardLayer() const { return wildcardLayer; }
     int getKeyLayer() const { return keyLayer; }
     const FilterPredicate* getFilter() const { return filter; }
+    const IterationState* getOuter() const { return outer; }
+    const std::string& getFixedKey() const { return fixedKey; }
+    const InstanceIndex* getInstanceIndex() const { return instanceIndex; }
+    // The same box walked without the row filter.
+    IterationSpace withoutFilter() const {
+        IterationSpace bare(*this);
+        bare.filter = nullptr;
+        return bare;
+    }
 
     static const int largeThreshold;
 

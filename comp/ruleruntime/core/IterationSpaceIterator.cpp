@@ -16,7 +16,20 @@ IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space) : sp
 void IterationSpaceIterator::next(IterationState& out) {
     if (!hasCurrent) throw std::runtime_error("NoSuchElement");
     out.assign(current, currentKey);
-    hasCurrent = advance(0, false);
+    hasCurrent = chosen.candidates != nullptr ? advanceChosen() : advance(0, false);
+}
+
+bool IterationSpaceIterator::advanceChosen() {
+    while (chosenNext < chosen.candidates->size()) {
+        const IterationState& c = (*chosen.candidates)[chosenNext++];
+        if (!chosen.final && !space->filter->evaluate(IterationState(c.getIndexes(), c.getKey(), space->outer))) {
+            continue;
+        }
+        current = c.getIndexes();
+        currentKey = c.getKey();
+        return true;
+    }
+    return false;
 }
 
 int IterationSpaceIterator::getFixedLayer() const { return space->wildcardLayer; }

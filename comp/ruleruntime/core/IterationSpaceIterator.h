@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ruleruntime/core/FilterPredicate.h"
+
 namespace morvelrules_48_0 {
 
 class IterationSpace;
@@ -33,12 +35,16 @@ private:
     bool advanceKey(std::size_t layer, bool fresh);
     bool instanceTest(std::size_t layer) const;
     bool filterAccepts() const;
+    // Walks the candidates the filter chose instead of the box.
+    bool advanceChosen();
 
     const IterationSpace* space;
     bool hasCurrent = false;
     std::vector<std::string> keys;
     std::vector<int> current;
     std::string currentKey;
+    FilterPreselection chosen;
+    std::size_t chosenNext = 0;
 };
 
 }  // namespace morvelrules_48_0
