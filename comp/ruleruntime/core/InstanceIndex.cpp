@@ -1,13 +1,25 @@
 #include "ruleruntime/core/InstanceIndex.h"
 
+#include <cstdint>
+
 #include "ruleruntime/core/RtInternalIdentifier.h"
 
 namespace morvelrules_48_0 {
 
 std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
-    std::size_t seed = v.size();
-    for (const int i : v) seed ^= static_cast<std::size_t>(static_cast<unsigned>(i)) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-    return seed;
+    // Each index mixed in fully (the splitmix64 finaliser), so that index
+    // vectors that differ in a few small numbers do not share a value.
+    std::uint64_t seed = v.size();
+    for (const int i : v) {
+        std::uint64_t x = seed ^ (static_cast<std::uint64_t>(static_cast<unsigned>(i)) + 0x9e3779b97f4a7c15ULL);
+        x ^= x >> 30;
+        x *= 0xbf58476d1ce4e5b9ULL;
+        x ^= x >> 27;
+        x *= 0x94d049bb133111ebULL;
+        x ^= x >> 31;
+        seed = x;
+    }
+    return static_cast<std::size_t>(seed);
 }
 
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {

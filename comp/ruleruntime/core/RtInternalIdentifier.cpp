@@ -1,5 +1,7 @@
 #include "ruleruntime/core/RtInternalIdentifier.h"
 
+#include <cstdint>
+
 #include <cstring>
 #include <functional>
 
@@ -9,7 +11,19 @@ namespace morvelrules_48_0 {
 
 namespace {
 
-void hashCombine(std::size_t& seed, std::size_t v) { seed ^= v + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+// Mixes each part in fully (the splitmix64 finaliser): identifiers differ
+// mostly in a few small indexes, which a plain shift-and-add combination
+// maps to the same value often enough to turn lookups into long scans.
+std::size_t mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return static_cast<std::size_t>(x);
+}
+
+void hashCombine(std::size_t& seed, std::size_t v) { seed = mix(seed ^ (v + 0x9e3779b97f4a7c15ULL)); }
 
 }  // namespace
 

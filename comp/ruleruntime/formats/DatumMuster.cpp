@@ -1,5 +1,7 @@
 #include "ruleruntime/formats/DatumMuster.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
@@ -90,12 +92,33 @@ std::string patternToRegexText(const std::string& muster) {
 
 RtRegex patternToRegex(const std::string& muster) { return RtRegex(patternToRegexText(muster)); }
 
+namespace {
+
+// What reading a value needs of its pattern, worked out once per pattern
+// and thread: a field's dates are read at every position of every rule.
+struct MusterDaten {
+    const RtRegex* regex;
+    std::vector<char> trenner;
+    std::vector<char> teile;
+};
+
+const MusterDaten& musterDaten(const std::string& muster) {
+    thread_local std::unordered_map<std::string, MusterDaten> bekannt;
+    const auto it = bekannt.find(muster);
+    if (it != bekannt.end()) return it->second;
+    MusterDaten daten{&getCachedRegex(patternToRegexText(muster)), getMusterTrennzeichen(muster),
+                      buildDatumPartsList(muster)};
+    return bekannt.emplace(muster, std::move(daten)).first->second;
+}
+
+}  // namespace
+
 std::vector<std::uint16_t> extractDatumNumbers(const std::string& wert, const std::string& muster) {
     std::vector<std::uint16_t> zahlen;
-    const RtRegex& regex = getCachedRegex(patternToRegexText(muster));
-    RtRegexMatcher m(regex, wert);
+    const MusterDaten& daten = musterDaten(muster);
+    RtRegexMatcher m(*daten.regex, wert);
     if (!m.matchesWhole()) return zahlen;
-    const std::vector<char> trenner = getMusterTrennzeichen(muster);
+    const std::vector<char>& trenner = daten.trenner;
     std::size_t naechsterTrenner = 0;
     for (std::size_t g = 1; g < m.groupCount(); ++g) {
         const std::string gruppe = m.group(g);
@@ -113,7 +136,7 @@ std::vector<std::uint16_t> extractDatumNumbers(const std::string& wert, const st
 
 DatumTeile DatumPartsList(const std::string& wert, const std::string& muster) {
     DatumTeile teile;
-    const std::vector<char> tokens = buildDatumPartsList(muster);
+    const std::vector<char>& tokens = musterDaten(muster).teile;
     if (tokens.empty()) return teile;
     const std::vector<std::uint16_t> zahlen = extractDatumNumbers(wert, muster);
     if (zahlen.size() != tokens.size()) return teile;
