@@ -13,6 +13,7 @@
 #include "tazuixo2/ResultCodes.h"
 #include "tazuixo2/ScopeTracer.h"
 #include "util/xml/QueryXml.h"
+#include "util/xml/TransferQuery.h"
 
 #include <deque>
 #include <exception>
@@ -23,36 +24,11 @@ namespace tazu::ixo2 {
 
 namespace iface = plugin2::iface;
 using util::xml::RawValue;
+using util::xml::TransferQuery;
 using util::xml::XmlQuery;
 using util::xml::XmlResultSet;
 
 namespace {
-
-// The query tree over the transfer document: the blocks with their header
-// items and payload, and the DatenTeil.
-struct TransferQuery {
-    XmlQuery root;
-    std::size_t block = 0, datenTeil = 0, header = 0, nutzdaten = 0;
-    std::size_t version = 0, ticket = 0, empfaenger = 0, empfaengerId = 0, produktName = 0, produktVersion = 0,
-                lieferant = 0, info = 0;
-
-    TransferQuery() {
-        XmlQuery blockQuery("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
-        XmlQuery headerQuery("NutzdatenHeader", -1);
-        version = headerQuery.add(XmlQuery("@version", -1));
-        ticket = headerQuery.add(XmlQuery("NutzdatenTicket[1]", -1));
-        empfaenger = headerQuery.add(XmlQuery("Empfaenger[1]", -1));
-        empfaengerId = headerQuery.add(XmlQuery("Empfaenger[1]/@id", -1));
-        produktName = headerQuery.add(XmlQuery("Hersteller[1]/ProduktName[1]", -1));
-        produktVersion = headerQuery.add(XmlQuery("Hersteller[1]/ProduktVersion[1]", -1));
-        lieferant = headerQuery.add(XmlQuery("DatenLieferant[1]", -1));
-        info = headerQuery.add(XmlQuery("Zusatz/Info", -1));
-        header = blockQuery.add(headerQuery);
-        nutzdaten = blockQuery.add(XmlQuery("Nutzdaten", -1));
-        block = root.add(blockQuery);
-        datenTeil = root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
-    }
-};
 
 const TransferQuery& transferQuery() {
     static const TransferQuery query;

@@ -15,6 +15,7 @@
 #include "tazuixo2/IXONutzdatenListe.h"
 #include "tazuixo2/ReadNutzdaten.h"
 #include "util/xml/QueryXml.h"
+#include "util/xml/TransferQuery.h"
 #include "tazuixo2/IxoValidator.h"
 #include "tazuixo2/LoopNutzdaten.h"
 #include "tazuixo2/NutzdatenProcessingSteps.h"
@@ -158,22 +159,8 @@ void BM_LoadFund(benchmark::State& state) { loadAll(state, fundDocument()); }
 // The two passes loading consists of, measured apart: the query pass over
 // the whole document and the runtime reader over each payload.
 const tazu::util::xml::XmlQuery& transferQuery() {
-    using tazu::util::xml::XmlQuery;
-    static const XmlQuery root = [] {
-        XmlQuery r;
-        XmlQuery block("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
-        XmlQuery header("NutzdatenHeader", -1);
-        for (const char* step : {"@version", "NutzdatenTicket[1]", "Empfaenger[1]", "Empfaenger[1]/@id",
-                                 "Hersteller[1]/ProduktName[1]", "Hersteller[1]/ProduktVersion[1]",
-                                 "DatenLieferant[1]", "Zusatz/Info"})
-            header.add(XmlQuery(step, -1));
-        block.add(header);
-        block.add(XmlQuery("Nutzdaten", -1));
-        r.add(block);
-        r.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
-        return r;
-    }();
-    return root;
+    static const tazu::util::xml::TransferQuery query;
+    return query.root;
 }
 
 void queryPass(benchmark::State& state, const std::string& doc) {

@@ -16,7 +16,7 @@
 #include "BenchmarkFloor.h"
 #include "util/port/Port.h"
 #include "util/xml/QueryXml.h"
-#include "../tests/TransferQuery.h"
+#include "util/xml/TransferQuery.h"
 
 XERCES_CPP_NAMESPACE_USE
 using namespace tazu::util::xml;
@@ -66,7 +66,7 @@ void BM_BareSax2Parse(benchmark::State& state) {
 
 void BM_QueryXmlTransferDocument(benchmark::State& state) {
     const std::string& doc = document();
-    const XmlQuery query = test::transferQuery();
+    const XmlQuery query = TransferQuery().root;
     std::size_t blocks = 0;
     for (auto _ : state) {
         const XmlResultSet result = queryXml(doc.data(), doc.size(), query, "", nullptr, "UTF-8");

@@ -8,7 +8,7 @@
 
 #include "util/xml/QueryXml.h"
 #include "util/xml/XmlTransformations.h"
-#include "../tests/TransferQuery.h"
+#include "util/xml/TransferQuery.h"
 
 using namespace tazu::util::xml;
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The frame's query, and one that matches an id attribute anywhere.
     static const XmlQuery query = [] {
-        XmlQuery q = test::transferQuery();
+        XmlQuery q = TransferQuery().root;
         q.add(XmlQuery("//@id", 2));
         return q;
     }();

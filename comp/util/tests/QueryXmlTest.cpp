@@ -11,6 +11,7 @@
 #include "LoopbackListener.h"
 #include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryXml.h"
+#include "util/xml/TransferQuery.h"
 
 using namespace tazu::util::xml;
 
@@ -24,31 +25,6 @@ std::string readFixture(const std::string& name) {
 }
 
 std::string text(const RawValue& v) { return std::string(v.first, v.second); }
-
-// The query tree the frame uses for a transfer document.
-struct TransferQuery {
-    XmlQuery root;
-    std::size_t block = 0, datenTeil = 0;
-    std::size_t header = 0, nutzdaten = 0;
-    std::size_t version = 0, ticket = 0, empfaenger = 0, empfaengerId = 0, produktName = 0,
-                produktVersion = 0, lieferant = 0, info = 0;
-    TransferQuery() {
-        XmlQuery blockQuery("/Morvel[1]/DatenTeil[1]/Nutzdatenblock", -1);
-        XmlQuery headerQuery("NutzdatenHeader", -1);
-        version = headerQuery.add(XmlQuery("@version", -1));
-        ticket = headerQuery.add(XmlQuery("NutzdatenTicket[1]", -1));
-        empfaenger = headerQuery.add(XmlQuery("Empfaenger[1]", -1));
-        empfaengerId = headerQuery.add(XmlQuery("Empfaenger[1]/@id", -1));
-        produktName = headerQuery.add(XmlQuery("Hersteller[1]/ProduktName[1]", -1));
-        produktVersion = headerQuery.add(XmlQuery("Hersteller[1]/ProduktVersion[1]", -1));
-        lieferant = headerQuery.add(XmlQuery("DatenLieferant[1]", -1));
-        info = headerQuery.add(XmlQuery("Zusatz/Info", -1));
-        header = blockQuery.add(headerQuery);
-        nutzdaten = blockQuery.add(XmlQuery("Nutzdaten", -1));
-        block = root.add(blockQuery);
-        datenTeil = root.add(XmlQuery("/Morvel[1]/DatenTeil[1]", -1));
-    }
-};
 
 } // namespace
 
