@@ -5,6 +5,9 @@
 #include "ruleruntime/meta/EXMLReader.h"
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
+#include "print/Druckklassen.h"
+#include "tazuixo2/print/PrintRun.h"
+#include "yieldsplug_druckvorlage/druckvorlageKapEStInvStG2024.h"
 #include "tazuixo2/Logging.h"
 #include "tazuixo2/ReadNutzdaten.h"
 #include "tazuixo2/ResultCodes.h"
@@ -30,6 +33,26 @@ int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& 
             ixo2::logLine(4, "Fehler beim Einlesen der Nutzdaten");
         }
         return result;
+    });
+}
+
+int KapEStInvStGDataProcessingService::printNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten* defdaten,
+                                                      print2::IPrintEngine* engine)
+{
+    return ixo2::guardedCall(traceName("printNutzdaten").c_str(), ixo2::rc::LAUFZEITFEHLER, [&] {
+        const morvelrules_48_0::IMetaDatenartVZApp& meta = *getValidator().getMetaDaten();
+        const bool a12dv = boost::any_cast<bool>(meta.getWert("A12DV"));
+        std::string appVersion;
+        if (const auto* text = boost::any_cast<std::string>(&meta.getWert("AppVersion"))) appVersion = *text;
+        const std::string druckklasse = druckklasseFuer(a12dv, appVersion);
+        namespace res = tazu::kapestinvstg::resources;
+        const ixo2::EmbeddedPrintTemplate vorlage{res::druckvorlageKapEStInvStG2024_data,
+                                                  res::druckvorlageKapEStInvStG2024_size,
+                                                  res::druckvorlageKapEStInvStG2024_plainSize};
+        return ixo2::PrintRun::printNutzdaten(getContext(), request, defdaten, engine, getDefinition().settings,
+                                              getValidator(), vorlage, [&](print2::ObjectFactory& factory) {
+                                                  registriereDruckklassen(factory, druckklasse);
+                                              });
     });
 }
 

@@ -18,6 +18,8 @@ public:
 
     int loadNutzdaten(plugin2::iface::IProcessingRequest& request,
                       plugin2::iface::IResultCollector* collector) override;
+    int printNutzdaten(plugin2::iface::IProcessingRequest& request, plugin2::iface::IDefdaten* defdaten,
+                       print2::IPrintEngine* engine) override;
 };
 
 }  // namespace tazu::kapestinvstg

@@ -1,0 +1,137 @@
+#include "print/KapEStInvStGVorbereitungBasis.h"
+
+#include "tazu/plugin2/iface/IProcessingParameters.h"
+#include "tazu/print2/DataField.h"
+#include "tazu/print2/FormatState.h"
+#include "tazu/print2/FormatStateVariables.h"
+#include "tazu/print2/IPrintDaten.h"
+#include "tazu/print2/SimplyTypedMap.h"
+#include "tazuixo2/PdfFileName.h"
+#include "tazuixo2/print/PrintLog.h"
+
+namespace tazu::kapestinvstg {
+
+using print2::FormatState;
+using print2::Ptr;
+using print2::SimplyTypedMap;
+using print2::businesslogic::BaseFixation2;
+using print2::businesslogic::printLog;
+
+namespace {
+
+std::string konfiguration(const SimplyTypedMap& configuration, const std::string& name)
+{
+    std::string value;
+    configuration.getStringVariable(name, value);
+    return value;
+}
+
+}  // namespace
+
+std::string KapEStInvStGVorbereitungBasis::wert(const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
+                                                const char* pfad)
+{
+    Ptr<print2::DataField> feld;
+    if (pfad == nullptr || !service || !service->getDataField(pfad, feld) || !feld) return std::string();
+    return feld->getValue();
+}
+
+void KapEStInvStGVorbereitungBasis::fixate(FormatState& state, std::vector<std::string> names,
+                                           SimplyTypedMap& configuration, SimplyTypedMap& exports)
+{
+    Ptr<print2::DataSetServiceTAZUDataImpl> service;
+    if (!getDataSetService(state, service) || !service) return;
+    // The plug-in's name and version are set before the data is looked at.
+    Ptr<print2::FormatStateVariables> globals;
+    if (getVariables(state, FormatState::SCOPE_GLOBAL, globals) && globals) {
+        globals->setStringVariable("tazu.print.PluginName", "yieldsplug");
+        globals->setStringVariable("tazu.print.PluginVersion", "39, 2, 4, 0");
+    }
+    const plugin2::iface::IPrintDaten* view = service->getPrintDaten();
+    if (view == nullptr) {
+        printLog(4, "Keine Steuerfalldaten vorhanden. Besteht eine TAZUData Anbindung? Klasse nicht funktionsfaehig!");
+        return;
+    }
+    BaseFixation2 basis;
+    basis.fixate(state, names, configuration, exports);
+    basis.exportSteuernamen(service, configuration, exports);
+    basis.exportFinanzamtname(view, exports);
+    exportiereAbsender(basis, state, configuration, exports);
+    if (generation.zeitraumFeld != nullptr) {
+        exportiereZeitraumfeld(basis, state, service, exports);
+    } else {
+        exportiereArtDerAnmeldung(basis, service, configuration, exports);
+        exports.setStringVariable("export.meta.unterfallart", "KapEStInvStG");
+    }
+    const std::string steuernummer = wert(service, generation.steuernummer);
+    if (!steuernummer.empty()) {
+        basis.exportSteuernummer(view->getDefinitionsdaten(), steuernummer, configuration, exports,
+                                 "export.steuernummer");
+    } else {
+        printLog(4, "Kann Steuernummer nicht aus den Nutzdaten extrahieren");
+    }
+    if (generation.dateiname) {
+        // Both values come from the payload: made harmless like a ticket,
+        // they can never lead the file into another directory.
+        basis.exportOutputFilename(view->getDruckParameter(),
+                                   ixo2::safeTicket(wert(service, generation.zeitraumFeld)),
+                                   ixo2::safeTicket(steuernummer), exports);
+    }
+}
+
+void KapEStInvStGVorbereitungBasis::finalize(FormatState&) {}
+
+void KapEStInvStGVorbereitungBasis::exportiereAbsender(BaseFixation2& basis, FormatState& state,
+                                                       const SimplyTypedMap& configuration, SimplyTypedMap& exports)
+{
+    const AbsenderGruppe& a = *generation.absender;
+    const bool vertreter =
+        basis.exportAbsender(state, configuration, exports, 1, konfiguration(configuration, "absender.vertreter.ueberschrift"),
+                             2, generation.vertreterPfad, a.vertreter, a.inland, a.ausland, a.postfach);
+    basis.exportAbsender(state, configuration, exports, vertreter ? 2 : 1,
+                         konfiguration(configuration, "absender.berater.ueberschrift"), 0, generation.beraterPfad,
+                         a.berater, a.inland, a.ausland, a.postfach);
+}
+
+void KapEStInvStGVorbereitungBasis::exportiereArtDerAnmeldung(BaseFixation2& basis,
+                                                              const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
+                                                              const SimplyTypedMap& configuration,
+                                                              SimplyTypedMap& exports)
+{
+    // The registration's marker wins when both are given.
+    if (!wert(service, generation.anmeldungKennzeichen).empty()) {
+        exports.setStringVariable("export.k_vordruckname", konfiguration(configuration, "k_vordruckname_1"));
+        exports.setStringVariable("Vordruckueberschrift", konfiguration(configuration, "k_kapeanm"));
+        exports.setStringVariable("export.anmeldungszeitraum",
+                                  "Kalenderjahr " + wert(service, generation.kalenderjahr));
+    } else if (!wert(service, generation.zahlungKennzeichen).empty()) {
+        exports.setStringVariable("export.k_vordruckname", konfiguration(configuration, "k_vordruckname_2"));
+        exports.setStringVariable("Vordruckueberschrift", konfiguration(configuration, "k_anmzahl36a"));
+        exportiereZeitraum36a(basis, service, exports);
+    } else {
+        printLog(4, "Kann Typ der Anmeldung nicht aus den Nutzdaten extrahieren");
+    }
+}
+
+void KapEStInvStGVorbereitungBasis::exportiereZeitraum36a(BaseFixation2&,
+                                                          const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
+                                                          SimplyTypedMap& exports)
+{
+    exports.setStringVariable("export.anmeldungszeitraum", "Anmeldung zum " + wert(service, generation.letzterTag));
+}
+
+void KapEStInvStGVorbereitungBasis::exportiereZeitraumfeld(BaseFixation2& basis, FormatState& state,
+                                                           const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
+                                                           SimplyTypedMap& exports)
+{
+    basis.exportDataField(state, generation.zeitraumFeld, exports, "export.feld.AnmZtr", false, "");
+    exports.setStringVariable("export.meta.unterfallart", "KapEStInvStG");
+    const std::string zeitraum = wert(service, generation.zeitraumFeld);
+    if (!zeitraum.empty()) {
+        basis.exportAnmeldungszeitraum(exports, "export.anmeldungszeitraum", zeitraum, "");
+    } else {
+        printLog(4, "Kann Anmeldezeitraum nicht aus den Nutzdaten extrahieren");
+    }
+}
+
+}  // namespace tazu::kapestinvstg
