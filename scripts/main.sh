@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up and builds the plug-ins and the reference host into build/, then
 # checks every sample transfer document with it and compares each result
-# with the one its folder's expected.txt gives. Exits non-zero when the
+# with the one its folder's expected.txt gives (a sample not listed there
+# counts as a difference). Exits non-zero when the
 # build fails or a sample gives another result.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -25,8 +26,11 @@ fi
 rows=()
 status=0
 shopt -s nullglob
-for expected in examples/*/expected.txt; do
-  dir="$(dirname "$expected")"
+for dir in examples/*/; do
+  dir="${dir%/}"
+  expected="$dir/expected.txt"
+  # A folder of samples without expectations: each sample is flagged below.
+  [ -e "$expected" ] || expected=/dev/null
   while read -r sample options result; do
     case "$sample" in ''|'#'*) continue ;; esac
     [ "$options" = "-" ] && options=""
@@ -51,7 +55,7 @@ for expected in examples/*/expected.txt; do
   done
 done
 if [ "${#rows[@]}" -eq 0 ]; then
-  echo "main: no examples/*/expected.txt with samples" >&2
+  echo "main: no samples under examples/" >&2
   exit 2
 fi
 
