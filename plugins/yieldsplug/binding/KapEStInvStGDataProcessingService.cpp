@@ -6,6 +6,7 @@
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "print/Druckklassen.h"
+#include "reader/XPathReader.h"
 #include "tazuixo2/print/PrintRun.h"
 #include "yieldsplug_druckvorlage/druckvorlageKapEStInvStG2024.h"
 #include "tazuixo2/Logging.h"
@@ -17,13 +18,19 @@ namespace tazu::kapestinvstg {
 
 namespace iface = tazu::plugin2::iface;
 
+KapEStInvStGDataProcessingService::KapEStInvStGDataProcessingService(const ixo2::DataTypeDefinition& definition,
+                                                                     iface::IHostContext* context)
+    : DataTypeDataProcessingService(definition, context)
+{
+}
+
 int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request, iface::IResultCollector*)
 {
     return ixo2::guardedCall(traceName("loadNutzdaten").c_str(), ixo2::rc::UNLESBAR, [&] {
         const bool a12dv = boost::any_cast<bool>(getValidator().getMetaDaten()->getWert("A12DV"));
         if (!a12dv) {
-            ixo2::logLine(4, "Kein Leser fuer Nutzdaten ohne A12-Modell");
-            return ixo2::rc::KEIN_READER;
+            ixo2::XPathReader reader(getContext(), getDataProcessingInfo().allowMultipleData() > 1);
+            return reader.readMorvelData(request, mapping);
         }
         // The blocks are plain declarations, not eXML ones; the field paths
         // begin with the document element of the payload.

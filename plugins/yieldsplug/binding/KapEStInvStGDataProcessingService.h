@@ -1,6 +1,7 @@
 #ifndef TAZU_KAPESTINVSTG_DATAPROCESSINGSERVICE_H
 #define TAZU_KAPESTINVSTG_DATAPROCESSINGSERVICE_H
 
+#include "reader/XPathMapping.h"
 #include "tazuixo2/plugin/DataTypeDataProcessingService.h"
 
 namespace tazu::kapestinvstg {
@@ -14,12 +15,18 @@ namespace tazu::kapestinvstg {
 // its own reader, steps and context.
 class KapEStInvStGDataProcessingService : public ixo2::DataTypeDataProcessingService {
 public:
-    using DataTypeDataProcessingService::DataTypeDataProcessingService;
+    KapEStInvStGDataProcessingService(const ixo2::DataTypeDefinition& definition,
+                                      plugin2::iface::IHostContext* context);
 
     int loadNutzdaten(plugin2::iface::IProcessingRequest& request,
                       plugin2::iface::IResultCollector* collector) override;
     int printNutzdaten(plugin2::iface::IProcessingRequest& request, plugin2::iface::IDefdaten* defdaten,
                        print2::IPrintEngine* engine) override;
+
+private:
+    // Handed to the XPath reader; this data type maps no XPath, so every
+    // value of an older payload is kept under its own XPath.
+    const ixo2::XPathMapping mapping;
 };
 
 }  // namespace tazu::kapestinvstg

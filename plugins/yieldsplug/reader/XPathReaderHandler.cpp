@@ -1,0 +1,277 @@
+#include "reader/XPathReaderHandler.h"
+
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/validators/schema/SchemaSymbols.hpp>
+
+#include "reader/InvalidXPathSyntax.h"
+#include "reader/ReaderException.h"
+#include "tazu/plugin2/iface/IProgress.h"
+#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/Logging.h"
+#include "tazuixo2/ResultCodes.h"
+#include "util/StringUtils.h"
+#include "util/xml/XmlTranscoding.h"
+
+namespace tazu::ixo2 {
+
+namespace xc = XERCES_CPP_NAMESPACE;
+using util::xml::XmlPathStep;
+
+namespace {
+
+constexpr int kFortschritt = plugin2::iface::ProgressLoading;
+
+std::string zahl(XMLFileLoc n) { return std::to_string(static_cast<unsigned long long>(n)); }
+
+}  // namespace
+
+XPathReaderHandler::XPathReaderHandler(IXONutzdatenListe& liste, const XPathMapping& mapping,
+                                       const xc::SAX2XMLReader& reader, bool mehrereBloecke, std::size_t textLaenge,
+                                       plugin2::iface::IProgress* progress)
+    : liste(liste), mapping(mapping), reader(reader), einBlock(!mehrereBloecke), textLaenge(textLaenge),
+      progress(progress), anzahlen(1)
+{
+}
+
+XPathReaderHandler::~XPathReaderHandler() = default;
+
+void XPathReaderHandler::setDocumentLocator(const xc::Locator* const l) { locator = l; }
+
+std::string XPathReaderHandler::position() const
+{
+    if (locator == nullptr) return std::string();
+    return "Zeile " + zahl(locator->getLineNumber()) + " (Spalte " + zahl(locator->getColumnNumber()) + "): ";
+}
+
+void XPathReaderHandler::fehler(int code, const std::string& meldung, bool mitPosition)
+{
+    ergebnis = code;
+    throw ReaderException(code, (mitPosition ? position() : std::string()) + meldung);
+}
+
+void XPathReaderHandler::warnung(const std::string& meldung) const { logLine(3, position(), meldung); }
+
+std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) const
+{
+    try {
+        return util::xml::transcodeToString(s, laenge, transcoder, util::xml::TranscodeFailure::kThrow);
+    } catch (const std::runtime_error& e) {
+        // The const handler callbacks reach here; the code is set on the
+        // way out by the reader from the exception.
+        throw ReaderException(rc::UNLESBAR, position() + e.what());
+    }
+}
+
+XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& name, Struktur& s, int grenze)
+{
+    if (startName == name) {
+        if (s.innen) {
+            fehler(rc::UNLESBAR,
+                   "tazu::ixo2::XPathReaderHandler::elementCheck: Element " + name + " darf nicht verschachtelt werden");
+        }
+        s.innen = true;
+        s.anzahl += 1;
+        if (grenze > 0 && s.anzahl > grenze) {
+            if (name == "Nutzdatenblock") {
+                fehler(rc::NUR_EIN_BLOCK,
+                       "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
+            }
+            fehler(name == "Nutzdaten" ? rc::MEHRERE_NUTZDATEN : rc::UNLESBAR,
+                   "tazu::ixo2::XPathReaderHandler::elementCheck: Zu viele Elemente: " + name);
+        }
+        return Lage::DiesesElement;
+    }
+    return s.innen ? Lage::Innen : Lage::Anderswo;
+}
+
+void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                      const xc::Attributes& attrs)
+{
+    if (xpath.size() >= kMaxTiefe) {
+        fehler(rc::UNLESBAR, "Das Dokument ist tiefer als " + std::to_string(kMaxTiefe) + " Ebenen verschachtelt");
+    }
+    if (!hatKinder.empty()) hatKinder.back() = true;
+    hatKinder.push_back(false);
+    vorigerStart = letzterStart;
+    letzterStart = static_cast<std::int64_t>(reader.getSrcOffset());
+    const std::string name = utf8(localname);
+    vorigerStartName = startName;
+    startName = name;
+    text.clear();
+    const int index = ++anzahlen.back()[name];
+    anzahlen.emplace_back();
+    xpath.push(name, index, XmlPathStep::kElement);
+
+    switch (elementCheck("Nutzdatenblock", nutzdatenblock, einBlock ? 1 : 0)) {
+    case Lage::DiesesElement:
+        block = std::make_unique<IxoMappedDaten>(mapping);
+        if (datenTeilStart == 0) datenTeilStart = vorigerStart;
+        return;
+    case Lage::Anderswo: return;
+    case Lage::Innen: break;
+    }
+    switch (elementCheck("NutzdatenHeader", nutzdatenHeader, 1)) {
+    case Lage::DiesesElement:
+        for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+            const std::string attribut = utf8(attrs.getLocalName(i));
+            if (attribut == "version") {
+                block->setHeaderVersion(utf8(attrs.getValue(i)));
+            } else {
+                warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes Attribut: " +
+                        attribut + " in Nutzdatenheader");
+            }
+        }
+        return;
+    case Lage::Innen:
+        if (elementCheck("Hersteller", hersteller, 1) == Lage::Anderswo) leseHeaderAttribute(name, attrs);
+        return;
+    case Lage::Anderswo: break;
+    }
+    if (elementCheck("Nutzdaten", nutzdaten, 1) == Lage::Innen) lesePayloadAttribute(attrs);
+}
+
+void XPathReaderHandler::leseHeaderAttribute(const std::string& element, const xc::Attributes& attrs)
+{
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const std::string attribut = utf8(attrs.getLocalName(i));
+        if (element != "Empfaenger") {
+            warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderElementAttribute: Unerwartetes Element: " +
+                    element);
+        } else if (attribut == "id") {
+            block->setEmpfaengerId(utf8(attrs.getValue(i)));
+        } else {
+            warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderElementAttribute: Unerwartetes Attribut: " +
+                    attribut + " im Element: " + element);
+        }
+    }
+}
+
+void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs)
+{
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const XMLCh* uri = attrs.getURI(i);
+        if (uri != nullptr && xc::XMLString::equals(uri, xc::SchemaSymbols::fgURI_XSI)) continue;
+        const std::string attribut = utf8(attrs.getLocalName(i));
+        xpath.push(attribut, -1, XmlPathStep::kAttribute);
+        const std::string wert = utf8(attrs.getValue(i));
+        if (vorigerStartName == "Nutzdaten" && attribut == "version") {
+            block->setNutzdatenVersion(wert);
+        } else {
+            speichere(xpath.toString(), wert, true, false);
+        }
+        hatKinder.back() = true;
+        xpath.pop();
+    }
+}
+
+void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length)
+{
+    text += utf8(chars, static_cast<std::ptrdiff_t>(length));
+}
+
+void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const)
+{
+    vorigesEnde = letztesEnde;
+    letztesEnde = static_cast<std::int64_t>(reader.getSrcOffset());
+    const std::string name = utf8(localname);
+    endName = name;
+    const std::string pfad = xpath.toString();
+    anzahlen.pop_back();
+    xpath.pop();
+    const std::string elementText = std::move(text);
+    text.clear();
+    const bool leeresBlatt = !hatKinder.back();
+    hatKinder.pop_back();
+
+    // The structure names are recognised by their local name alone, also
+    // where a payload element carries one.
+    if (name == "DatenTeil") datenTeilEnde = vorigesEnde;
+    if (name == "Nutzdatenblock") {
+        if (block) liste.add(std::move(block));
+        nutzdatenblock.innen = false;
+        nutzdatenHeader = Struktur{};
+        hersteller = Struktur{};
+        nutzdaten = Struktur{};
+    } else if (name == "Nutzdaten") {
+        nutzdaten.innen = false;
+    } else if (name == "NutzdatenHeader") {
+        nutzdatenHeader.innen = false;
+    } else if (name == "Hersteller") {
+        hersteller.innen = false;
+    } else if (!block) {
+        // Outside the blocks nothing is kept.
+    } else if (nutzdatenHeader.innen) {
+        endeImHeader(name, elementText);
+    } else if (nutzdaten.innen) {
+        speichere(pfad, elementText, false, leeresBlatt);
+        if (progress != nullptr && feldZaehler % 128 == 0) {
+            progress->report(kFortschritt, static_cast<int>(letzterStart), static_cast<int>(textLaenge));
+        }
+        ++feldZaehler;
+    }
+}
+
+void XPathReaderHandler::endeImHeader(const std::string& name, const std::string& wert)
+{
+    if (hersteller.innen) {
+        if (name == "ProduktName") {
+            block->setProduktName(wert);
+        } else if (name == "ProduktVersion") {
+            block->setProduktVersion(wert);
+        } else {
+            warnung("tazu::ixo2::XPathReaderHandler::readHerstellerWert: Unerwartetes Element: " + name +
+                    " in Hersteller");
+        }
+    } else if (name == "NutzdatenTicket") {
+        block->setNutzdatenTicket(wert);
+    } else if (name == "Empfaenger") {
+        block->setEmpfaenger(wert);
+    } else if (name == "DatenLieferant") {
+        block->setDatenLieferant(wert);
+    } else {
+        warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderWert: Unerwartetes Element: " + name +
+                " in Nutzdatenheader");
+    }
+}
+
+void XPathReaderHandler::speichere(const std::string& pfad, const std::string& wert, bool attribut,
+                                   bool leeresBlatt)
+{
+    bool gespeichert = false;
+    try {
+        gespeichert = block->addWertByXPath(pfad, wert);
+    } catch (const InvalidXPathSyntax& e) {
+        fehler(rc::UNLESBAR, e.what(), false);
+    }
+    if (gespeichert) return;
+    // A container holding only white space between its children is no value.
+    if (!attribut && util::trimCopy(wert, " \t\r\n").empty() && !leeresBlatt) return;
+    if (locator != nullptr) {
+        logLine(1, attribut ? "Unbekanntes Attribut \"" : "Unbekanntes Feld \"", pfad, "\" in Zeile ",
+                zahl(locator->getLineNumber()), " und Spalte ", zahl(locator->getColumnNumber()), " gefunden.");
+    }
+    const IXOIdentifier id(pfad);
+    block->addWert(&id, wert);
+}
+
+void XPathReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const)
+{
+    fehler(rc::UNLESBAR, "Das Dokument enthaelt eine Dokumenttyp-Deklaration");
+}
+
+void XPathReaderHandler::warning(const xc::SAXParseException&) {}
+
+void XPathReaderHandler::error(const xc::SAXParseException& e) { fatalError(e); }
+
+void XPathReaderHandler::fatalError(const xc::SAXParseException& e)
+{
+    ergebnis = rc::UNLESBAR;
+    throw ReaderException(rc::UNLESBAR, "Zeile " + zahl(e.getLineNumber()) + " (Spalte " +
+                                            zahl(e.getColumnNumber()) + ") : " + utf8(e.getMessage()));
+}
+
+}  // namespace tazu::ixo2
