@@ -69,13 +69,12 @@ struct Fall {
 const std::vector<Fall>& faelle()
 {
     static const std::vector<Fall> f{
-        {"75x(1-3)ATVx60", {75, {1, 2, 3}, 60}, false},
-        {"150x(1-3)ATVx60", {150, {1, 2, 3}, 60}, true},
+        {"75x3ATVx60", {75, {3}, 60}, false},
         {"150x3ATVx60", {150, {3}, 60}, true},
         {"150x3ATVx120", {150, {3}, 120}, true},
         {"1x10ATVx180", {1, {10}, 180}, true},
-        {"10x(1-3)ATVx20", {10, {1, 2, 3}, 21}, false},
-        {"10x(1-3)ATVx60", {10, {1, 2, 3}, 60}, false},
+        {"10x1ATVx21", {10, {1}, 21}, false},
+        {"10x2ATVx60", {10, {2}, 60}, false},
         {"10x3ATVx120", {10, {3}, 120}, false},
     };
     return f;
@@ -216,7 +215,7 @@ int main(int argc, char** argv)
     }
     for (const Fall& f : faelle())
         if (!f.gross || gross) {
-            if (std::string(f.name) == (gross ? "150x3ATVx60" : "10x(1-3)ATVx60")) bericht(f);
+            if (std::string(f.name) == (gross ? "150x3ATVx60" : "10x3ATVx120")) bericht(f);
         }
     benchmark::Shutdown();
     return 0;

@@ -118,6 +118,9 @@ void anlageATV(Schreiber& s, const std::vector<Kombination>& zeilen, const Anleg
 {
     std::set<std::string> vorhanden;
     for (const Kombination& k : zeilen) vorhanden.insert(k.kategorie);
+    if (!thesaurierung)
+        for (const Kombination& k : zeilen)
+            if (bestand(k.kategorie)) vorhanden.insert(std::string("ausgeschuettet-") + k.kategorie);
     const auto hat = [&](const std::vector<const char*>& ks) {
         if (ks.empty()) return true;
         return std::any_of(ks.begin(), ks.end(), [&](const char* k) { return vorhanden.count(k) > 0; });
@@ -179,22 +182,22 @@ void anlageATV(Schreiber& s, const std::vector<Kombination>& zeilen, const Anleg
            {{agE, kAgl, true}, {"KSt_SPIF_ErtraegeVorKorr", {}, true}, {"KSt_P8bAbs1KStG", {"3"}},
             {"KSt_P8bAbs2KStG", {"10a"}}, {"KSt_InlBetEinMitAnspruch", {"5"}}, {"KSt_InlBetEinOhneAnspruch", {"5"}},
             {"KSt_InlImmoErtMitAnspruch", {"6"}}, {"KSt_InlImmoErtOhneAnspruch", {"6"}}, {"KSt_DBAsteuerfrei", {"15"}},
-            {"KSt_DBAsteuerfreiKapErtaege", {"15"}}, {"KSt_IF_Ertraege_Aktienfonds", {"16"}},
-            {"KSt_IF_Ertraege_Mischfonds", {"17"}}, {"KSt_IF_Ertraege_Immofonds", {"18"}},
-            {"KSt_IF_Ertraege_AuslImmofonds", {"19"}}, {"KSt_AbkG_TFG", {"9a"}}, {"KSt_AbzFaehigeAuslSt", kAusl},
+            {"KSt_DBAsteuerfreiKapErtaege", {"15"}}, {"KSt_IF_Ertraege_Aktienfonds", {"16", "ausgeschuettet-11"}},
+            {"KSt_IF_Ertraege_Mischfonds", {"17", "ausgeschuettet-12"}}, {"KSt_IF_Ertraege_Immofonds", {"18", "ausgeschuettet-13"}},
+            {"KSt_IF_Ertraege_AuslImmofonds", {"19", "ausgeschuettet-14"}}, {"KSt_AbkG_TFG", {"9a"}}, {"KSt_AbzFaehigeAuslSt", kAusl},
             {"KSt_SPIF_Ertraege", {}, true}});
     gruppe("EStLfdBV",
            {{bvAgE, kAgl, true}, {"EStLfdBV_SPIF_ErtraegeVorKorr", {}, true},
             {"EStLfdBV_P3Nr40EStG_lfdErtraeVorge", {"2", "3"}}, {"EStLfdBV_P3Nr40EStG_VG", {"10a"}},
             {"EStLfdBV_inlBetEin", {"5"}}, {"EStLfdBV_inlImmoErt", {"6"}}, {"EStLfdBV_DBAsteuerfrei", {"15"}},
-            {"EStLfdBV_IF_Ertraege_Aktienfonds", {"16"}}, {"EStLfdBV_IF_Ertraege_Mischfonds", {"17"}},
-            {"EStLfdBV_IF_Ertraege_Immofonds", {"18"}}, {"EStLfdBV_IF_Ertraege_AuslImmofonds", {"19"}},
+            {"EStLfdBV_IF_Ertraege_Aktienfonds", {"16", "ausgeschuettet-11"}}, {"EStLfdBV_IF_Ertraege_Mischfonds", {"17", "ausgeschuettet-12"}},
+            {"EStLfdBV_IF_Ertraege_Immofonds", {"18", "ausgeschuettet-13"}}, {"EStLfdBV_IF_Ertraege_AuslImmofonds", {"19", "ausgeschuettet-14"}},
             {"EStLfdBV_AbkG_TFG", {"9a"}}, {"EStLfdBV_AbzFaehigeAuslSt", kAusl}, {"EStLfdBV_SPIF_Ertraege", {}, true}});
     gruppe("EStLfdPV",
            {{pvAgE, kAgl, true}, {"EStLfdPV_SPIF_ErtraegeVorKorr", {}, true}, {"EStLfdPV_inlBetEin", {"5"}},
             {"EStLfdPV_inlImmoErt", {"6"}}, {"EStLfdPV_DBAsteuerfrei", {"15"}},
-            {"EStLfdPV_IF_Ertraege_Aktienfonds", {"16"}}, {"EStLfdPV_IF_Ertraege_Mischfonds", {"17"}},
-            {"EStLfdPV_IF_Ertraege_Immofonds", {"18"}}, {"EStLfdPV_IF_Ertraege_AuslImmofonds", {"19"}},
+            {"EStLfdPV_IF_Ertraege_Aktienfonds", {"16", "ausgeschuettet-11"}}, {"EStLfdPV_IF_Ertraege_Mischfonds", {"17", "ausgeschuettet-12"}},
+            {"EStLfdPV_IF_Ertraege_Immofonds", {"18", "ausgeschuettet-13"}}, {"EStLfdPV_IF_Ertraege_AuslImmofonds", {"19", "ausgeschuettet-14"}},
             {"EStLfdPV_AbkG_TFG", {"9a"}}, {"EStLfdPV_AbzFaehigeAuslSt", kAusl}, {"EStLfdPV_SPIF_Ertraege", {}, true}});
     gruppe("Bank", {{"Bank_SPIF_ErtraegePV", {}, true}, {"Bank_InlBetEinOhneAnspruch_Dazu", {"5"}},
                     {"Bank_InlBetEinOhneAnspruch_Ab", {"6"}}, {"Bank_DBA", {"15"}}, {"Bank_SPIF_Ertr", {}, true}});
