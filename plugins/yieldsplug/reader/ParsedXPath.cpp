@@ -1,67 +1,80 @@
 #include "reader/ParsedXPath.h"
 
-#include <stdexcept>
+#include <limits>
 
 #include "reader/InvalidXPathSyntax.h"
-#include "util/Regex.h"
-#include "util/RegexMatcher.h"
 
 namespace tazu::ixo2 {
 
 namespace {
 
-const util::Regex& syntax()
+bool istNamenszeichen(char c, bool attribut)
 {
-    static const util::Regex regex("(/[a-zA-Z\\d_-]+\\[(%?[1-9][0-9]*|\\*)\\])+(/@[a-zA-T\\d_-]+)?$", true);
-    return regex;
-}
-
-// An index beyond the range of int is as unusable as a malformed one.
-int indexZahl(const std::string& digits, const std::string& text)
-{
-    try {
-        return std::stoi(digits);
-    } catch (const std::out_of_range&) {
-        throw InvalidXPathSyntax("Ungueltiger XPath: " + text);
-    }
+    if (c >= 'a' && c <= 'z') return true;
+    if (c >= 'A' && c <= (attribut ? 'T' : 'Z')) return true;
+    return (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 }  // namespace
 
+// One pass over the text, the syntax
+//   (/name[index])+ (/@attribute)?   index: %?[1-9][0-9]* or *
+// checked on the way: the reader parses an XPath for every value it
+// stores, so this stays free of a regular-expression engine.
 ParsedXPath::ParsedXPath(const std::string& text)
 {
-    util::RegexMatcher matcher(syntax(), text);
-    if (!matcher.matchesEntirely()) throw InvalidXPathSyntax("Ungueltiger XPath: " + text);
-    // The syntax holds: every step starts at a '/', an element step ends
-    // with its bracket.
+    const auto ungueltig = [&] { return InvalidXPathSyntax("Ungueltiger XPath: " + text); };
     std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t next = text.find('/', pos + 1);
-        const std::string step = text.substr(pos + 1, next == std::string::npos ? std::string::npos : next - pos - 1);
-        if (step[0] == '@') {
-            attribute = true;
-            names.push_back(step.substr(1));
-            specs.push_back(IndexSpec{});
-            stepPath += "/" + step;
-        } else {
-            const std::size_t bracket = step.find('[');
-            const std::string name = step.substr(0, bracket);
-            const std::string index = step.substr(bracket + 1, step.size() - bracket - 2);
-            IndexSpec spec;
-            if (index == "*") {
-                spec.number = 0;
-            } else if (index[0] == '%') {
-                spec.placeholder = true;
-                spec.number = indexZahl(index.substr(1), text);
-            } else {
-                spec.number = indexZahl(index, text);
-            }
-            names.push_back(name);
-            specs.push_back(spec);
-            stepPath += "/" + name;
+    const std::size_t n = text.size();
+    while (pos < n) {
+        if (text[pos] != '/') throw ungueltig();
+        ++pos;
+        const bool attributSchritt = pos < n && text[pos] == '@';
+        if (attributSchritt) {
+            if (names.empty()) throw ungueltig();
+            ++pos;
         }
-        pos = next == std::string::npos ? text.size() : next;
+        const std::size_t nameAnfang = pos;
+        while (pos < n && istNamenszeichen(text[pos], attributSchritt)) ++pos;
+        if (pos == nameAnfang) throw ungueltig();
+        const std::string name = text.substr(nameAnfang, pos - nameAnfang);
+        if (attributSchritt) {
+            if (pos != n) throw ungueltig();
+            attribute = true;
+            names.push_back(name);
+            specs.push_back(IndexSpec{});
+            stepPath += "/@" + name;
+            break;
+        }
+        if (pos >= n || text[pos] != '[') throw ungueltig();
+        ++pos;
+        IndexSpec spec;
+        if (pos < n && text[pos] == '*') {
+            spec.number = 0;
+            ++pos;
+        } else {
+            if (pos < n && text[pos] == '%') {
+                spec.placeholder = true;
+                ++pos;
+            }
+            if (pos >= n || text[pos] < '1' || text[pos] > '9') throw ungueltig();
+            long long zahl = 0;
+            while (pos < n && text[pos] >= '0' && text[pos] <= '9') {
+                zahl = zahl * 10 + (text[pos] - '0');
+                // An index beyond the range of int is as unusable as a
+                // malformed one.
+                if (zahl > std::numeric_limits<int>::max()) throw ungueltig();
+                ++pos;
+            }
+            spec.number = static_cast<int>(zahl);
+        }
+        if (pos >= n || text[pos] != ']') throw ungueltig();
+        ++pos;
+        names.push_back(name);
+        specs.push_back(spec);
+        stepPath += "/" + name;
     }
+    if (names.empty()) throw ungueltig();
 }
 
 bool ParsedXPath::isConcrete() const

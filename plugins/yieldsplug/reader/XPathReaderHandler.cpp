@@ -19,7 +19,6 @@
 namespace tazu::ixo2 {
 
 namespace xc = XERCES_CPP_NAMESPACE;
-using util::xml::XmlPathStep;
 
 namespace {
 
@@ -66,6 +65,18 @@ std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) cons
     }
 }
 
+void XPathReaderHandler::schrittDazu(const std::string& schritt)
+{
+    schrittAnfang.push_back(xpath.size());
+    xpath += schritt;
+}
+
+void XPathReaderHandler::schrittWeg()
+{
+    xpath.resize(schrittAnfang.back());
+    schrittAnfang.pop_back();
+}
+
 XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& name, Struktur& s, int grenze)
 {
     if (startName == name) {
@@ -91,7 +102,7 @@ XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& nam
 void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                       const xc::Attributes& attrs)
 {
-    if (xpath.size() >= kMaxTiefe) {
+    if (schrittAnfang.size() >= kMaxTiefe) {
         fehler(rc::UNLESBAR, "Das Dokument ist tiefer als " + std::to_string(kMaxTiefe) + " Ebenen verschachtelt");
     }
     if (!hatKinder.empty()) hatKinder.back() = true;
@@ -104,7 +115,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     text.clear();
     const int index = ++anzahlen.back()[name];
     anzahlen.emplace_back();
-    xpath.push(name, index, XmlPathStep::kElement);
+    schrittDazu("/" + name + "[" + std::to_string(index) + "]");
 
     switch (elementCheck("Nutzdatenblock", nutzdatenblock, einBlock ? 1 : 0)) {
     case Lage::DiesesElement:
@@ -156,15 +167,15 @@ void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs)
         const XMLCh* uri = attrs.getURI(i);
         if (uri != nullptr && xc::XMLString::equals(uri, xc::SchemaSymbols::fgURI_XSI)) continue;
         const std::string attribut = utf8(attrs.getLocalName(i));
-        xpath.push(attribut, -1, XmlPathStep::kAttribute);
+        schrittDazu("/@" + attribut);
         const std::string wert = utf8(attrs.getValue(i));
         if (vorigerStartName == "Nutzdaten" && attribut == "version") {
             block->setNutzdatenVersion(wert);
         } else {
-            speichere(xpath.toString(), wert, true, false);
+            speichere(xpath, wert, true, false);
         }
         hatKinder.back() = true;
-        xpath.pop();
+        schrittWeg();
     }
 }
 
@@ -179,9 +190,9 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const local
     letztesEnde = static_cast<std::int64_t>(reader.getSrcOffset());
     const std::string name = utf8(localname);
     endName = name;
-    const std::string pfad = xpath.toString();
+    const std::string pfad = xpath;
     anzahlen.pop_back();
-    xpath.pop();
+    schrittWeg();
     const std::string elementText = std::move(text);
     text.clear();
     const bool leeresBlatt = !hatKinder.back();

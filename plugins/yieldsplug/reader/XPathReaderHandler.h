@@ -12,7 +12,6 @@
 #include "reader/IxoMappedDaten.h"
 #include "reader/XPathMapping.h"
 #include "util/xml/SharedXmlTranscoder.h"
-#include "util/xml/XmlPath.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
@@ -71,6 +70,8 @@ private:
     void warnung(const std::string& meldung) const;
     std::string position() const;
     std::string utf8(const XMLCh* text, std::ptrdiff_t laenge = -1) const;
+    void schrittDazu(const std::string& schritt);
+    void schrittWeg();
     void lesePayloadAttribute(const XERCES_CPP_NAMESPACE::Attributes& attrs);
     void leseHeaderAttribute(const std::string& element, const XERCES_CPP_NAMESPACE::Attributes& attrs);
     void speichere(const std::string& xpath, const std::string& wert, bool attribut, bool leeresBlatt);
@@ -86,7 +87,10 @@ private:
     const XERCES_CPP_NAMESPACE::Locator* locator = nullptr;
 
     std::unique_ptr<IxoMappedDaten> block;
-    util::xml::XmlPath xpath;
+    // The XPath of the current element as text, and where each step
+    // begins: a step is appended and cut off, never rebuilt.
+    std::string xpath;
+    std::vector<std::size_t> schrittAnfang;
     std::vector<std::map<std::string, int>> anzahlen;
     std::vector<bool> hatKinder;
     std::string text;
