@@ -19,6 +19,7 @@ packages=(
   # Boost: the header-only libraries (algorithm, any, lexical_cast,
   # multiprecision, optional, property_tree, ...) and the four compiled ones.
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-iostreams-dev libboost-system-dev
+  libpango1.0-dev
 )
 test_packages=(
   clang libclang-rt-14-dev

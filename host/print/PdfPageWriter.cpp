@@ -4,18 +4,33 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <glib.h>
+#include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace tazu::print2::engine {
 
 namespace {
 
-constexpr double kPageWidth = 595.28;  // A4 in points
+constexpr double kPageWidth = 595.28; // A4 in points
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 56.0;
+constexpr double kTop = 64.0;    // below the sheet's header line
+constexpr double kBottom = 64.0; // above the sheet's footer line
 constexpr double kIndent = 14.0;
+constexpr double kCellGap = 6.0;
+constexpr double kRowPadding = 2.0;
 constexpr char kFont[] = "DejaVu Sans";
+// Layout slots: a sheet break in the middle of a paragraph or a row draws
+// the sheet's frame and the table heading, which must not reuse the
+// layouts still being drawn.
+constexpr std::size_t kTextSlot = 0;
+constexpr std::size_t kFrameSlot = 1;
+constexpr std::size_t kHeadingSlots = 2;
+constexpr std::size_t kRowSlots = 64;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -23,84 +38,393 @@ struct SurfaceDeleter {
 struct ContextDeleter {
     void operator()(cairo_t* c) const { cairo_destroy(c); }
 };
+struct LayoutDeleter {
+    void operator()(PangoLayout* l) const { g_object_unref(l); }
+};
+struct FontDeleter {
+    void operator()(PangoFontDescription* f) const { pango_font_description_free(f); }
+};
+using LayoutPtr = std::unique_ptr<PangoLayout, LayoutDeleter>;
+using FontPtr = std::unique_ptr<PangoFontDescription, FontDeleter>;
 
 double fontSize(PageLine::Style style) {
     switch (style) {
-    case PageLine::Style::Title: return 15.0;
-    case PageLine::Style::Heading: return 12.0;
-    case PageLine::Style::Note: return 8.5;
-    default: return 10.0;
+    case PageLine::Style::Title: return 14.0;
+    case PageLine::Style::Heading: return 11.0;
+    case PageLine::Style::Note: return 8.0;
+    case PageLine::Style::Row: return 9.0;
+    default: return 9.5;
     }
 }
 
-// Length of the UTF-8 sequence that starts with byte c.
-std::size_t sequenceLength(unsigned char c) {
-    if (c >= 0xF0) return 4;
-    if (c >= 0xE0) return 3;
-    if (c >= 0xC0) return 2;
-    return 1;
+bool isBold(PageLine::Style style) {
+    return style == PageLine::Style::Title || style == PageLine::Style::Heading;
 }
 
-double widthOf(cairo_t* cr, const std::string& text) {
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.c_str(), &extents);
-    return extents.x_advance;
+// Pango takes UTF-8 only; whatever else a value holds is shown as U+FFFD
+// instead of being dropped.
+std::string validUtf8(const std::string& text) {
+    if (g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        return text;
+    }
+    gchar* fixed = g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()));
+    std::string out(fixed);
+    g_free(fixed);
+    return out;
 }
 
-// Breaks text into pieces no wider than maxWidth, at blanks where possible,
-// inside over-long words otherwise (never inside a UTF-8 sequence).
-std::vector<std::string> wrap(cairo_t* cr, const std::string& text, double maxWidth) {
-    std::vector<std::string> lines;
-    std::string current;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t end = text.find(' ', pos);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        std::string word = text.substr(pos, end - pos);
-        std::string candidate = current.empty() ? word : current + " " + word;
-        if (widthOf(cr, candidate) <= maxWidth || (current.empty() && word.empty())) {
-            current = std::move(candidate);
-        } else {
-            if (!current.empty()) {
-                lines.push_back(current);
-                current.clear();
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size())) {
+        text.replace(pos, from.size(), to);
+    }
+    return text;
+}
+
+// Where one line of a laid-out paragraph sits, relative to the paragraph.
+struct LineBox {
+    double x;
+    double top;
+    double height;
+    double baseline;
+};
+
+std::vector<LineBox> lineBoxes(PangoLayout* layout) {
+    std::vector<LineBox> boxes;
+    PangoLayoutIter* iter = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        boxes.push_back({static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(logical.y) / PANGO_SCALE,
+                         static_cast<double>(logical.height) / PANGO_SCALE,
+                         static_cast<double>(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE});
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
+    return boxes;
+}
+
+double heightOf(const std::vector<LineBox>& boxes) {
+    double h = 0;
+    for (const LineBox& b : boxes) {
+        h += b.height;
+    }
+    return h;
+}
+
+// Lays the pages out twice: once to count the sheets, once to draw them
+// with "Seite n von N". The measuring pass draws nothing, so both passes
+// break the sheets at the same places.
+class Typesetter {
+public:
+    Typesetter(cairo_t* cr, const PageFrame& frame, bool draw, int sheetCount)
+        : cr_(cr), frame_(frame), draw_(draw), sheetCount_(sheetCount) {}
+
+    void page(const Page& page) {
+        newSheet();
+        for (const PageLine& line : page) {
+            if (line.style == PageLine::Style::Row && line.table) {
+                row(line);
+            } else {
+                table_ = nullptr;
+                text(line);
             }
-            // A word wider than the line is cut at character boundaries.
-            while (widthOf(cr, word) > maxWidth && word.size() > 1) {
-                std::size_t cut = 0;
-                std::size_t next = 0;
-                while (next < word.size()) {
-                    const std::size_t step = sequenceLength(static_cast<unsigned char>(word[next]));
-                    if (widthOf(cr, word.substr(0, next + step)) > maxWidth && next > 0) {
-                        break;
+        }
+        table_ = nullptr;
+    }
+
+    void finish() {
+        if (draw_ && sheet_ > 0) {
+            cairo_show_page(cr_);
+        }
+    }
+
+    int sheets() const { return sheet_; }
+
+private:
+    PangoLayout* layout(std::size_t slot) {
+        while (layouts_.size() <= slot) {
+            layouts_.emplace_back(pango_cairo_create_layout(cr_));
+            pango_layout_set_wrap(layouts_.back().get(), PANGO_WRAP_WORD_CHAR);
+        }
+        return layouts_[slot].get();
+    }
+
+    PangoFontDescription* font(double size, bool bold) {
+        const int key = static_cast<int>(size * 10) * 2 + (bold ? 1 : 0);
+        for (auto& [k, f] : fonts_) {
+            if (k == key) {
+                return f.get();
+            }
+        }
+        FontPtr f(pango_font_description_new());
+        pango_font_description_set_family(f.get(), kFont);
+        pango_font_description_set_weight(f.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_font_description_set_size(f.get(), static_cast<gint>(size * PANGO_SCALE));
+        fonts_.emplace_back(key, std::move(f));
+        return fonts_.back().second.get();
+    }
+
+    PangoLayout* prepare(std::size_t slot, const std::string& text, double size, bool bold, double width,
+                         bool right) {
+        PangoLayout* l = layout(slot);
+        pango_layout_set_font_description(l, font(size, bold));
+        pango_layout_set_width(l, width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
+        pango_layout_set_alignment(l, right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+        const std::string valid = validUtf8(text);
+        pango_layout_set_text(l, valid.c_str(), static_cast<int>(valid.size()));
+        return l;
+    }
+
+    double bottom() const { return kPageHeight - kBottom; }
+    double body() const { return bottom() - kTop; }
+
+    void newSheet() {
+        if (draw_ && sheet_ > 0) {
+            cairo_show_page(cr_);
+        }
+        ++sheet_;
+        y_ = kTop;
+        if (draw_) {
+            drawFrame();
+        }
+        if (table_ != nullptr) {
+            heading(*table_);
+        }
+    }
+
+    std::string frameText(const std::string& text) const {
+        return replaceAll(replaceAll(text, "${seite}", std::to_string(sheet_)), "${seiten}",
+                          std::to_string(sheetCount_));
+    }
+
+    void frameLine(const std::string& text, double y, bool right) {
+        if (text.empty()) {
+            return;
+        }
+        PangoLayout* l = prepare(kFrameSlot, frameText(text), 7.5, false, (kPageWidth - 2 * kMargin) / 2, right);
+        cairo_move_to(cr_, right ? kPageWidth / 2 : kMargin, y);
+        pango_cairo_show_layout(cr_, l);
+    }
+
+    void drawFrame() {
+        if (!frame_.watermark.empty()) {
+            PangoLayout* l = prepare(kFrameSlot, frameText(frame_.watermark), 40, true, -1, false);
+            int w = 0;
+            int h = 0;
+            pango_layout_get_size(l, &w, &h);
+            cairo_save(cr_);
+            cairo_translate(cr_, kPageWidth / 2, kPageHeight / 2);
+            cairo_rotate(cr_, -std::atan2(kPageHeight, kPageWidth));
+            cairo_move_to(cr_, -static_cast<double>(w) / PANGO_SCALE / 2, -static_cast<double>(h) / PANGO_SCALE / 2);
+            cairo_set_source_rgba(cr_, 0.55, 0.55, 0.55, 0.35);
+            pango_cairo_show_layout(cr_, l);
+            cairo_restore(cr_);
+        }
+        cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+        frameLine(frame_.headerLeft, kMargin / 2, false);
+        frameLine(frame_.headerRight, kMargin / 2, true);
+        frameLine(frame_.footerLeft, kPageHeight - kMargin / 2 - 10, false);
+        frameLine(frame_.footerRight, kPageHeight - kMargin / 2 - 10, true);
+        cairo_set_line_width(cr_, 0.5);
+        cairo_move_to(cr_, kMargin, kTop - 8);
+        cairo_line_to(cr_, kPageWidth - kMargin, kTop - 8);
+        cairo_move_to(cr_, kMargin, bottom() + 8);
+        cairo_line_to(cr_, kPageWidth - kMargin, bottom() + 8);
+        cairo_stroke(cr_);
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+    }
+
+    void text(const PageLine& line) {
+        const double size = fontSize(line.style);
+        const bool bold = isBold(line.style);
+        const double left = kMargin + kIndent * line.indent;
+        PangoLayout* l = prepare(kTextSlot, line.text, size, bold, kPageWidth - kMargin - left, false);
+        if (bold && y_ > kTop) {
+            y_ += size * 0.6;
+        }
+        const std::vector<LineBox> boxes = lineBoxes(l);
+        // A heading goes to the next sheet together with a line after it.
+        if (bold && y_ + heightOf(boxes) + size * 2 > bottom() && y_ > kTop) {
+            newSheet();
+        }
+        int index = 0;
+        for (const LineBox& box : boxes) {
+            if (y_ + box.height > bottom()) {
+                newSheet();
+            }
+            if (draw_) {
+                cairo_move_to(cr_, left + box.x, y_ + box.baseline - box.top);
+                pango_cairo_show_layout_line(cr_, pango_layout_get_line_readonly(l, index));
+            }
+            y_ += box.height;
+            ++index;
+        }
+        if (line.style == PageLine::Style::Title) {
+            y_ += 4;
+        }
+    }
+
+    // The x position and width of each column of a table at an indent.
+    std::vector<std::pair<double, double>> columnsOf(const TableColumns& table, int indent) const {
+        const double left = kMargin + kIndent * indent;
+        const double width = kPageWidth - kMargin - left;
+        const std::size_t n = std::max<std::size_t>(table.columns.size(), 1);
+        const double usable = width - kCellGap * static_cast<double>(n - 1);
+        double fixed = 0;
+        std::size_t open = 0;
+        for (const auto& c : table.columns) {
+            if (c.share > 0) {
+                fixed += c.share;
+            } else {
+                ++open;
+            }
+        }
+        const double rest = open > 0 ? std::max(0.0, 1.0 - fixed) / static_cast<double>(open) : 0;
+        std::vector<std::pair<double, double>> out;
+        double x = left;
+        for (const auto& c : table.columns) {
+            const double w = usable * (c.share > 0 ? c.share : rest);
+            out.emplace_back(x, w);
+            x += w + kCellGap;
+        }
+        return out;
+    }
+
+    struct Cells {
+        std::size_t slots;
+        std::vector<std::vector<LineBox>> boxes;
+        std::vector<double> x;
+    };
+
+    // Each cell laid out in its own layout slot, so all can be drawn in step.
+    Cells layoutCells(std::size_t slots, const TableColumns& table, int indent, const std::vector<std::string>& texts,
+                      const std::vector<signed char>& alignment, bool bold) {
+        Cells cells;
+        cells.slots = slots;
+        const auto columns = columnsOf(table, indent);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::string& t = i < texts.size() ? texts[i] : std::string();
+            bool right = table.columns[i].right;
+            if (i < alignment.size() && alignment[i] >= 0) {
+                right = alignment[i] == 1;
+            }
+            PangoLayout* l = prepare(slots + i, t, fontSize(PageLine::Style::Row), bold, columns[i].second, right);
+            cells.boxes.push_back(lineBoxes(l));
+            cells.x.push_back(columns[i].first);
+        }
+        return cells;
+    }
+
+    void drawCells(const Cells& cells, bool keepTogether, int indent) {
+        double height = 0;
+        std::size_t lines = 0;
+        for (const auto& b : cells.boxes) {
+            height = std::max(height, heightOf(b));
+            lines = std::max(lines, b.size());
+        }
+        height += 2 * kRowPadding;
+        if (keepTogether && y_ + height > bottom() && height <= body()) {
+            newSheet();
+        }
+        y_ += kRowPadding;
+        // A row taller than a sheet goes on line by line, all cells in step.
+        for (std::size_t k = 0; k < lines; ++k) {
+            double h = 0;
+            for (const auto& b : cells.boxes) {
+                if (k < b.size()) {
+                    h = std::max(h, b[k].height);
+                }
+            }
+            if (y_ + h > bottom()) {
+                newSheet();
+            }
+            if (draw_) {
+                for (std::size_t i = 0; i < cells.boxes.size(); ++i) {
+                    if (k < cells.boxes[i].size()) {
+                        const LineBox& box = cells.boxes[i][k];
+                        cairo_move_to(cr_, cells.x[i] + box.x, y_ + box.baseline - box.top);
+                        pango_cairo_show_layout_line(
+                            cr_, pango_layout_get_line_readonly(layouts_[cells.slots + i].get(), static_cast<int>(k)));
                     }
-                    next += step;
-                    cut = next;
                 }
-                if (cut == 0 || cut >= word.size()) {
-                    break;
-                }
-                lines.push_back(word.substr(0, cut));
-                word.erase(0, cut);
             }
-            current = std::move(word);
+            y_ += h;
         }
-        pos = end + 1;
+        y_ += kRowPadding;
+        if (draw_) {
+            const double left = kMargin + kIndent * indent;
+            cairo_set_source_rgb(cr_, 0.75, 0.75, 0.75);
+            cairo_set_line_width(cr_, 0.3);
+            cairo_move_to(cr_, left, y_);
+            cairo_line_to(cr_, kPageWidth - kMargin, y_);
+            cairo_stroke(cr_);
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+        }
     }
-    lines.push_back(current);
-    return lines;
-}
+
+    void heading(const TableColumns& table) {
+        if (!table.hasHeading()) {
+            return;
+        }
+        std::vector<std::string> titles;
+        for (const auto& c : table.columns) {
+            titles.push_back(c.title);
+        }
+        const Cells cells = layoutCells(kHeadingSlots, table, tableIndent_, titles, {}, true);
+        drawCells(cells, false, tableIndent_);
+    }
+
+    void row(const PageLine& line) {
+        const Cells cells = layoutCells(kRowSlots, *line.table, line.indent, line.cells, line.alignment, false);
+        double height = 2 * kRowPadding;
+        for (const auto& b : cells.boxes) {
+            height = std::max(height, heightOf(b) + 2 * kRowPadding);
+        }
+        if (table_ != line.table.get()) {
+            // A new table: its heading and first row start together.
+            table_ = nullptr;
+            tableIndent_ = line.indent;
+            const double headingHeight = line.table->hasHeading() ? fontSize(PageLine::Style::Row) * 1.6 : 0;
+            if (y_ + headingHeight + height > bottom() && y_ > kTop) {
+                newSheet();
+            }
+            y_ += 3;
+            heading(*line.table);
+            table_ = line.table.get();
+        }
+        drawCells(cells, true, line.indent);
+    }
+
+    cairo_t* cr_;
+    const PageFrame& frame_;
+    const bool draw_;
+    const int sheetCount_;
+    int sheet_ = 0;
+    double y_ = 0;
+    const TableColumns* table_ = nullptr;
+    int tableIndent_ = 0;
+    std::vector<LayoutPtr> layouts_;
+    std::vector<std::pair<int, FontPtr>> fonts_;
+};
 
 } // namespace
 
+bool TableColumns::hasHeading() const {
+    return std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.title.empty(); });
+}
+
 bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& pages, std::string& error) {
+    return write(fileName, pages, PageFrame{}, error);
+}
+
+bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
+                          std::string& error) {
     // A PDF that cannot be finished leaves the old file in place.
     bool rendered = false;
     const bool ok = host::replaceFile(
         fileName,
-        [&](const std::string& temporary, std::string& why) { return rendered = render(temporary, pages, why); },
+        [&](const std::string& temporary, std::string& why) {
+            return rendered = render(temporary, pages, frame, why);
+        },
         error);
     if (!ok && !rendered && error.rfind("PDF-Datei", 0) != 0)
         error = "PDF-Datei kann nicht angelegt werden: " + error;
@@ -109,7 +433,8 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
     return ok;
 }
 
-bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>& pages, std::string& error) {
+bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
+                           std::string& error) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create(fileName.c_str(), kPageWidth, kPageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -121,49 +446,21 @@ bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>&
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
 
-    int sheet = 0;
-    double y = 0;
-    auto startSheet = [&] {
-        if (sheet > 0) {
-            cairo_show_page(cr.get());
-        }
-        ++sheet;
-        y = kMargin;
-        cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr.get(), 8.0);
-        const std::string footer = "Seite " + std::to_string(sheet);
-        cairo_move_to(cr.get(), kPageWidth - kMargin - widthOf(cr.get(), footer), kPageHeight - kMargin / 2);
-        cairo_show_text(cr.get(), footer.c_str());
-    };
-
     const std::vector<Page> none{Page{}};
-    for (const Page& page : pages.empty() ? none : pages) {
-        startSheet();
-        for (const PageLine& line : page) {
-            const double size = fontSize(line.style);
-            const bool bold = line.style == PageLine::Style::Title || line.style == PageLine::Style::Heading;
-            cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL,
-                                   bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr.get(), size);
-            const double left = kMargin + kIndent * line.indent;
-            const double lineHeight = size * 1.35;
-            if (bold && y > kMargin) {
-                y += lineHeight * 0.4;
-            }
-            for (const std::string& piece : wrap(cr.get(), line.text, kPageWidth - kMargin - left)) {
-                if (y + lineHeight > kPageHeight - kMargin) {
-                    startSheet();
-                    cairo_select_font_face(cr.get(), kFont, CAIRO_FONT_SLANT_NORMAL,
-                                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-                    cairo_set_font_size(cr.get(), size);
-                }
-                y += lineHeight;
-                cairo_move_to(cr.get(), left, y);
-                cairo_show_text(cr.get(), piece.c_str());
-            }
+    const std::vector<Page>& all = pages.empty() ? none : pages;
+    int sheets = 0;
+    {
+        Typesetter measure(cr.get(), frame, false, 0);
+        for (const Page& page : all) {
+            measure.page(page);
         }
+        sheets = measure.sheets();
     }
-    cairo_show_page(cr.get());
+    Typesetter typesetter(cr.get(), frame, true, sheets);
+    for (const Page& page : all) {
+        typesetter.page(page);
+    }
+    typesetter.finish();
     cr.reset();
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());

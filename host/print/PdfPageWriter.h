@@ -1,30 +1,65 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace tazu::print2::engine {
 
-// One laid-out line of a page.
+// The columns of one table as the template declares them; every row of
+// the table shares them, and the titles are its heading.
+struct TableColumns {
+    struct Column {
+        double share = 0;  // part of the line width; 0: an equal part of what the others leave
+        bool right = false;
+        std::string title;
+    };
+    std::vector<Column> columns;
+
+    bool hasHeading() const;
+};
+
+// One laid-out line of a page; a row is a line of a table, with one text
+// per column.
 struct PageLine {
-    enum class Style { Title, Heading, Text, Field, Note };
+    enum class Style { Title, Heading, Text, Field, Note, Row };
     Style style = Style::Text;
     std::string text;
     int indent = 0; // nesting level of the block
+    std::vector<std::string> cells;             // Row: one text per column
+    std::vector<signed char> alignment;         // Row: per cell 1 right, 0 left, -1 the column's
+    std::shared_ptr<const TableColumns> table;  // Row: the table it belongs to
 };
 
 using Page = std::vector<PageLine>;
 
-// Writes pages as A4 PDF through cairo with DejaVu Sans; long lines wrap
-// and a page that runs over continues on a new sheet.
+// What every sheet carries besides its lines: a line above and one below,
+// each with a left and a right part, and a mark across the page. "${seite}" and "${seiten}" stand for the
+// sheet's number and the number of sheets; an empty text is left out.
+struct PageFrame {
+    std::string headerLeft;
+    std::string headerRight;
+    std::string footerLeft;
+    std::string footerRight = "Seite ${seite} von ${seiten}";
+    std::string watermark;
+};
+
+// Writes pages as A4 PDF through cairo, the text laid out and shaped by
+// Pango (DejaVu Sans, with the fonts Fontconfig falls back to for what it
+// lacks). Long lines wrap; a page that runs over continues on a new sheet.
+// Table rows stay whole where they fit on a sheet, and a table that goes on
+// on a new sheet repeats its heading there.
 class PdfPageWriter {
 public:
     // False with error set when the file cannot be created or written.
     // The file is replaced whole or left as it was.
     static bool write(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
+    static bool write(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
+                      std::string& error);
 
 private:
-    static bool render(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
+    static bool render(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
+                       std::string& error);
 };
 
 } // namespace tazu::print2::engine

@@ -17,6 +17,27 @@ using plugin2::iface::IPrintDatenIterator;
 using plugin2::iface::IPrintIdentifier;
 
 constexpr int kMaxTemplateDepth = 32;
+constexpr std::size_t kMaxColumns = 16;
+
+std::vector<std::string> splitCells(const std::string& text) {
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', from)) {
+        cells.push_back(text.substr(from, bar - from));
+        from = bar + 1;
+    }
+    cells.push_back(text.substr(from));
+    for (std::string& c : cells) {
+        const std::size_t first = c.find_first_not_of(' ');
+        const std::size_t last = c.find_last_not_of(' ');
+        c = first == std::string::npos ? std::string() : c.substr(first, last - first + 1);
+    }
+    return cells;
+}
+
+signed char alignmentOf(const std::string& text) {
+    return text == "rechts" ? 1 : text == "links" ? 0 : -1;
+}
 
 class FormInstance final : public FormatTemplateInstanceAbstract {
 public:
@@ -140,6 +161,7 @@ int PrintRun::execute() {
             document->setStringVariable(name, value);
         }
         createAttendants();
+        buildIndex();
         forEachAttendant([&](IteratorAttendant& a) { a.onInit(state_, 0); });
         forEachAttendant([&](IteratorAttendant& a) { a.onDocumentBegin(state_, 0); });
         walkLaufdaten();
@@ -174,8 +196,9 @@ int PrintRun::execute() {
         }
         pages.push_back(std::move(page));
     }
+    readFrame();
     std::string error;
-    if (!PdfPageWriter::write(fileName, pages, error)) {
+    if (!PdfPageWriter::write(fileName, pages, frame_, error)) {
         log(4, error + " (" + fileName + ")");
         return PRINT_ENGINE_PDF_NOT_WRITTEN;
     }
@@ -331,6 +354,10 @@ void PrintRun::walkLaufdaten() {
     int formNumber = 0;
     for (const auto& child : laufdaten->children) {
         if (child->name == "vordruck") {
+            // A form of a part the data leave empty is not printed at all.
+            if (child->attribute("nurMitWerten") == "ja" && !hasValueBelow(child->attribute("kontext"))) {
+                continue;
+            }
             renderForm(*child, ++formNumber);
         } else if (child->name == "hinweistext") {
             const std::string text = child->hasAttribute("text") ? child->attribute("text") : child->text;
@@ -387,6 +414,12 @@ void PrintRun::renderNode(const TemplateNode& node, int depth) {
         renderTemplateRef(node.attribute("ref"), depth);
     } else if (node.name == "bedingtevorlage") {
         renderConditional(node, depth);
+    } else if (node.name == "tabelle") {
+        renderTable(node, depth);
+    } else if (node.name == "reihe") {
+        renderRow(node, depth);
+    } else if (node.name == "spalte") {
+        // read by the table
     } else if (node.name == "seitenumbruch") {
         pages_.emplace_back();
     } else {
@@ -443,6 +476,11 @@ bool PrintRun::evaluateCondition(const TemplateNode& alternative) {
 }
 
 void PrintRun::renderBlock(const TemplateNode& block, int depth) {
+    // A block that is to print only what the data hold leaves out its title
+    // as well when nothing below its context is filled in this repetition.
+    if (block.attribute("nurMitWerten") == "ja" && !hasValueBelow(block.attribute("kontext"))) {
+        return;
+    }
     const unsigned long blockNumber = ++blockCounter_;
     LocalScope scope(state_, false);
     if (block.hasAttribute("kontext")) {
@@ -455,13 +493,18 @@ void PrintRun::renderBlock(const TemplateNode& block, int depth) {
         usb_ = toInt(block.attribute("usb"), 0);
         forEachAttendant([&](IteratorAttendant& a) { a.onUntersachbereichBegin(state_, 0, usb_); });
     }
+    const bool repeated = block.attribute("wiederholt") == "ja";
+    if (block.attribute("neueSeite") == "ja" && !repeated) {
+        startPage();
+    }
     if (block.hasAttribute("titel")) {
         addLine(PageLine::Style::Heading, expand(block.attribute("titel")), depth);
     }
-    if (block.attribute("wiederholt") == "ja") {
-        renderRepetitions(block, depth);
+    const int inner = block.attribute("einruecken") == "nein" ? depth : depth + 1;
+    if (repeated) {
+        renderRepetitions(block, inner - 1);
     } else {
-        renderChildren(block, depth + 1);
+        renderChildren(block, inner);
     }
     if (hasUsb) {
         forEachAttendant([&](IteratorAttendant& a) { a.onUntersachbereichEnd(state_, 0, usb_); });
@@ -478,25 +521,29 @@ void PrintRun::renderRepetitions(const TemplateNode& block, int depth) {
     }
     const auto at = static_cast<std::size_t>(layer);
     std::set<int> repetitions;
-    std::unique_ptr<IPrintDatenIterator> it(daten_.getIterator());
-    for (; it && it->hasNext(); it->next()) {
-        const IPrintIdentifier* id = it->getIdentifier();
-        if (id == nullptr) {
-            continue;
+    auto note = [&](std::size_t position) {
+        const auto& indexes = values_[position].first->getIndices();
+        if (indexes.size() > at && matchesFilter(indexes)) {
+            repetitions.insert(indexes[at]);
         }
-        const std::string& path = id->getPath();
-        const bool inside = path.size() > kontext.size() && path.compare(0, kontext.size(), kontext) == 0 &&
-                            path[kontext.size()] == '/';
-        if ((inside || path == kontext) && id->getIndices().size() > at && matchesFilter(id->getIndices())) {
-            repetitions.insert(id->getIndices()[at]);
-        }
+    };
+    for (const std::size_t position : positionsAt(kontext)) {
+        note(position);
     }
+    forEachBelow(kontext, note);
     const int previousMzi = mzi_;
+    const bool newPage = block.attribute("neueSeite") == "ja";
     for (const int r : repetitions) {
         filter_.emplace_back(at, r);
         mzi_ = r;
+        if (newPage) {
+            startPage();
+        }
         {
             LocalScope scope(state_, false);
+            // The repetition's number, for titles and lines of the block.
+            scope.store().setStringVariable("wiederholung", std::to_string(r));
+            scope.store().setStringVariable("wiederholung." + kontext, std::to_string(r));
             forEachAttendant([&](IteratorAttendant& a) { a.onMziBegin(state_, 0, r); });
             renderChildren(block, depth + 1);
             forEachAttendant([&](IteratorAttendant& a) { a.onMziEnd(state_, 0, r); });
@@ -518,12 +565,10 @@ void PrintRun::renderField(const TemplateNode& field, int depth) {
         log(3, "Feld ohne id in der Druckvorlage ignoriert");
         return;
     }
-    std::vector<std::pair<const IPrintIdentifier*, std::string>> matches;
-    std::unique_ptr<IPrintDatenIterator> it(daten_.getIterator());
-    for (; it && it->hasNext(); it->next()) {
-        const IPrintIdentifier* ident = it->getIdentifier();
-        if (ident != nullptr && ident->getPath() == id && matchesFilter(ident->getIndices())) {
-            matches.emplace_back(ident, it->getWert());
+    std::vector<Value> matches;
+    for (const std::size_t position : positionsAt(id)) {
+        if (matchesFilter(values_[position].first->getIndices())) {
+            matches.push_back(values_[position]);
         }
     }
     const std::string label = field.attribute("bezeichnung");
@@ -536,17 +581,26 @@ void PrintRun::renderAllFields(const TemplateNode& node, int depth) {
     // Every value below the context, labelled with its last path step:
     // a template can print a whole form part without listing its fields.
     const std::string kontext = node.attribute("kontext");
-    std::vector<std::pair<const IPrintIdentifier*, std::string>> matches;
-    std::unique_ptr<IPrintDatenIterator> it(daten_.getIterator());
-    for (; it && it->hasNext(); it->next()) {
-        const IPrintIdentifier* ident = it->getIdentifier();
-        if (ident == nullptr || !matchesFilter(ident->getIndices())) {
-            continue;
+    std::vector<Value> matches;
+    if (kontext.empty()) {
+        std::unique_ptr<IPrintDatenIterator> it(daten_.getIterator());
+        for (; it && it->hasNext(); it->next()) {
+            const IPrintIdentifier* ident = it->getIdentifier();
+            if (ident != nullptr && matchesFilter(ident->getIndices())) {
+                matches.emplace_back(ident, it->getWert());
+            }
         }
-        const std::string& path = ident->getPath();
-        if (kontext.empty() || (path.size() > kontext.size() && path.compare(0, kontext.size(), kontext) == 0 &&
-                                path[kontext.size()] == '/')) {
-            matches.emplace_back(ident, it->getWert());
+    } else {
+        // In the data's order, not in the order of the paths.
+        std::vector<std::size_t> positions;
+        forEachBelow(kontext, [&](std::size_t position) {
+            if (matchesFilter(values_[position].first->getIndices())) {
+                positions.push_back(position);
+            }
+        });
+        std::sort(positions.begin(), positions.end());
+        for (const std::size_t position : positions) {
+            matches.push_back(values_[position]);
         }
     }
     for (const auto& [ident, value] : matches) {
@@ -622,7 +676,36 @@ void PrintRun::renderItem(const TemplateNode& field, const IPrintIdentifier& ide
         scope.store().getStringVariable(getPrintOutput_VAR_FIELD_KZ(), kz);
         text = (kz.empty() ? "" : kz + "  ") + label + (label.empty() ? "" : ": ") + shown;
     }
-    addLine(PageLine::Style::Field, text, depth);
+    if (table_) {
+        std::vector<std::string> cells;
+        if (field.hasAttribute("muster")) {
+            cells = splitCells(text);
+        } else {
+            std::string shown;
+            if (!scope.store().getStringVariable(getPrintOutput_VAR_FIELD_VALUE(), shown)) {
+                shown = item->getValue();
+            }
+            std::string kz;
+            scope.store().getStringVariable(getPrintOutput_VAR_FIELD_KZ(), kz);
+            const std::string named = kz.empty() ? label : kz + "  " + label;
+            const std::size_t n = table_->columns.size();
+            cells.assign(n, std::string());
+            cells[n - 1] = shown;
+            if (n >= 2) {
+                cells[n - 2] = named;
+            }
+            if (n >= 3) {
+                cells[0] = expand(field.attribute("zeile"));
+            }
+        }
+        std::vector<signed char> alignment(cells.size(), -1);
+        if (!alignment.empty()) {
+            alignment.back() = alignmentOf(field.attribute("ausrichtung"));
+        }
+        addRow(std::move(cells), std::move(alignment), depth);
+    } else {
+        addLine(PageLine::Style::Field, text, depth);
+    }
     forEachAttendant([&](IteratorAttendant& a) { a.onDataItemEnd(state_, itemNumber, *item); });
 }
 
@@ -649,6 +732,142 @@ void PrintRun::addLine(PageLine::Style style, std::string text, int depth, Ptr<F
     pending.line.indent = depth;
     pending.context = std::move(context);
     pages_.back().push_back(std::move(pending));
+}
+
+void PrintRun::renderTable(const TemplateNode& table, int depth) {
+    auto columns = std::make_shared<TableColumns>();
+    for (const TemplateNode* c : table.childrenNamed("spalte")) {
+        if (columns->columns.size() == kMaxColumns) {
+            log(3, "Tabelle mit mehr als " + std::to_string(kMaxColumns) + " Spalten - weitere ignoriert");
+            break;
+        }
+        TableColumns::Column column;
+        column.share = std::clamp(toInt(c->attribute("breite"), 0), 0, 100) / 100.0;
+        column.right = c->attribute("ausrichtung") == "rechts";
+        column.title = expand(c->attribute("titel"));
+        columns->columns.push_back(std::move(column));
+    }
+    if (columns->columns.empty()) {
+        columns->columns.emplace_back();
+    }
+    const std::shared_ptr<const TableColumns> enclosing = table_;
+    const int enclosingDepth = tableDepth_;
+    table_ = columns;
+    tableDepth_ = depth;
+    for (const auto& child : table.children) {
+        renderNode(*child, depth);
+    }
+    table_ = enclosing;
+    tableDepth_ = enclosingDepth;
+}
+
+void PrintRun::renderRow(const TemplateNode& row, int depth) {
+    std::vector<std::string> cells = splitCells(expand(normalizeSpace(row.text)));
+    if (!table_) {
+        std::string joined;
+        for (const std::string& c : cells) {
+            joined += (joined.empty() || c.empty() ? "" : "  ") + c;
+        }
+        addLine(PageLine::Style::Text, joined, depth);
+        return;
+    }
+    std::vector<signed char> alignment(cells.size(), -1);
+    if (!alignment.empty()) {
+        alignment.back() = alignmentOf(row.attribute("ausrichtung"));
+    }
+    addRow(std::move(cells), std::move(alignment), depth);
+}
+
+void PrintRun::addRow(std::vector<std::string> cells, std::vector<signed char> alignment, int) {
+    if (pages_.empty()) {
+        pages_.emplace_back();
+    }
+    PendingLine pending;
+    pending.line.style = PageLine::Style::Row;
+    pending.line.indent = tableDepth_;
+    pending.line.cells = std::move(cells);
+    pending.line.alignment = std::move(alignment);
+    pending.line.table = table_;
+    pages_.back().push_back(std::move(pending));
+}
+
+void PrintRun::startPage() {
+    if (pages_.empty() || !pages_.back().empty()) {
+        pages_.emplace_back();
+    }
+}
+
+void PrintRun::buildIndex() {
+    indexIterator_.reset(daten_.getIterator());
+    for (; indexIterator_ && indexIterator_->hasNext(); indexIterator_->next()) {
+        const IPrintIdentifier* ident = indexIterator_->getIdentifier();
+        if (ident != nullptr) {
+            index_[ident->getPath()].push_back(values_.size());
+            values_.emplace_back(ident, indexIterator_->getWert());
+        }
+    }
+}
+
+const std::vector<std::size_t>& PrintRun::positionsAt(const std::string& path) const {
+    static const std::vector<std::size_t> none;
+    const auto it = index_.find(path);
+    return it == index_.end() ? none : it->second;
+}
+
+template <class Visit>
+void PrintRun::forEachBelow(const std::string& path, Visit visit) const {
+    // The paths below "/A" sort between "/A/" and "/A0", '0' following '/'.
+    for (auto it = index_.lower_bound(path + "/"), end = index_.lower_bound(path + "0"); it != end; ++it) {
+        for (const std::size_t position : it->second) {
+            visit(position);
+        }
+    }
+}
+
+bool PrintRun::hasValueBelow(const std::string& path) const {
+    for (const std::size_t position : positionsAt(path)) {
+        if (matchesFilter(values_[position].first->getIndices())) {
+            return true;
+        }
+    }
+    bool found = false;
+    forEachBelow(path, [&](std::size_t position) {
+        found = found || matchesFilter(values_[position].first->getIndices());
+    });
+    return found;
+}
+
+void PrintRun::readFrame() {
+    const TemplateNode* r = root_.child("seitenrahmen");
+    if (r == nullptr) {
+        return;
+    }
+    // The sheet numbers are the writer's; they pass the expansion untouched.
+    auto text = [&](const char* key, std::string& out) {
+        if (!r->hasAttribute(key)) {
+            return;
+        }
+        std::string t = r->attribute(key);
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"${seite}", "\x01"},
+                                       std::pair<std::string, std::string>{"${seiten}", "\x02"}}) {
+            for (std::size_t pos = t.find(from); pos != std::string::npos; pos = t.find(from, pos)) {
+                t.replace(pos, from.size(), to);
+            }
+        }
+        t = normalizeSpace(expand(t));
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"\x01", "${seite}"},
+                                       std::pair<std::string, std::string>{"\x02", "${seiten}"}}) {
+            for (std::size_t pos = t.find(from); pos != std::string::npos; pos = t.find(from, pos + to.size())) {
+                t.replace(pos, from.size(), to);
+            }
+        }
+        out = t;
+    };
+    text("kopfLinks", frame_.headerLeft);
+    text("kopfRechts", frame_.headerRight);
+    text("fussLinks", frame_.footerLeft);
+    text("fussRechts", frame_.footerRight);
+    text("wasserzeichen", frame_.watermark);
 }
 
 std::string PrintRun::lookup(const std::string& name) const {

@@ -62,8 +62,21 @@ private:
     void renderTextBlock(const TemplateNode& textBlock, int depth);
     void renderTemplateRef(const std::string& name, int depth);
     void renderConditional(const TemplateNode& conditional, int depth);
+    void renderTable(const TemplateNode& table, int depth);
+    void renderRow(const TemplateNode& row, int depth);
+    void readFrame();
+    void buildIndex();
+    using Value = std::pair<const plugin2::iface::IPrintIdentifier*, std::string>;
+    // Positions in values_ of the values at one path, in the data's order.
+    const std::vector<std::size_t>& positionsAt(const std::string& path) const;
+    // Each position of a value below the path, path by path.
+    template <class Visit>
+    void forEachBelow(const std::string& path, Visit visit) const;
+    bool hasValueBelow(const std::string& path) const;
+    void startPage();
     bool evaluateCondition(const TemplateNode& alternative);
     void addLine(PageLine::Style style, std::string text, int depth, Ptr<FormatContext> context = {});
+    void addRow(std::vector<std::string> cells, std::vector<signed char> alignment, int depth);
     std::string expand(const std::string& text) const;
     std::string lookup(const std::string& name) const;
     bool matchesFilter(const std::vector<int>& indexes) const;
@@ -82,6 +95,14 @@ private:
     std::vector<std::unique_ptr<IteratorAttendant>> attendants_;
     std::map<std::string, const TemplateNode*> templates_;
     std::vector<std::vector<PendingLine>> pages_;
+    // Every value of the view by its path, built once per run: a field of
+    // the template looks up its own values instead of walking all of them.
+    std::vector<Value> values_;
+    std::map<std::string, std::vector<std::size_t>> index_;
+    std::unique_ptr<plugin2::iface::IPrintDatenIterator> indexIterator_;
+    std::shared_ptr<const TableColumns> table_; // the table being filled
+    int tableDepth_ = 0;
+    PageFrame frame_;
     Filter filter_;
     int refDepth_ = 0;
     int formNumber_ = 0;
