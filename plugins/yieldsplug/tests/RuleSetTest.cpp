@@ -211,3 +211,18 @@ TEST(KapEStRuleSet, PartialValidationRunsTheRulesOfTheChangedField)
     EXPECT_TRUE(mitSchluessel(befunde, "mandatoryField").empty());
     EXPECT_EQ(mitSchluessel(befunde, "160085014").size(), 1u);
 }
+
+// The mandatory fields are asked for where the declaration holds a value;
+// without one there is no declaration to ask.
+TEST(KapEStRuleSet, MandatoryFieldsWhereTheDeclarationHoldsValues)
+{
+    auto leer = harness();
+    EXPECT_TRUE(leer.regel("mvk_vk_vkStNr_req").empty());
+    auto mit = harness();
+    mit.setze("/KapEStInvStG/StNr", {1, 1}, "2324081508151");
+    EXPECT_TRUE(mit.regel("mvk_vk_vkStNr_req").empty());
+    const auto befunde = mit.regel("mvk_vk_vkBArt_req");
+    ASSERT_EQ(befunde.size(), 1u);
+    EXPECT_EQ(befunde[0].schluessel, "mandatoryField");
+    EXPECT_EQ(befunde[0].pfad, "/KapEStInvStG/BArt");
+}
