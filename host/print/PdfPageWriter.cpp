@@ -243,7 +243,7 @@ private:
         }
         const std::vector<LineBox> boxes = lineBoxes(l);
         // A heading goes to the next sheet together with a line after it.
-        if (bold && y_ + heightOf(boxes) + size * 2 > bottom() && y_ > kTop) {
+        if (bold && y_ + heightOf(boxes) + size * 5 > bottom() && y_ > kTop) {
             newSheet();
         }
         int index = 0;

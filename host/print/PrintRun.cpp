@@ -401,7 +401,11 @@ void PrintRun::renderNode(const TemplateNode& node, int depth) {
         } else if (stil == "hinweis") {
             style = PageLine::Style::Note;
         }
-        addLine(style, expand(normalizeSpace(node.text)), depth);
+        std::string text = expand(normalizeSpace(node.text));
+        if (node.attribute("nurMitText") == "ja" && normalizeSpace(text).empty()) {
+            return;
+        }
+        addLine(style, std::move(text), depth);
     } else if (node.name == "block") {
         renderBlock(node, depth);
     } else if (node.name == "feld") {
@@ -763,6 +767,9 @@ void PrintRun::renderTable(const TemplateNode& table, int depth) {
 
 void PrintRun::renderRow(const TemplateNode& row, int depth) {
     std::vector<std::string> cells = splitCells(expand(normalizeSpace(row.text)));
+    if (row.attribute("nurMitText") == "ja" && normalizeSpace(cells.back()).empty()) {
+        return;
+    }
     if (!table_) {
         std::string joined;
         for (const std::string& c : cells) {

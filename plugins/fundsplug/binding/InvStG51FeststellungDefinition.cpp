@@ -4,6 +4,7 @@
 #include "fundsplug_resources/fondsSchemaNutzdaten.h"
 #include "fundsplug_resources/fondsSchemaNutzdatenart.h"
 #include "fundsplug_resources/fondsSchemaTransfer.h"
+#include "print/InvStG51FeststellungDataProcessingService.h"
 #include "ruleruntime/meta/IIXValidator.h"
 #include "tazuixo2/AnreichernAnhaengeDateigroesse.h"
 #include "tazuixo2/AnreichernEmpfaenger.h"
@@ -128,6 +129,7 @@ const DataTypeDefinition& definition()
         def.transform = true;
         def.druckvorlageDatei = "4_invstg51feststellung.xml";
         def.druckvorlageVersion = "1.4";
+        def.makeDataProcessing = erzeugeDataProcessingService;
         return def;
     }();
     return d;
