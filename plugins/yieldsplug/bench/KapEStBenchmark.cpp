@@ -29,30 +29,30 @@ namespace {
 
 constexpr int kBloecke = 2000;
 
-std::string zeilen(const char* abschnitt)
-{
+std::string zeilen(const char* abschnitt) {
     std::string out;
-    for (const char* stamm : {"P50Abs1S2Nr1", "P50Abs1S2Nr1iVmP33Abs1bis3undP6Abs4", "P50Abs1S2Nr1iVmP33Abs4undP6Abs5"}) {
-        const std::string g = std::string(stamm) == "P50Abs1S2Nr1" ? "P50_Nr1"
+    for (const char* stamm :
+         {"P50Abs1S2Nr1", "P50Abs1S2Nr1iVmP33Abs1bis3undP6Abs4", "P50Abs1S2Nr1iVmP33Abs4undP6Abs5"}) {
+        const std::string g = std::string(stamm) == "P50Abs1S2Nr1"                    ? "P50_Nr1"
                               : std::string(stamm).find("1bis3") != std::string::npos ? "P50_Nr1_P33_1_3"
-                                                                                       : "P50_Nr1_P33_4";
-        out += "<" + g + "><" + stamm + "_VorAbstandnahme>10000</" + stamm + "_VorAbstandnahme><" + stamm +
-               ">10000</" + stamm + "><" + stamm + "St>1500</" + stamm + "St><" + stamm + "Sz>82.50</" + stamm +
-               "Sz></" + g + ">";
+                                                                                      : "P50_Nr1_P33_4";
+        out += "<" + g + "><" + stamm + "_VorAbstandnahme>10000</" + stamm + "_VorAbstandnahme><" + stamm + ">10000</" +
+               stamm + "><" + stamm + "St>1500</" + stamm + "St><" + stamm + "Sz>82.50</" + stamm + "Sz></" + g + ">";
     }
     return std::string("<") + abschnitt + ">" + out;
 }
 
-std::string erklaerung()
-{
+std::string erklaerung() {
     return "<KapEStInvStG xmlns=\"http://tazu.example/morvel/morvelkapest/kapestinvstg/v2024\" version=\"2024\">"
            "<KapEAnm>X</KapEAnm><StNr>2324081508151</StNr><BArt>0</BArt>"
            "<Allg_Ang><Investmentfonds><Name>Muster Rentenfonds</Name><ISIN>DE000A0F5UF5</ISIN></Investmentfonds>"
            "<Vertreter><Bezeichnung>Muster KVG</Bezeichnung><Telefon>069/1234567</Telefon></Vertreter></Allg_Ang>"
            "<KapEStAnm><AnmKJ>2024</AnmKJ><Monat>03</Monat>" +
-           zeilen("Schlussausschuettung").replace(0, 22, "<Schlussausschuettung><Geschaeftsjahr>2023</Geschaeftsjahr>"
-                                                         "<AusschuettungsDat>15.03.2024</AusschuettungsDat>"
-                                                         "<AusschuettungsBeschlDat>01.03.2024</AusschuettungsBeschlDat>") +
+           zeilen("Schlussausschuettung")
+               .replace(0, 22,
+                        "<Schlussausschuettung><Geschaeftsjahr>2023</Geschaeftsjahr>"
+                        "<AusschuettungsDat>15.03.2024</AusschuettungsDat>"
+                        "<AusschuettungsBeschlDat>01.03.2024</AusschuettungsBeschlDat>") +
            "</Schlussausschuettung>" + zeilen("Thesaurierung") + "</Thesaurierung>" + zeilen("Veraeusserung") +
            "<P50_Nr2><P50Abs1S2Nr2>100</P50Abs1S2Nr2><P50Abs1S2Nr2St>15</P50Abs1S2Nr2St>"
            "<P50Abs1S2Nr2Sz>0.82</P50Abs1S2Nr2Sz></P50_Nr2></Veraeusserung>"
@@ -63,13 +63,13 @@ std::string erklaerung()
            "</KapEStInvStG>";
 }
 
-const std::string& document()
-{
+const std::string& document() {
     static const std::string doc = [] {
-        std::string d = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\" version=\"11\">\n"
-                        "<TransferHeader version=\"11\"><DatenArt>KapEStInvStG_Jahresvers</DatenArt></TransferHeader>\n"
-                        "<DatenTeil>\n";
+        std::string d =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\" version=\"11\">\n"
+            "<TransferHeader version=\"11\"><DatenArt>KapEStInvStG_Jahresvers</DatenArt></TransferHeader>\n"
+            "<DatenTeil>\n";
         const std::string payload = erklaerung();
         for (int b = 1; b <= kBloecke; ++b) {
             d += "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T" + std::to_string(b) +
@@ -82,16 +82,16 @@ const std::string& document()
     return doc;
 }
 
-morvelrules_48_0::IIXValidator& validator() { return tazu::kapestinvstg::definition().validator(); }
+morvelrules_48_0::IIXValidator& validator() {
+    return tazu::kapestinvstg::definition().validator();
+}
 
-void BM_BareSax2Parse(benchmark::State& state)
-{
+void BM_BareSax2Parse(benchmark::State& state) {
     for (auto _ : state) tazu::bench::bareSax2Parse(document().data(), document().size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
 }
 
-void BM_LoadXmlReader(benchmark::State& state)
-{
+void BM_LoadXmlReader(benchmark::State& state) {
     const morvelrules_48_0::EXMLReader reader(true);
     for (auto _ : state) {
         tazu::host::ProcessingRequest request(document());
@@ -100,8 +100,7 @@ void BM_LoadXmlReader(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
 }
 
-void BM_LoadXPathReader(benchmark::State& state)
-{
+void BM_LoadXPathReader(benchmark::State& state) {
     const tazu::ixo2::XPathMapping mapping;
     for (auto _ : state) {
         tazu::host::ProcessingRequest request(document());
@@ -112,8 +111,7 @@ void BM_LoadXPathReader(benchmark::State& state)
 }
 
 // The formal check and every rule of every block, the document loaded once.
-void BM_ValidateAll(benchmark::State& state)
-{
+void BM_ValidateAll(benchmark::State& state) {
     tazu::host::ProcessingRequest request(document());
     const morvelrules_48_0::EXMLReader reader(true);
     if (tazu::ixo2::readNutzdaten(nullptr, request, &reader, false) != 0) state.SkipWithError("load failed");
@@ -136,8 +134,7 @@ BENCHMARK(BM_ValidateAll)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetiti
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
     {
         benchmark::Initialize(&argc, argv);

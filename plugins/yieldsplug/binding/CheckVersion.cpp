@@ -10,8 +10,7 @@
 namespace tazu::kapestinvstg {
 
 int CheckVersion::run(const plugin2::iface::IProcessingParameters&, ixo2::IXODaten& block,
-                      const ixo2::ProcessingContext&, plugin2::iface::IResultCollector&)
-{
+                      const ixo2::ProcessingContext&, plugin2::iface::IResultCollector&) {
     try {
         const bool a12dv = boost::any_cast<bool>(meta.getWert("A12DV"));
         const bool vzBasiert = boost::any_cast<bool>(meta.getWert("VZbasiert"));

@@ -2,17 +2,17 @@
 
 #include <boost/any.hpp>
 
+#include "print/Druckklassen.h"
+#include "reader/XPathReader.h"
 #include "ruleruntime/meta/EXMLReader.h"
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
-#include "print/Druckklassen.h"
-#include "reader/XPathReader.h"
-#include "tazuixo2/print/PrintRun.h"
-#include "yieldsplug_druckvorlage/druckvorlageKapEStInvStG2024.h"
 #include "tazuixo2/Logging.h"
 #include "tazuixo2/ReadNutzdaten.h"
 #include "tazuixo2/ResultCodes.h"
 #include "tazuixo2/ServiceGuard.h"
+#include "tazuixo2/print/PrintRun.h"
+#include "yieldsplug_druckvorlage/druckvorlageKapEStInvStG2024.h"
 
 namespace tazu::kapestinvstg {
 
@@ -20,12 +20,9 @@ namespace iface = tazu::plugin2::iface;
 
 KapEStInvStGDataProcessingService::KapEStInvStGDataProcessingService(const ixo2::DataTypeDefinition& definition,
                                                                      iface::IHostContext* context)
-    : DataTypeDataProcessingService(definition, context)
-{
-}
+    : DataTypeDataProcessingService(definition, context) {}
 
-int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request, iface::IResultCollector*)
-{
+int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& request, iface::IResultCollector*) {
     return ixo2::guardedCall(traceName("loadNutzdaten").c_str(), ixo2::rc::UNLESBAR, [&] {
         const bool a12dv = boost::any_cast<bool>(getValidator().getMetaDaten()->getWert("A12DV"));
         if (!a12dv) {
@@ -44,8 +41,7 @@ int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& 
 }
 
 int KapEStInvStGDataProcessingService::printNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten* defdaten,
-                                                      print2::IPrintEngine* engine)
-{
+                                                      print2::IPrintEngine* engine) {
     return ixo2::guardedCall(traceName("printNutzdaten").c_str(), ixo2::rc::LAUFZEITFEHLER, [&] {
         const morvelrules_48_0::IMetaDatenartVZApp& meta = *getValidator().getMetaDaten();
         const bool a12dv = boost::any_cast<bool>(meta.getWert("A12DV"));
@@ -56,10 +52,9 @@ int KapEStInvStGDataProcessingService::printNutzdaten(iface::IProcessingRequest&
         const ixo2::EmbeddedPrintTemplate vorlage{res::druckvorlageKapEStInvStG2024_data,
                                                   res::druckvorlageKapEStInvStG2024_size,
                                                   res::druckvorlageKapEStInvStG2024_plainSize};
-        return ixo2::PrintRun::printNutzdaten(getContext(), request, defdaten, engine, getDefinition().settings,
-                                              getValidator(), vorlage, [&](print2::ObjectFactory& factory) {
-                                                  registriereDruckklassen(factory, druckklasse);
-                                              });
+        return ixo2::PrintRun::printNutzdaten(
+            getContext(), request, defdaten, engine, getDefinition().settings, getValidator(), vorlage,
+            [&](print2::ObjectFactory& factory) { registriereDruckklassen(factory, druckklasse); });
     });
 }
 

@@ -26,15 +26,13 @@ using namespace tazu::ixo2;
 
 namespace {
 
-morvelrules_48_0::IIXValidator& validatorInstance()
-{
+morvelrules_48_0::IIXValidator& validatorInstance() {
     static tazu_kapestinvstg_jahresvers_2024::IXValidator_tazu_kapestinvstg_jahresvers_2024 validator;
     return validator;
 }
 
 plugin2::iface::IMorvelDataProcessingService* erzeugeService(const DataTypeDefinition& def,
-                                                            plugin2::iface::IHostContext* context)
-{
+                                                             plugin2::iface::IHostContext* context) {
     return new KapEStInvStGDataProcessingService(def, context);
 }
 
@@ -42,8 +40,8 @@ namespace res = tazu::kapestinvstg::resources;
 
 // The schemas the resolver serves: parallel tables ending with a null
 // stream.
-const unsigned char* const kSchemaDaten[] = {
-    res::kapestSchemaNutzdaten_data, res::kapestSchemaNutzdatenart_data, res::kapestSchemaTransfer_data, nullptr};
+const unsigned char* const kSchemaDaten[] = {res::kapestSchemaNutzdaten_data, res::kapestSchemaNutzdatenart_data,
+                                             res::kapestSchemaTransfer_data, nullptr};
 const char* const kSchemaNamen[] = {"KapEStInvStG_Jahresvers-2024-Nutzdaten.xsd", "KapEStInvStG_Jahresvers-2024.xsd",
                                     "morvel11_KapEStInvStG_2024_extern.xsd", nullptr};
 const std::uint32_t kSchemaKomprimiert[] = {
@@ -62,8 +60,7 @@ const std::uint32_t kSchemaEntpackt[] = {
 }  // namespace
 
 std::unique_ptr<ProcessingSteps> erzeugeVerarbeitung(morvelrules_48_0::IIXValidator& validator,
-                                                     const DataProcessingInfo& info)
-{
+                                                     const DataProcessingInfo& info) {
     const morvelrules_48_0::IMetaDatenartVZApp& meta = *validator.getMetaDaten();
 
     auto proBlock = std::make_unique<NutzdatenProcessingSteps>();
@@ -83,8 +80,7 @@ std::unique_ptr<ProcessingSteps> erzeugeVerarbeitung(morvelrules_48_0::IIXValida
     return verarbeitung;
 }
 
-const DataTypeDefinition& definition()
-{
+const DataTypeDefinition& definition() {
     static const DataTypeDefinition d = [] {
         DataTypeDefinition def{
             "KapEStInvStG_2024",

@@ -3,8 +3,6 @@
 #include "binding/KapEStInvStGDefinition.h"
 #include "tazuixo2/plugin/PluginExports.h"
 
-TAZU_DATA_TYPE_PLUGIN_EXPORTS(tazu::kapestinvstg::definition,
-                              tazu_plugin_get_dataprocessing_service_kapestinvstg_2024,
+TAZU_DATA_TYPE_PLUGIN_EXPORTS(tazu::kapestinvstg::definition, tazu_plugin_get_dataprocessing_service_kapestinvstg_2024,
                               tazu_plugin_get_processinginformation_service_kapestinvstg_2024,
-                              tazu_plugin_get_schema_resolver_2024,
-                              tazu_plugin_get_selectlistservice_kapestinvstg_2024)
+                              tazu_plugin_get_schema_resolver_2024, tazu_plugin_get_selectlistservice_kapestinvstg_2024)

@@ -12,8 +12,7 @@
 
 namespace {
 
-const tazu::ixo2::XPathMapping& mapping()
-{
+const tazu::ixo2::XPathMapping& mapping() {
     static const tazu::ixo2::XPathMapping m = [] {
         tazu::ixo2::XPathMapping x;
         x.addMapping("/Morvel[1]/DatenTeil[1]/Nutzdatenblock[%1]/Nutzdaten[1]/KapEStIn[1]/A[%2]/B[*]", "/KapEStIn/A/B");
@@ -24,15 +23,13 @@ const tazu::ixo2::XPathMapping& mapping()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The host initialises the XML platform before it loads a plug-in.
     xercesc::XMLPlatformUtils::Initialize();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (const bool mehrere : {false, true}) {
         tazu::host::ProcessingRequest leer(text);

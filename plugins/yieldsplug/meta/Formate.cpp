@@ -12,29 +12,34 @@ const JaParameter kFormatJa = {"X"};
 // minLaenge, maxLaenge, minLaengeAngabe, maxLaengeAngabe, muster,
 // fehlertext, zeilenumbruchErlaubt, rohwert.
 const StringParameter kFormatWID = {
-    -1, 11, 11, 11, "[A-Z]{2}[0-9]{9}",
-    "Das Feld '$Feld$' enthält keine korrekte Identifikationsnummer.", false, false};
+    -1,    11,   11, 11, "[A-Z]{2}[0-9]{9}", "Das Feld '$Feld$' enthält keine korrekte Identifikationsnummer.",
+    false, false};
 const StringParameter kFormatText72 = {-1, 72, 1, 72, nullptr, nullptr, false, false};
 const StringParameter kFormatISIN = {
     12, 12, 12, 12, "[A-Z]{2}[A-Z0-9]{9}[0-9]{1}", "Das Feld '$Feld$' ist nicht korrekt gefüllt.", false, false};
 const StringParameter kFormatTelefon = {
-    -1, 20, 1, 20, "[0-9/+-]+",
-    "Das Feld '$Feld$' darf maximal 20 Zeichen enthalten. Es sind folgende Zeichen erlaubt: Ziffern, +, -, /", false,
+    -1,
+    20,
+    1,
+    20,
+    "[0-9/+-]+",
+    "Das Feld '$Feld$' darf maximal 20 Zeichen enthalten. Es sind folgende Zeichen erlaubt: Ziffern, +, -, /",
+    false,
     false};
-const StringParameter kFormatBaFinID = {6, 8, 6, 8, "[0-9]{8}", "Das Feld '$Feld$' ist nicht korrekt gefüllt.",
+const StringParameter kFormatBaFinID = {6,     8,    6, 8, "[0-9]{8}", "Das Feld '$Feld$' ist nicht korrekt gefüllt.",
                                         false, false};
-const StringParameter kFormatGeschaeftsjahr = {4, 4, 4, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.",
-                                               false, false};
+const StringParameter kFormatGeschaeftsjahr = {
+    4, 4, 4, 4, "[0-9]+", "Das Feld '$Feld$' darf nur Ziffern enthalten.", false, false};
 const StringParameter kFormatText256 = {-1, 256, 1, 256, nullptr, nullptr, false, false};
 const StringParameter kFormatText50 = {-1, 50, 1, 50, nullptr, nullptr, false, false};
 
 const VordefiniertParameter kFormatSteuernummer = {13, 13, "Steuernummer"};
 const VordefiniertParameter kFormatEMail = {-1, 128, "EMail"};
 
-const EnumerationParameter kFormatBArt = {"Das Feld '$Feld$' enthält einen ungültigen Wert.", kWerteBArt, kAnzeigeBArt,
-                                          nullptr, nullptr, ""};
-const EnumerationParameter kFormatMonat = {"Das Feld '$Feld$' enthält einen ungültigen Wert.", kWerteMonat, kWerteMonat,
-                                           nullptr, nullptr, ""};
+const EnumerationParameter kFormatBArt = {
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.", kWerteBArt, kAnzeigeBArt, nullptr, nullptr, ""};
+const EnumerationParameter kFormatMonat = {
+    "Das Feld '$Feld$' enthält einen ungültigen Wert.", kWerteMonat, kWerteMonat, nullptr, nullptr, ""};
 
 // The registration year is a date of which only the year is written.
 const DatumParameter kFormatJahr = {"yyyy", true, 0};

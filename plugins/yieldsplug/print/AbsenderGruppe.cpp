@@ -9,14 +9,13 @@ namespace {
 
 // The names by position: organisation, second name field, first name,
 // surname, name prefix, name suffix, telephone, e-mail.
-AbsenderGruppe altesFormular()
-{
+AbsenderGruppe altesFormular() {
     return AbsenderGruppe{
         AbsenderFeldnamen("", "Kapitalgesellschaft", "", "", "", "", "Telefon", "Email"),
         AbsenderFeldnamen("Bezeichnung", "", "Vorname", "Name", "Namensvorsatz", "Namenszusatz", "Telefon", "Email"),
         AbsenderZusatzFeldnamen("Adresse/StrAdrInl/Str", "Adresse/StrAdrInl/Hausnummer", "Adresse/StrAdrInl/HNrZusatz",
-                                "Adresse/StrAdrInl/Anschriftenzusatz", "Adresse/StrAdrInl/PLZ",
-                                "Adresse/StrAdrInl/Ort", "", ""),
+                                "Adresse/StrAdrInl/Anschriftenzusatz", "Adresse/StrAdrInl/PLZ", "Adresse/StrAdrInl/Ort",
+                                "", ""),
         AbsenderZusatzFeldnamen("Adresse/StrAdrAusl/Str", "Adresse/StrAdrAusl/Hausnummer",
                                 "Adresse/StrAdrAusl/HNrZusatz", "Adresse/StrAdrAusl/Anschriftenzusatz",
                                 "Adresse/StrAdrAusl/AuslandsPLZ", "Adresse/StrAdrAusl/Ort", "Adresse/StrAdrAusl/Land",
@@ -28,8 +27,7 @@ AbsenderGruppe altesFormular()
 
 }  // namespace
 
-const AbsenderGruppe& absenderAktuell()
-{
+const AbsenderGruppe& absenderAktuell() {
     static const AbsenderGruppe gruppe{
         AbsenderFeldnamen("", "Bezeichnung", "", "", "", "", "Telefon", "Email"),
         AbsenderFeldnamen("Bezeichnung", "", "", "", "", "", "Telefon", "Email"),
@@ -40,20 +38,17 @@ const AbsenderGruppe& absenderAktuell()
     return gruppe;
 }
 
-const AbsenderGruppe& absenderBis10()
-{
+const AbsenderGruppe& absenderBis10() {
     static const AbsenderGruppe gruppe = altesFormular();
     return gruppe;
 }
 
-const AbsenderGruppe& absenderBis8()
-{
+const AbsenderGruppe& absenderBis8() {
     static const AbsenderGruppe gruppe = altesFormular();
     return gruppe;
 }
 
-const AbsenderGruppe& absenderBis7()
-{
+const AbsenderGruppe& absenderBis7() {
     static const AbsenderGruppe gruppe = altesFormular();
     return gruppe;
 }

@@ -15,8 +15,7 @@ namespace tazu::kapestinvstg {
 
 using print2::ObjectFactory;
 
-const char* druckklasseFuer(bool a12dv, const std::string& appVersion)
-{
+const char* druckklasseFuer(bool a12dv, const std::string& appVersion) {
     if (!a12dv) return "KapEStInvStGVorbereitung_BisV5";
     if (appVersion == "7" || appVersion == "6") return "KapEStInvStGVorbereitung_Bis7";
     if (appVersion == "8") return "KapEStInvStGVorbereitung_Bis8";
@@ -24,8 +23,7 @@ const char* druckklasseFuer(bool a12dv, const std::string& appVersion)
     return "KapEStInvStGVorbereitung";
 }
 
-void registriereDruckklassen(ObjectFactory& factory, const std::string& druckklasse)
-{
+void registriereDruckklassen(ObjectFactory& factory, const std::string& druckklasse) {
     if (druckklasse == "KapEStInvStGVorbereitung_BisV5") {
         ObjectFactory::registerClass<KapEStInvStGVorbereitung_BisV5>(factory, druckklasse);
     } else if (druckklasse == "KapEStInvStGVorbereitung_Bis7") {

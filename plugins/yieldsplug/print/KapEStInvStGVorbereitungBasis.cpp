@@ -19,8 +19,7 @@ using print2::businesslogic::printLog;
 
 namespace {
 
-std::string konfiguration(const SimplyTypedMap& configuration, const std::string& name)
-{
+std::string konfiguration(const SimplyTypedMap& configuration, const std::string& name) {
     std::string value;
     configuration.getStringVariable(name, value);
     return value;
@@ -29,16 +28,14 @@ std::string konfiguration(const SimplyTypedMap& configuration, const std::string
 }  // namespace
 
 std::string KapEStInvStGVorbereitungBasis::wert(const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
-                                                const char* pfad)
-{
+                                                const char* pfad) {
     Ptr<print2::DataField> feld;
     if (pfad == nullptr || !service || !service->getDataField(pfad, feld) || !feld) return std::string();
     return feld->getValue();
 }
 
 void KapEStInvStGVorbereitungBasis::fixate(FormatState& state, std::vector<std::string> names,
-                                           SimplyTypedMap& configuration, SimplyTypedMap& exports)
-{
+                                           SimplyTypedMap& configuration, SimplyTypedMap& exports) {
     Ptr<print2::DataSetServiceTAZUDataImpl> service;
     if (!getDataSetService(state, service) || !service) return;
     // The plug-in's name and version are set before the data is looked at.
@@ -73,8 +70,7 @@ void KapEStInvStGVorbereitungBasis::fixate(FormatState& state, std::vector<std::
     if (generation.dateiname) {
         // Both values come from the payload: made harmless like a ticket,
         // they can never lead the file into another directory.
-        basis.exportOutputFilename(view->getDruckParameter(),
-                                   ixo2::safeTicket(wert(service, generation.zeitraumFeld)),
+        basis.exportOutputFilename(view->getDruckParameter(), ixo2::safeTicket(wert(service, generation.zeitraumFeld)),
                                    ixo2::safeTicket(steuernummer), exports);
     }
 }
@@ -82,12 +78,11 @@ void KapEStInvStGVorbereitungBasis::fixate(FormatState& state, std::vector<std::
 void KapEStInvStGVorbereitungBasis::finalize(FormatState&) {}
 
 void KapEStInvStGVorbereitungBasis::exportiereAbsender(BaseFixation2& basis, FormatState& state,
-                                                       const SimplyTypedMap& configuration, SimplyTypedMap& exports)
-{
+                                                       const SimplyTypedMap& configuration, SimplyTypedMap& exports) {
     const AbsenderGruppe& a = *generation.absender;
-    const bool vertreter =
-        basis.exportAbsender(state, configuration, exports, 1, konfiguration(configuration, "absender.vertreter.ueberschrift"),
-                             2, generation.vertreterPfad, a.vertreter, a.inland, a.ausland, a.postfach);
+    const bool vertreter = basis.exportAbsender(state, configuration, exports, 1,
+                                                konfiguration(configuration, "absender.vertreter.ueberschrift"), 2,
+                                                generation.vertreterPfad, a.vertreter, a.inland, a.ausland, a.postfach);
     basis.exportAbsender(state, configuration, exports, vertreter ? 2 : 1,
                          konfiguration(configuration, "absender.berater.ueberschrift"), 0, generation.beraterPfad,
                          a.berater, a.inland, a.ausland, a.postfach);
@@ -96,8 +91,7 @@ void KapEStInvStGVorbereitungBasis::exportiereAbsender(BaseFixation2& basis, For
 void KapEStInvStGVorbereitungBasis::exportiereArtDerAnmeldung(BaseFixation2& basis,
                                                               const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
                                                               const SimplyTypedMap& configuration,
-                                                              SimplyTypedMap& exports)
-{
+                                                              SimplyTypedMap& exports) {
     // The registration's marker wins when both are given.
     if (!wert(service, generation.anmeldungKennzeichen).empty()) {
         exports.setStringVariable("export.k_vordruckname", konfiguration(configuration, "k_vordruckname_1"));
@@ -115,15 +109,13 @@ void KapEStInvStGVorbereitungBasis::exportiereArtDerAnmeldung(BaseFixation2& bas
 
 void KapEStInvStGVorbereitungBasis::exportiereZeitraum36a(BaseFixation2&,
                                                           const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
-                                                          SimplyTypedMap& exports)
-{
+                                                          SimplyTypedMap& exports) {
     exports.setStringVariable("export.anmeldungszeitraum", "Anmeldung zum " + wert(service, generation.letzterTag));
 }
 
 void KapEStInvStGVorbereitungBasis::exportiereZeitraumfeld(BaseFixation2& basis, FormatState& state,
                                                            const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
-                                                           SimplyTypedMap& exports)
-{
+                                                           SimplyTypedMap& exports) {
     basis.exportDataField(state, generation.zeitraumFeld, exports, "export.feld.AnmZtr", false, "");
     exports.setStringVariable("export.meta.unterfallart", "KapEStInvStG");
     const std::string zeitraum = wert(service, generation.zeitraumFeld);

@@ -14,8 +14,8 @@ namespace tazu::kapestinvstg {
 // Where one generation of the payload keeps what the print needs. A null
 // path: the generation has no such field.
 struct Druckgeneration {
-    const char* vertreterPfad;     // block path of the representative, ending in '/'
-    const char* beraterPfad;       // block path of the adviser
+    const char* vertreterPfad;  // block path of the representative, ending in '/'
+    const char* beraterPfad;    // block path of the adviser
     const AbsenderGruppe* absender;
     const char* anmeldungKennzeichen;  // the withholding-tax registration's marker
     const char* zahlungKennzeichen;    // the section 36a payment's marker
@@ -23,7 +23,7 @@ struct Druckgeneration {
     const char* letzterTag;            // the last day of the fiscal year (section 36a period)
     const char* zeitraumFeld;          // the period field of the generations without markers
     const char* steuernummer;
-    bool dateiname;                    // whether the output file name is exported
+    bool dateiname;  // whether the output file name is exported
 };
 
 // The print preparation of KapEStInvStG: fills the variables the print

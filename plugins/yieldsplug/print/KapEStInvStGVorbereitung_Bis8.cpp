@@ -23,8 +23,7 @@ const Druckgeneration kBis8{
 };
 
 // Up to n characters from position p; nothing when the text is shorter.
-std::string teil(const std::string& text, std::size_t p, std::size_t n)
-{
+std::string teil(const std::string& text, std::size_t p, std::size_t n) {
     return p < text.size() ? text.substr(p, n) : std::string();
 }
 
@@ -38,8 +37,7 @@ KapEStInvStGVorbereitung_Bis8::KapEStInvStGVorbereitung_Bis8() : KapEStInvStGVor
 // goes.
 void KapEStInvStGVorbereitung_Bis8::exportiereZeitraum36a(
     print2::businesslogic::BaseFixation2& basis, const print2::Ptr<print2::DataSetServiceTAZUDataImpl>& service,
-    print2::SimplyTypedMap& exports)
-{
+    print2::SimplyTypedMap& exports) {
     const std::string wert = KapEStInvStGVorbereitungBasis::wert(service, kAnmZtr1);
     if (wert.size() < 8) {
         print2::businesslogic::printLog(3, "Anmeldezeitraum '" + wert + "' ist kein vollstaendiges Datum (JJJJMMTT)");

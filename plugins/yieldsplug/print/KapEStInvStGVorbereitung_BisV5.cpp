@@ -9,14 +9,19 @@ namespace tazu::kapestinvstg {
 namespace {
 
 const Druckgeneration kBisV5{
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
     "/KapEStIn/Nicht_zugeordnet/AnmZtr",
     "/KapEStIn/Nicht_zugeordnet/BuStNr",
     true,
 };
 
-std::string konfiguration(const print2::SimplyTypedMap& configuration, const std::string& name)
-{
+std::string konfiguration(const print2::SimplyTypedMap& configuration, const std::string& name) {
     std::string value;
     configuration.getStringVariable(name, value);
     return value;
@@ -32,8 +37,7 @@ KapEStInvStGVorbereitung_BisV5::KapEStInvStGVorbereitung_BisV5() : KapEStInvStGV
 void KapEStInvStGVorbereitung_BisV5::exportiereAbsender(print2::businesslogic::BaseFixation2& basis,
                                                         print2::FormatState& state,
                                                         const print2::SimplyTypedMap& configuration,
-                                                        print2::SimplyTypedMap& exports)
-{
+                                                        print2::SimplyTypedMap& exports) {
     const std::string v = "/KapEStIn/Vertreter/Vertreter_";
     const bool vertreter = basis.exportAbsenderAusFeldern(
         state, configuration, exports, 1, konfiguration(configuration, "absender.vertreter.ueberschrift"),

@@ -8,8 +8,7 @@ namespace tazu::ixo2 {
 
 namespace {
 
-bool istNamenszeichen(char c, bool attribut)
-{
+bool istNamenszeichen(char c, bool attribut) {
     if (c >= 'a' && c <= 'z') return true;
     if (c >= 'A' && c <= (attribut ? 'T' : 'Z')) return true;
     return (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -21,8 +20,7 @@ bool istNamenszeichen(char c, bool attribut)
 //   (/name[index])+ (/@attribute)?   index: %?[1-9][0-9]* or *
 // checked on the way: the reader parses an XPath for every value it
 // stores, so this stays free of a regular-expression engine.
-ParsedXPath::ParsedXPath(const std::string& text)
-{
+ParsedXPath::ParsedXPath(const std::string& text) {
     const auto ungueltig = [&] { return InvalidXPathSyntax("Ungueltiger XPath: " + text); };
     std::size_t pos = 0;
     const std::size_t n = text.size();
@@ -77,8 +75,7 @@ ParsedXPath::ParsedXPath(const std::string& text)
     if (names.empty()) throw ungueltig();
 }
 
-bool ParsedXPath::isConcrete() const
-{
+bool ParsedXPath::isConcrete() const {
     for (const IndexSpec& s : specs) {
         if (s.placeholder || s.number == 0) return false;
     }

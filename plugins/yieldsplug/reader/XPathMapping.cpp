@@ -9,10 +9,11 @@
 
 namespace tazu::ixo2 {
 
-XPathMapping::XPathMapping(const XPathMapping& other) : meta(other.meta), byXPath(other.byXPath) { rebuildByField(); }
+XPathMapping::XPathMapping(const XPathMapping& other) : meta(other.meta), byXPath(other.byXPath) {
+    rebuildByField();
+}
 
-XPathMapping& XPathMapping::operator=(const XPathMapping& other)
-{
+XPathMapping& XPathMapping::operator=(const XPathMapping& other) {
     if (this != &other) {
         meta = other.meta;
         byXPath = other.byXPath;
@@ -21,19 +22,19 @@ XPathMapping& XPathMapping::operator=(const XPathMapping& other)
     return *this;
 }
 
-void XPathMapping::rebuildByField()
-{
+void XPathMapping::rebuildByField() {
     byField.clear();
     for (const auto& [schritte, eintrag] : byXPath) byField.emplace(eintrag.feld, &eintrag);
 }
 
-bool XPathMapping::addMapping(const std::string& xpath, const std::string& feldAngabe)
-{
+bool XPathMapping::addMapping(const std::string& xpath, const std::string& feldAngabe) {
     std::string feld = feldAngabe;
     if (feld.empty()) return false;
     if (feld[0] != '/') {
         if (meta == nullptr) {
-            logLine(4, "Es liegen keine Meta-Informationen vor, daher kann kein vollstaendiger Kontextpfad bestimmt werden");
+            logLine(
+                4,
+                "Es liegen keine Meta-Informationen vor, daher kann kein vollstaendiger Kontextpfad bestimmt werden");
             return false;
         }
         try {
@@ -57,8 +58,7 @@ bool XPathMapping::addMapping(const std::string& xpath, const std::string& feldA
     return true;
 }
 
-bool XPathMapping::addMappings(const char* const* xpaths, const char* const* felder)
-{
+bool XPathMapping::addMappings(const char* const* xpaths, const char* const* felder) {
     try {
         for (std::size_t i = 0; xpaths[i] != nullptr; ++i) {
             if (felder[i] == nullptr || !addMapping(xpaths[i], felder[i])) return false;
@@ -70,8 +70,7 @@ bool XPathMapping::addMappings(const char* const* xpaths, const char* const* fel
     return true;
 }
 
-bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare, std::size_t anzahl)
-{
+bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare, std::size_t anzahl) {
     try {
         for (std::size_t i = 0; i < anzahl; ++i) {
             if (!addMapping(paare[i].first, paare[i].second)) return false;
@@ -83,8 +82,7 @@ bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare,
     return true;
 }
 
-std::optional<IXOIdentifier> XPathMapping::getIdentifier(const std::string& xpath) const
-{
+std::optional<IXOIdentifier> XPathMapping::getIdentifier(const std::string& xpath) const {
     const ParsedXPath konkret(xpath);
     if (!konkret.isConcrete()) throw InvalidXPathSyntax("Kein konkreter XPath: " + xpath);
     const auto it = byXPath.find(konkret.getStepPath());
@@ -109,8 +107,7 @@ std::optional<IXOIdentifier> XPathMapping::getIdentifier(const std::string& xpat
     return IXOIdentifier(it->second.feld, std::move(indizes));
 }
 
-std::string XPathMapping::getXPath(const morvelrules_48_0::IIdentifier& id) const
-{
+std::string XPathMapping::getXPath(const morvelrules_48_0::IIdentifier& id) const {
     if (id.getUsb() != IXOIdentifier::kKeinUsb) {
         logLine(4, "Untersachbereiche werden beim XPath-Mapping nicht unterstuetzt");
         return std::string();

@@ -33,13 +33,11 @@ namespace {
 // The XML platform stays initialised while a read runs.
 class Plattform {
 public:
-    Plattform()
-    {
+    Plattform() {
         const std::lock_guard<std::mutex> lock(mutex());
         xc::XMLPlatformUtils::Initialize();
     }
-    ~Plattform()
-    {
+    ~Plattform() {
         const std::lock_guard<std::mutex> lock(mutex());
         xc::XMLPlatformUtils::Terminate();
     }
@@ -47,28 +45,26 @@ public:
     Plattform& operator=(const Plattform&) = delete;
 
 private:
-    static std::mutex& mutex()
-    {
+    static std::mutex& mutex() {
         static std::mutex m;
         return m;
     }
 };
 
-std::unique_ptr<iface::IProgress> erzeugeFortschritt(iface::IHostContext* context)
-{
+std::unique_ptr<iface::IProgress> erzeugeFortschritt(iface::IHostContext* context) {
     const auto factory = iface::getFactory<iface::ProgressFactory>(iface::FactoryProgress);
     return std::unique_ptr<iface::IProgress>(factory != nullptr ? factory(context) : nullptr);
 }
 
 }  // namespace
 
-int XPathReader::readMorvelData(iface::IProcessingRequest& request, const XPathMapping& mapping)
-{
+int XPathReader::readMorvelData(iface::IProcessingRequest& request, const XPathMapping& mapping) {
     const ScopeTracer tracer(2, "tazu::ixo2::XPathReader::readMorvelData");
     try {
         if (request.getNutzdaten() != nullptr) {
-            logLine(3, "tazu::ixo2::XPathReader::readMorvelData: Der uebergebene Nutzdatenbereich ist nicht leer, er "
-                       "wird vor dem Einlesen geloescht!");
+            logLine(3,
+                    "tazu::ixo2::XPathReader::readMorvelData: Der uebergebene Nutzdatenbereich ist nicht leer, er "
+                    "wird vor dem Einlesen geloescht!");
         }
         // The request owns the list from here, also when reading fails.
         auto* liste = new IXONutzdatenListe();
@@ -82,7 +78,8 @@ int XPathReader::readMorvelData(iface::IProcessingRequest& request, const XPathM
         // Offsets outside the text would point the data part past its end.
         const auto laenge = static_cast<std::int64_t>(text.size());
         if (datenTeilStart >= 0 && datenTeilStart <= datenTeilEnde && datenTeilEnde <= laenge) {
-            request.setDatenTeil(text.data() + datenTeilStart, static_cast<std::size_t>(datenTeilEnde - datenTeilStart));
+            request.setDatenTeil(text.data() + datenTeilStart,
+                                 static_cast<std::size_t>(datenTeilEnde - datenTeilStart));
         }
         logLine(2, "Das Einlesen der MorvelDaten war erfolgreich.");
         return 0;
@@ -94,8 +91,7 @@ int XPathReader::readMorvelData(iface::IProcessingRequest& request, const XPathM
     return rc::LAUFZEITFEHLER;
 }
 
-int XPathReader::readXml(IXONutzdatenListe& liste, const XPathMapping& mapping, const std::string& text)
-{
+int XPathReader::readXml(IXONutzdatenListe& liste, const XPathMapping& mapping, const std::string& text) {
     const Plattform plattform;
     const std::unique_ptr<iface::IProgress> fortschritt = erzeugeFortschritt(context);
     if (fortschritt) fortschritt->report(iface::ProgressLoading, 0, static_cast<int>(text.size()));

@@ -24,9 +24,7 @@ class IXONutzdatenListe;
 class XPathReader {
 public:
     XPathReader(plugin2::iface::IHostContext* context, bool mehrereBloecke)
-        : context(context), mehrereBloecke(mehrereBloecke)
-    {
-    }
+        : context(context), mehrereBloecke(mehrereBloecke) {}
 
     // Loads the request's transfer document: 0, or the code of the read
     // (610301006 unreadable, 610301109 two Nutzdaten in a block, 610301110

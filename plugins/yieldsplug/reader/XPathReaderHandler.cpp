@@ -24,38 +24,44 @@ namespace {
 
 constexpr int kFortschritt = plugin2::iface::ProgressLoading;
 
-std::string zahl(XMLFileLoc n) { return std::to_string(static_cast<unsigned long long>(n)); }
+std::string zahl(XMLFileLoc n) {
+    return std::to_string(static_cast<unsigned long long>(n));
+}
 
 }  // namespace
 
 XPathReaderHandler::XPathReaderHandler(IXONutzdatenListe& liste, const XPathMapping& mapping,
                                        const xc::SAX2XMLReader& reader, bool mehrereBloecke, std::size_t textLaenge,
                                        plugin2::iface::IProgress* progress)
-    : liste(liste), mapping(mapping), reader(reader), einBlock(!mehrereBloecke), textLaenge(textLaenge),
-      progress(progress), anzahlen(1)
-{
-}
+    : liste(liste),
+      mapping(mapping),
+      reader(reader),
+      einBlock(!mehrereBloecke),
+      textLaenge(textLaenge),
+      progress(progress),
+      anzahlen(1) {}
 
 XPathReaderHandler::~XPathReaderHandler() = default;
 
-void XPathReaderHandler::setDocumentLocator(const xc::Locator* const l) { locator = l; }
+void XPathReaderHandler::setDocumentLocator(const xc::Locator* const l) {
+    locator = l;
+}
 
-std::string XPathReaderHandler::position() const
-{
+std::string XPathReaderHandler::position() const {
     if (locator == nullptr) return std::string();
     return "Zeile " + zahl(locator->getLineNumber()) + " (Spalte " + zahl(locator->getColumnNumber()) + "): ";
 }
 
-void XPathReaderHandler::fehler(int code, const std::string& meldung, bool mitPosition)
-{
+void XPathReaderHandler::fehler(int code, const std::string& meldung, bool mitPosition) {
     ergebnis = code;
     throw ReaderException(code, (mitPosition ? position() : std::string()) + meldung);
 }
 
-void XPathReaderHandler::warnung(const std::string& meldung) const { logLine(3, position(), meldung); }
+void XPathReaderHandler::warnung(const std::string& meldung) const {
+    logLine(3, position(), meldung);
+}
 
-std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) const
-{
+std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) const {
     try {
         return util::xml::transcodeToString(s, laenge, transcoder, util::xml::TranscodeFailure::kThrow);
     } catch (const std::runtime_error& e) {
@@ -65,24 +71,21 @@ std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) cons
     }
 }
 
-void XPathReaderHandler::schrittDazu(const std::string& schritt)
-{
+void XPathReaderHandler::schrittDazu(const std::string& schritt) {
     schrittAnfang.push_back(xpath.size());
     xpath += schritt;
 }
 
-void XPathReaderHandler::schrittWeg()
-{
+void XPathReaderHandler::schrittWeg() {
     xpath.resize(schrittAnfang.back());
     schrittAnfang.pop_back();
 }
 
-XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& name, Struktur& s, int grenze)
-{
+XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& name, Struktur& s, int grenze) {
     if (startName == name) {
         if (s.innen) {
-            fehler(rc::UNLESBAR,
-                   "tazu::ixo2::XPathReaderHandler::elementCheck: Element " + name + " darf nicht verschachtelt werden");
+            fehler(rc::UNLESBAR, "tazu::ixo2::XPathReaderHandler::elementCheck: Element " + name +
+                                     " darf nicht verschachtelt werden");
         }
         s.innen = true;
         s.anzahl += 1;
@@ -100,8 +103,7 @@ XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& nam
 }
 
 void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
-                                      const xc::Attributes& attrs)
-{
+                                      const xc::Attributes& attrs) {
     if (schrittAnfang.size() >= kMaxTiefe) {
         fehler(rc::UNLESBAR, "Das Dokument ist tiefer als " + std::to_string(kMaxTiefe) + " Ebenen verschachtelt");
     }
@@ -118,35 +120,37 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     schrittDazu("/" + name + "[" + std::to_string(index) + "]");
 
     switch (elementCheck("Nutzdatenblock", nutzdatenblock, einBlock ? 1 : 0)) {
-    case Lage::DiesesElement:
-        block = std::make_unique<IxoMappedDaten>(mapping);
-        if (datenTeilStart == 0) datenTeilStart = vorigerStart;
-        return;
-    case Lage::Anderswo: return;
-    case Lage::Innen: break;
+        case Lage::DiesesElement:
+            block = std::make_unique<IxoMappedDaten>(mapping);
+            if (datenTeilStart == 0) datenTeilStart = vorigerStart;
+            return;
+        case Lage::Anderswo:
+            return;
+        case Lage::Innen:
+            break;
     }
     switch (elementCheck("NutzdatenHeader", nutzdatenHeader, 1)) {
-    case Lage::DiesesElement:
-        for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-            const std::string attribut = utf8(attrs.getLocalName(i));
-            if (attribut == "version") {
-                block->setHeaderVersion(utf8(attrs.getValue(i)));
-            } else {
-                warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes Attribut: " +
-                        attribut + " in Nutzdatenheader");
+        case Lage::DiesesElement:
+            for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+                const std::string attribut = utf8(attrs.getLocalName(i));
+                if (attribut == "version") {
+                    block->setHeaderVersion(utf8(attrs.getValue(i)));
+                } else {
+                    warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes Attribut: " +
+                            attribut + " in Nutzdatenheader");
+                }
             }
-        }
-        return;
-    case Lage::Innen:
-        if (elementCheck("Hersteller", hersteller, 1) == Lage::Anderswo) leseHeaderAttribute(name, attrs);
-        return;
-    case Lage::Anderswo: break;
+            return;
+        case Lage::Innen:
+            if (elementCheck("Hersteller", hersteller, 1) == Lage::Anderswo) leseHeaderAttribute(name, attrs);
+            return;
+        case Lage::Anderswo:
+            break;
     }
     if (elementCheck("Nutzdaten", nutzdaten, 1) == Lage::Innen) lesePayloadAttribute(attrs);
 }
 
-void XPathReaderHandler::leseHeaderAttribute(const std::string& element, const xc::Attributes& attrs)
-{
+void XPathReaderHandler::leseHeaderAttribute(const std::string& element, const xc::Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const std::string attribut = utf8(attrs.getLocalName(i));
         if (element != "Empfaenger") {
@@ -161,8 +165,7 @@ void XPathReaderHandler::leseHeaderAttribute(const std::string& element, const x
     }
 }
 
-void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs)
-{
+void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const XMLCh* uri = attrs.getURI(i);
         if (uri != nullptr && xc::XMLString::equals(uri, xc::SchemaSymbols::fgURI_XSI)) continue;
@@ -179,13 +182,11 @@ void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs)
     }
 }
 
-void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length)
-{
+void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
     text += utf8(chars, static_cast<std::ptrdiff_t>(length));
 }
 
-void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const)
-{
+void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
     vorigesEnde = letztesEnde;
     letztesEnde = static_cast<std::int64_t>(reader.getSrcOffset());
     const std::string name = utf8(localname);
@@ -226,8 +227,7 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const local
     }
 }
 
-void XPathReaderHandler::endeImHeader(const std::string& name, const std::string& wert)
-{
+void XPathReaderHandler::endeImHeader(const std::string& name, const std::string& wert) {
     if (hersteller.innen) {
         if (name == "ProduktName") {
             block->setProduktName(wert);
@@ -249,9 +249,7 @@ void XPathReaderHandler::endeImHeader(const std::string& name, const std::string
     }
 }
 
-void XPathReaderHandler::speichere(const std::string& pfad, const std::string& wert, bool attribut,
-                                   bool leeresBlatt)
-{
+void XPathReaderHandler::speichere(const std::string& pfad, const std::string& wert, bool attribut, bool leeresBlatt) {
     bool gespeichert = false;
     try {
         gespeichert = block->addWertByXPath(pfad, wert);
@@ -269,20 +267,20 @@ void XPathReaderHandler::speichere(const std::string& pfad, const std::string& w
     block->addWert(&id, wert);
 }
 
-void XPathReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const)
-{
+void XPathReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
     fehler(rc::UNLESBAR, "Das Dokument enthaelt eine Dokumenttyp-Deklaration");
 }
 
 void XPathReaderHandler::warning(const xc::SAXParseException&) {}
 
-void XPathReaderHandler::error(const xc::SAXParseException& e) { fatalError(e); }
+void XPathReaderHandler::error(const xc::SAXParseException& e) {
+    fatalError(e);
+}
 
-void XPathReaderHandler::fatalError(const xc::SAXParseException& e)
-{
+void XPathReaderHandler::fatalError(const xc::SAXParseException& e) {
     ergebnis = rc::UNLESBAR;
-    throw ReaderException(rc::UNLESBAR, "Zeile " + zahl(e.getLineNumber()) + " (Spalte " +
-                                            zahl(e.getColumnNumber()) + ") : " + utf8(e.getMessage()));
+    throw ReaderException(rc::UNLESBAR, "Zeile " + zahl(e.getLineNumber()) + " (Spalte " + zahl(e.getColumnNumber()) +
+                                            ") : " + utf8(e.getMessage()));
 }
 
 }  // namespace tazu::ixo2

@@ -39,8 +39,8 @@ public:
     static constexpr std::size_t kMaxTiefe = 512;
 
     XPathReaderHandler(IXONutzdatenListe& liste, const XPathMapping& mapping,
-                       const XERCES_CPP_NAMESPACE::SAX2XMLReader& reader, bool mehrereBloecke,
-                       std::size_t textLaenge, plugin2::iface::IProgress* progress);
+                       const XERCES_CPP_NAMESPACE::SAX2XMLReader& reader, bool mehrereBloecke, std::size_t textLaenge,
+                       plugin2::iface::IProgress* progress);
     ~XPathReaderHandler() override;
 
     void setDocumentLocator(const XERCES_CPP_NAMESPACE::Locator* const locator) override;

@@ -38,13 +38,11 @@ constexpr const char* kBasis = "";
 constexpr const char* kSteuer = "St";
 constexpr const char* kZuschlag = "Sz";
 
-inline std::string betrag(int zeile, const char* teil, const Abschnitt& abschnitt)
-{
+inline std::string betrag(int zeile, const char* teil, const Abschnitt& abschnitt) {
     return std::string(kStaemme[zeile]) + teil + abschnitt.suffix;
 }
 
-inline std::string gruppenPfad(int zeile, const Abschnitt& abschnitt)
-{
+inline std::string gruppenPfad(int zeile, const Abschnitt& abschnitt) {
     return std::string(abschnitt.pfad) + "/" + kGruppen[zeile];
 }
 

@@ -14,8 +14,7 @@ using R = R_tazu_kapestinvstg_jahresvers_2024;
 namespace {
 
 // The 16 lines of one tax (kSteuer or kZuschlag) that its total sums.
-ReferenceList einzelbetraege(const EinzelRegel& r, const char* teil)
-{
+ReferenceList einzelbetraege(const EinzelRegel& r, const char* teil) {
     ReferenceList liste;
     for (const Abschnitt* a : kAbschnitteSummenfolge) {
         for (int z = 0; z < kZeilen; ++z) liste.push_back(r.feld(betrag(z, teil, *a)));
@@ -26,15 +25,13 @@ ReferenceList einzelbetraege(const EinzelRegel& r, const char* teil)
 
 // The single amounts of the distribution in the order the sum rules list
 // them.
-ReferenceList zerlegungseinzelwerte(const EinzelRegel& r)
-{
+ReferenceList zerlegungseinzelwerte(const EinzelRegel& r) {
     return r.felder({"ZBB", "ZBE", "ZHB", "ZBW", "ZBY", "ZHH", "ZHE", "ZMV", "ZND", "ZNW", "ZoZ", "ZRP", "ZST", "ZSH",
                      "ZSL", "ZSN", "ZTH"});
 }
 
 void summeGefordert(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
-                    const char* id, const char* summe, const char* teil, const char* text)
-{
+                    const char* id, const char* summe, const char* teil, const char* text) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, summe);
     const ReferenceList zeilen = einzelbetraege(r, teil);
     const ReferenceList summeListe = r.felder({summe});
@@ -44,8 +41,7 @@ void summeGefordert(MainValidatorController& ctrl, const IMetaDataValidierung& m
 }
 
 void summeRichtig(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
-                  const char* id, const char* summe, const char* teil, const char* text)
-{
+                  const char* id, const char* summe, const char* teil, const char* text) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, summe);
     const ReferenceList zeilen = einzelbetraege(r, teil);
     const FieldReference summeFeld = r.feld(summe);
@@ -58,8 +54,7 @@ void summeRichtig(MainValidatorController& ctrl, const IMetaDataValidierung& met
 
 }  // namespace
 
-void R::mvk_Abzugsbetrag_St_BedPflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Abzugsbetrag_St_BedPflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
     summeGefordert(ctrl, validierung(),
                    "/KapEStInvStG/KapEStAnm/AbzufuehrendeAbzugsbetraege/Abzugsbetrag_St_BedPflichtfeld", "160085458",
                    "AbzugsbetragSt", kSteuer,
@@ -67,8 +62,7 @@ void R::mvk_Abzugsbetrag_St_BedPflichtfeld(MainValidatorController& ctrl, const 
                    "(Kapitalertragsteuer).");
 }
 
-void R::mvk_Abzugsbetrag_Sz_BedPflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Abzugsbetrag_Sz_BedPflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
     summeGefordert(ctrl, validierung(),
                    "/KapEStInvStG/KapEStAnm/AbzufuehrendeAbzugsbetraege/Abzugsbetrag_Sz_BedPflichtfeld", "160085459",
                    "AbzugsbetragSz", kZuschlag,
@@ -76,8 +70,7 @@ void R::mvk_Abzugsbetrag_Sz_BedPflichtfeld(MainValidatorController& ctrl, const 
                    "(Solidaritätszuschlag).");
 }
 
-void R::mvk_Summenpruefung_Abzugsbetraege_St(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Summenpruefung_Abzugsbetraege_St(MainValidatorController& ctrl, const Indizes&) const {
     summeRichtig(ctrl, validierung(),
                  "/KapEStInvStG/KapEStAnm/AbzufuehrendeAbzugsbetraege/Summenpruefung_Abzugsbetraege_St", "160085450",
                  "AbzugsbetragSt", kSteuer,
@@ -85,8 +78,7 @@ void R::mvk_Summenpruefung_Abzugsbetraege_St(MainValidatorController& ctrl, cons
                  "Einzelbeträge entsprechen.");
 }
 
-void R::mvk_Summenpruefung_Abzugsbetraege_Sz(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Summenpruefung_Abzugsbetraege_Sz(MainValidatorController& ctrl, const Indizes&) const {
     summeRichtig(ctrl, validierung(),
                  "/KapEStInvStG/KapEStAnm/AbzufuehrendeAbzugsbetraege/Summenpruefung_Abzugsbetraege_Sz", "160085451",
                  "AbzugsbetragSz", kZuschlag,
@@ -94,35 +86,30 @@ void R::mvk_Summenpruefung_Abzugsbetraege_Sz(MainValidatorController& ctrl, cons
                  "Einzelbeträge entsprechen.");
 }
 
-void R::mvk_Abzugsbetrag_und_Zerlegung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Abzugsbetrag_und_Zerlegung(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/AbzufuehrendeAbzugsbetraege/Abzugsbetrag_und_Zerlegung",
                   kFehlerRegel, "AbzugsbetragSt");
     const ReferenceList summe = r.felder({"AbzugsbetragSt"});
     const ReferenceList zerlegung = r.felder({"ZBW", "ZBY", "ZBE", "ZBB", "ZHB", "ZHH", "ZHE", "ZMV", "ZND", "ZNW",
                                               "ZRP", "ZSL", "ZSN", "ZST", "ZSH", "ZTH", "ZoZ", "ZSum"});
-    r.melde("160085452",
-            "Wenn eine Angabe bei den insgesamt abzuführenden Abzugsbeträgen (Kapitalertragsteuer) gemacht wurde, so "
-            "sind auch Angaben zur Zerlegung notwendig.",
-            [&](const IterationState& s) {
-                return holds(ctrl.allGiven(s, summe)) && holds(ctrl.allAbsent(s, zerlegung));
-            });
+    r.melde(
+        "160085452",
+        "Wenn eine Angabe bei den insgesamt abzuführenden Abzugsbeträgen (Kapitalertragsteuer) gemacht wurde, so "
+        "sind auch Angaben zur Zerlegung notwendig.",
+        [&](const IterationState& s) { return holds(ctrl.allGiven(s, summe)) && holds(ctrl.allAbsent(s, zerlegung)); });
 }
 
-void R::mvk_ZSum_BedingtesPflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_ZSum_BedingtesPflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Zerlegungsdaten/Sum/ZSum_BedingtesPflichtfeld", kFehlerRegel,
                   "ZSum");
     const ReferenceList einzeln = zerlegungseinzelwerte(r);
     const ReferenceList summe = r.felder({"ZSum"});
-    r.melde("160085456", "Bitte machen Sie Angaben zur Summe der Zerlegungsbeträge nach § 8 ZerlG.",
-            [&](const IterationState& s) {
-                return holds(ctrl.anyGiven(s, einzeln)) && holds(ctrl.allAbsent(s, summe));
-            });
+    r.melde(
+        "160085456", "Bitte machen Sie Angaben zur Summe der Zerlegungsbeträge nach § 8 ZerlG.",
+        [&](const IterationState& s) { return holds(ctrl.anyGiven(s, einzeln)) && holds(ctrl.allAbsent(s, summe)); });
 }
 
-void R::mvk_ZSum_FalscherWert(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_ZSum_FalscherWert(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Zerlegungsdaten/Sum/ZSum_FalscherWert", kFehlerRegel, "ZSum");
     const ReferenceList einzeln = zerlegungseinzelwerte(r);
     const FieldReference summe = r.feld("ZSum");
@@ -134,20 +121,17 @@ void R::mvk_ZSum_FalscherWert(MainValidatorController& ctrl, const Indizes&) con
             });
 }
 
-void R::mvk_ZSum_FalscherWert_Erg1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_ZSum_FalscherWert_Erg1(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Zerlegungsdaten/Sum/ZSum_FalscherWert_Erg1", kFehlerRegel,
                   "ZSum");
     const ReferenceList einzeln = zerlegungseinzelwerte(r);
     const ReferenceList summe = r.felder({"ZSum"});
-    r.melde("160085455", "Die Gesamtsumme wurde angegeben, obwohl keine Einzelwerte zur Zerlegung angegeben wurden.",
-            [&](const IterationState& s) {
-                return holds(ctrl.allGiven(s, summe)) && holds(ctrl.allAbsent(s, einzeln));
-            });
+    r.melde(
+        "160085455", "Die Gesamtsumme wurde angegeben, obwohl keine Einzelwerte zur Zerlegung angegeben wurden.",
+        [&](const IterationState& s) { return holds(ctrl.allGiven(s, summe)) && holds(ctrl.allAbsent(s, einzeln)); });
 }
 
-void R::mvk_ZSum_ungleichAbzugsbetrag(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_ZSum_ungleichAbzugsbetrag(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Zerlegungsdaten/Sum/ZSum_ungleichAbzugsbetrag", kFehlerRegel,
                   "ZSum");
     const FieldReference summe = r.feld("ZSum");
@@ -179,6 +163,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenAbzugsbetraege() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenAbzugsbetraege() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

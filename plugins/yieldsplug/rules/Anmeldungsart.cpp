@@ -14,8 +14,7 @@ using R = R_tazu_kapestinvstg_jahresvers_2024;
 namespace {
 
 // The fields a payment registration must leave empty, in the rule's order.
-ReferenceList verboteneFelderZahlung36a(const EinzelRegel& r)
-{
+ReferenceList verboteneFelderZahlung36a(const EinzelRegel& r) {
     ReferenceList liste = r.felder({"AnmKJ", "Monat", "AuslSteuern"});
     const auto zeilen = [&](const Abschnitt& a) {
         for (int z = 0; z < kZeilen; ++z) {
@@ -43,8 +42,7 @@ ReferenceList verboteneFelderZahlung36a(const EinzelRegel& r)
 
 }  // namespace
 
-void R::mvk_Kapertrag_P36a_nichtgemeinsam(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Kapertrag_P36a_nichtgemeinsam(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Kapertrag_P36a_nichtgemeinsam", kFehlerRegel, "KapEAnm");
     const ReferenceList kaesten = r.felder({"KapEAnm", "AnmZahl36a"});
     r.melde("160085435",
@@ -53,13 +51,14 @@ void R::mvk_Kapertrag_P36a_nichtgemeinsam(MainValidatorController& ctrl, const I
             [&](const IterationState& s) { return holds(ctrl.notExactlyOneGiven(s, kaesten)); });
 }
 
-void R::mvk_Kapertrag_keine_Leermeldung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Kapertrag_keine_Leermeldung(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Kapertrag_keine_Leermeldung", kFehlerRegel, "KapEAnm");
     const ReferenceList anmeldung = r.felder({"KapEAnm", "AnmKJ", "Monat"});
-    const ReferenceList abschnitte[] = {
-        {r.gruppe(kSchlussausschuettung.pfad)}, {r.gruppe(kZwischenausschuettung1.pfad)},
-        {r.gruppe(kZwischenausschuettung2.pfad)}, {r.gruppe(kThesaurierung.pfad)}, {r.gruppe(kVeraeusserung.pfad)}};
+    const ReferenceList abschnitte[] = {{r.gruppe(kSchlussausschuettung.pfad)},
+                                        {r.gruppe(kZwischenausschuettung1.pfad)},
+                                        {r.gruppe(kZwischenausschuettung2.pfad)},
+                                        {r.gruppe(kThesaurierung.pfad)},
+                                        {r.gruppe(kVeraeusserung.pfad)}};
     r.melde("160085494",
             "Es wurden Angaben zur Kapitalertragsteuer-Anmeldung nach § 50 und § 53 Absatz 3 Satz 1 InvStG gemacht, es "
             "wurden jedoch keine entsprechenden Beträge erklärt.",
@@ -72,8 +71,7 @@ void R::mvk_Kapertrag_keine_Leermeldung(MainValidatorController& ctrl, const Ind
             });
 }
 
-void R::mvk_KapertragmitAnmZtr(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_KapertragmitAnmZtr(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/KapertragmitAnmZtr", kFehlerRegel, "KapEAnm");
     const ReferenceList kapEAnm = r.felder({"KapEAnm"});
     const ReferenceList letzterTag = r.felder({"LetzterTagGeschaeftsjahr"});
@@ -85,8 +83,7 @@ void R::mvk_KapertragmitAnmZtr(MainValidatorController& ctrl, const Indizes&) co
             });
 }
 
-void R::mvk_KapertragohneKjundMon(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_KapertragohneKjundMon(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/KapertragohneKjundMon", kFehlerRegel, "AnmKJ");
     const ReferenceList kapEAnm = r.felder({"KapEAnm"});
     const ReferenceList zeitraum = r.felder({"AnmKJ", "Monat"});
@@ -98,8 +95,7 @@ void R::mvk_KapertragohneKjundMon(MainValidatorController& ctrl, const Indizes&)
             });
 }
 
-void R::mvk_Monatsmeldung_nichtInZukunft(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Monatsmeldung_nichtInZukunft(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Monatsmeldung_nichtInZukunft", kFehlerRegel, "Monat");
     const FieldReference anmKJ = r.feld("AnmKJ");
     const FieldReference monat = r.feld("Monat");
@@ -119,17 +115,15 @@ void R::mvk_Monatsmeldung_nichtInZukunft(MainValidatorController& ctrl, const In
             });
 }
 
-void R::mvk_P36aErlaubteFelder(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_P36aErlaubteFelder(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/P36aErlaubteFelder", kFehlerRegel, "AnmZahl36a");
     const ReferenceList zahlung = r.felder({"AnmZahl36a"});
     const ReferenceList verboten = verboteneFelderZahlung36a(r);
-    r.melde("160085438",
-            "Bei einer Anmeldung der Zahlung nach § 36a Absatz 4 EStG / § 31 Absatz 3 Satz 2 InvStG sind nur Angaben "
-            "zum letzten Tag des Geschäftsjahres und zu den Kapitalerträgen möglich.",
-            [&](const IterationState& s) {
-                return holds(ctrl.allGiven(s, zahlung)) && holds(ctrl.anyGiven(s, verboten));
-            });
+    r.melde(
+        "160085438",
+        "Bei einer Anmeldung der Zahlung nach § 36a Absatz 4 EStG / § 31 Absatz 3 Satz 2 InvStG sind nur Angaben "
+        "zum letzten Tag des Geschäftsjahres und zu den Kapitalerträgen möglich.",
+        [&](const IterationState& s) { return holds(ctrl.allGiven(s, zahlung)) && holds(ctrl.anyGiven(s, verboten)); });
 }
 
 namespace {
@@ -145,6 +139,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenAnmeldungsart() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenAnmeldungsart() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

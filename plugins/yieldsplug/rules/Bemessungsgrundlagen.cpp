@@ -13,15 +13,15 @@ using R = R_tazu_kapestinvstg_jahresvers_2024;
 
 namespace {
 
-#define TAZU_BMG_TEXT(abschnitt)                                                                       \
-    "Da bei der " abschnitt " die Bemessungsgrundlage nach Abstandnahme ungleich 0 € ist, darf die " \
+#define TAZU_BMG_TEXT(abschnitt)                                               \
+    "Da bei der " abschnitt                                                    \
+    " die Bemessungsgrundlage nach Abstandnahme ungleich 0 € ist, darf die " \
     "Kapitalertragsteuer nicht 0 € betragen."
 
 // The first of the three lines whose base is not 0 and whose tax is 0
 // reports, always on the base of line P50_Nr1.
 void basisOhneSteuer(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
-                     const char* id, const Abschnitt& abschnitt, const char* text)
-{
+                     const char* id, const Abschnitt& abschnitt, const char* text) {
     const std::string treffer = betrag(0, kBasis, abschnitt);
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, treffer.c_str());
     ReferenceList basen;
@@ -46,8 +46,7 @@ void basisOhneSteuer(MainValidatorController& ctrl, const IMetaDataValidierung& 
 // amount; the first field of the list is the reported one.
 void pflichtBeiBetraegen(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
                          const char* id, const Abschnitt& abschnitt, std::initializer_list<std::string> pflicht,
-                         const char* text)
-{
+                         const char* text) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, pflicht.begin()->c_str());
     const ReferenceList felder = r.felder(pflicht);
     ReferenceList gruppen;
@@ -59,45 +58,39 @@ void pflichtBeiBetraegen(MainValidatorController& ctrl, const IMetaDataValidieru
 
 }  // namespace
 
-void R::mvk_BMGnachAbUngleichNull_Schlussausschuettung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BMGnachAbUngleichNull_Schlussausschuettung(MainValidatorController& ctrl, const Indizes&) const {
     basisOhneSteuer(ctrl, validierung(),
                     "/KapEStInvStG/KapEStAnm/Schlussausschuettung/P50_Nr1/BMGnachAbUngleichNull_Schlussausschuettung",
                     "160085500", kSchlussausschuettung, TAZU_BMG_TEXT("Schlussausschüttung"));
 }
 
-void R::mvk_BMGnachAbUngleichNull_Thesaurierung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BMGnachAbUngleichNull_Thesaurierung(MainValidatorController& ctrl, const Indizes&) const {
     basisOhneSteuer(ctrl, validierung(),
                     "/KapEStInvStG/KapEStAnm/Thesaurierung/P50_Nr1/BMGnachAbUngleichNull_Thesaurierung", "160085503",
                     kThesaurierung, TAZU_BMG_TEXT("Thesaurierung"));
 }
 
-void R::mvk_BMGnachAbUngleichNull_Veraeusserung_Nr1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BMGnachAbUngleichNull_Veraeusserung_Nr1(MainValidatorController& ctrl, const Indizes&) const {
     basisOhneSteuer(ctrl, validierung(),
                     "/KapEStInvStG/KapEStAnm/Veraeusserung/P50_Nr1/BMGnachAbUngleichNull_Veraeusserung_Nr1",
                     "160085078", kVeraeusserung, TAZU_BMG_TEXT("Veräußerung"));
 }
 
-void R::mvk_BMGnachAbUngleichNull_Zwischenausschuettung_1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BMGnachAbUngleichNull_Zwischenausschuettung_1(MainValidatorController& ctrl, const Indizes&) const {
     basisOhneSteuer(
         ctrl, validierung(),
         "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/P50_Nr1/BMGnachAbUngleichNull_Zwischenausschuettung_1",
         "160085501", kZwischenausschuettung1, TAZU_BMG_TEXT("Zwischenausschüttung 1"));
 }
 
-void R::mvk_BMGnachAbUngleichNull_Zwischenausschuettung_2(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BMGnachAbUngleichNull_Zwischenausschuettung_2(MainValidatorController& ctrl, const Indizes&) const {
     basisOhneSteuer(
         ctrl, validierung(),
         "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/P50_Nr1/BMGnachAbUngleichNull_Zwischenausschuettung_2",
         "160085523", kZwischenausschuettung2, TAZU_BMG_TEXT("Zwischenausschüttung 2"));
 }
 
-void R::mvk_BMGnachAbUngleichNull_Veraeusserung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BMGnachAbUngleichNull_Veraeusserung(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(),
                   "/KapEStInvStG/KapEStAnm/Veraeusserung/P50_Nr2/BMGnachAbUngleichNull_Veraeusserung", kFehlerRegel,
                   "P50Abs1S2Nr2");
@@ -111,19 +104,16 @@ void R::mvk_BMGnachAbUngleichNull_Veraeusserung(MainValidatorController& ctrl, c
     });
 }
 
-void R::mvk_BedingtePflichtfelder_Schlussausschuettung(MainValidatorController& ctrl, const Indizes&) const
-{
-    pflichtBeiBetraegen(ctrl, validierung(),
-                        "/KapEStInvStG/KapEStAnm/Schlussausschuettung/BedingtePflichtfelder_Schlussausschuettung",
-                        "160085441", kSchlussausschuettung,
-                        {"AusschuettungsBeschlDat_0", "AusschuettungsDat_0", "Geschaeftsjahr_0"},
-                        "Die Felder $Geschaeftsjahr_0@-2@1@1@1@1$, $AusschuettungsDat_0@-2@1@1@1@1$ und "
-                        "$AusschuettungsBeschlDat_0@-2@1@1@1@1$ sind anzugeben, wenn dazugehörige Beträge erklärt "
-                        "wurden.");
+void R::mvk_BedingtePflichtfelder_Schlussausschuettung(MainValidatorController& ctrl, const Indizes&) const {
+    pflichtBeiBetraegen(
+        ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Schlussausschuettung/BedingtePflichtfelder_Schlussausschuettung",
+        "160085441", kSchlussausschuettung, {"AusschuettungsBeschlDat_0", "AusschuettungsDat_0", "Geschaeftsjahr_0"},
+        "Die Felder $Geschaeftsjahr_0@-2@1@1@1@1$, $AusschuettungsDat_0@-2@1@1@1@1$ und "
+        "$AusschuettungsBeschlDat_0@-2@1@1@1@1$ sind anzugeben, wenn dazugehörige Beträge erklärt "
+        "wurden.");
 }
 
-void R::mvk_BedingtePflichtfelder_Thesaurierung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BedingtePflichtfelder_Thesaurierung(MainValidatorController& ctrl, const Indizes&) const {
     pflichtBeiBetraegen(ctrl, validierung(),
                         "/KapEStInvStG/KapEStAnm/Thesaurierung/BedingtePflichtfelder_Thesaurierung", "160085445",
                         kThesaurierung, {"Geschaeftsjahr_1", "EndeTagGeschaeftsjahr"},
@@ -131,8 +121,7 @@ void R::mvk_BedingtePflichtfelder_Thesaurierung(MainValidatorController& ctrl, c
                         "anzugeben, wenn dazugehörige Beträge erklärt wurden.");
 }
 
-void R::mvk_BedingtePflichtfelder_Veraeusserung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BedingtePflichtfelder_Veraeusserung(MainValidatorController& ctrl, const Indizes&) const {
     pflichtBeiBetraegen(ctrl, validierung(),
                         "/KapEStInvStG/KapEStAnm/Veraeusserung/BedingtePflichtfelder_Veraeusserung", "160085510",
                         kVeraeusserung, {"AnzVeraeusserungen", "Veraeusserungsdatum"},
@@ -140,8 +129,7 @@ void R::mvk_BedingtePflichtfelder_Veraeusserung(MainValidatorController& ctrl, c
                         "anzugeben, wenn dazugehörige Beträge erklärt wurden.");
 }
 
-void R::mvk_BedingtePflichtfelder_Zwischenausschuettung_0(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BedingtePflichtfelder_Zwischenausschuettung_0(MainValidatorController& ctrl, const Indizes&) const {
     pflichtBeiBetraegen(ctrl, validierung(),
                         "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/BedingtePflichtfelder_Zwischenausschuettung",
                         "160085442", kZwischenausschuettung1,
@@ -151,8 +139,7 @@ void R::mvk_BedingtePflichtfelder_Zwischenausschuettung_0(MainValidatorControlle
                         "wurden.");
 }
 
-void R::mvk_BedingtePflichtfelder_Zwischenausschuettung_1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_BedingtePflichtfelder_Zwischenausschuettung_1(MainValidatorController& ctrl, const Indizes&) const {
     pflichtBeiBetraegen(ctrl, validierung(),
                         "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/BedingtePflichtfelder_Zwischenausschuettung",
                         "160085519", kZwischenausschuettung2,
@@ -162,38 +149,34 @@ void R::mvk_BedingtePflichtfelder_Zwischenausschuettung_1(MainValidatorControlle
                         "wurden.");
 }
 
-void R::mvk_Berater_Mitwirkung_BedingtesPflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
-    EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Schlusserklaerung/Berater/Berater_Mitwirkung_BedingtesPflichtfeld",
-                  kFehlerRegel, "StBer");
-    const ReferenceList stBer = r.felder({"StBer"});
-    const ReferenceList berater = r.felder({"Bezeichnung_1", "Anschrift"});
-    r.melde("111006060",
-            "Sie haben angegeben, dass die Steueranmeldung unter Mitwirkung eines Angehörigen der steuerberatenden "
-            "Berufe im Sinne der §§ 3 und 4 StBerG angefertigt wurde. Bitte machen Sie dazu Angaben.",
-            [&](const IterationState& s) {
-                return holds(ctrl.allGiven(s, stBer)) && holds(ctrl.anyAbsent(s, berater));
-            });
-}
-
-void R::mvk_Berater_Mitwirkung_BedingtesPflichtfeld_Versus(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Berater_Mitwirkung_BedingtesPflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(),
-                  "/KapEStInvStG/Schlusserklaerung/Berater/Berater_Mitwirkung_BedingtesPflichtfeld_Versus", kFehlerRegel,
+                  "/KapEStInvStG/Schlusserklaerung/Berater/Berater_Mitwirkung_BedingtesPflichtfeld", kFehlerRegel,
                   "StBer");
     const ReferenceList stBer = r.felder({"StBer"});
     const ReferenceList berater = r.felder({"Bezeichnung_1", "Anschrift"});
-    r.melde("111006061",
-            "Sie haben Angaben zur Mitwirkung eines Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 "
-            "StBerG gemacht. Bitte geben Sie an, ob die Steueranmeldung unter Mitwirkung eines Angehörigen der "
-            "steuerberatenden Berufe im Sinne der §§ 3 und 4 StBerG angefertigt wurde.",
-            [&](const IterationState& s) {
-                return holds(ctrl.allAbsent(s, stBer)) && holds(ctrl.anyGiven(s, berater));
-            });
+    r.melde(
+        "111006060",
+        "Sie haben angegeben, dass die Steueranmeldung unter Mitwirkung eines Angehörigen der steuerberatenden "
+        "Berufe im Sinne der §§ 3 und 4 StBerG angefertigt wurde. Bitte machen Sie dazu Angaben.",
+        [&](const IterationState& s) { return holds(ctrl.allGiven(s, stBer)) && holds(ctrl.anyAbsent(s, berater)); });
 }
 
-void R::mvk_EndeTagGeschaeftsjahr_Ungleich_Geschaeftsjahr(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Berater_Mitwirkung_BedingtesPflichtfeld_Versus(MainValidatorController& ctrl, const Indizes&) const {
+    EinzelRegel r(ctrl, validierung(),
+                  "/KapEStInvStG/Schlusserklaerung/Berater/Berater_Mitwirkung_BedingtesPflichtfeld_Versus",
+                  kFehlerRegel, "StBer");
+    const ReferenceList stBer = r.felder({"StBer"});
+    const ReferenceList berater = r.felder({"Bezeichnung_1", "Anschrift"});
+    r.melde(
+        "111006061",
+        "Sie haben Angaben zur Mitwirkung eines Angehörigen der steuerberatenden Berufe im Sinne der §§ 3 und 4 "
+        "StBerG gemacht. Bitte geben Sie an, ob die Steueranmeldung unter Mitwirkung eines Angehörigen der "
+        "steuerberatenden Berufe im Sinne der §§ 3 und 4 StBerG angefertigt wurde.",
+        [&](const IterationState& s) { return holds(ctrl.allAbsent(s, stBer)) && holds(ctrl.anyGiven(s, berater)); });
+}
+
+void R::mvk_EndeTagGeschaeftsjahr_Ungleich_Geschaeftsjahr(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(),
                   "/KapEStInvStG/KapEStAnm/Thesaurierung/EndeTagGeschaeftsjahr_Ungleich_Geschaeftsjahr", kFehlerRegel,
                   "EndeTagGeschaeftsjahr");
@@ -231,6 +214,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenBemessungsgrundlagen() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenBemessungsgrundlagen() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

@@ -38,8 +38,7 @@ public:
     // Reports the hit at the reported field where the chain holds; a
     // runtime error in the chain becomes one evaluation-error report.
     template <typename Chain>
-    void melde(const char* id, const char* text, Chain chain)
-    {
+    void melde(const char* id, const char* text, Chain chain) {
         frame.reportWhere(treffer, id, text, chain);
     }
 
@@ -51,7 +50,9 @@ private:
 };
 
 // n("1"): a number from its decimal text.
-inline morvelrules_48_0::IXORationalNumber zahl(const char* text) { return morvelrules_48_0::IXORationalNumber(text); }
+inline morvelrules_48_0::IXORationalNumber zahl(const char* text) {
+    return morvelrules_48_0::IXORationalNumber(text);
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024
 

@@ -8,8 +8,7 @@ namespace tazu_kapestinvstg_jahresvers_2024 {
 using namespace morvelrules_48_0;
 using R = R_tazu_kapestinvstg_jahresvers_2024;
 
-void R::mvk_Vertreter_Name_Pflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Vertreter_Name_Pflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Allg_Ang/Vertreter/Vertreter_Name_Pflichtfeld", kFehlerRegel,
                   "Bezeichnung_0");
     const ReferenceList name = r.felder({"Bezeichnung_0"});
@@ -17,8 +16,7 @@ void R::mvk_Vertreter_Name_Pflichtfeld(MainValidatorController& ctrl, const Indi
             [&](const IterationState& s) { return holds(ctrl.allAbsent(s, name)); });
 }
 
-void R::mvk_weitere_Sachv_Hinweis(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_weitere_Sachv_Hinweis(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Erg_Ang/weitere_Sachv_Hinweis", kHinweisRegel,
                   "WeitereSachvAuswahl");
     const ReferenceList angaben = r.felder({"WeitereSachvAuswahl", "WeitereSachvText"});
@@ -29,8 +27,7 @@ void R::mvk_weitere_Sachv_Hinweis(MainValidatorController& ctrl, const Indizes&)
             [&](const IterationState& s) { return holds(ctrl.allGiven(s, angaben)); });
 }
 
-void R::mvk_weitere_Sachv_gemeinsam(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_weitere_Sachv_gemeinsam(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Erg_Ang/weitere_Sachv_gemeinsam", kFehlerRegel,
                   "WeitereSachvAuswahl");
     const ReferenceList angaben = r.felder({"WeitereSachvAuswahl", "WeitereSachvText"});
@@ -51,6 +48,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenErgaenzendeAngaben() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenErgaenzendeAngaben() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

@@ -21,16 +21,14 @@ struct Hoechstbetrag {
 
 // tax > base x 0.15 + 1, exactly on rational numbers.
 ValidationResultType uebersteigt(MainValidatorController& ctrl, const IterationState& s, const FieldReference& steuer,
-                                 const FieldReference& basis)
-{
+                                 const FieldReference& basis) {
     const IXORationalNumber grenze = ctrl.getNumber(s, basis).multiply(zahl("0.15")).add(zahl("1"));
     return ctrl.compareNumbers(Greater, ctrl.getNumber(s, steuer), grenze);
 }
 
 // The three lines of a section in turn; the first line over the ceiling
 // reports, always on the tax of line P50_Nr1.
-void pruefeHoechstbetrag(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const Hoechstbetrag& h)
-{
+void pruefeHoechstbetrag(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const Hoechstbetrag& h) {
     const std::string treffer = betrag(0, kSteuer, h.abschnitt);
     EinzelRegel r(ctrl, meta, h.regelPfad, kFehlerRegel, treffer.c_str());
     ReferenceList steuern;
@@ -49,14 +47,14 @@ void pruefeHoechstbetrag(MainValidatorController& ctrl, const IMetaDataValidieru
 }
 
 // The message of one section, the same in every rule of the family.
-#define TAZU_HOECHSTBETRAG_TEXT(abschnitt)                                                                   \
-    "Bei der " abschnitt " darf die Kapitalertragsteuer nicht mehr als 15 Prozent der Bemessungsgrundlage nach " \
+#define TAZU_HOECHSTBETRAG_TEXT(abschnitt)                                                  \
+    "Bei der " abschnitt                                                                    \
+    " darf die Kapitalertragsteuer nicht mehr als 15 Prozent der Bemessungsgrundlage nach " \
     "Abstandnahme betragen."
 
 }  // namespace
 
-void R::mvk_Gesellschaft_Name_Pflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Gesellschaft_Name_Pflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Allg_Ang/Investmentfonds/Gesellschaft_Name_Pflichtfeld",
                   kFehlerRegel, "Name");
     const ReferenceList name = r.felder({"Name"});
@@ -64,42 +62,35 @@ void R::mvk_Gesellschaft_Name_Pflichtfeld(MainValidatorController& ctrl, const I
             [&](const IterationState& s) { return holds(ctrl.allAbsent(s, name)); });
 }
 
-void R::mvk_ISIN_Pflichtfeld(MainValidatorController& ctrl, const Indizes&) const
-{
-    EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Allg_Ang/Investmentfonds/ISIN_Pflichtfeld", kFehlerRegel,
-                  "ISIN");
+void R::mvk_ISIN_Pflichtfeld(MainValidatorController& ctrl, const Indizes&) const {
+    EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Allg_Ang/Investmentfonds/ISIN_Pflichtfeld", kFehlerRegel, "ISIN");
     const ReferenceList isin = r.felder({"ISIN"});
     r.melde("160085462", "Bitte machen Sie Angaben im Feld '$ISIN@-2@1@1@1@1$'.",
             [&](const IterationState& s) { return holds(ctrl.allAbsent(s, isin)); });
 }
 
-void R::mvk_KapESt_groesser15Proz_BMGnachAb_Schlussausschuettung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_KapESt_groesser15Proz_BMGnachAb_Schlussausschuettung(MainValidatorController& ctrl, const Indizes&) const {
     pruefeHoechstbetrag(ctrl, validierung(),
                         {"/KapEStInvStG/KapEStAnm/Schlussausschuettung/P50_Nr1/"
                          "KapESt_groesser15Proz_BMGnachAb_Schlussausschuettung",
                          "160085505", kSchlussausschuettung, TAZU_HOECHSTBETRAG_TEXT("Schlussausschüttung")});
 }
 
-void R::mvk_KapESt_groesser15Proz_BMGnachAb_Thesaurierung(MainValidatorController& ctrl, const Indizes&) const
-{
-    pruefeHoechstbetrag(
-        ctrl, validierung(),
-        {"/KapEStInvStG/KapEStAnm/Thesaurierung/P50_Nr1/KapESt_groesser15Proz_BMGnachAb_Thesaurierung", "160085508",
-         kThesaurierung, TAZU_HOECHSTBETRAG_TEXT("Thesaurierung")});
+void R::mvk_KapESt_groesser15Proz_BMGnachAb_Thesaurierung(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeHoechstbetrag(ctrl, validierung(),
+                        {"/KapEStInvStG/KapEStAnm/Thesaurierung/P50_Nr1/KapESt_groesser15Proz_BMGnachAb_Thesaurierung",
+                         "160085508", kThesaurierung, TAZU_HOECHSTBETRAG_TEXT("Thesaurierung")});
 }
 
-void R::mvk_KapESt_groesser15Proz_BMGnachAb_Veraeusserung_Nr1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_KapESt_groesser15Proz_BMGnachAb_Veraeusserung_Nr1(MainValidatorController& ctrl, const Indizes&) const {
     pruefeHoechstbetrag(
         ctrl, validierung(),
-        {"/KapEStInvStG/KapEStAnm/Veraeusserung/P50_Nr1/KapESt_groesser15Proz_BMGnachAb_Veraeusserung_Nr1",
-         "160085079", kVeraeusserung, TAZU_HOECHSTBETRAG_TEXT("Veräußerung")});
+        {"/KapEStInvStG/KapEStAnm/Veraeusserung/P50_Nr1/KapESt_groesser15Proz_BMGnachAb_Veraeusserung_Nr1", "160085079",
+         kVeraeusserung, TAZU_HOECHSTBETRAG_TEXT("Veräußerung")});
 }
 
 void R::mvk_KapESt_groesser15Proz_BMGnachAb_Zwischenausschuettung_1_0(MainValidatorController& ctrl,
-                                                                      const Indizes&) const
-{
+                                                                      const Indizes&) const {
     pruefeHoechstbetrag(ctrl, validierung(),
                         {"/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/P50_Nr1/"
                          "KapESt_groesser15Proz_BMGnachAb_Zwischenausschuettung_1",
@@ -107,16 +98,14 @@ void R::mvk_KapESt_groesser15Proz_BMGnachAb_Zwischenausschuettung_1_0(MainValida
 }
 
 void R::mvk_KapESt_groesser15Proz_BMGnachAb_Zwischenausschuettung_1_1(MainValidatorController& ctrl,
-                                                                      const Indizes&) const
-{
+                                                                      const Indizes&) const {
     pruefeHoechstbetrag(ctrl, validierung(),
                         {"/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/P50_Nr1/"
                          "KapESt_groesser15Proz_BMGnachAb_Zwischenausschuettung_1",
                          "160085524", kZwischenausschuettung2, TAZU_HOECHSTBETRAG_TEXT("Zwischenausschüttung 2")});
 }
 
-void R::mvk_KapESt_groesser15Proz_BMGnachAb_Veraeusserung(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_KapESt_groesser15Proz_BMGnachAb_Veraeusserung(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(),
                   "/KapEStInvStG/KapEStAnm/Veraeusserung/P50_Nr2/KapESt_groesser15Proz_BMGnachAb_Veraeusserung",
                   kFehlerRegel, "P50Abs1S2Nr2St");
@@ -143,6 +132,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenFondsdaten() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenFondsdaten() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

@@ -13,8 +13,7 @@ namespace {
 
 // A fiscal year after the data type's year.
 void nachVZ(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad, const char* id,
-            const char* geschaeftsjahr, const char* text)
-{
+            const char* geschaeftsjahr, const char* text) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, geschaeftsjahr);
     const FieldReference gj = r.feld(geschaeftsjahr);
     const ReferenceList gjListe{gj};
@@ -27,24 +26,21 @@ void nachVZ(MainValidatorController& ctrl, const IMetaDataValidierung& meta, con
 
 }  // namespace
 
-void R::mvk_Geschaeftsjahr_aktuellesMaxJahr_0(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Geschaeftsjahr_aktuellesMaxJahr_0(MainValidatorController& ctrl, const Indizes&) const {
     nachVZ(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Schlussausschuettung/Geschaeftsjahr_aktuellesMaxJahr",
            "160085427", "Geschaeftsjahr_0",
            "Das angegebene Geschäftsjahr, für das die Ausschüttung der Anmeldung gilt, kann nicht nach dem aktuellen "
            "Veranlagungsjahr liegen.");
 }
 
-void R::mvk_Geschaeftsjahr_aktuellesMaxJahr_1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Geschaeftsjahr_aktuellesMaxJahr_1(MainValidatorController& ctrl, const Indizes&) const {
     nachVZ(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Thesaurierung/Geschaeftsjahr_aktuellesMaxJahr", "160085428",
            "Geschaeftsjahr_1",
            "Das angegebene Geschäftsjahr, für das die Ausschüttung beziehungsweise die Thesaurierung der Anmeldung "
            "gilt, kann nicht nach dem aktuellen Veranlagungsjahr liegen.");
 }
 
-void R::mvk_Geschaeftsjahr_falscheModulversion(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Geschaeftsjahr_falscheModulversion(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Thesaurierung/Geschaeftsjahr_falscheModulversion",
                   kFehlerRegel, "Geschaeftsjahr_1");
     const FieldReference gj = r.feld("Geschaeftsjahr_1");
@@ -79,30 +75,29 @@ void R::mvk_Geschaeftsjahr_falscheModulversion(MainValidatorController& ctrl, co
             });
 }
 
-void R::mvk_GeschaeftsjahrMonat_nicht_groesser_als_Monat(MainValidatorController& ctrl, const Indizes&) const
-{
-    EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Thesaurierung/GeschaeftsjahrMonat_nicht_groesser_als_Monat",
-                  kFehlerRegel, "EndeTagGeschaeftsjahr");
+void R::mvk_GeschaeftsjahrMonat_nicht_groesser_als_Monat(MainValidatorController& ctrl, const Indizes&) const {
+    EinzelRegel r(ctrl, validierung(),
+                  "/KapEStInvStG/KapEStAnm/Thesaurierung/GeschaeftsjahrMonat_nicht_groesser_als_Monat", kFehlerRegel,
+                  "EndeTagGeschaeftsjahr");
     const FieldReference ende = r.feld("EndeTagGeschaeftsjahr");
     const FieldReference anmKJ = r.feld("AnmKJ");
     const FieldReference monat = r.feld("Monat");
     const ReferenceList endeListe{ende};
-    r.melde("160085157",
-            "Monat und Jahr des letzten Tages im Geschäftsjahr dürfen nicht nach dem Anmeldungsmonat und dem "
-            "Anmeldungsjahr liegen.",
-            [&](const IterationState& s) {
-                if (!holds(ctrl.allGiven(s, endeListe))) return false;
-                const auto anmeldejahr = [&] { return ctrl.yearOf(ctrl.getDate(s, anmKJ)); };
-                const auto jahr = [&] { return ctrl.yearOf(ctrl.getDate(s, ende)); };
-                return holds(ctrl.compareNumbers(Greater, jahr(), anmeldejahr())) ||
-                       (holds(ctrl.compareNumbers(Equal, jahr(), anmeldejahr())) &&
-                        holds(ctrl.compareNumbers(Greater, ctrl.monthOf(ctrl.getDate(s, ende)),
-                                                  ctrl.getNumber(s, monat))));
-            });
+    r.melde(
+        "160085157",
+        "Monat und Jahr des letzten Tages im Geschäftsjahr dürfen nicht nach dem Anmeldungsmonat und dem "
+        "Anmeldungsjahr liegen.",
+        [&](const IterationState& s) {
+            if (!holds(ctrl.allGiven(s, endeListe))) return false;
+            const auto anmeldejahr = [&] { return ctrl.yearOf(ctrl.getDate(s, anmKJ)); };
+            const auto jahr = [&] { return ctrl.yearOf(ctrl.getDate(s, ende)); };
+            return holds(ctrl.compareNumbers(Greater, jahr(), anmeldejahr())) ||
+                   (holds(ctrl.compareNumbers(Equal, jahr(), anmeldejahr())) &&
+                    holds(ctrl.compareNumbers(Greater, ctrl.monthOf(ctrl.getDate(s, ende)), ctrl.getNumber(s, monat))));
+        });
 }
 
-void R::mvk_Geschaeftsjahr_mehr_als_4_Monate(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Geschaeftsjahr_mehr_als_4_Monate(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Thesaurierung/Geschaeftsjahr_mehr_als_4_Monate",
                   kFehlerRegel, "EndeTagGeschaeftsjahr");
     const FieldReference ende = r.feld("EndeTagGeschaeftsjahr");
@@ -147,6 +142,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenGeschaeftsjahr() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenGeschaeftsjahr() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

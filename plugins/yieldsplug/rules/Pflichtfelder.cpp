@@ -20,6 +20,8 @@ const RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<RuleBinding> bindungenPflichtfelder() { return kBindungen; }
+tazu::ixo2::TableSpan<RuleBinding> bindungenPflichtfelder() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

@@ -9,10 +9,8 @@ namespace tazu_kapestinvstg_jahresvers_2024 {
 using namespace morvelrules_48_0;
 using R = R_tazu_kapestinvstg_jahresvers_2024;
 
-void R::mvk_StNrVorh_BedingtesPflichtfeldInvers(MainValidatorController& ctrl, const Indizes&) const
-{
-    EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/StNrVorh_BedingtesPflichtfeldInvers", kFehlerRegel,
-                  "StNrVorh");
+void R::mvk_StNrVorh_BedingtesPflichtfeldInvers(MainValidatorController& ctrl, const Indizes&) const {
+    EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/StNrVorh_BedingtesPflichtfeldInvers", kFehlerRegel, "StNrVorh");
     const ReferenceList stNrVorh = r.felder({"StNrVorh"});
     const FieldReference bArt = r.feld("BArt");
     r.melde("160085014",
@@ -24,8 +22,7 @@ void R::mvk_StNrVorh_BedingtesPflichtfeldInvers(MainValidatorController& ctrl, c
             });
 }
 
-void R::mvk_Steuernummern_ungleich(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Steuernummern_ungleich(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/Steuernummern_ungleich", kFehlerRegel, "StNrVorh");
     const FieldReference stNrVorh = r.feld("StNrVorh");
     const FieldReference stNr = r.feld("StNr");
@@ -36,8 +33,7 @@ void R::mvk_Steuernummern_ungleich(MainValidatorController& ctrl, const Indizes&
             });
 }
 
-void R::mvk_WID_BuStNr_Nicht_Gemeinsam(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_WID_BuStNr_Nicht_Gemeinsam(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(), "/KapEStInvStG/WID_BuStNr_Nicht_Gemeinsam", kFehlerRegel, "WID");
     const ReferenceList beide = r.felder({"WID", "StNr"});
     r.melde("160085117", "Die Felder '$WID@-2@1@1$' und '$StNr@-2@1@1$' dürfen nicht gemeinsam ausgefüllt werden.",
@@ -54,6 +50,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenSteuernummern() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenSteuernummern() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

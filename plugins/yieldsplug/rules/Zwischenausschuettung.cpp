@@ -20,8 +20,7 @@ constexpr Zwischenausschuettung kErste{"ZwischenAusschuettungZeitraum_0", "Aussc
 constexpr Zwischenausschuettung kZweite{"ZwischenAusschuettungZeitraum_1", "AusschuettungsDat_2"};
 
 void endeNachAusschuettung(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
-                           const char* id, const Zwischenausschuettung& z, const char* text)
-{
+                           const char* id, const Zwischenausschuettung& z, const char* text) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, z.zeitraum);
     const FieldReference zeitraum = r.feld(z.zeitraum);
     const FieldReference datum = r.feld(z.datum);
@@ -34,8 +33,7 @@ void endeNachAusschuettung(MainValidatorController& ctrl, const IMetaDataValidie
 }
 
 void datumPflicht(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
-                  const char* id, const Zwischenausschuettung& z)
-{
+                  const char* id, const Zwischenausschuettung& z) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, z.datum);
     const ReferenceList zeitraum = r.felder({z.zeitraum});
     const ReferenceList datum = r.felder({z.datum});
@@ -45,9 +43,8 @@ void datumPflicht(MainValidatorController& ctrl, const IMetaDataValidierung& met
 }
 
 // A period of more than one year, counting its first and its last day.
-void zeitraumHoechstensEinJahr(MainValidatorController& ctrl, const IMetaDataValidierung& meta,
-                               const char* regelPfad, const char* id, const Zwischenausschuettung& z)
-{
+void zeitraumHoechstensEinJahr(MainValidatorController& ctrl, const IMetaDataValidierung& meta, const char* regelPfad,
+                               const char* id, const Zwischenausschuettung& z) {
     EinzelRegel r(ctrl, meta, regelPfad, kFehlerRegel, z.zeitraum);
     const FieldReference zeitraum = r.feld(z.zeitraum);
     const ReferenceList zeitraumListe{zeitraum};
@@ -71,8 +68,7 @@ void zeitraumHoechstensEinJahr(MainValidatorController& ctrl, const IMetaDataVal
 
 }  // namespace
 
-void R::mvk_Veraeusserungsdatum_nicht_nach_Anmeldemonat(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Veraeusserungsdatum_nicht_nach_Anmeldemonat(MainValidatorController& ctrl, const Indizes&) const {
     EinzelRegel r(ctrl, validierung(),
                   "/KapEStInvStG/KapEStAnm/Veraeusserung/Veraeusserungsdatum_nicht_nach_Anmeldemonat", kFehlerRegel,
                   "Veraeusserungsdatum");
@@ -93,8 +89,7 @@ void R::mvk_Veraeusserungsdatum_nicht_nach_Anmeldemonat(MainValidatorController&
 }
 
 void R::mvk_ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_0(MainValidatorController& ctrl,
-                                                                           const Indizes&) const
-{
+                                                                           const Indizes&) const {
     endeNachAusschuettung(
         ctrl, validierung(),
         "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat",
@@ -102,35 +97,33 @@ void R::mvk_ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_0(MainV
 }
 
 void R::mvk_ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_1(MainValidatorController& ctrl,
-                                                                           const Indizes&) const
-{
+                                                                           const Indizes&) const {
     endeNachAusschuettung(
         ctrl, validierung(),
         "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat",
-        "160085513", kZweite, "Das Endedatum der Zwischenausschüttung 2 darf nicht nach dem Ausschüttungsdatum liegen.");
+        "160085513", kZweite,
+        "Das Endedatum der Zwischenausschüttung 2 darf nicht nach dem Ausschüttungsdatum liegen.");
 }
 
-void R::mvk_ZwischenAusschuettungsDatum_Pflicht_0(MainValidatorController& ctrl, const Indizes&) const
-{
-    datumPflicht(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/ZwischenAusschuettungsDatum_Pflicht",
-                 "160085068", kErste);
+void R::mvk_ZwischenAusschuettungsDatum_Pflicht_0(MainValidatorController& ctrl, const Indizes&) const {
+    datumPflicht(ctrl, validierung(),
+                 "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/ZwischenAusschuettungsDatum_Pflicht", "160085068",
+                 kErste);
 }
 
-void R::mvk_ZwischenAusschuettungsDatum_Pflicht_1(MainValidatorController& ctrl, const Indizes&) const
-{
-    datumPflicht(ctrl, validierung(), "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/ZwischenAusschuettungsDatum_Pflicht",
-                 "160085512", kZweite);
+void R::mvk_ZwischenAusschuettungsDatum_Pflicht_1(MainValidatorController& ctrl, const Indizes&) const {
+    datumPflicht(ctrl, validierung(),
+                 "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/ZwischenAusschuettungsDatum_Pflicht", "160085512",
+                 kZweite);
 }
 
-void R::mvk_Zwischenausschuettung_Zeitraum_0(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Zwischenausschuettung_Zeitraum_0(MainValidatorController& ctrl, const Indizes&) const {
     zeitraumHoechstensEinJahr(ctrl, validierung(),
                               "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_1/Zwischenausschuettung_Zeitraum",
                               "160085114", kErste);
 }
 
-void R::mvk_Zwischenausschuettung_Zeitraum_1(MainValidatorController& ctrl, const Indizes&) const
-{
+void R::mvk_Zwischenausschuettung_Zeitraum_1(MainValidatorController& ctrl, const Indizes&) const {
     zeitraumHoechstensEinJahr(ctrl, validierung(),
                               "/KapEStInvStG/KapEStAnm/Zwischenausschuettung_2/Zwischenausschuettung_Zeitraum",
                               "160085514", kZweite);
@@ -140,8 +133,10 @@ namespace {
 
 const tazu::ixo2::RuleBinding kBindungen[] = {
     TAZU_BIND_RULE(R, Veraeusserungsdatum_nicht_nach_Anmeldemonat, "Veraeusserungsdatum"),
-    TAZU_BIND_RULE(R, ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_0, "ZwischenAusschuettungZeitraum_0"),
-    TAZU_BIND_RULE(R, ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_1, "ZwischenAusschuettungZeitraum_1"),
+    TAZU_BIND_RULE(R, ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_0,
+                   "ZwischenAusschuettungZeitraum_0"),
+    TAZU_BIND_RULE(R, ZwischenAusschuettungZeitraumEnde_groesser_AusschuettungsDat_1,
+                   "ZwischenAusschuettungZeitraum_1"),
     TAZU_BIND_RULE(R, ZwischenAusschuettungsDatum_Pflicht_0, "AusschuettungsDat_1"),
     TAZU_BIND_RULE(R, ZwischenAusschuettungsDatum_Pflicht_1, "AusschuettungsDat_2"),
     TAZU_BIND_RULE(R, Zwischenausschuettung_Zeitraum_0, "ZwischenAusschuettungZeitraum_0"),
@@ -150,6 +145,8 @@ const tazu::ixo2::RuleBinding kBindungen[] = {
 
 }  // namespace
 
-tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenZwischenausschuettung() { return kBindungen; }
+tazu::ixo2::TableSpan<tazu::ixo2::RuleBinding> bindungenZwischenausschuettung() {
+    return kBindungen;
+}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024

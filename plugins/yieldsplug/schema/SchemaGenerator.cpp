@@ -7,8 +7,7 @@
 #include "PayloadSchemaWriter.h"
 #include "meta/MetaTabellen.h"
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: yieldsplug_schemagen OUTPUT_DIRECTORY\n";
         return 64;
@@ -22,8 +21,8 @@ int main(int argc, char** argv)
         {},
         "Nutzdaten der Datenart KapEStInvStG_Jahresvers 2024: Jahresanmeldung der Kapitalertragsteuer\n"
         "  von Investmentfonds und Anmeldung der Zahlung nach Paragraph 36a Absatz 4 EStG."};
-    const bool ok = tazu::schemagen::writeFile(
-        std::string(argv[1]) + "/KapEStInvStG_Jahresvers-2024.xsd",
-        tazu::schemagen::writePayloadSchema(kFeldTabellen, kContainer, anmeldung));
+    const bool ok =
+        tazu::schemagen::writeFile(std::string(argv[1]) + "/KapEStInvStG_Jahresvers-2024.xsd",
+                                   tazu::schemagen::writePayloadSchema(kFeldTabellen, kContainer, anmeldung));
     return ok ? 0 : 1;
 }

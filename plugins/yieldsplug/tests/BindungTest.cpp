@@ -22,8 +22,7 @@ namespace {
 // A meta object that answers only the values the check reads.
 class VersionMeta : public morvelrules_48_0::IMetaDatenartVZApp {
 public:
-    VersionMeta(boost::any a12dv, boost::any vzBasiert, boost::any vz)
-    {
+    VersionMeta(boost::any a12dv, boost::any vzBasiert, boost::any vz) {
         werte["A12DV"] = std::move(a12dv);
         werte["VZbasiert"] = std::move(vzBasiert);
         werte["VZ"] = vz;
@@ -40,8 +39,7 @@ private:
     std::string name = "Test";
 };
 
-int pruefe(const VersionMeta& meta, const std::string& nutzdatenVersion)
-{
+int pruefe(const VersionMeta& meta, const std::string& nutzdatenVersion) {
     tazu::ixo2::IXOErklDaten block;
     block.setNutzdatenVersion(nutzdatenVersion);
     CheckVersion check(meta);
@@ -74,16 +72,14 @@ const VersionFall kFaelle[] = {
 
 }  // namespace
 
-TEST(KapEStCheckVersion, ComparesThePayloadVersionWithTheDataTypeVersion)
-{
+TEST(KapEStCheckVersion, ComparesThePayloadVersionWithTheDataTypeVersion) {
     for (const VersionFall& f : kFaelle) {
         const VersionMeta meta(f.a12dv, true, std::string(f.version));
         EXPECT_EQ(pruefe(meta, f.nutzdaten), f.ergebnis) << f.name;
     }
 }
 
-TEST(KapEStCheckVersion, AMetaValueOfAnotherTypeIsItsOwnCode)
-{
+TEST(KapEStCheckVersion, AMetaValueOfAnotherTypeIsItsOwnCode) {
     // The year as a number instead of a text.
     const VersionMeta meta(true, true, 2024);
     EXPECT_EQ(pruefe(meta, "2024"), tazu::kapestinvstg::kVersionNichtInMeta);

@@ -9,21 +9,18 @@
 
 namespace yieldsplug_test {
 
-inline const tazu_kapestinvstg_jahresvers_2024::Meta_tazu_kapestinvstg_jahresvers_2024& kapestMeta()
-{
+inline const tazu_kapestinvstg_jahresvers_2024::Meta_tazu_kapestinvstg_jahresvers_2024& kapestMeta() {
     return tazu_kapestinvstg_jahresvers_2024::Meta_tazu_kapestinvstg_jahresvers_2024::getInstance();
 }
 
-inline const tazu_kapestinvstg_jahresvers_2024::R_tazu_kapestinvstg_jahresvers_2024& kapestRegeln()
-{
+inline const tazu_kapestinvstg_jahresvers_2024::R_tazu_kapestinvstg_jahresvers_2024& kapestRegeln() {
     static const tazu_kapestinvstg_jahresvers_2024::R_tazu_kapestinvstg_jahresvers_2024 regeln(kapestMeta());
     return regeln;
 }
 
 // A fresh harness: read a payload with lese(), then run one rule with
 // regel() or the whole set with validiere().
-inline tazu::ixo2::testing::RuleHarness harness()
-{
+inline tazu::ixo2::testing::RuleHarness harness() {
     return tazu::ixo2::testing::RuleHarness(kapestMeta(), kapestRegeln());
 }
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "meta/Formate.h"
-#include "meta/Meta_tazu_kapestinvstg_jahresvers_2024.h"
 #include "meta/MetaTabellen.h"
+#include "meta/Meta_tazu_kapestinvstg_jahresvers_2024.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "validator/IXValidator_tazu_kapestinvstg_jahresvers_2024.h"
 
@@ -20,15 +20,13 @@ using namespace tazu_kapestinvstg_jahresvers_2024;
 
 namespace {
 
-const IMetaDataValidierung& validierung()
-{
+const IMetaDataValidierung& validierung() {
     return *Meta_tazu_kapestinvstg_jahresvers_2024::getInstance().getMetaDataValidierung();
 }
 
 }  // namespace
 
-TEST(KapEStMetaTabellen, FieldsAreNumberedByPositionWithUniqueNamesUnderTheirContainers)
-{
+TEST(KapEStMetaTabellen, FieldsAreNumberedByPositionWithUniqueNamesUnderTheirContainers) {
     std::set<std::string> container;
     int anzahlContainer = 0;
     for (const ContainerBeschreibung* c = kContainer; c->pfadName != nullptr; ++c, ++anzahlContainer) {
@@ -48,8 +46,7 @@ TEST(KapEStMetaTabellen, FieldsAreNumberedByPositionWithUniqueNamesUnderTheirCon
     EXPECT_EQ(nummer, 123);
 }
 
-TEST(KapEStMetaTabellen, RowsTheRulesAndThePrintReadOn)
-{
+TEST(KapEStMetaTabellen, RowsTheRulesAndThePrintReadOn) {
     EXPECT_EQ(validierung().getFeldnummer("ZoZ"), 114);
     EXPECT_EQ(validierung().getFeldnummer("ZSum"), 115);
     EXPECT_EQ(validierung().getFeldnummer("Email_1"), 122);
@@ -75,8 +72,7 @@ TEST(KapEStMetaTabellen, RowsTheRulesAndThePrintReadOn)
     EXPECT_EQ(kFormatZerlegungsbetrag.MaxLaengeVorgabe, 15);
 }
 
-TEST(KapEStMeta, ModelNameAndMetaValues)
-{
+TEST(KapEStMeta, ModelNameAndMetaValues) {
     const auto& meta = Meta_tazu_kapestinvstg_jahresvers_2024::getInstance();
     EXPECT_EQ(meta.getName(), "tazu_KapEStInvStG_Jahresvers_2024_48.0.0");
     const IXValidator_tazu_kapestinvstg_jahresvers_2024 validator;

@@ -9,10 +9,9 @@
 
 using namespace yieldsplug_test;
 
-TEST(KapEStSelfCheck, EveryBoundRuleRunsCleanOnAnEmptyAndAFullPayload)
-{
+TEST(KapEStSelfCheck, EveryBoundRuleRunsCleanOnAnEmptyAndAFullPayload) {
     for (const auto& p : tazu::ixo2::testing::pruefeRegelwerk(kapestMeta(), kapestRegeln(),
-                                                             tazu_kapestinvstg_jahresvers_2024::kFeldTabellen)) {
+                                                              tazu_kapestinvstg_jahresvers_2024::kFeldTabellen)) {
         ADD_FAILURE() << p.regel << ": " << p.problem;
     }
 }

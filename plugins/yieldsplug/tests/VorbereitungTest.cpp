@@ -32,8 +32,7 @@ using print2::Ptr;
 
 class Vorbereitung : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         view.setParameters(&params);
         view.setDefdaten(&defdaten);
         defdaten.steuernummern = {{"2324081508151", "24/815/08151"}};
@@ -58,14 +57,12 @@ protected:
         config.setStringVariable("absender.berater.ueberschrift", "Berater:");
     }
 
-    std::string exportiert(const std::string& name) const
-    {
+    std::string exportiert(const std::string& name) const {
         std::string v = "<fehlt>";
         exports.getStringVariable(name, v);
         return v;
     }
-    std::string global(const std::string& name) const
-    {
+    std::string global(const std::string& name) const {
         std::string v = "<fehlt>";
         s.globals->getStringVariable(name, v);
         return v;
@@ -83,8 +80,7 @@ protected:
     print2::SimplyTypedMap exports;
 };
 
-TEST_F(Vorbereitung, RegistrationWithRepresentativeAndAdviser)
-{
+TEST_F(Vorbereitung, RegistrationWithRepresentativeAndAdviser) {
     fields = {{"/KapEStInvStG/KapEAnm", "X"},
               {"/KapEStInvStG/KapEStAnm/AnmKJ", "2024"},
               {"/KapEStInvStG/StNr", "2324081508151"},
@@ -104,8 +100,7 @@ TEST_F(Vorbereitung, RegistrationWithRepresentativeAndAdviser)
     EXPECT_EQ(exportiert("export.steuernummer"), "24/815/08151");
 }
 
-TEST_F(Vorbereitung, AnAdviserAloneIsBlockOne)
-{
+TEST_F(Vorbereitung, AnAdviserAloneIsBlockOne) {
     fields = {{"/KapEStInvStG/Schlusserklaerung/Berater/Mitwirkung/Bezeichnung", "Kanzlei Beispiel"}};
     KapEStInvStGVorbereitung klasse;
     lauf(klasse);
@@ -117,8 +112,7 @@ TEST_F(Vorbereitung, AnAdviserAloneIsBlockOne)
     EXPECT_EQ(exportiert("export.k_vordruckname"), "<fehlt>");
 }
 
-TEST_F(Vorbereitung, TheRegistrationMarkerWinsOverThePaymentMarker)
-{
+TEST_F(Vorbereitung, TheRegistrationMarkerWinsOverThePaymentMarker) {
     fields = {{"/KapEStInvStG/KapEAnm", "X"},
               {"/KapEStInvStG/AnmZahl36a", "X"},
               {"/KapEStInvStG/KapEStAnm/AnmKJ", "2024"},
@@ -138,8 +132,7 @@ TEST_F(Vorbereitung, TheRegistrationMarkerWinsOverThePaymentMarker)
 
 // The period of a payment in the generation up to version 8, from a date
 // of eight digits, of six, and of fewer than the cut needs.
-TEST_F(Vorbereitung, PaymentPeriodUpToVersion8)
-{
+TEST_F(Vorbereitung, PaymentPeriodUpToVersion8) {
     const struct {
         const char* wert;
         const char* zeitraum;
@@ -160,8 +153,7 @@ TEST_F(Vorbereitung, PaymentPeriodUpToVersion8)
     EXPECT_TRUE(logger.containsText("ist kein vollstaendiges Datum"));
 }
 
-TEST_F(Vorbereitung, UpToVersion10ReadsTheGeneralDataAndAddresses)
-{
+TEST_F(Vorbereitung, UpToVersion10ReadsTheGeneralDataAndAddresses) {
     fields = {{"/KapEStInvStG/Allgemein/KapEAnm", "X"},
               {"/KapEStInvStG/Allgemein/AnmKJ", "2009"},
               {"/KapEStInvStG/Allgemein/BuStNr", "2324081508151"},
@@ -179,8 +171,7 @@ TEST_F(Vorbereitung, UpToVersion10ReadsTheGeneralDataAndAddresses)
     EXPECT_EQ(exportiert("export.steuernummer"), "24/815/08151");
 }
 
-TEST_F(Vorbereitung, UpToVersion7ThePeriodFieldAndTheFileName)
-{
+TEST_F(Vorbereitung, UpToVersion7ThePeriodFieldAndTheFileName) {
     fields = {{"/KapEStInvStG/AnmZtr", "2024"}, {"/KapEStInvStG/BuStNr", "2324081508151"}};
     KapEStInvStGVorbereitung_Bis7 klasse;
     lauf(klasse);
@@ -190,8 +181,7 @@ TEST_F(Vorbereitung, UpToVersion7ThePeriodFieldAndTheFileName)
 }
 
 // A payload value in the file name never names another directory.
-TEST_F(Vorbereitung, PayloadValuesInTheFileNameStayOneComponent)
-{
+TEST_F(Vorbereitung, PayloadValuesInTheFileNameStayOneComponent) {
     fields = {{"/KapEStInvStG/AnmZtr", "../../etc/x"}, {"/KapEStInvStG/BuStNr", "/tmp/y"}};
     params.vorschau = true;
     KapEStInvStGVorbereitung_Bis7 klasse;
@@ -201,8 +191,7 @@ TEST_F(Vorbereitung, PayloadValuesInTheFileNameStayOneComponent)
     EXPECT_NE(name.find("_Preview.pdf"), std::string::npos) << name;
 }
 
-TEST_F(Vorbereitung, UpToVersion5SendersFromNamedFields)
-{
+TEST_F(Vorbereitung, UpToVersion5SendersFromNamedFields) {
     fields = {{"/KapEStIn/Berater/Berater_Bezeichnung", "Kanzlei"},
               {"/KapEStIn/Berater/Berater_Name", "Muster"},
               {"/KapEStIn/Nicht_zugeordnet/AnmZtr", "2005"}};
@@ -212,8 +201,7 @@ TEST_F(Vorbereitung, UpToVersion5SendersFromNamedFields)
     EXPECT_EQ(exportiert("export.anmeldungszeitraum"), "Kalenderjahr 2005");
 }
 
-TEST_F(Vorbereitung, WithoutPrintDataOnlyTheGlobalsAreSet)
-{
+TEST_F(Vorbereitung, WithoutPrintDataOnlyTheGlobalsAreSet) {
     print2::testing::StateWithStores ohne;
     ohne.state.setService(DataSetServiceTAZUDataImpl::getDataSetServiceName(),
                           Ptr<print2::BaseObject>(new DataSetServiceTAZUDataImpl(nullptr, {})));
@@ -226,8 +214,7 @@ TEST_F(Vorbereitung, WithoutPrintDataOnlyTheGlobalsAreSet)
     EXPECT_EQ(exportiert("export.meta.unterfallart"), "<fehlt>");
 }
 
-TEST(KapEStDruckklassen, ChosenByModelAndApplicationVersion)
-{
+TEST(KapEStDruckklassen, ChosenByModelAndApplicationVersion) {
     EXPECT_STREQ(druckklasseFuer(false, "2024"), "KapEStInvStGVorbereitung_BisV5");
     EXPECT_STREQ(druckklasseFuer(true, "6"), "KapEStInvStGVorbereitung_Bis7");
     EXPECT_STREQ(druckklasseFuer(true, "7"), "KapEStInvStGVorbereitung_Bis7");

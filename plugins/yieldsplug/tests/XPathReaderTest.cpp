@@ -24,8 +24,7 @@ namespace {
 const std::string kBlock = "/Morvel[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]";
 
 // A transfer document around the given blocks.
-std::string transfer(const std::string& bloecke)
-{
+std::string transfer(const std::string& bloecke) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<Morvel xmlns=\"http://tazu.example/morvel/schema/v11\" version=\"11\">"
            "<TransferHeader version=\"11\"><Verfahren>MorvelKapESt</Verfahren></TransferHeader>"
@@ -33,8 +32,7 @@ std::string transfer(const std::string& bloecke)
            bloecke + "</DatenTeil></Morvel>";
 }
 
-std::string block(const std::string& nutzdaten, const std::string& ticket = "T1")
-{
+std::string block(const std::string& nutzdaten, const std::string& ticket = "T1") {
     return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket +
            "</NutzdatenTicket><Empfaenger id=\"F\">2324</Empfaenger><Hersteller><ProduktName>P</ProduktName>"
            "<ProduktVersion>1.0</ProduktVersion></Hersteller></NutzdatenHeader><Nutzdaten>" +
@@ -45,15 +43,13 @@ struct Gelesen {
     int ergebnis = -1;
     std::unique_ptr<tazu::host::ProcessingRequest> request;
     const IXONutzdatenListe* liste() const { return asNutzdatenListe(request->getNutzdaten()); }
-    std::string wert(std::size_t block, const std::string& pfad, std::vector<int> indizes = {1, 1}) const
-    {
+    std::string wert(std::size_t block, const std::string& pfad, std::vector<int> indizes = {1, 1}) const {
         const IXOIdentifier id(pfad, std::move(indizes));
         return liste()->at(block).getWert(&id);
     }
 };
 
-Gelesen lies(const std::string& text, const XPathMapping& mapping = XPathMapping(), bool mehrere = false)
-{
+Gelesen lies(const std::string& text, const XPathMapping& mapping = XPathMapping(), bool mehrere = false) {
     Gelesen g;
     g.request = std::make_unique<tazu::host::ProcessingRequest>(text);
     XPathReader reader(nullptr, mehrere);
@@ -63,8 +59,7 @@ Gelesen lies(const std::string& text, const XPathMapping& mapping = XPathMapping
 
 }  // namespace
 
-TEST(ParsedXPath, SyntaxAndSteps)
-{
+TEST(ParsedXPath, SyntaxAndSteps) {
     const ParsedXPath x("/A[1]/B[%2]/@c");
     EXPECT_EQ(x.getStepPath(), "/A/B/@c");
     ASSERT_EQ(x.getSpecs().size(), 3u);
@@ -86,8 +81,7 @@ TEST(ParsedXPath, SyntaxAndSteps)
     }
 }
 
-TEST(XPathMapping, BothDirections)
-{
+TEST(XPathMapping, BothDirections) {
     XPathMapping m;
     ASSERT_TRUE(m.addMapping("/A[1]/B[%2]/E[*]", "/X/Y"));
     const auto id = m.getIdentifier("/A[1]/B[3]/E[7]");
@@ -118,8 +112,7 @@ TEST(XPathMapping, BothDirections)
     EXPECT_FALSE(bulk.getIdentifier("/F[1]").has_value());
 }
 
-TEST(IxoMappedDaten, StoresByMappingOrAnswersItsOwnXPath)
-{
+TEST(IxoMappedDaten, StoresByMappingOrAnswersItsOwnXPath) {
     XPathMapping m;
     m.addMapping("/A[1]/B[%2]", "/X/B");
     IxoMappedDaten daten(m);
@@ -136,8 +129,7 @@ TEST(IxoMappedDaten, StoresByMappingOrAnswersItsOwnXPath)
 // The payload of every generation is read with the empty mapping of the
 // plug-in: each value under its full XPath, the header values and the
 // payload version in the block.
-TEST(XPathReader, ReadsEveryGenerationUnderItsXPaths)
-{
+TEST(XPathReader, ReadsEveryGenerationUnderItsXPaths) {
     const struct {
         const char* generation;
         std::string nutzdaten;
@@ -146,8 +138,9 @@ TEST(XPathReader, ReadsEveryGenerationUnderItsXPaths)
     } faelle[] = {
         {"aktuell", "<KapEStInvStG version=\"2024\"><KapEAnm>X</KapEAnm><StNr>2324081508151</StNr></KapEStInvStG>",
          "/KapEStInvStG[1]/StNr[1]", "2324081508151"},
-        {"bis10", "<KapEStInvStG version=\"10\"><Allgemein><KapEAnm>X</KapEAnm><AnmKJ>2009</AnmKJ></Allgemein>"
-                  "</KapEStInvStG>",
+        {"bis10",
+         "<KapEStInvStG version=\"10\"><Allgemein><KapEAnm>X</KapEAnm><AnmKJ>2009</AnmKJ></Allgemein>"
+         "</KapEStInvStG>",
          "/KapEStInvStG[1]/Allgemein[1]/AnmKJ[1]", "2009"},
         {"bis8", "<KapEStInvStG version=\"8\"><Allgemein><AnmZtr1>20070315</AnmZtr1></Allgemein></KapEStInvStG>",
          "/KapEStInvStG[1]/Allgemein[1]/AnmZtr1[1]", "20070315"},
@@ -179,26 +172,25 @@ TEST(XPathReader, ReadsEveryGenerationUnderItsXPaths)
     }
 }
 
-TEST(XPathReader, AMappingPutsTheValuesUnderFieldPaths)
-{
+TEST(XPathReader, AMappingPutsTheValuesUnderFieldPaths) {
     XPathMapping m;
-    ASSERT_TRUE(m.addMapping(kBlock + "/KapEStIn[1]/Nicht_zugeordnet[1]/AnmZtr[1]", "/KapEStIn/Nicht_zugeordnet/AnmZtr"));
-    const Gelesen g = lies(
-        transfer(block("<KapEStIn version=\"v5\"><Nicht_zugeordnet><AnmZtr>2004</AnmZtr><BuStNr>1</BuStNr>"
-                       "</Nicht_zugeordnet></KapEStIn>")),
-        m);
+    ASSERT_TRUE(
+        m.addMapping(kBlock + "/KapEStIn[1]/Nicht_zugeordnet[1]/AnmZtr[1]", "/KapEStIn/Nicht_zugeordnet/AnmZtr"));
+    const Gelesen g =
+        lies(transfer(block("<KapEStIn version=\"v5\"><Nicht_zugeordnet><AnmZtr>2004</AnmZtr><BuStNr>1</BuStNr>"
+                            "</Nicht_zugeordnet></KapEStIn>")),
+             m);
     ASSERT_EQ(g.ergebnis, 0);
     EXPECT_EQ(g.wert(0, "/KapEStIn/Nicht_zugeordnet/AnmZtr"), "2004");
     EXPECT_EQ(g.wert(0, kBlock + "/KapEStIn[1]/Nicht_zugeordnet[1]/BuStNr[1]"), "1");
     EXPECT_EQ(g.liste()->at(0).getNutzdatenVersion(), "v5");
 }
 
-TEST(XPathReader, ValuesAttributesAndWhiteSpace)
-{
-    const Gelesen g = lies(transfer(block(
-        "<KapEStInvStG version=\"2024\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
-        "xsi:schemaLocation=\"a b\"><Z><W>1</W><W>2</W></Z><Z><W>3</W></Z><Leer/>"
-        "<Teil version=\"7\">  </Teil><Hersteller>x</Hersteller></KapEStInvStG>")));
+TEST(XPathReader, ValuesAttributesAndWhiteSpace) {
+    const Gelesen g =
+        lies(transfer(block("<KapEStInvStG version=\"2024\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+                            "xsi:schemaLocation=\"a b\"><Z><W>1</W><W>2</W></Z><Z><W>3</W></Z><Leer/>"
+                            "<Teil version=\"7\">  </Teil><Hersteller>x</Hersteller></KapEStInvStG>")));
     ASSERT_EQ(g.ergebnis, 0);
     const std::string r = kBlock + "/KapEStInvStG[1]";
     EXPECT_EQ(g.wert(0, r + "/Z[1]/W[2]"), "2");
@@ -210,8 +202,7 @@ TEST(XPathReader, ValuesAttributesAndWhiteSpace)
     EXPECT_EQ(g.wert(0, r + "/Hersteller[1]"), "");
 }
 
-TEST(XPathReader, StructureAndParserErrors)
-{
+TEST(XPathReader, StructureAndParserErrors) {
     const std::string eins = block("<KapEStInvStG version=\"2024\"><StNr>1</StNr></KapEStInvStG>");
     {
         const Gelesen g = lies(transfer(eins + block("<KapEStInvStG version=\"2024\"/>", "T2")));
@@ -229,8 +220,7 @@ TEST(XPathReader, StructureAndParserErrors)
         {"ZweimalNutzdaten",
          transfer("<Nutzdatenblock><NutzdatenHeader/><Nutzdaten><A/></Nutzdaten><Nutzdaten/></Nutzdatenblock>"),
          rc::MEHRERE_NUTZDATEN},
-        {"ZweiHeader", transfer("<Nutzdatenblock><NutzdatenHeader/><NutzdatenHeader/></Nutzdatenblock>"),
-         rc::UNLESBAR},
+        {"ZweiHeader", transfer("<Nutzdatenblock><NutzdatenHeader/><NutzdatenHeader/></Nutzdatenblock>"), rc::UNLESBAR},
         {"VerschachtelterBlock", transfer(block("<KapEStInvStG><Nutzdatenblock/></KapEStInvStG>")), rc::UNLESBAR},
         {"NichtWohlgeformt", transfer(block("<KapEStInvStG><StNr></KapEStInvStG>")), rc::UNLESBAR},
         {"Doctype", "<?xml version=\"1.0\"?><!DOCTYPE Morvel [<!ENTITY e \"x\">]><Morvel/>", rc::UNLESBAR},
@@ -240,8 +230,7 @@ TEST(XPathReader, StructureAndParserErrors)
     for (const auto& f : faelle) EXPECT_EQ(lies(f.text).ergebnis, f.ergebnis) << f.name;
 }
 
-TEST(XPathReader, ANestingFarTooDeepIsUnreadable)
-{
+TEST(XPathReader, ANestingFarTooDeepIsUnreadable) {
     std::string tief;
     for (int i = 0; i < 600; ++i) tief += "<a>";
     for (int i = 0; i < 600; ++i) tief += "</a>";

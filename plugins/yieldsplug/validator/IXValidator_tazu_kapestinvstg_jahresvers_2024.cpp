@@ -14,8 +14,6 @@ IXValidator_tazu_kapestinvstg_jahresvers_2024::IXValidator_tazu_kapestinvstg_jah
           [](const tazu::ixo2::TableMeta& meta) -> std::unique_ptr<morvelrules_48_0::IValidatorIntern> {
               return std::make_unique<R_tazu_kapestinvstg_jahresvers_2024>(
                   static_cast<const Meta_tazu_kapestinvstg_jahresvers_2024&>(meta));
-          })
-{
-}
+          }) {}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024
