@@ -1,0 +1,177 @@
+// The fund printout of a declaration with 150 investors through the host,
+// beside loading and validating the same document, and both beside a bare
+// Xerces SAX2 parse of its bytes (the floor). Reports pages per second and
+// the process's peak resident memory.
+#include "BenchmarkFloor.h"
+#include "refhost/DocumentProcessor.h"
+#include "refhost/HostSession.h"
+#include "tazu/print2/PdfPrintEngine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+using namespace tazu::refhost;
+
+namespace {
+
+constexpr int kAnleger = 150;
+
+// The test fixture's declaration with its Anlage FB repeated per investor.
+const std::string& document()
+{
+    static const std::string doc = [] {
+        std::ifstream in(std::string(TAZU_FUND_PRINT_DATA) + "/feststellung.xml", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t begin = text.find("<FB>");
+        const std::size_t end = text.find("</FB>") + 5;
+        if (begin == std::string::npos || end < begin) {
+            return std::string();
+        }
+        const std::string fb = text.substr(begin, end - begin);
+        std::string all;
+        for (int i = 0; i < kAnleger; ++i) {
+            all += fb;
+        }
+        text.replace(begin, end - begin, all);
+        return text;
+    }();
+    return doc;
+}
+
+std::string scratch(const char* suffix)
+{
+    return "/tmp/fundsplug-print-bench-" + std::to_string(::getpid()) + suffix;
+}
+
+const std::string& documentFile()
+{
+    static const std::string path = [] {
+        const std::string p = scratch(".xml");
+        std::ofstream(p, std::ios::binary) << document();
+        return p;
+    }();
+    return path;
+}
+
+// The sheets of a PDF that cairo wrote: one page object each.
+long countPages(const std::string& pdf)
+{
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    long pages = 0;
+    const std::string marker = "/Type /Page";
+    for (std::size_t at = bytes.find(marker); at != std::string::npos; at = bytes.find(marker, at + 1)) {
+        if (at + marker.size() >= bytes.size() || bytes[at + marker.size()] != 's') {
+            ++pages;
+        }
+    }
+    return pages;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+Options benchOptions(const char* command)
+{
+    Options o;
+    o.command = command;
+    o.pluginDir = TAZU_BUILD_PLUGIN_DIR;
+    o.plugin = "fundsplug";
+    o.logLevel = 5;
+    o.pdf = scratch(".pdf");
+    return o;
+}
+
+bool continuable(int result)
+{
+    return result == 0 || result == 610001002 || result == 610001003;
+}
+
+void BM_BareSax2Parse(benchmark::State& state)
+{
+    const std::string& doc = document();
+    for (auto _ : state) {
+        tazu::bench::bareSax2Parse(doc.data(), doc.size());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
+void run(benchmark::State& state, const char* command, DocumentProcessor::Mode mode)
+{
+    const Options o = benchOptions(command);
+    HostSession session(o);
+    DocumentProcessor processor(session, o);
+    const std::unique_ptr<tazu::print2::IPrintEngine> engine = tazu::print2::createPdfPrintEngine();
+    long pages = 0;
+    for (auto _ : state) {
+        const DocumentResult r = processor.run(documentFile(), mode, nullptr, engine.get());
+        if (!continuable(r.result)) {
+            state.SkipWithError(("result " + std::to_string(r.result) + ": " + r.error).c_str());
+            return;
+        }
+    }
+    if (mode == DocumentProcessor::Mode::Print) {
+        pages = countPages(o.pdf);
+        state.counters["pages"] = static_cast<double>(pages);
+        state.counters["pages_per_s"] =
+            benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
+        std::remove(o.pdf.c_str());
+    }
+    state.counters["investors"] = kAnleger;
+    state.counters["peak_MB"] = peakMegabytes();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * document().size()));
+}
+
+// Load, the step list and every rule: what a host does before it prints.
+void BM_LoadAndValidate(benchmark::State& state)
+{
+    run(state, "check", DocumentProcessor::Mode::Check);
+}
+
+// Load, check and print: one PDF of every form.
+void BM_Print(benchmark::State& state)
+{
+    run(state, "print", DocumentProcessor::Mode::Print);
+}
+
+BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_LoadAndValidate)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Print)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    xercesc::XMLPlatformUtils::Initialize();
+    {
+        benchmark::Initialize(&argc, argv);
+        tazu::bench::RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        const double bare = reporter.time("BM_BareSax2Parse");
+        const double check = reporter.time("BM_LoadAndValidate");
+        const double print = reporter.time("BM_Print");
+        std::printf("document size: %zu bytes, %d investors\n", document().size(), kAnleger);
+        if (bare > 0 && check > 0)
+            std::printf("load and validate / bare SAX2 parse: %.1f\n", check / bare);
+        if (check > 0 && print > 0)
+            std::printf("print (with load and validate) / load and validate: %.2f\n", print / check);
+        benchmark::Shutdown();
+    }
+    std::remove(documentFile().c_str());
+    xercesc::XMLPlatformUtils::Terminate();
+    return 0;
+}
