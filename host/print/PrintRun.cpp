@@ -575,7 +575,7 @@ void PrintRun::renderField(const TemplateNode& field, int depth) {
             matches.push_back(values_[position]);
         }
     }
-    const std::string label = field.attribute("bezeichnung");
+    const std::string label = expand(field.attribute("bezeichnung"));
     for (const auto& [ident, value] : matches) {
         renderItem(field, *ident, value, label, depth);
     }

@@ -1,0 +1,247 @@
+// The layout of the engine's pages: tables with columns and alignment,
+// rows across sheets, the sheet frame, and parts that the data leave empty.
+#include "FakePrintDaten.h"
+#include "PdfText.h"
+
+#include "tazu/print2/ObjectFactory.h"
+#include "tazu/print2/PdfPrintEngine.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <sstream>
+
+namespace tazu::print2 {
+namespace {
+
+using testing::FakePrintDaten;
+using testing::FakeRequest;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) {
+        ++n;
+    }
+    return n;
+}
+
+std::string document(const std::string& head, const std::string& forms) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><tazuprint>" + head + "<laufdaten>" + forms +
+           "</laufdaten></tazuprint>";
+}
+
+// A word of `pdftotext -bbox` with its box.
+struct Word {
+    double xMin;
+    double xMax;
+    std::string text;
+};
+
+std::vector<Word> words(const std::string& pdf) {
+    std::vector<Word> out;
+    const std::string command = "pdftotext -bbox '" + pdf + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) {
+        return out;
+    }
+    std::string html;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
+        html.append(buffer, n);
+    }
+    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
+        out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+    }
+    return out;
+}
+
+const Word* find(const std::vector<Word>& all, const std::string& text) {
+    for (const Word& w : all) {
+        if (w.text == text) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+class PdfLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.printMode = 2;
+        options.log = [this](int level, const std::string& text) { logged << level << " " << text << "\n"; };
+    }
+
+    int print(FakePrintDaten& daten, const std::string& text) {
+        auto engine = createPdfPrintEngine(options);
+        return engine->createPdf(request, daten, factory, {}, text, false, 0, 0);
+    }
+
+    PdfPrintEngineOptions options;
+    ObjectFactory factory;
+    FakeRequest request;
+    std::ostringstream logged;
+};
+
+TEST_F(PdfLayoutTest, TableRowsBreakAcrossSheetsWithTheHeadingRepeated) {
+    const std::string file = testing::tempPdfName("layout-table");
+    FakePrintDaten daten(file);
+    for (int i = 1; i <= 150; ++i) {
+        daten.add("/Haupt/Posten/Betrag", {1, i, 1}, "Wert" + std::to_string(i));
+    }
+    const std::string forms =
+        "<vordruck titel=\"Posten\"><tabelle><spalte breite=\"10\" titel=\"Zeile\"/><spalte titel=\"Bezeichnung\"/>"
+        "<spalte breite=\"30\" ausrichtung=\"rechts\" titel=\"Spaltentitel\"/>"
+        "<block kontext=\"/Haupt/Posten\" wiederholt=\"ja\">"
+        "<feld id=\"/Haupt/Posten/Betrag\" bezeichnung=\"Posten ${wiederholung}\" zeile=\"${wiederholung}\"/>"
+        "</block></tabelle></vordruck>";
+    ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
+    const std::string out = testing::pdfText(file);
+    const std::size_t sheets = count(out, "\f");
+    ASSERT_GT(sheets, 2u);
+    // The heading opens the table on the first sheet and each sheet it goes on to.
+    EXPECT_EQ(sheets, count(out, "Spaltentitel"));
+    EXPECT_THAT(out, HasSubstr("Wert1\n"));
+    EXPECT_THAT(out, HasSubstr("Wert150"));
+    EXPECT_THAT(out, HasSubstr("Posten 150"));
+    EXPECT_THAT(out, HasSubstr("Seite 1 von " + std::to_string(sheets)));
+    EXPECT_THAT(out, HasSubstr("Seite " + std::to_string(sheets) + " von " + std::to_string(sheets)));
+}
+
+TEST_F(PdfLayoutTest, ColumnsAlignTheirCellsLeftOrRight) {
+    const std::string file = testing::tempPdfName("layout-columns");
+    FakePrintDaten daten(file);
+    daten.add("/Haupt/Kurz", {1, 1}, "7");
+    daten.add("/Haupt/Lang", {1, 1}, "1.234.567,89");
+    daten.add("/Haupt/Text", {1, 1}, "links");
+    const std::string forms =
+        "<vordruck><tabelle><spalte titel=\"Bezeichnung\"/><spalte breite=\"30\" titel=\"Angabe\"/>"
+        "<feld id=\"/Haupt/Kurz\" bezeichnung=\"Kurz\" ausrichtung=\"rechts\"/>"
+        "<feld id=\"/Haupt/Lang\" bezeichnung=\"Lang\" ausrichtung=\"rechts\"/>"
+        "<feld id=\"/Haupt/Text\" bezeichnung=\"Text\"/>"
+        "<reihe ausrichtung=\"rechts\">Summe | 99</reihe>"
+        "</tabelle></vordruck>";
+    ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
+    const std::vector<Word> all = words(file);
+    const Word* kurz = find(all, "7");
+    const Word* lang = find(all, "1.234.567,89");
+    const Word* summe = find(all, "99");
+    const Word* links = find(all, "links");
+    const Word* angabe = find(all, "Angabe");
+    const Word* label = find(all, "Kurz");
+    ASSERT_TRUE(kurz && lang && summe && links && angabe && label);
+    // Right-aligned values end at one edge, a left one starts at the column's.
+    EXPECT_NEAR(kurz->xMax, lang->xMax, 1.0);
+    EXPECT_NEAR(kurz->xMax, summe->xMax, 1.0);
+    EXPECT_NEAR(links->xMin, angabe->xMin, 1.0);
+    EXPECT_GT(kurz->xMin, lang->xMin + 20);
+    EXPECT_LT(label->xMax, angabe->xMin);
+}
+
+TEST_F(PdfLayoutTest, PartsWithoutValuesAreLeftOut) {
+    const std::string file = testing::tempPdfName("layout-empty");
+    FakePrintDaten daten(file);
+    daten.add("/Haupt/Name", {1, 1}, "Müller");
+    const std::string forms =
+        "<vordruck titel=\"Hauptvordruck\">"
+        "<zeile nurMitText=\"ja\">${gibt.es.nicht}</zeile>"
+        "<zeile nurMitText=\"ja\">Bleibt ${auch.nicht}</zeile>"
+        "<tabelle><spalte/><spalte/>"
+        "<reihe nurMitText=\"ja\">Leere Reihe | ${gibt.es.nicht}</reihe>"
+        "<feld id=\"/Haupt/Name\" bezeichnung=\"Name\"/></tabelle>"
+        "<block titel=\"Leerer Teil\" kontext=\"/Haupt/Leer\" nurMitWerten=\"ja\"><zeile>im leeren Teil</zeile></block>"
+        "<block titel=\"Voller Teil\" kontext=\"/Haupt\" nurMitWerten=\"ja\"><zeile>im vollen Teil</zeile></block>"
+        "</vordruck>"
+        "<vordruck titel=\"Leerer Vordruck\" kontext=\"/Anlage\" nurMitWerten=\"ja\"><zeile>nie</zeile></vordruck>";
+    ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
+    const std::string out = testing::pdfText(file);
+    EXPECT_THAT(out, HasSubstr("Müller"));
+    EXPECT_THAT(out, HasSubstr("Bleibt"));
+    EXPECT_THAT(out, HasSubstr("Voller Teil"));
+    EXPECT_THAT(out, HasSubstr("im vollen Teil"));
+    for (const char* absent : {"Leere Reihe", "Leerer Teil", "im leeren Teil", "Leerer Vordruck", "nie"}) {
+        EXPECT_THAT(out, Not(HasSubstr(absent))) << absent;
+    }
+    EXPECT_EQ(1u, count(out, "\f"));
+}
+
+TEST_F(PdfLayoutTest, SheetFrameCarriesVariablesAndSheetNumbers) {
+    struct Case {
+        const char* name;
+        std::string frame;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        {"standard", "", {"Seite 1 von 2", "Seite 2 von 2"}, {}},
+        {"own",
+         "<seitenrahmen kopfLinks=\"Kopf ${export.name}\" kopfRechts=\"rechts oben\" fussLinks=\"Fuß ${k_global}\" "
+         "fussRechts=\"Blatt ${seite}/${seiten}\"/>",
+         {"Kopf\n", "rechts oben", "Fuß global", "Blatt 1/2", "Blatt 2/2"},
+         {"Seite 1 von"}},
+        // A frame text that expands to blanks is left out, a missing variable is empty.
+        {"blank", "<seitenrahmen fussRechts=\"${fehlt} \" wasserzeichen=\" \"/>", {}, {"Seite", "${"}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = testing::tempPdfName(std::string("layout-frame-") + c.name);
+        FakePrintDaten daten(file);
+        const std::string head =
+            "<fixierungen><globalevariablen><variable varname=\"k_global\" varstringwert=\"global\"/>"
+            "</globalevariablen></fixierungen>" +
+            c.frame;
+        const std::string forms =
+            "<vordruck titel=\"Erster\"><zeile>eins</zeile></vordruck><vordruck titel=\"Zweiter\"/>";
+        ASSERT_EQ(0, print(daten, document(head, forms))) << c.name << "\n" << logged.str();
+        const std::string out = testing::pdfText(file);
+        for (const std::string& p : c.present) {
+            EXPECT_THAT(out, HasSubstr(p)) << c.name;
+        }
+        for (const std::string& a : c.absent) {
+            EXPECT_THAT(out, Not(HasSubstr(a))) << c.name;
+        }
+    }
+}
+
+TEST_F(PdfLayoutTest, RepeatedBlocksNumberTheirRepetitionsAndStartSheets) {
+    const std::string file = testing::tempPdfName("layout-repetitions");
+    FakePrintDaten daten(file);
+    for (int a = 1; a <= 3; ++a) {
+        for (int b = 1; b <= 2; ++b) {
+            daten.add("/FB/AT/Betrag", {a, b, 1}, std::to_string(a * 10 + b));
+        }
+    }
+    const std::string forms =
+        "<vordruck><block kontext=\"/FB\" wiederholt=\"ja\" neueSeite=\"ja\" einruecken=\"nein\">"
+        "<zeile stil=\"titel\">Anleger ${wiederholung./FB}</zeile>"
+        "<block kontext=\"/FB/AT\" wiederholt=\"ja\">"
+        "<zeile>Teil ${wiederholung./FB}.${wiederholung./FB/AT}: ${wiederholung}</zeile>"
+        "</block></block></vordruck>";
+    ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
+    const std::string out = testing::pdfText(file);
+    // One sheet per investor and no empty one before the first.
+    EXPECT_EQ(3u, count(out, "\f"));
+    for (const char* line : {"Anleger 1", "Anleger 3", "Teil 1.1: 1", "Teil 1.2: 2", "Teil 3.2: 2"}) {
+        EXPECT_THAT(out, HasSubstr(line));
+    }
+    EXPECT_LT(out.find("Teil 1.2"), out.find("\f"));
+}
+
+TEST_F(PdfLayoutTest, TextThatIsNoUtf8IsShownNotDropped) {
+    const std::string file = testing::tempPdfName("layout-utf8");
+    FakePrintDaten daten(file);
+    daten.add("/Haupt/Name", {1, 1}, "vor\xff" "nach");
+    const std::string forms = "<vordruck><tabelle><spalte/><spalte/><feld id=\"/Haupt/Name\" bezeichnung=\"Name\"/>"
+                              "</tabelle><alleFelder kontext=\"/Haupt\"/></vordruck>";
+    ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
+    const std::string out = testing::pdfText(file);
+    EXPECT_EQ(2u, count(out, "vor\xEF\xBF\xBDnach"));
+}
+
+} // namespace
+} // namespace tazu::print2
