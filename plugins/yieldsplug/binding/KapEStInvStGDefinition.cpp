@@ -99,10 +99,13 @@ const DataTypeDefinition& definition() {
             validatorInstance,
             erzeugeVerarbeitung,
             "KapEStInvStGDataProcessingService",
+            false,  // the blocks are plain declarations, not eXML ones
+            false,  // no second load variant
+            false,  // no transform
+            "2024_kapestinvstg_jahresvers.xml",
+            "2.0",
+            erzeugeService,  // its own service: the reader by model, the print
         };
-        def.druckvorlageDatei = "2024_kapestinvstg_jahresvers.xml";
-        def.druckvorlageVersion = "2.0";
-        def.makeDataProcessing = erzeugeService;
         return def;
     }();
     return d;

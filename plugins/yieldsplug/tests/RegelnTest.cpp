@@ -55,7 +55,9 @@ TEST_P(KapEStRegel, ReportsExactlyItsIds) {
     for (const auto& b : befunde) {
         ids.push_back(b.schluessel);
         EXPECT_FALSE(b.istAuswertungsfehler()) << b;
-        if (f.feld != nullptr) EXPECT_EQ(b.pfad, std::string("/KapEStInvStG/") + f.feld) << b;
+        if (f.feld != nullptr) {
+            EXPECT_EQ(b.pfad, std::string("/KapEStInvStG/") + f.feld) << b;
+        }
     }
     EXPECT_EQ(ids, f.ids);
 }
