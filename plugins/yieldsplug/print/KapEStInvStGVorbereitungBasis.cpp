@@ -83,9 +83,19 @@ void KapEStInvStGVorbereitungBasis::exportiereAbsender(BaseFixation2& basis, For
     const bool vertreter = basis.exportAbsender(state, configuration, exports, 1,
                                                 konfiguration(configuration, "absender.vertreter.ueberschrift"), 2,
                                                 generation.vertreterPfad, a.vertreter, a.inland, a.ausland, a.postfach);
-    basis.exportAbsender(state, configuration, exports, vertreter ? 2 : 1,
-                         konfiguration(configuration, "absender.berater.ueberschrift"), 0, generation.beraterPfad,
-                         a.berater, a.inland, a.ausland, a.postfach);
+    const int block = vertreter ? 2 : 1;
+    const bool berater = basis.exportAbsender(state, configuration, exports, block,
+                                              konfiguration(configuration, "absender.berater.ueberschrift"), 0,
+                                              generation.beraterPfad, a.berater, a.inland, a.ausland, a.postfach);
+    ohneAbsenderKeineUeberschrift(berater, block, exports);
+}
+
+void KapEStInvStGVorbereitungBasis::ohneAbsenderKeineUeberschrift(bool geschrieben, int block,
+                                                                  SimplyTypedMap& exports) {
+    // The sender export sets a block's heading before it knows whether
+    // the block has a name; a heading without its block would stand alone
+    // on the form.
+    if (!geschrieben) exports.setStringVariable("export.absender." + std::to_string(block) + ".ueberschrift", "");
 }
 
 void KapEStInvStGVorbereitungBasis::exportiereArtDerAnmeldung(BaseFixation2& basis,

@@ -47,6 +47,8 @@ protected:
     // The two sender blocks; an adviser alone is block 1.
     virtual void exportiereAbsender(print2::businesslogic::BaseFixation2& basis, print2::FormatState& state,
                                     const print2::SimplyTypedMap& configuration, print2::SimplyTypedMap& exports);
+    // Clears the heading of a sender block that was not written.
+    static void ohneAbsenderKeineUeberschrift(bool geschrieben, int block, print2::SimplyTypedMap& exports);
     // "export.anmeldungszeitraum" of a section 36a payment.
     virtual void exportiereZeitraum36a(print2::businesslogic::BaseFixation2& basis,
                                        const print2::Ptr<print2::DataSetServiceTAZUDataImpl>& service,

@@ -45,11 +45,13 @@ void KapEStInvStGVorbereitung_BisV5::exportiereAbsender(print2::businesslogic::B
         v + "Ort", v + "Land", v + "Auslands_Plz", v + "Postfach", v + "Postfach_Plz", v + "Postfach_Ort",
         v + "Grosskunden_Plz", v + "Telefon", v + "Email");
     const std::string b = "/KapEStIn/Berater/Berater_";
-    basis.exportAbsenderAusFeldern(state, configuration, exports, vertreter ? 2 : 1,
-                                   konfiguration(configuration, "absender.berater.ueberschrift"), b + "Bezeichnung",
-                                   b + "Vorname", b + "Name", b + "Str", b + "Hausnummer", b + "HNrZusatz", b + "PLZ",
-                                   b + "Ort", b + "Land", b + "AuslandsPLZ", b + "Postfach", b + "PostfachPLZ",
-                                   b + "PostfachOrt", b + "GKPLZ", b + "Telefon", b + "Email");
+    const int block = vertreter ? 2 : 1;
+    const bool berater = basis.exportAbsenderAusFeldern(
+        state, configuration, exports, block, konfiguration(configuration, "absender.berater.ueberschrift"),
+        b + "Bezeichnung", b + "Vorname", b + "Name", b + "Str", b + "Hausnummer", b + "HNrZusatz", b + "PLZ",
+        b + "Ort", b + "Land", b + "AuslandsPLZ", b + "Postfach", b + "PostfachPLZ", b + "PostfachOrt", b + "GKPLZ",
+        b + "Telefon", b + "Email");
+    ohneAbsenderKeineUeberschrift(berater, block, exports);
 }
 
 }  // namespace tazu::kapestinvstg

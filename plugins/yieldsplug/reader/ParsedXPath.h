@@ -18,7 +18,7 @@ struct IndexSpec {
 
 // An XPath of the mapping's syntax: element steps "/name[index]", each
 // index a number, "*" or "%n", and at most one attribute step "/@name" at
-// the end (its spec is a fixed 1, never written). Names are ASCII letters,
+// the end (its index is a fixed 1, never written). Names are ASCII letters,
 // digits, '_' and '-'; attribute names take the letters A to T only among
 // the capitals. A value type, read-only after construction.
 class ParsedXPath {

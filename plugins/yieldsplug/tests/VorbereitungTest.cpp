@@ -107,9 +107,19 @@ TEST_F(Vorbereitung, AnAdviserAloneIsBlockOne) {
     EXPECT_EQ(exportiert("export.absender.1.name"), "Kanzlei Beispiel");
     EXPECT_EQ(exportiert("export.absender.1.ueberschrift"), "Berater:");
     EXPECT_EQ(exportiert("export.absender.2.name"), "<fehlt>");
+    EXPECT_EQ(exportiert("export.absender.2.ueberschrift"), "<fehlt>");
     EXPECT_TRUE(logger.contains(4, "Kann Typ der Anmeldung nicht aus den Nutzdaten extrahieren"));
     EXPECT_TRUE(logger.contains(4, "Kann Steuernummer nicht aus den Nutzdaten extrahieren"));
     EXPECT_EQ(exportiert("export.k_vordruckname"), "<fehlt>");
+}
+
+// A representative without an adviser leaves no adviser heading behind.
+TEST_F(Vorbereitung, ARepresentativeAloneLeavesNoSecondHeading) {
+    fields = {{"/KapEStInvStG/Allg_Ang/Vertreter/Bezeichnung", "Muster KVG"}};
+    KapEStInvStGVorbereitung klasse;
+    lauf(klasse);
+    EXPECT_EQ(exportiert("export.absender.1.name"), "Muster KVG");
+    EXPECT_EQ(exportiert("export.absender.2.ueberschrift"), "");
 }
 
 TEST_F(Vorbereitung, TheRegistrationMarkerWinsOverThePaymentMarker) {
