@@ -15,11 +15,11 @@ namespace tazu::print2::engine {
 
 namespace {
 
-constexpr double kPageWidth = 595.28; // A4 in points
+constexpr double kPageWidth = 595.28;  // A4 in points
 constexpr double kPageHeight = 841.89;
 constexpr double kMargin = 56.0;
-constexpr double kTop = 64.0;    // below the sheet's header line
-constexpr double kBottom = 64.0; // above the sheet's footer line
+constexpr double kTop = 64.0;     // below the sheet's header line
+constexpr double kBottom = 64.0;  // above the sheet's footer line
 constexpr double kIndent = 14.0;
 constexpr double kCellGap = 6.0;
 constexpr double kRowPadding = 2.0;
@@ -49,11 +49,16 @@ using FontPtr = std::unique_ptr<PangoFontDescription, FontDeleter>;
 
 double fontSize(PageLine::Style style) {
     switch (style) {
-    case PageLine::Style::Title: return 14.0;
-    case PageLine::Style::Heading: return 11.0;
-    case PageLine::Style::Note: return 8.0;
-    case PageLine::Style::Row: return 9.0;
-    default: return 9.5;
+        case PageLine::Style::Title:
+            return 14.0;
+        case PageLine::Style::Heading:
+            return 11.0;
+        case PageLine::Style::Note:
+            return 8.0;
+        case PageLine::Style::Row:
+            return 9.0;
+        default:
+            return 9.5;
     }
 }
 
@@ -163,8 +168,7 @@ private:
         return fonts_.back().second.get();
     }
 
-    PangoLayout* prepare(std::size_t slot, const std::string& text, double size, bool bold, double width,
-                         bool right) {
+    PangoLayout* prepare(std::size_t slot, const std::string& text, double size, bool bold, double width, bool right) {
         PangoLayout* l = layout(slot);
         pango_layout_set_font_description(l, font(size, bold));
         pango_layout_set_width(l, width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
@@ -406,7 +410,7 @@ private:
     std::vector<std::pair<int, FontPtr>> fonts_;
 };
 
-} // namespace
+}  // namespace
 
 bool TableColumns::hasHeading() const {
     return std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.title.empty(); });
@@ -422,9 +426,7 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
     bool rendered = false;
     const bool ok = host::replaceFile(
         fileName,
-        [&](const std::string& temporary, std::string& why) {
-            return rendered = render(temporary, pages, frame, why);
-        },
+        [&](const std::string& temporary, std::string& why) { return rendered = render(temporary, pages, frame, why); },
         error);
     if (!ok && !rendered && error.rfind("PDF-Datei", 0) != 0)
         error = "PDF-Datei kann nicht angelegt werden: " + error;
@@ -471,4 +473,4 @@ bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>&
     return true;
 }
 
-} // namespace tazu::print2::engine
+}  // namespace tazu::print2::engine

@@ -25,7 +25,7 @@ struct PageLine {
     enum class Style { Title, Heading, Text, Field, Note, Row };
     Style style = Style::Text;
     std::string text;
-    int indent = 0; // nesting level of the block
+    int indent = 0;                             // nesting level of the block
     std::vector<std::string> cells;             // Row: one text per column
     std::vector<signed char> alignment;         // Row: per cell 1 right, 0 left, -1 the column's
     std::shared_ptr<const TableColumns> table;  // Row: the table it belongs to
@@ -62,4 +62,4 @@ private:
                        std::string& error);
 };
 
-} // namespace tazu::print2::engine
+}  // namespace tazu::print2::engine

@@ -55,7 +55,8 @@ std::vector<Word> words(const std::string& pdf) {
     while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe.get())) {
         html.append(buffer, n);
     }
-    const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
     for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
         out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
     }
@@ -235,13 +236,16 @@ TEST_F(PdfLayoutTest, RepeatedBlocksNumberTheirRepetitionsAndStartSheets) {
 TEST_F(PdfLayoutTest, TextThatIsNoUtf8IsShownNotDropped) {
     const std::string file = testing::tempPdfName("layout-utf8");
     FakePrintDaten daten(file);
-    daten.add("/Haupt/Name", {1, 1}, "vor\xff" "nach");
-    const std::string forms = "<vordruck><tabelle><spalte/><spalte/><feld id=\"/Haupt/Name\" bezeichnung=\"Name\"/>"
-                              "</tabelle><alleFelder kontext=\"/Haupt\"/></vordruck>";
+    daten.add("/Haupt/Name", {1, 1},
+              "vor\xff"
+              "nach");
+    const std::string forms =
+        "<vordruck><tabelle><spalte/><spalte/><feld id=\"/Haupt/Name\" bezeichnung=\"Name\"/>"
+        "</tabelle><alleFelder kontext=\"/Haupt\"/></vordruck>";
     ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
     const std::string out = testing::pdfText(file);
     EXPECT_EQ(2u, count(out, "vor\xEF\xBF\xBDnach"));
 }
 
-} // namespace
-} // namespace tazu::print2
+}  // namespace
+}  // namespace tazu::print2

@@ -5,10 +5,8 @@
 
 namespace tazu::invstg51feststellung {
 
-void registriereDruckklassen(print2::ObjectFactory& factory)
-{
-    print2::ObjectFactory::registerClass<InvStG51FeststellungVorbereitung>(factory,
-                                                                           "InvStG51FeststellungVorbereitung");
+void registriereDruckklassen(print2::ObjectFactory& factory) {
+    print2::ObjectFactory::registerClass<InvStG51FeststellungVorbereitung>(factory, "InvStG51FeststellungVorbereitung");
     ixo2::PrintRun::registerStandardClasses(factory);
 }
 

@@ -27,28 +27,34 @@ using morvelrules_48_0::ContainerBeschreibung;
 using morvelrules_48_0::FeldBeschreibung;
 using namespace tazu_invstg51feststellung_4;
 
-std::string xmlText(const std::string& text)
-{
+std::string xmlText(const std::string& text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 
-std::string lastStep(const std::string& path)
-{
+std::string lastStep(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-std::string parentOf(const std::string& path)
-{
+std::string parentOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == 0 || slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
@@ -56,8 +62,7 @@ std::string parentOf(const std::string& path)
 // "ErmittlungAbsetzungsbetraege" -> "Ermittlung Absetzungsbetraege",
 // "KapE_P43u36a" -> "KapE P43u36a": a name of the tables made readable
 // where no printed text is given.
-std::string readable(const std::string& name)
-{
+std::string readable(const std::string& name) {
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
@@ -75,8 +80,7 @@ std::string readable(const std::string& name)
     return out;
 }
 
-const char* annotation(const FeldBeschreibung& f, const char* name)
-{
+const char* annotation(const FeldBeschreibung& f, const char* name) {
     for (const auto* a = f.annotationen; a != nullptr && a->name != nullptr; ++a) {
         if (std::strcmp(a->name, name) == 0) {
             return a->wert;
@@ -87,8 +91,7 @@ const char* annotation(const FeldBeschreibung& f, const char* name)
 
 // The printed text of the notice where the tables give one (without its
 // "(Zeile n)", which the line column shows), else the field's name.
-std::string labelOf(const FeldBeschreibung& f)
-{
+std::string labelOf(const FeldBeschreibung& f) {
     std::string label;
     if (const char* text = annotation(f, "_A12_print_listing_alternativtext_Bescheid")) {
         label = text;
@@ -107,21 +110,18 @@ std::string labelOf(const FeldBeschreibung& f)
     return label;
 }
 
-bool isNumber(const FeldBeschreibung& f)
-{
+bool isNumber(const FeldBeschreibung& f) {
     const void* p = f.formatParameter;
     return p == &kFormatBetrag || p == &kFormatBetragMitVorzeichen || p == &kFormatBetragJeAnteil ||
            p == &kFormatAnteile || p == &kFormatAnteileNullErlaubt || p == &kFormatGanzzahl ||
            p == &kFormatDateigroesse;
 }
 
-bool isYesNo(const FeldBeschreibung& f)
-{
+bool isYesNo(const FeldBeschreibung& f) {
     return f.formatParameter == &kFormatJa || f.formatParameter == &kFormatJaNein;
 }
 
-bool isEnumeration(const FeldBeschreibung& f)
-{
+bool isEnumeration(const FeldBeschreibung& f) {
     const void* p = f.formatParameter;
     return p == &kFormatErmittlungAbsetzungsbetraege || p == &kFormatTeilaussArt || p == &kFormatAnlArt ||
            p == &kFormatErtragsverwendung || p == &kFormatErtragskategorie || p == &kFormatErtragskategorieAlsZahl ||
@@ -129,17 +129,16 @@ bool isEnumeration(const FeldBeschreibung& f)
 }
 
 // The attachment's content is its bytes in Base64: nothing to read on paper.
-bool isPrinted(const FeldBeschreibung& f)
-{
+bool isPrinted(const FeldBeschreibung& f) {
     return f.formatParameter != &kFormatDateiinhalt;
 }
 
 // Titles of the forms and of the parts whose table names say too little.
-const std::map<std::string, std::string>& titles()
-{
+const std::map<std::string, std::string>& titles() {
     static const std::map<std::string, std::string> t = {
-        {"/InvSt1", "Erklärung zur gesonderten und einheitlichen Feststellung der Besteuerungsgrundlagen nach § 51 "
-                    "InvStG (InvSt 1)"},
+        {"/InvSt1",
+         "Erklärung zur gesonderten und einheitlichen Feststellung der Besteuerungsgrundlagen nach § 51 "
+         "InvStG (InvSt 1)"},
         {"/InvSt1/Allgemeines", "Allgemeine Angaben"},
         {"/InvSt1/Ertragsverw", "Ertragsverwendung"},
         {"/InvSt1/Ertragsverw/Zwischen", "Zwischenausschüttung"},
@@ -173,8 +172,7 @@ const std::map<std::string, std::string>& titles()
     return t;
 }
 
-std::string titleOf(const std::string& path)
-{
+std::string titleOf(const std::string& path) {
     const auto it = titles().find(path);
     return it != titles().end() ? it->second : readable(lastStep(path));
 }
@@ -188,8 +186,7 @@ struct Container {
 
 class TemplateWriter {
 public:
-    TemplateWriter()
-    {
+    TemplateWriter() {
         for (const ContainerBeschreibung* c = kContainer; c->pfadName != nullptr; ++c) {
             Container& node = containers_[c->pfadName];
             node.path = c->pfadName;
@@ -214,12 +211,12 @@ public:
         }
     }
 
-    std::string write()
-    {
-        out_ << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                "<!-- Written by fundsplug_druckvorlagegen from the field and container tables. -->\n"
-                "<tazuprint template=\"4_invstg51feststellung.xml\" version=\"1.4\" ix-datenart=\"InvStG51Feststellung\""
-                " ix-label=\"1.4\">\n";
+    std::string write() {
+        out_
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<!-- Written by fundsplug_druckvorlagegen from the field and container tables. -->\n"
+               "<tazuprint template=\"4_invstg51feststellung.xml\" version=\"1.4\" ix-datenart=\"InvStG51Feststellung\""
+               " ix-label=\"1.4\">\n";
         writeHead();
         out_ << "  <laufdaten>\n";
         for (const Container* root : roots_) {
@@ -234,8 +231,7 @@ public:
 private:
     void indent(int depth) { out_ << std::string(static_cast<std::size_t>(depth) * 2, ' '); }
 
-    void writeHead()
-    {
+    void writeHead() {
         out_ << R"(  <registrierklasse klassenname="FormatTemplateRendererIndexed" elementname="vordruck"/>
   <konfigurationen>
     <konfiguration name="swhersteller" typ="pdf" klienten="swhersteller,server">
@@ -270,8 +266,7 @@ private:
 )";
     }
 
-    void writeTemplates()
-    {
+    void writeTemplates() {
         out_ << R"(  <formatvorlagen typ="PDF">
     <vorlage name="kopf">
       <vorlage ref="hinweise"/>
@@ -300,8 +295,7 @@ private:
 )";
     }
 
-    void writeForm(const Container& root)
-    {
+    void writeForm(const Container& root) {
         const bool first = root.path == roots_.front()->path;
         if (root.repeated) {
             // One form per repetition, each on its own sheet with the head.
@@ -322,8 +316,7 @@ private:
     }
 
     // The numbers of the enclosing repetitions, for a heading.
-    std::string numbering(const std::string& path) const
-    {
+    std::string numbering(const std::string& path) const {
         std::vector<std::string> parts;
         for (std::string p = path; !p.empty(); p = parentOf(p)) {
             const auto it = containers_.find(p);
@@ -338,8 +331,7 @@ private:
         return out;
     }
 
-    void writeSection(const Container& c, int depth, bool ownSheet)
-    {
+    void writeSection(const Container& c, int depth, bool ownSheet) {
         indent(depth);
         out_ << "<block kontext=\"" << c.path << "\" nurMitWerten=\"ja\" einruecken=\"nein\""
              << (c.repeated ? " wiederholt=\"ja\"" : "") << (ownSheet ? " neueSeite=\"ja\"" : "") << ">\n";
@@ -361,8 +353,7 @@ private:
 
     // The section's own table, then its parts: the direct children of a
     // form each make a section; below that, only repeated containers do.
-    void writeSectionBody(const Container& c, int depth, bool form)
-    {
+    void writeSectionBody(const Container& c, int depth, bool form) {
         std::vector<const FeldBeschreibung*> fields;
         std::vector<const Container*> sections;
         if (form) {
@@ -382,8 +373,7 @@ private:
     }
 
     void collect(const Container& c, std::vector<const FeldBeschreibung*>& fields,
-                 std::vector<const Container*>& sections) const
-    {
+                 std::vector<const Container*>& sections) const {
         fields.insert(fields.end(), c.fields.begin(), c.fields.end());
         for (const Container* child : c.children) {
             if (child->repeated) {
@@ -394,8 +384,7 @@ private:
         }
     }
 
-    void writeTable(const std::vector<const FeldBeschreibung*>& fields, int depth)
-    {
+    void writeTable(const std::vector<const FeldBeschreibung*>& fields, int depth) {
         indent(depth);
         out_ << "<tabelle>\n";
         indent(depth + 1);
@@ -403,11 +392,12 @@ private:
                 "<spalte breite=\"33\" titel=\"Angabe\"/>\n";
         for (const FeldBeschreibung* f : fields) {
             indent(depth + 1);
-            const std::string line = f->vordruckZeilennummer == nullptr || std::strcmp(f->vordruckZeilennummer, "0") == 0
-                                         ? std::string()
-                                         : f->vordruckZeilennummer;
-            out_ << "<feld id=\"" << f->pfadName << "\" bezeichnung=\"" << xmlText(labelOf(*f)) << "\" zeile=\""
-                 << line << "\"";
+            const std::string line =
+                f->vordruckZeilennummer == nullptr || std::strcmp(f->vordruckZeilennummer, "0") == 0
+                    ? std::string()
+                    : f->vordruckZeilennummer;
+            out_ << "<feld id=\"" << f->pfadName << "\" bezeichnung=\"" << xmlText(labelOf(*f)) << "\" zeile=\"" << line
+                 << "\"";
             if (isNumber(*f)) {
                 out_ << " ausrichtung=\"rechts\"";
             }
@@ -431,8 +421,7 @@ private:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: fundsplug_druckvorlagegen OUTPUT_FILE\n";
         return 64;

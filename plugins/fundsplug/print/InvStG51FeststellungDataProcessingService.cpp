@@ -11,8 +11,8 @@ namespace tazu::invstg51feststellung {
 namespace iface = tazu::plugin2::iface;
 
 int InvStG51FeststellungDataProcessingService::printNutzdaten(iface::IProcessingRequest& request,
-                                                              iface::IDefdaten* defdaten, print2::IPrintEngine* engine)
-{
+                                                              iface::IDefdaten* defdaten,
+                                                              print2::IPrintEngine* engine) {
     return ixo2::guardedCall(traceName("printNutzdaten").c_str(), ixo2::rc::LAUFZEITFEHLER, [&] {
         namespace res = tazu::invstg51feststellung::resources;
         const ixo2::EmbeddedPrintTemplate vorlage{res::druckvorlageInvStG51Feststellung_data,
@@ -24,8 +24,7 @@ int InvStG51FeststellungDataProcessingService::printNutzdaten(iface::IProcessing
 }
 
 iface::IMorvelDataProcessingService* erzeugeDataProcessingService(const ixo2::DataTypeDefinition& definition,
-                                                                 iface::IHostContext* context)
-{
+                                                                  iface::IHostContext* context) {
     return new InvStG51FeststellungDataProcessingService(definition, context);
 }
 

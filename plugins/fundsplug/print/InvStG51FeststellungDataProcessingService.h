@@ -18,7 +18,7 @@ public:
 
 // The definition's factory of the service.
 plugin2::iface::IMorvelDataProcessingService* erzeugeDataProcessingService(const ixo2::DataTypeDefinition& definition,
-                                                                          plugin2::iface::IHostContext* context);
+                                                                           plugin2::iface::IHostContext* context);
 
 }  // namespace tazu::invstg51feststellung
 

@@ -1,10 +1,10 @@
 #include "print/InvStG51FeststellungVorbereitung.h"
 
-#include "tazu/print2/IPrintDatenIterator.h"
 #include "tazu/print2/DataSetServiceTAZUDataImpl.h"
 #include "tazu/print2/FormatState.h"
 #include "tazu/print2/FormatStateVariables.h"
 #include "tazu/print2/IPrintDaten.h"
+#include "tazu/print2/IPrintDatenIterator.h"
 #include "tazu/print2/SimplyTypedMap.h"
 #include "tazuixo2/ScopeTracer.h"
 #include "tazuixo2/print/PrintLog.h"
@@ -37,37 +37,31 @@ const char* const kEndeGJ = "/InvSt1/EndeGJ";
 
 // The adviser: name line and phone, the domestic address of street and
 // postcode-with-town; the representative: the designation alone.
-const AbsenderFeldnamen& beraterNamen()
-{
+const AbsenderFeldnamen& beraterNamen() {
     static const AbsenderFeldnamen names("", "", "", "StB_Namenzeile1", "", "", "Telefon", "");
     return names;
 }
-const AbsenderZusatzFeldnamen& beraterAnschrift()
-{
+const AbsenderZusatzFeldnamen& beraterAnschrift() {
     static const AbsenderZusatzFeldnamen address("Strasse", "", "", "", "PLZOrt", "", "", "");
     return address;
 }
-const AbsenderFeldnamen& vertreterNamen()
-{
+const AbsenderFeldnamen& vertreterNamen() {
     static const AbsenderFeldnamen names("", "Bezeichnung_Vertreter", "", "", "", "", "", "");
     return names;
 }
-const AbsenderZusatzFeldnamen& keineAnschrift()
-{
+const AbsenderZusatzFeldnamen& keineAnschrift() {
     static const AbsenderZusatzFeldnamen none;
     return none;
 }
 
-std::string konfiguration(const SimplyTypedMap& configuration, const char* name)
-{
+std::string konfiguration(const SimplyTypedMap& configuration, const char* name) {
     std::string value;
     configuration.getStringVariable(name, value);
     return value;
 }
 
 // Whether the path holds a value; the value in out.
-bool feldwert(const plugin2::iface::IPrintDaten& view, const char* path, std::string& out)
-{
+bool feldwert(const plugin2::iface::IPrintDaten& view, const char* path, std::string& out) {
     std::shared_ptr<plugin2::iface::IPrintDatenIterator> it;
     if (!view.getFeldwert(path, it) || !it || !it->hasNext()) {
         return false;
@@ -79,8 +73,7 @@ bool feldwert(const plugin2::iface::IPrintDaten& view, const char* path, std::st
 }  // namespace
 
 void InvStG51FeststellungVorbereitung::fixate(FormatState& state, std::vector<std::string> names,
-                                              SimplyTypedMap& configuration, SimplyTypedMap& exports)
-{
+                                              SimplyTypedMap& configuration, SimplyTypedMap& exports) {
     Ptr<print2::DataSetServiceTAZUDataImpl> service;
     if (!getDataSetService(state, service) || !service) {
         return;
@@ -109,8 +102,7 @@ void InvStG51FeststellungVorbereitung::fixate(FormatState& state, std::vector<st
         if (wert.empty()) {
             printLog(4, "Kann Steuernummer nicht aus den Nutzdaten extrahieren");
         } else {
-            basis.exportSteuernummer(view->getDefinitionsdaten(), wert, configuration, exports,
-                                     "export.steuernummer");
+            basis.exportSteuernummer(view->getDefinitionsdaten(), wert, configuration, exports, "export.steuernummer");
             // The same number without the prefix, for the head's table of the template.
             const SimplyTypedMap ohnePrefix;
             basis.exportSteuernummer(view->getDefinitionsdaten(), wert, ohnePrefix, exports,
@@ -140,8 +132,7 @@ void InvStG51FeststellungVorbereitung::fixate(FormatState& state, std::vector<st
     }
 }
 
-void InvStG51FeststellungVorbereitung::finalize(FormatState&)
-{
+void InvStG51FeststellungVorbereitung::finalize(FormatState&) {
     const ixo2::ScopeTracer trace(0, "tazu::invstg51feststellung::InvStG51FeststellungVorbereitung::finalize");
 }
 

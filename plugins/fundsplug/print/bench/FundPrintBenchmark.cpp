@@ -27,8 +27,7 @@ namespace {
 constexpr int kAnleger = 150;
 
 // The test fixture's declaration with its Anlage FB repeated per investor.
-const std::string& document()
-{
+const std::string& document() {
     static const std::string doc = [] {
         std::ifstream in(std::string(TAZU_FUND_PRINT_DATA) + "/feststellung.xml", std::ios::binary);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -48,13 +47,11 @@ const std::string& document()
     return doc;
 }
 
-std::string scratch(const char* suffix)
-{
+std::string scratch(const char* suffix) {
     return "/tmp/fundsplug-print-bench-" + std::to_string(::getpid()) + suffix;
 }
 
-const std::string& documentFile()
-{
+const std::string& documentFile() {
     static const std::string path = [] {
         const std::string p = scratch(".xml");
         std::ofstream(p, std::ios::binary) << document();
@@ -64,8 +61,7 @@ const std::string& documentFile()
 }
 
 // The sheets of a PDF that cairo wrote: one page object each.
-long countPages(const std::string& pdf)
-{
+long countPages(const std::string& pdf) {
     std::ifstream in(pdf, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     long pages = 0;
@@ -78,15 +74,13 @@ long countPages(const std::string& pdf)
     return pages;
 }
 
-double peakMegabytes()
-{
+double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-Options benchOptions(const char* command)
-{
+Options benchOptions(const char* command) {
     Options o;
     o.command = command;
     o.pluginDir = TAZU_BUILD_PLUGIN_DIR;
@@ -96,13 +90,11 @@ Options benchOptions(const char* command)
     return o;
 }
 
-bool continuable(int result)
-{
+bool continuable(int result) {
     return result == 0 || result == 610001002 || result == 610001003;
 }
 
-void BM_BareSax2Parse(benchmark::State& state)
-{
+void BM_BareSax2Parse(benchmark::State& state) {
     const std::string& doc = document();
     for (auto _ : state) {
         tazu::bench::bareSax2Parse(doc.data(), doc.size());
@@ -110,8 +102,7 @@ void BM_BareSax2Parse(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-void run(benchmark::State& state, const char* command, DocumentProcessor::Mode mode)
-{
+void run(benchmark::State& state, const char* command, DocumentProcessor::Mode mode) {
     const Options o = benchOptions(command);
     HostSession session(o);
     DocumentProcessor processor(session, o);
@@ -137,14 +128,12 @@ void run(benchmark::State& state, const char* command, DocumentProcessor::Mode m
 }
 
 // Load, the step list and every rule: what a host does before it prints.
-void BM_LoadAndValidate(benchmark::State& state)
-{
+void BM_LoadAndValidate(benchmark::State& state) {
     run(state, "check", DocumentProcessor::Mode::Check);
 }
 
 // Load, check and print: one PDF of every form.
-void BM_Print(benchmark::State& state)
-{
+void BM_Print(benchmark::State& state) {
     run(state, "print", DocumentProcessor::Mode::Print);
 }
 
@@ -154,8 +143,7 @@ BENCHMARK(BM_Print)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     xercesc::XMLPlatformUtils::Initialize();
     {
         benchmark::Initialize(&argc, argv);
@@ -165,8 +153,7 @@ int main(int argc, char** argv)
         const double check = reporter.time("BM_LoadAndValidate");
         const double print = reporter.time("BM_Print");
         std::printf("document size: %zu bytes, %d investors\n", document().size(), kAnleger);
-        if (bare > 0 && check > 0)
-            std::printf("load and validate / bare SAX2 parse: %.1f\n", check / bare);
+        if (bare > 0 && check > 0) std::printf("load and validate / bare SAX2 parse: %.1f\n", check / bare);
         if (check > 0 && print > 0)
             std::printf("print (with load and validate) / load and validate: %.2f\n", print / check);
         benchmark::Shutdown();

@@ -16,28 +16,24 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string readFile(const fs::path& path)
-{
+std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
-void writeFile(const fs::path& path, const std::string& text)
-{
+void writeFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string quoted(const fs::path& path)
-{
+std::string quoted(const fs::path& path) {
     return "'" + path.string() + "'";
 }
 
 // The fixture's declaration with the investor's Anlage FB n times (each
 // with its own name) and, when asked, a tax adviser in the closing part.
-std::string declaration(int investors, bool adviser)
-{
+std::string declaration(int investors, bool adviser) {
     std::string text = readFile(fs::path(TAZU_FUND_PRINT_DATA) / "feststellung.xml");
     const std::size_t begin = text.find("<FB>");
     const std::size_t end = text.find("</FB>") + 5;
@@ -61,8 +57,7 @@ std::string declaration(int investors, bool adviser)
 
 class FundPrintTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         dir = fs::temp_directory_path() / ("fundsplug_print_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -71,8 +66,7 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Prints the document; the exit status of tazu.
-    int print(const std::string& document, const fs::path& pdf, const std::string& options = "")
-    {
+    int print(const std::string& document, const fs::path& pdf, const std::string& options = "") {
         const fs::path input = dir / "erklaerung.xml";
         writeFile(input, document);
         const std::string command = std::string(TAZU_PROGRAM) + " print " + quoted(input) + " --pdf " + quoted(pdf) +
@@ -81,8 +75,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    static std::string text(const fs::path& pdf)
-    {
+    static std::string text(const fs::path& pdf) {
         const fs::path out = pdf.string() + ".txt";
         const std::string command = "pdftotext " + quoted(pdf) + " " + quoted(out);
         EXPECT_EQ(0, std::system(command.c_str()));
@@ -94,8 +87,7 @@ protected:
     fs::path dir;
 };
 
-TEST_F(FundPrintTest, PrintoutShowsTheFormsWithTheirValues)
-{
+TEST_F(FundPrintTest, PrintoutShowsTheFormsWithTheirValues) {
     const fs::path pdf = dir / "druck.pdf";
     // Check errors of the repeated investor leave the print as it is.
     ASSERT_LE(print(declaration(3, false), pdf), 1) << report();
@@ -134,8 +126,7 @@ TEST_F(FundPrintTest, PrintoutShowsTheFormsWithTheirValues)
     EXPECT_THAT(t, Not(HasSubstr("Vorschau")));
 }
 
-TEST_F(FundPrintTest, AdviserIsTheSenderWhenTheDeclarationNamesOne)
-{
+TEST_F(FundPrintTest, AdviserIsTheSenderWhenTheDeclarationNamesOne) {
     const fs::path pdf = dir / "druck.pdf";
     ASSERT_LE(print(declaration(1, true), pdf), 1) << report();
     const std::string t = text(pdf);
@@ -147,8 +138,7 @@ TEST_F(FundPrintTest, AdviserIsTheSenderWhenTheDeclarationNamesOne)
     EXPECT_THAT(t, Not(HasSubstr("Übermittelt von:")));
 }
 
-TEST_F(FundPrintTest, PreviewCarriesItsMarksOnEverySheet)
-{
+TEST_F(FundPrintTest, PreviewCarriesItsMarksOnEverySheet) {
     const fs::path pdf = dir / "vorschau.pdf";
     ASSERT_LE(print(declaration(2, false), pdf, "--preview"), 1) << report();
     const std::string t = text(pdf);
@@ -169,8 +159,7 @@ TEST_F(FundPrintTest, PreviewCarriesItsMarksOnEverySheet)
     EXPECT_THAT(t, HasSubstr("Seite " + std::to_string(sheets) + " von " + std::to_string(sheets)));
 }
 
-TEST_F(FundPrintTest, FirstSheetRendersAsAPage)
-{
+TEST_F(FundPrintTest, FirstSheetRendersAsAPage) {
     const fs::path pdf = dir / "druck.pdf";
     ASSERT_LE(print(declaration(1, false), pdf), 1) << report();
     const fs::path png = dir / "seite";
@@ -201,8 +190,7 @@ TEST_F(FundPrintTest, FirstSheetRendersAsAPage)
     EXPECT_LT(dark, pixels / 3);
 }
 
-TEST_F(FundPrintTest, PdfIsWrittenWhereTheRequestSays)
-{
+TEST_F(FundPrintTest, PdfIsWrittenWhereTheRequestSays) {
     // A directory that does not exist yet is no place to write: the run
     // fails with a clear code and leaves no file behind.
     const fs::path missing = dir / "fehlt" / "druck.pdf";
