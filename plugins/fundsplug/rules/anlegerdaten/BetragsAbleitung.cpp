@@ -1,0 +1,117 @@
+#include "rules/anlegerdaten/BetragsAbleitung.h"
+
+#include <deque>
+
+#include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/RuleFrame.h"
+#include "rules/anlegerdaten/Regelbausteine.h"
+
+namespace tazu_invstg51feststellung_4::anlegerdaten {
+
+using namespace morvelrules_48_0;
+
+const char* const kTextFehlerhaftAbgeleitet =
+    "Das Feld wurde aus den Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften fehlerhaft "
+    "abgeleitet ($#0$. Anleger, $#1$. Anlage ATV).";
+const char* const kTextMussAngegebenWerden = "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).";
+const char* const kTextDarfNichtAngegebenWerden =
+    "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).";
+
+namespace {
+
+FilterTest kategorieTest(const FieldReference& ertragskategorie, const Kategorien& k) {
+    if (!k.alsListe) return strIs(ertragskategorie, k.werte[0]);
+    return k.anzahl == 1 ? inList(ertragskategorie, {k.werte[0]}) : inList(ertragskategorie, {k.werte[0], k.werte[1]});
+}
+
+FieldReference betragsRef(const Betrag& b, const FilterPredicate* filter) {
+    return b.tiefer ? relativeRef(b.feld, {kCur, kCur, 1, {1, 180}, 1, 1, 1}, filter)
+                    : relativeRef(b.feld, {kCur, kCur, 1, {1, 180}, 1, 1}, filter);
+}
+
+// The declarations of one pair, read at the rule's position.
+struct ErklaerungsRefs {
+    FieldReference fonds;
+    FieldReference anleger;
+};
+
+}  // namespace
+
+void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<long>& indexes,
+                            const BetragsAbleitung& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!frame
+             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
+                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
+             .restrictTo(indexes))
+        return;
+    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
+    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
+    // One filter per amount reference, as the rule names them: the amounts
+    // asked for presence are FP_filterCond[0] on, those summed follow.
+    const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
+    std::deque<DataFilter> FP_filterCond;
+    for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
+        for (const Betrag& b : zeile.betraege) {
+            FilterChain bedingung{kategorieTest(ertragskategorie, b.kategorien)};
+            if (zeile.unterkategorie != nullptr) bedingung.push_back(strIs(unterkategorie, zeile.unterkategorie));
+            bedingung.push_back(strIs(anlegerart, zeile.anlegerart));
+            FP_filterCond.emplace_back(ctrl, std::move(bedingung));
+        }
+    }
+    const FieldReference feld = relativeRef(zeile.feld, {kCur, kCur, 1, 1, 1});
+    const ReferenceList feldListe{feld};
+    std::vector<ErklaerungsRefs> erklaerungen;
+    for (const Erklaerung& e : zeile.erklaerungen) {
+        erklaerungen.push_back({relativeRef(e.fonds, {1, 1, 1}), relativeRef(e.anleger, {kCur, 1, 1, 1})});
+    }
+    ReferenceList betraegeVorhanden;
+    ReferenceList betraegeSumme;
+    const std::size_t anzahl = zeile.betraege.size;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], &FP_filterCond[k]));
+        if (summiert) betraegeSumme.push_back(betragsRef(zeile.betraege.data[k], &FP_filterCond[anzahl + k]));
+    }
+    switch (zeile.pruefung) {
+        case Pruefung::Abgeleitet: {
+            const IXORationalNumber faktor(zeile.faktor != nullptr ? zeile.faktor : "1");
+            frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
+                if (!holds(ctrl.allGiven(s, feldListe))) return false;
+                for (const ErklaerungsRefs& e : erklaerungen) {
+                    if (!(textIst(ctrl, s, e.fonds, "1") || textIst(ctrl, s, e.anleger, "1"))) return false;
+                }
+                if (!holds(ctrl.anyGiven(s, betraegeVorhanden))) return false;
+                const IXORationalNumber abgeleitet =
+                    zeile.faktor != nullptr ? ctrl.roundCeiling(ctrl.summe(s, betraegeSumme).multiply(faktor), 2)
+                                            : ctrl.summe(s, betraegeSumme);
+                return zahlVergleich(ctrl, s, feld, NotEqual, abgeleitet);
+            });
+            break;
+        }
+        case Pruefung::Null: {
+            const IXORationalNumber null("0");
+            frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
+                if (!holds(ctrl.allGiven(s, feldListe))) return false;
+                for (const ErklaerungsRefs& e : erklaerungen) {
+                    if (!(textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2"))) return false;
+                }
+                return holds(ctrl.anyGiven(s, betraegeVorhanden)) && zahlVergleich(ctrl, s, feld, NotEqual, null);
+            });
+            break;
+        }
+        case Pruefung::Pflicht:
+            frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
+                return holds(ctrl.allAbsent(s, feldListe)) && holds(ctrl.anyGiven(s, betraegeVorhanden));
+            });
+            break;
+        case Pruefung::Verbot:
+            frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
+                return holds(ctrl.allGiven(s, feldListe)) && holds(ctrl.allAbsent(s, betraegeVorhanden));
+            });
+            break;
+    }
+}
+
+}  // namespace tazu_invstg51feststellung_4::anlegerdaten
