@@ -3,361 +3,153 @@
 // by category under the eight combinations of determined and not determined
 // fund gains, and the companions.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace ermittlungen;
+using namespace gemeinsam;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"1", "4", "8", "8a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"2", "3", "10", "10a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"11", "13", "16", "18"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"14", "19"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList summe1{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    const ReferenceList summe2{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) && ermittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.7"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t1 = ctrl.summe(pos, summe1);
-            return ctrl.roundCeiling(t1.add(t2).add(t3).add(t4).add(t5), 2);
-        });
+namespace {
+
+// Path, field, id and investor kind; the shares, treaty and partial-exemption
+// gains; the counted columns; the terms.
+const GewichteteAbleitung kAuslEkBv[] = {
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349",
+     "NPBV_AuslEK",
+     "10349",
+     "2",
+     {Gewinn::ja, Gewinn::ja, Gewinn::ja},
+     {{"AuslEK"}},
+     {{"AuslEK", Auswahl::nur, {"1", "4", "8", "8a"}},
+      {"AuslEK", Auswahl::nur, {"2", "3", "10", "10a"}, "0.6"},
+      {"AuslEK", Auswahl::nur, {"11", "13", "16", "18"}, "0.4"},
+      {"AuslEK", Auswahl::nur, {"12", "17"}, "0.7"},
+      {"AuslEK", Auswahl::nur, {"14", "19"}, "0.2"}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_1",
+     "NPBV_AuslEK",
+     "10349_1",
+     "2",
+     {Gewinn::nein, Gewinn::ja, Gewinn::ja},
+     {{"AuslEK"}},
+     {{"AuslEK", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}},
+      {"AuslEK", Auswahl::nur, {"11", "13", "16", "18"}, "0.4"},
+      {"AuslEK", Auswahl::nur, {"12", "17"}, "0.7"},
+      {"AuslEK", Auswahl::nur, {"14", "19"}, "0.2"}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_2",
+     "NPBV_AuslEK",
+     "10349_2",
+     "2",
+     {Gewinn::ja, Gewinn::nein, Gewinn::ja},
+     {{"AuslEK"}, {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslEK", Auswahl::nur, {"1", "4", "8", "8a"}},
+      {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK", Auswahl::nur, {"2", "3", "10", "10a"}, "0.6"},
+      {"AuslEK", Auswahl::nur, {"11", "13", "16", "18"}, "0.4"},
+      {"AuslEK", Auswahl::nur, {"12", "17"}, "0.7"},
+      {"AuslEK", Auswahl::nur, {"14", "19"}, "0.2"}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_3",
+     "NPBV_AuslEK",
+     "10349_3",
+     "2",
+     {Gewinn::ja, Gewinn::ja, Gewinn::nein},
+     {{"AuslEK"}, {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslEK", Auswahl::nur, {"1", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK", Auswahl::nur, {"2", "3", "10", "10a"}, "0.6"}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_4",
+     "NPBV_AuslEK",
+     "10349_4",
+     "2",
+     {Gewinn::nein, Gewinn::nein, Gewinn::ja},
+     {{"AuslEK"}, {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslEK", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}},
+      {"AuslEK", Auswahl::nur, {"11", "13", "16", "18"}, "0.4"},
+      {"AuslEK", Auswahl::nur, {"12", "17"}, "0.7"},
+      {"AuslEK", Auswahl::nur, {"14", "19"}, "0.2"},
+      {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_5",
+     "NPBV_AuslEK",
+     "10349_5",
+     "2",
+     {Gewinn::nein, Gewinn::ja, Gewinn::nein},
+     {{"AuslEK"}, {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslEK",
+       Auswahl::nur,
+       {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_6",
+     "NPBV_AuslEK",
+     "10349_6",
+     "2",
+     {Gewinn::ja, Gewinn::nein, Gewinn::nein},
+     {{"AuslEK", Auswahl::ausser, {"9", "9a"}},
+      {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslEK", Auswahl::nur, {"1", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK", Auswahl::nur, {"2", "3", "10", "10a"}, "0.6"}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_349_7",
+     "NPBV_AuslEK",
+     "10349_7",
+     "2",
+     {Gewinn::nein, Gewinn::nein, Gewinn::nein},
+     {{"AuslEK", Auswahl::ausser, {"9", "9a"}},
+      {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslEK",
+       Auswahl::nur,
+       {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslEK_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslEK_TFG", Auswahl::nur, {"9", "9a"}}}},
+};
+
+const Begleitregel kAuslEkBvBegleitregeln[] = {
+    {Begleitregel::pflicht, "/FB/AT/Feststellungen/KnPBV/Regel_349a", "NPBV_AuslEK", "10349a", "2", "AuslEK"},
+    {Begleitregel::verbot, "/FB/AT/Feststellungen/KnPBV/Regel_349b", "NPBV_AuslEK", "10349b", "2", "AuslEK"},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_349(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[0], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_1", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"11", "13", "16", "18"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"14", "19"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList summe1{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    const ReferenceList summe2{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_1",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) && ermittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.7"));
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t1 = ctrl.summe(pos, summe1);
-            return ctrl.roundCeiling(t1.add(t2).add(t3).add(t4), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[1], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_2(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_2", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"1", "4", "8", "8a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"2", "3", "10", "10a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"11", "13", "16", "18"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond6(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond7(ctrl, {inList(kategorie, {"14", "19"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    const ReferenceList summe6{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond6)};
-    const ReferenceList summe7{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond7)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_2",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) && nichtErmittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t7 = ctrl.summe(pos, summe7).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t6 = ctrl.summe(pos, summe6).multiply(IXORationalNumber("0.7"));
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3).add(t4).add(t5).add(t6).add(t7), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_2(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[2], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_3(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_3", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"2", "3", "10", "10a"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_3",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) && ermittelt(ctrl, pos, abkommen) && nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3).add(t4), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_3(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[3], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_4(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_4", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"11", "13", "16", "18"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"14", "19"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond6(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    const ReferenceList summe6{relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond6)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_4",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) &&
-                   nichtErmittelt(ctrl, pos, abkommen) &&
-                   ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t6 = ctrl.summe(pos, summe6);
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.7"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3).add(t4).add(t5).add(t6), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_4(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[4], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_5(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_5", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a",
-                                  "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_5",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) &&
-                   ermittelt(ctrl, pos, abkommen) &&
-                   nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_5(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[5], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_6(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_6", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {notInList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(
-        ctrl, {inList(kategorie, {"1", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond6(ctrl, {inList(kategorie, {"2", "3", "10", "10a"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    const ReferenceList summe6{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond6)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_6",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) &&
-                   nichtErmittelt(ctrl, pos, abkommen) &&
-                   nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t6 = ctrl.summe(pos, summe6).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5);
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4);
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            return ctrl.roundCeiling(t3.add(t4).add(t5).add(t6), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_6(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[6], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349_7(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349_7", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {notInList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a",
-                                  "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "2")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslEK_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslEK_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "NPBV_AuslEK", "10349_7",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) &&
-                   nichtErmittelt(ctrl, pos, abkommen) &&
-                   nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5);
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4);
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            return ctrl.roundCeiling(t3.add(t4).add(t5), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_349_7(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBv[7], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const ReferenceList vorhanden{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    pruefePflicht(frame, "NPBV_AuslEK", "10349a", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_349a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBvBegleitregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_349b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPBV/Regel_349b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const ReferenceList vorhanden{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    pruefeVerbot(frame, "NPBV_AuslEK", "10349b", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_349b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslEkBvBegleitregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -3,349 +3,149 @@
 // combinations of determined and not determined fund gains, and the
 // companions that demand or forbid the deduction with its basis.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace ermittlungen;
+using namespace gemeinsam;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"1", "2", "4", "8", "8a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"11", "14", "16", "19"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"13", "18"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList summe1{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) && ermittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t1 = ctrl.summe(pos, summe1);
-            return ctrl.roundCeiling(t1.add(t2).add(t3).add(t4), 2);
-        });
+namespace {
+
+// Path, field, id and investor kind; the shares, treaty and partial-exemption
+// gains; the counted columns; the terms.
+const GewichteteAbleitung kAuslStAbzugKoerperschaften[] = {
+    {"/FB/AT/Feststellungen/KjP/Regel_345",
+     "KSt_AuslStAbzug",
+     "10345",
+     "1",
+     {Gewinn::ja, Gewinn::ja, Gewinn::ja},
+     {{"AuslSt"}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "4", "8", "8a"}},
+      {"AuslSt", Auswahl::nur, {"11", "14", "16", "19"}, "0.2"},
+      {"AuslSt", Auswahl::nur, {"12", "17"}, "0.6"},
+      {"AuslSt", Auswahl::nur, {"13", "18"}, "0.4"}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_1",
+     "KSt_AuslStAbzug",
+     "10345_1",
+     "1",
+     {Gewinn::nein, Gewinn::ja, Gewinn::ja},
+     {{"AuslSt"}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}},
+      {"AuslSt", Auswahl::nur, {"11", "14", "16", "19"}, "0.2"},
+      {"AuslSt", Auswahl::nur, {"12", "17"}, "0.6"},
+      {"AuslSt", Auswahl::nur, {"13", "18"}, "0.4"}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_2",
+     "KSt_AuslStAbzug",
+     "10345_2",
+     "1",
+     {Gewinn::ja, Gewinn::nein, Gewinn::ja},
+     {{"AuslSt"}, {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "4", "8", "8a"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt", Auswahl::nur, {"11", "14", "16", "19"}, "0.2"},
+      {"AuslSt", Auswahl::nur, {"12", "17"}, "0.6"},
+      {"AuslSt", Auswahl::nur, {"13", "18"}, "0.4"}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_3",
+     "KSt_AuslStAbzug",
+     "10345_3",
+     "1",
+     {Gewinn::ja, Gewinn::ja, Gewinn::nein},
+     {{"AuslSt"}, {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_4",
+     "KSt_AuslStAbzug",
+     "10345_4",
+     "1",
+     {Gewinn::nein, Gewinn::nein, Gewinn::ja},
+     {{"AuslSt"}, {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt", Auswahl::nur, {"11", "14", "16", "19"}, "0.2"},
+      {"AuslSt", Auswahl::nur, {"12", "17"}, "0.6"},
+      {"AuslSt", Auswahl::nur, {"13", "18"}, "0.4"}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_5",
+     "KSt_AuslStAbzug",
+     "10345_5",
+     "1",
+     {Gewinn::nein, Gewinn::ja, Gewinn::nein},
+     {{"AuslSt"}, {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt",
+       Auswahl::nur,
+       {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_6",
+     "KSt_AuslStAbzug",
+     "10345_6",
+     "1",
+     {Gewinn::ja, Gewinn::nein, Gewinn::nein},
+     {{"AuslSt", Auswahl::ausser, {"9", "9a"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}},
+    {"/FB/AT/Feststellungen/KjP/Regel_345_7",
+     "KSt_AuslStAbzug",
+     "10345_7",
+     "1",
+     {Gewinn::nein, Gewinn::nein, Gewinn::nein},
+     {{"AuslSt", Auswahl::ausser, {"9", "9a"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt",
+       Auswahl::nur,
+       {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}},
+};
+
+const Begleitregel kAuslStAbzugKoerperschaftenBegleitregeln[] = {
+    {Begleitregel::pflicht, "/FB/AT/Feststellungen/KjP/Regel_345a", "KSt_AuslStAbzug", "10345a", "1", "AuslSt"},
+    {Begleitregel::verbot, "/FB/AT/Feststellungen/KjP/Regel_345b", "KSt_AuslStAbzug", "10345b", "1", "AuslSt"},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_345(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[0], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_1", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"11", "14", "16", "19"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"13", "18"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList summe1{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_1",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) && ermittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t1 = ctrl.summe(pos, summe1);
-            return ctrl.roundCeiling(t1.add(t2).add(t3).add(t4), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[1], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_2(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_2", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"1", "2", "4", "8", "8a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"11", "14", "16", "19"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond6(ctrl, {inList(kategorie, {"13", "18"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    const ReferenceList summe6{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond6)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_2",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) && nichtErmittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t6 = ctrl.summe(pos, summe6).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3).add(t4).add(t5).add(t6), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_2(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[2], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_3(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_3", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_3",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) && ermittelt(ctrl, pos, abkommen) && nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_3(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[3], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_4(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_4", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"11", "14", "16", "19"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond6(ctrl, {inList(kategorie, {"13", "18"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    const ReferenceList summe6{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond6)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_4",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) &&
-                   nichtErmittelt(ctrl, pos, abkommen) &&
-                   ermittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t6 = ctrl.summe(pos, summe6).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3).add(t4).add(t5).add(t6), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_4(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[4], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_5(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_5", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a",
-                                  "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_5",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) &&
-                   ermittelt(ctrl, pos, abkommen) &&
-                   nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_5(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[5], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_6(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_6", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {notInList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(
-        ctrl, {inList(kategorie, {"1", "2", "4", "8", "8a", "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_6",
-        [&](const IterationState& pos) {
-            return ermittelt(ctrl, pos, aktien) &&
-                   nichtErmittelt(ctrl, pos, abkommen) &&
-                   nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5);
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4);
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            return ctrl.roundCeiling(t3.add(t4).add(t5), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_6(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[6], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345_7(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345_7", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {notInList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a",
-                                  "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "KSt_AuslStAbzug", "10345_7",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, aktien) &&
-                   nichtErmittelt(ctrl, pos, abkommen) &&
-                   nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5);
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4);
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            return ctrl.roundCeiling(t3.add(t4).add(t5), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_345_7(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaften[7], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    pruefePflicht(frame, "KSt_AuslStAbzug", "10345a", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_345a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaftenBegleitregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_345b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_345b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    pruefeVerbot(frame, "KSt_AuslStAbzug", "10345b", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_345b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugKoerperschaftenBegleitregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

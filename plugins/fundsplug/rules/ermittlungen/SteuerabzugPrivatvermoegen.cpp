@@ -3,185 +3,95 @@
 // income rows of investor kind "3" under the four combinations of the treaty
 // gain and the partial-exemption gain, and the companions.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace ermittlungen;
+using namespace gemeinsam;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_356(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPPV/Regel_356", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"11", "16"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList summe1{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "NPPV_AuslStAbzug", "10356",
-        [&](const IterationState& pos) { return ermittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg); },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.85"));
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2).multiply(IXORationalNumber("0.7"));
-            const IXORationalNumber t1 = ctrl.summe(pos, summe1);
-            return ctrl.roundCeiling(t1.add(t2).add(t3).add(t4).add(t5), 2);
-        });
+namespace {
+
+// Path, field, id and investor kind; the shares, treaty and partial-exemption
+// gains; the counted columns; the terms.
+const GewichteteAbleitung kAuslStAbzugPv[] = {
+    {"/FB/AT/Feststellungen/KnPPV/Regel_356",
+     "NPPV_AuslStAbzug",
+     "10356",
+     "3",
+     {Gewinn::offen, Gewinn::ja, Gewinn::ja},
+     {{"AuslSt"}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}},
+      {"AuslSt", Auswahl::nur, {"11", "16"}, "0.7"},
+      {"AuslSt", Auswahl::nur, {"12", "17"}, "0.85"},
+      {"AuslSt", Auswahl::nur, {"13", "18"}, "0.4"},
+      {"AuslSt", Auswahl::nur, {"14", "19"}, "0.2"}}},
+    {"/FB/AT/Feststellungen/KnPPV/Regel_356_1",
+     "NPPV_AuslStAbzug",
+     "10356_1",
+     "3",
+     {Gewinn::offen, Gewinn::nein, Gewinn::ja},
+     {{"AuslSt"}, {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt", Auswahl::nur, {"11", "16"}, "0.7"},
+      {"AuslSt", Auswahl::nur, {"12", "17"}, "0.85"},
+      {"AuslSt", Auswahl::nur, {"13", "18"}, "0.4"},
+      {"AuslSt", Auswahl::nur, {"14", "19"}, "0.2"}}},
+    {"/FB/AT/Feststellungen/KnPPV/Regel_356_2",
+     "NPPV_AuslStAbzug",
+     "10356_2",
+     "3",
+     {Gewinn::offen, Gewinn::ja, Gewinn::nein},
+     {{"AuslSt"}, {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt",
+       Auswahl::nur,
+       {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}},
+    {"/FB/AT/Feststellungen/KnPPV/Regel_356_3",
+     "NPPV_AuslStAbzug",
+     "10356_3",
+     "3",
+     {Gewinn::offen, Gewinn::nein, Gewinn::nein},
+     {{"AuslSt", Auswahl::ausser, {"9", "9a"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
+     {{"AuslSt",
+       Auswahl::nur,
+       {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}},
+      {"AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
+      {"AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}},
+};
+
+const Begleitregel kAuslStAbzugPvBegleitregeln[] = {
+    {Begleitregel::pflicht, "/FB/AT/Feststellungen/KnPPV/Regel_356a", "NPPV_AuslStAbzug", "10356a", "3", "AuslSt"},
+    {Begleitregel::verbot, "/FB/AT/Feststellungen/KnPPV/Regel_356b", "NPPV_AuslStAbzug", "10356b", "3", "AuslSt"},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_356(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugPv[0], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_356_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPPV/Regel_356_1", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"11", "16"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"12", "17"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond6(ctrl, {inList(kategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond7(ctrl, {inList(kategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    const ReferenceList summe6{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond6)};
-    const ReferenceList summe7{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond7)};
-    pruefeAbleitung(
-        frame, "NPPV_AuslStAbzug", "10356_1",
-        [&](const IterationState& pos) { return nichtErmittelt(ctrl, pos, abkommen) && ermittelt(ctrl, pos, tfg); },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t7 = ctrl.summe(pos, summe7).multiply(IXORationalNumber("0.2"));
-            const IXORationalNumber t6 = ctrl.summe(pos, summe6).multiply(IXORationalNumber("0.4"));
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5).multiply(IXORationalNumber("0.85"));
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.7"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3).add(t4).add(t5).add(t6).add(t7), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_356_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugPv[1], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_356_2(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPPV/Regel_356_2", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a",
-                                  "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-    };
-    const ReferenceList summe2{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2)};
-    const ReferenceList summe3{relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    pruefeAbleitung(
-        frame, "NPPV_AuslStAbzug", "10356_2",
-        [&](const IterationState& pos) { return ermittelt(ctrl, pos, abkommen) && nichtErmittelt(ctrl, pos, tfg); },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            const IXORationalNumber t2 = ctrl.summe(pos, summe2);
-            return ctrl.roundCeiling(t2.add(t3), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_356_2(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugPv[2], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_356_3(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPPV/Regel_356_3", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {notInList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(
-        ctrl, {inList(kategorie, {"1", "2", "3", "4", "8", "8a", "10", "10a",
-                                  "11", "12", "13", "14", "16", "17", "18", "19"}),
-               strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"9", "9a"}), strIs(anlegerart, "3")});
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
-    const ReferenceList vorhanden{
-        relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("AuslSt_AbkG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("AuslSt_TFG", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "NPPV_AuslStAbzug", "10356_3",
-        [&](const IterationState& pos) {
-            return nichtErmittelt(ctrl, pos, abkommen) && nichtErmittelt(ctrl, pos, tfg);
-        },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5);
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4);
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3);
-            return ctrl.roundCeiling(t3.add(t4).add(t5), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_356_3(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugPv[3], Summenfolge::letzteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_356a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPPV/Regel_356a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "3")});
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    pruefePflicht(frame, "NPPV_AuslStAbzug", "10356a", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_356a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugPvBegleitregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_356b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KnPPV/Regel_356b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "3")});
-    const ReferenceList vorhanden{relativeRef("AuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    pruefeVerbot(frame, "NPPV_AuslStAbzug", "10356b", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_356b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kAuslStAbzugPvBegleitregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

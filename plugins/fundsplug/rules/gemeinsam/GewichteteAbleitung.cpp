@@ -1,0 +1,126 @@
+#include "rules/gemeinsam/GewichteteAbleitung.h"
+
+#include <cstddef>
+#include <deque>
+
+#include "ruleruntime/core/DataFilter.h"
+#include "rules/ermittlungen/Feststellungsbausteine.h"
+
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+using namespace morvelrules_48_0;
+// The space, the references, the switch tests and the three checks of the
+// determinations' rules, which the tax bases' derivations share.
+using namespace ermittlungen;
+
+namespace {
+
+// The row filters and references of one rule call; the references borrow
+// the filters, which borrow the two columns, so all live together.
+class Zeilenwerte {
+public:
+    Zeilenwerte(const MainValidatorController& ctrl, const char* anlegerart)
+        : ctrl(ctrl),
+          anlegerart(anlegerart),
+          artSpalte(zeilenspalte("Anlegerart")),
+          kategorieSpalte(zeilenspalte("Ertragskategorie")) {}
+    Zeilenwerte(const Zeilenwerte&) = delete;
+    Zeilenwerte& operator=(const Zeilenwerte&) = delete;
+
+    // The column's values in every income row (at most 180) that passes
+    // its filter, the next FP_filterCond<k>.
+    FieldReference werte(const Spalte& spalte) {
+        filter.emplace_back(ctrl, bedingung(spalte));
+        return relativeRef(spalte.name, {kCur, kCur, 1, {1, 180}, 1, 1}, &filter.back());
+    }
+
+private:
+    FilterChain bedingung(const Spalte& spalte) const {
+        switch (spalte.auswahl) {
+            case Auswahl::nur:
+                return {inList(kategorieSpalte, spalte.kategorien), strIs(artSpalte, anlegerart)};
+            case Auswahl::ausser:
+                return {notInList(kategorieSpalte, spalte.kategorien), strIs(artSpalte, anlegerart)};
+            case Auswahl::alle:
+                break;
+        }
+        return {strIs(artSpalte, anlegerart)};
+    }
+
+    const MainValidatorController& ctrl;
+    const char* anlegerart;
+    const FieldReference artSpalte;
+    const FieldReference kategorieSpalte;
+    std::deque<DataFilter> filter;
+};
+
+bool passt(const RuntimeController& ctrl, const IterationState& pos, Gewinn soll, const Schalterpaar& schalter) {
+    switch (soll) {
+        case Gewinn::ja:
+            return ermittelt(ctrl, pos, schalter);
+        case Gewinn::nein:
+            return nichtErmittelt(ctrl, pos, schalter);
+        case Gewinn::offen:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, const GewichteteAbleitung& regel,
+            Summenfolge folge) {
+    RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!anlagenAtv(frame, indexes)) return;
+    Zeilenwerte zeilen(ctrl, regel.anlegerart);
+    ReferenceList vorhanden;
+    for (const Spalte& s : regel.vorhanden) vorhanden.push_back(zeilen.werte(s));
+    std::vector<ReferenceList> terme;
+    std::vector<const char*> faktoren;
+    for (const Spalte& s : regel.summanden) {
+        terme.push_back(ReferenceList{zeilen.werte(s)});
+        faktoren.push_back(s.faktor);
+    }
+    const Schalterpaar aktien = aktiengewinn();
+    const Schalterpaar abkommen = abkommensgewinn();
+    const Schalterpaar tfg = teilfreistellungsgewinn();
+    const Gewinne& soll = regel.gewinne;
+    pruefeAbleitung(
+        frame, regel.feld, regel.id,
+        [&](const IterationState& pos) {
+            return passt(ctrl, pos, soll.aktien, aktien) && passt(ctrl, pos, soll.abkommen, abkommen) &&
+                   passt(ctrl, pos, soll.teilfreistellung, tfg);
+        },
+        vorhanden,
+        [&](const IterationState& pos) {
+            std::vector<IXORationalNumber> summen(terme.size());
+            const auto gewichte = [&](std::size_t i) {
+                summen[i] = ctrl.summe(pos, terme[i]);
+                if (faktoren[i] != nullptr) summen[i] = summen[i].multiply(IXORationalNumber(faktoren[i]));
+            };
+            if (folge == Summenfolge::letzteZuerst) {
+                for (std::size_t i = terme.size(); i-- > 0;) gewichte(i);
+            } else {
+                for (std::size_t i = 0; i < terme.size(); ++i) gewichte(i);
+            }
+            IXORationalNumber gesamt = summen.front();
+            for (std::size_t i = 1; i < summen.size(); ++i) gesamt = gesamt.add(summen[i]);
+            return ctrl.roundCeiling(gesamt, 2);
+        });
+}
+
+void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, const Begleitregel& regel) {
+    RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!anlagenAtv(frame, indexes)) return;
+    Zeilenwerte zeilen(ctrl, regel.anlegerart);
+    const ReferenceList vorhanden{zeilen.werte(Spalte{regel.spalte})};
+    if (regel.art == Begleitregel::pflicht) {
+        pruefePflicht(frame, regel.feld, regel.id, vorhanden);
+    } else {
+        pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
+    }
+}
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
