@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TESTSUPPORT_BENCHMARKFLOOR_H
+#define TAZU_TESTSUPPORT_BENCHMARKFLOOR_H
 // What every benchmark measures itself against: a bare Xerces SAX2 parse of
 // the same bytes, and a console reporter that keeps each benchmark's time
 // for the ratio lines printed after the run.
@@ -29,3 +30,5 @@ private:
 };
 
 } // namespace tazu::bench
+
+#endif

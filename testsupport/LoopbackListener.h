@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TESTSUPPORT_LOOPBACKLISTENER_H
+#define TAZU_TESTSUPPORT_LOOPBACKLISTENER_H
 // A listener on the loopback address that never answers. The kernel queues
 // a connection to it without an accept, so a test finds afterwards whether
 // the code under test tried to fetch anything from it, and that code never
@@ -45,3 +46,5 @@ private:
     int fd_ = -1;
     int port_ = 0;
 };
+
+#endif

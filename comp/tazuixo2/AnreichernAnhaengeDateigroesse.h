@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_ANREICHERNANHAENGEDATEIGROESSE_H
+#define TAZU_IXO2_ANREICHERNANHAENGEDATEIGROESSE_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazuixo2/INutzdatenProcessingStep.h"
@@ -23,3 +24,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

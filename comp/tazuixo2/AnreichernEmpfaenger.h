@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_ANREICHERNEMPFAENGER_H
+#define TAZU_IXO2_ANREICHERNEMPFAENGER_H
 
 #include "tazuixo2/IProcessingStep.h"
 
@@ -15,3 +16,5 @@ public:
 };
 
 } // namespace tazu::ixo2
+
+#endif

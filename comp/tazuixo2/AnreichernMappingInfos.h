@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_ANREICHERNMAPPINGINFOS_H
+#define TAZU_IXO2_ANREICHERNMAPPINGINFOS_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazuixo2/INutzdatenProcessingStep.h"
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_BASEPLUGINSERVICE_H
+#define TAZU_IXO2_BASEPLUGINSERVICE_H
 
 #include "tazu/plugin2/iface/IHostContext.h"
 
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_BASERESOLVERSERVICE_H
+#define TAZU_IXO2_BASERESOLVERSERVICE_H
 
 #include "tazu/plugin2/iface/ISchemaResolverService.h"
 #include "tazuixo2/BasePluginService.h"
@@ -44,3 +45,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

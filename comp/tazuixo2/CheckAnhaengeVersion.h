@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKANHAENGEVERSION_H
+#define TAZU_IXO2_CHECKANHAENGEVERSION_H
 
 #include "tazuixo2/INutzdatenProcessingStep.h"
 
@@ -19,3 +20,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

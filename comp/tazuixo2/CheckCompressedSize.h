@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKCOMPRESSEDSIZE_H
+#define TAZU_IXO2_CHECKCOMPRESSEDSIZE_H
 
 #include "tazuixo2/IProcessingStep.h"
 
@@ -23,3 +24,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

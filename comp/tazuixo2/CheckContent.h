@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKCONTENT_H
+#define TAZU_IXO2_CHECKCONTENT_H
 
 #include "tazuixo2/INutzdatenProcessingStep.h"
 #include "tazuixo2/IXODaten.h"
@@ -34,3 +35,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

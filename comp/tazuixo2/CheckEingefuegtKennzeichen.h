@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKEINGEFUEGTKENNZEICHEN_H
+#define TAZU_IXO2_CHECKEINGEFUEGTKENNZEICHEN_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazuixo2/INutzdatenProcessingStep.h"
@@ -18,3 +19,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKEMPFAENGER_H
+#define TAZU_IXO2_CHECKEMPFAENGER_H
 
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "tazuixo2/DataProcessingInfo.h"
@@ -29,3 +30,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKFREIGABEDATUMPRUEFEN_H
+#define TAZU_IXO2_CHECKFREIGABEDATUMPRUEFEN_H
 
 #include "tazuixo2/IxoApplikationsbedingung.h"
 
@@ -21,3 +22,5 @@ public:
 std::unique_ptr<IxoApplikationsbedingung> makeCheckFreigabedatumPruefen();
 
 } // namespace tazu::ixo2
+
+#endif

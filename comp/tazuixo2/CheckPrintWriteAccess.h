@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKPRINTWRITEACCESS_H
+#define TAZU_IXO2_CHECKPRINTWRITEACCESS_H
 
 #include "tazuixo2/IProcessingStep.h"
 
@@ -16,3 +17,5 @@ public:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_CHECKTOLKDATEN_H
+#define TAZU_IXO2_CHECKTOLKDATEN_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazuixo2/INutzdatenProcessingStep.h"
@@ -30,3 +31,5 @@ bool isGueltigeTolkId(const std::string& tolkId);
 bool pruefeUuidFormat(const std::string& text, std::string& fehler);
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_COMPOSITE_H
+#define TAZU_IXO2_COMPOSITE_H
 
 #include <memory>
 #include <string>
@@ -31,3 +32,5 @@ protected:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_DATAPROCESSINGINFO_H
+#define TAZU_IXO2_DATAPROCESSINGINFO_H
 
 #include "tazuixo2/SettingsList.h"
 
@@ -28,3 +29,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

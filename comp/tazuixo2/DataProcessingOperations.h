@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_DATAPROCESSINGOPERATIONS_H
+#define TAZU_IXO2_DATAPROCESSINGOPERATIONS_H
 
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IXMLReader.h"
@@ -24,3 +25,5 @@ int transformNutzdatenWith(plugin2::iface::IHostContext* context, plugin2::iface
                            const morvelrules_48_0::IIXValidator& validator) noexcept;
 
 } // namespace tazu::ixo2
+
+#endif

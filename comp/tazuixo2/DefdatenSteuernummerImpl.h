@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_DEFDATENSTEUERNUMMERIMPL_H
+#define TAZU_IXO2_DEFDATENSTEUERNUMMERIMPL_H
 
 #include "ruleruntime/formats/IDefdatenSteuernummer.h"
 #include "tazu/plugin2/iface/IDefdaten.h"
@@ -33,3 +34,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

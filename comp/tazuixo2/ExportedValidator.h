@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_EXPORTEDVALIDATOR_H
+#define TAZU_IXO2_EXPORTEDVALIDATOR_H
 
 #include "ruleruntime/meta/IErgebnis.h"
 #include "ruleruntime/meta/IIXValidator.h"
@@ -113,3 +114,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

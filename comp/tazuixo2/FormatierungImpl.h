@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_FORMATIERUNGIMPL_H
+#define TAZU_IXO2_FORMATIERUNGIMPL_H
 
 #include "ruleruntime/formats/IFormatierung.h"
 #include "tazu/plugin2/iface/IDefdaten.h"
@@ -36,3 +37,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

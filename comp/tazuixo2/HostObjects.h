@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_HOSTOBJECTS_H
+#define TAZU_IXO2_HOSTOBJECTS_H
 
 #include "tazu/plugin2/iface/IFileSystemObject.h"
 #include "tazu/plugin2/iface/IHostContext.h"
@@ -27,3 +28,5 @@ FileSystemPtr createFileSystemObject(plugin2::iface::IHostContext* context, bool
 plugin2::iface::ISettingsObject* getSettingsObject(plugin2::iface::IHostContext* context);
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_INUTZDATENPROCESSINGSTEP_H
+#define TAZU_IXO2_INUTZDATENPROCESSINGSTEP_H
 
 #include "tazu/plugin2/iface/IProcessingParameters.h"
 #include "tazu/plugin2/iface/IResultCollector.h"
@@ -22,3 +23,5 @@ public:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IPROCESSINGSTEP_H
+#define TAZU_IXO2_IPROCESSINGSTEP_H
 
 #include "tazu/plugin2/iface/IProcessingRequest.h"
 #include "tazu/plugin2/iface/IResultCollector.h"
@@ -23,3 +24,5 @@ public:
 };
 
 } // namespace tazu::ixo2
+
+#endif

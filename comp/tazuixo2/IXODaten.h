@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXODATEN_H
+#define TAZU_IXO2_IXODATEN_H
 
 #include "ruleruntime/meta/IDaten.h"
 #include "tazu/plugin2/iface/INutzdatenblock.h"
@@ -122,3 +123,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

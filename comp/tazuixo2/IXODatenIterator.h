@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXODATENITERATOR_H
+#define TAZU_IXO2_IXODATENITERATOR_H
 
 #include "ruleruntime/meta/IDatenIterator.h"
 #include "tazu/print2/IPrintDatenIterator.h"
@@ -29,3 +30,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

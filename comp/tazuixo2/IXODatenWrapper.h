@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXODATENWRAPPER_H
+#define TAZU_IXO2_IXODATENWRAPPER_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazuixo2/IXODaten.h"
@@ -17,3 +18,5 @@ std::unique_ptr<IXOErklDaten> makeIXOErklDatenWrapper(const IXOErklDaten& block,
                                                       const morvelrules_48_0::IMetaDatenartVZApp& meta);
 
 } // namespace tazu::ixo2
+
+#endif

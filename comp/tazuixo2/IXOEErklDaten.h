@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOEERKLDATEN_H
+#define TAZU_IXO2_IXOEERKLDATEN_H
 
 #include "tazuixo2/IXOErklDaten.h"
 
@@ -24,3 +25,5 @@ protected:
 };
 
 } // namespace tazu::ixo2
+
+#endif

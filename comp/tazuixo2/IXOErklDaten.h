@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOERKLDATEN_H
+#define TAZU_IXO2_IXOERKLDATEN_H
 
 #include "tazuixo2/IXODaten.h"
 
@@ -79,3 +80,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOIDENTIFIER_H
+#define TAZU_IXO2_IXOIDENTIFIER_H
 
 #include "ruleruntime/core/IIdentifier.h"
 #include "tazu/print2/IPrintIdentifier.h"
@@ -46,3 +47,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXONUTZDATENLISTE_H
+#define TAZU_IXO2_IXONUTZDATENLISTE_H
 
 #include "tazu/plugin2/iface/INutzdaten.h"
 #include "tazuixo2/IXODaten.h"
@@ -32,3 +33,5 @@ private:
 IXONutzdatenListe* asNutzdatenListe(plugin2::iface::INutzdaten* daten);
 
 } // namespace tazu::ixo2
+
+#endif

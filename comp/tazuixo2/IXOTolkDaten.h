@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOTOLKDATEN_H
+#define TAZU_IXO2_IXOTOLKDATEN_H
 
 #include "ruleruntime/meta/ITolkDaten.h"
 #include "tazuixo2/IXOIdentifier.h"
@@ -38,3 +39,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOTOLKDATENITERATOR_H
+#define TAZU_IXO2_IXOTOLKDATENITERATOR_H
 
 #include "ruleruntime/meta/ITolkDatenIterator.h"
 #include "tazuixo2/IXOTolkDaten.h"
@@ -26,3 +27,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

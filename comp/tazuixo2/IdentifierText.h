@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IDENTIFIERTEXT_H
+#define TAZU_IXO2_IDENTIFIERTEXT_H
 
 #include "ruleruntime/core/IIdentifier.h"
 
@@ -28,3 +29,5 @@ std::string getPfadName(const std::string& feldName, const morvelrules_48_0::IMe
 std::string keepDigits(const std::string& text);
 
 } // namespace tazu::ixo2
+
+#endif

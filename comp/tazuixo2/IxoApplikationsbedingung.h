@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOAPPLIKATIONSBEDINGUNG_H
+#define TAZU_IXO2_IXOAPPLIKATIONSBEDINGUNG_H
 
 #include "ruleruntime/meta/IApplikationsBed.h"
 #include "tazu/plugin2/iface/IProcessingParameters.h"
@@ -35,3 +36,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOERGEBNISADAPTER_H
+#define TAZU_IXO2_IXOERGEBNISADAPTER_H
 
 #include "ruleruntime/meta/IErgebnis.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
@@ -51,3 +52,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOLOGGERADAPTER_H
+#define TAZU_IXO2_IXOLOGGERADAPTER_H
 
 #include "ruleruntime/meta/ILogger.h"
 #include "tazu/plugin2/iface/IHostContext.h"
@@ -39,3 +40,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOSTEUERUNGSINFORMATION_H
+#define TAZU_IXO2_IXOSTEUERUNGSINFORMATION_H
 
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_IXOVALIDATOR_H
+#define TAZU_IXO2_IXOVALIDATOR_H
 
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
@@ -56,3 +57,5 @@ void collectKontextContainer(const std::string& kontextPfad, const morvelrules_4
 std::unique_ptr<morvelrules_48_0::IIdentifier> identifierFromXPath(const std::string& xpath);
 
 } // namespace tazu::ixo2
+
+#endif

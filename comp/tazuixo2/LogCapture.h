@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_LOGCAPTURE_H
+#define TAZU_IXO2_LOGCAPTURE_H
 
 #include "tazu/plugin2/iface/IHostLogger.h"
 
@@ -51,3 +52,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

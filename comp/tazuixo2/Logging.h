@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_LOGGING_H
+#define TAZU_IXO2_LOGGING_H
 
 #include "tazu/plugin2/iface/IHostLogger.h"
 
@@ -35,3 +36,5 @@ void logLine(int level, const Parts&... parts) {
 }
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_LOOPNUTZDATEN_H
+#define TAZU_IXO2_LOOPNUTZDATEN_H
 
 #include "tazuixo2/INutzdatenProcessingStep.h"
 #include "tazuixo2/IProcessingStep.h"
@@ -22,3 +23,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_METAACCESS_H
+#define TAZU_IXO2_METAACCESS_H
 
 #include "ruleruntime/meta/IMetaContainer.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
@@ -45,3 +46,5 @@ const morvelrules_48_0::IMetaContainer* findMetaContainer(const morvelrules_48_0
 bool hasAnnotation(const boost::any& answer);
 
 } // namespace tazu::ixo2
+
+#endif

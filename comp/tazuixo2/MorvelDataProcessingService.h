@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_MORVELDATAPROCESSINGSERVICE_H
+#define TAZU_IXO2_MORVELDATAPROCESSINGSERVICE_H
 
 #include "tazu/plugin2/iface/IMorvelDataProcessingService.h"
 #include "tazuixo2/BasePluginService.h"
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

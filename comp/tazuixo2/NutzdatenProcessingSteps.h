@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_NUTZDATENPROCESSINGSTEPS_H
+#define TAZU_IXO2_NUTZDATENPROCESSINGSTEPS_H
 
 #include "tazuixo2/Composite.h"
 #include "tazuixo2/INutzdatenProcessingStep.h"
@@ -20,3 +21,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PDFFILENAME_H
+#define TAZU_IXO2_PDFFILENAME_H
 
 #include <string>
 
@@ -28,3 +29,5 @@ std::string toFileApiCodepage(const std::string& utf8);
 bool isAscii(const std::string& text);
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PLUGINREGISTRATION_H
+#define TAZU_IXO2_PLUGINREGISTRATION_H
 
 #include "ruleruntime/meta/IIXValidator.h"
 #include "tazu/plugin2/iface/IPluginHost.h"
@@ -42,3 +43,5 @@ bool initializePlugin(plugin2::iface::IPluginHost* host, const morvelrules_48_0:
 void appendPluginType(std::list<int>& types);
 
 } // namespace tazu::ixo2
+
+#endif

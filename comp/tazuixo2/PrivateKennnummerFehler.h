@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PRIVATEKENNNUMMERFEHLER_H
+#define TAZU_IXO2_PRIVATEKENNNUMMERFEHLER_H
 
 #include <stdexcept>
 #include <string>
@@ -12,3 +13,5 @@ public:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PROCESSINGCONTEXT_H
+#define TAZU_IXO2_PROCESSINGCONTEXT_H
 
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "tazu/plugin2/iface/IHostContext.h"
@@ -22,3 +23,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PROCESSINGINFOSERVICE_H
+#define TAZU_IXO2_PROCESSINGINFOSERVICE_H
 
 #include "tazu/plugin2/iface/IProcessingInfoService.h"
 #include "tazuixo2/BasePluginService.h"
@@ -25,3 +26,5 @@ private:
 ProcessingInfoService* fillProcessingInfoService(ProcessingInfoService* service, const SettingsList& settings);
 
 } // namespace tazu::ixo2
+
+#endif

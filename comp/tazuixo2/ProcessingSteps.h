@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PROCESSINGSTEPS_H
+#define TAZU_IXO2_PROCESSINGSTEPS_H
 
 #include "tazuixo2/Composite.h"
 #include "tazuixo2/IProcessingStep.h"
@@ -21,3 +22,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

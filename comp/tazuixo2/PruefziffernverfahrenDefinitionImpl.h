@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_PRUEFZIFFERNVERFAHRENDEFINITIONIMPL_H
+#define TAZU_IXO2_PRUEFZIFFERNVERFAHRENDEFINITIONIMPL_H
 
 #include "ruleruntime/formats/IPruefziffernverfahrenDefinition.h"
 #include "tazu/plugin2/iface/IDefdaten.h"
@@ -26,3 +27,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

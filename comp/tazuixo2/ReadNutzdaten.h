@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_READNUTZDATEN_H
+#define TAZU_IXO2_READNUTZDATEN_H
 
 #include "ruleruntime/meta/IXMLReader.h"
 #include "tazu/plugin2/iface/IHostContext.h"
@@ -32,3 +33,5 @@ int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t lengt
                 const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml);
 
 } // namespace tazu::ixo2
+
+#endif

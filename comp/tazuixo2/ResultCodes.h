@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_RESULTCODES_H
+#define TAZU_IXO2_RESULTCODES_H
 
 namespace tazu::ixo2 {
 
@@ -49,3 +50,5 @@ bool isContinuableResult(int code);
 int combineResults(int accumulated, int next);
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_SCOPETRACER_H
+#define TAZU_IXO2_SCOPETRACER_H
 
 #include "tazu/plugin2/iface/IHostLogger.h"
 
@@ -21,3 +22,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

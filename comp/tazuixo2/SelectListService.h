@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_SELECTLISTSERVICE_H
+#define TAZU_IXO2_SELECTLISTSERVICE_H
 
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

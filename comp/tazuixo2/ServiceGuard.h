@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_SERVICEGUARD_H
+#define TAZU_IXO2_SERVICEGUARD_H
 
 #include "tazuixo2/Logging.h"
 
@@ -25,3 +26,5 @@ int guardedCall(const char* operationName, int failureCode, Operation&& operatio
 }
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_SETTINGSLIST_H
+#define TAZU_IXO2_SETTINGSLIST_H
 
 #include <string>
 #include <utility>
@@ -32,3 +33,5 @@ private:
 };
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_WRITENUTZDATEN_H
+#define TAZU_IXO2_WRITENUTZDATEN_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/IXMLWriter.h"
@@ -29,3 +30,5 @@ int writeNutzdatenblock(plugin2::iface::IHostContext* context, const morvelrules
 void writeNutzdatenHeader(const IXODaten& block, util::xml::XmlStreamWriter& writer);
 
 } // namespace tazu::ixo2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_CHARTABLE_H
+#define TAZU_UTIL_CHARTABLE_H
 
 #include <cstddef>
 
@@ -12,3 +13,5 @@ constexpr std::size_t kEndMark = 649;
 extern const CharInfo kCharTable[kCharTableSize];
 
 } // namespace tazu::util::utf8str
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_CONVERSIONS_H
+#define TAZU_UTIL_CONVERSIONS_H
 
 // Number <-> text conversions. Everything here works in the classic locale,
 // whatever locale the host process has set, so a plug-in always writes
@@ -67,3 +68,5 @@ float parseLocalFloat(const std::string& text);
 std::int64_t parseDecimalInt64(const std::string& text);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_DEFLATER_H
+#define TAZU_UTIL_DEFLATER_H
 
 #include <cstddef>
 #include <cstdint>
@@ -40,3 +41,5 @@ private:
 std::uint64_t compressedSize(const void* data, std::size_t length, int level = 9);
 
 } // namespace tazu::common::zip
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_FILEAPICODEPAGE_H
+#define TAZU_UTIL_FILEAPICODEPAGE_H
 
 #include <string>
 
@@ -18,3 +19,5 @@ FileApiConversion convertToFileApiCodepage(const std::string& utf8);
 std::string fileApiCodepageName();
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_LOCALCLOCK_H
+#define TAZU_UTIL_LOCALCLOCK_H
 
 #include <cstdint>
 #include <ctime>
@@ -17,3 +18,5 @@ int getTimeOfDay(std::int64_t* seconds, std::int64_t* microseconds, int* minutes
 void fileTimeToTimeval(std::uint64_t fileTime, std::int64_t& seconds, std::int64_t& microseconds);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_MD5_H
+#define TAZU_UTIL_MD5_H
 
 #include <array>
 #include <cstddef>
@@ -30,3 +31,5 @@ private:
 };
 
 } // namespace tazu::digest
+
+#endif

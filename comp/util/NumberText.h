@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_NUMBERTEXT_H
+#define TAZU_UTIL_NUMBERTEXT_H
 
 // German number texts: "," before the decimals, "." between thousands,
 // optional sign and blanks around. None of these functions throws.
@@ -21,3 +22,5 @@ bool hasTwoDecimals(const std::string& text);
 std::string formatDecimal(double value, int precision);
 
 } // namespace tazu::util
+
+#endif

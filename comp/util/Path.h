@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_PATH_H
+#define TAZU_UTIL_PATH_H
 
 #include <cstdint>
 #include <iosfwd>
@@ -94,3 +95,5 @@ Path moduleFileNameOf(const void* address = nullptr);
 Path moduleDirectory(const void* address = nullptr);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_PUNYCODE_H
+#define TAZU_UTIL_PUNYCODE_H
 
 #include <stdexcept>
 #include <string>
@@ -24,3 +25,5 @@ std::string punycodeEncode(const std::vector<std::uint32_t>& codePoints);
 std::vector<std::uint32_t> punycodeDecode(const std::string& ascii);
 
 } // namespace tazu::util::utf8str
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_RANDOMSTRINGGENERATOR_H
+#define TAZU_UTIL_RANDOMSTRINGGENERATOR_H
 
 #include <cstdint>
 #include <random>
@@ -29,3 +30,5 @@ private:
 };
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_REGEX_H
+#define TAZU_UTIL_REGEX_H
 
 #include <memory>
 #include <string>
@@ -32,3 +33,5 @@ private:
 std::string getUnicodeVersion();
 
 } // namespace tazu::util
+
+#endif

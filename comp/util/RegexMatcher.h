@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_REGEXMATCHER_H
+#define TAZU_UTIL_REGEXMATCHER_H
 
 #include <cstddef>
 #include <memory>
@@ -43,3 +44,5 @@ private:
 };
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_SIMPLEDATE_H
+#define TAZU_UTIL_SIMPLEDATE_H
 
 #include <cstdint>
 #include <string>
@@ -63,3 +64,5 @@ bool operator>(const SimpleDate& a, const SimpleDate& b);
 bool operator>=(const SimpleDate& a, const SimpleDate& b);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_SIMPLETIME_H
+#define TAZU_UTIL_SIMPLETIME_H
 
 #include <cstdint>
 #include <string>
@@ -58,3 +59,5 @@ bool operator>(const SimpleTime& a, const SimpleTime& b);
 bool operator>=(const SimpleTime& a, const SimpleTime& b);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_STRINGUTILS_H
+#define TAZU_UTIL_STRINGUTILS_H
 
 // Everyday text tools on byte strings holding UTF-8. Functions work on bytes
 // unless they say they work on characters.
@@ -72,3 +73,5 @@ std::string scrambleText(const std::string& text);
 std::string unscrambleText(const std::string& text);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_TAZUDATE_H
+#define TAZU_UTIL_TAZUDATE_H
 
 #include <cstdint>
 #include <string>
@@ -61,3 +62,5 @@ bool operator>=(const TazuDate& a, const TazuDate& b);
 bool parseTazuDate(const std::string& text, TazuDate& date);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_TAZUEXCEPTION_H
+#define TAZU_UTIL_TAZUEXCEPTION_H
 
 #include <cstdint>
 #include <exception>
@@ -29,3 +30,5 @@ private:
 };
 
 } // namespace tazu::exception
+
+#endif

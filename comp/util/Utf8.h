@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_UTF8_H
+#define TAZU_UTIL_UTF8_H
 
 // Character-wise tools over UTF-8 texts. Only the Basic Multilingual Plane
 // is handled: a character is a code point of at most 16 bits, one to three
@@ -66,3 +67,5 @@ std::string padLeft(const std::string& text, std::size_t width, std::uint16_t fi
 std::string padRight(const std::string& text, std::size_t width, std::uint16_t fill);
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_VERSION_H
+#define TAZU_UTIL_VERSION_H
 
 #include <cstdint>
 #include <iosfwd>
@@ -49,3 +50,5 @@ std::unique_ptr<Version> getFileVersion();
 std::unique_ptr<Version> getProductVersion();
 
 } // namespace tazu::util
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_ZLIBEXCEPTION_H
+#define TAZU_UTIL_ZLIBEXCEPTION_H
 
 #include <cstdint>
 #include <stdexcept>
@@ -18,3 +19,5 @@ private:
 };
 
 } // namespace tazu::exception
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_CLOSEDXMLREADER_H
+#define TAZU_REFHOST_CLOSEDXMLREADER_H
 
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax/EntityResolver.hpp>
@@ -38,3 +39,5 @@ std::unique_ptr<xercesc::SAX2XMLReader> createClosedReader();
 void closeReader(xercesc::SAX2XMLReader& reader);
 
 } // namespace tazu::refhost
+
+#endif

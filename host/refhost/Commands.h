@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_COMMANDS_H
+#define TAZU_REFHOST_COMMANDS_H
 
 #include "refhost/DocumentResult.h"
 #include "refhost/HostSession.h"
@@ -16,3 +17,5 @@ int runSettings(HostSession& session, const Options& options);
 int runPlugins(HostSession& session, const Options& options);
 
 } // namespace tazu::refhost
+
+#endif

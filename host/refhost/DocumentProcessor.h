@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_DOCUMENTPROCESSOR_H
+#define TAZU_REFHOST_DOCUMENTPROCESSOR_H
 
 #include "refhost/DocumentResult.h"
 #include "refhost/HostSession.h"
@@ -38,3 +39,5 @@ private:
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error);
 
 } // namespace tazu::refhost
+
+#endif

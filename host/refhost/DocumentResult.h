@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_DOCUMENTRESULT_H
+#define TAZU_REFHOST_DOCUMENTRESULT_H
 
 #include "refhost/TransferSchema.h"
 #include "tazuapi/Finding.h"
@@ -47,3 +48,5 @@ int exitStatusOf(int result);
 std::string describeResult(int result);
 
 } // namespace tazu::refhost
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_HOSTSESSION_H
+#define TAZU_REFHOST_HOSTSESSION_H
 
 #include "refhost/Options.h"
 #include "refhost/PluginRegistry.h"
@@ -48,3 +49,5 @@ private:
 };
 
 } // namespace tazu::refhost
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_JSONWRITER_H
+#define TAZU_REFHOST_JSONWRITER_H
 
 #include <ostream>
 #include <string>
@@ -43,3 +44,5 @@ private:
 };
 
 } // namespace tazu::refhost
+
+#endif

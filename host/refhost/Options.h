@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_OPTIONS_H
+#define TAZU_REFHOST_OPTIONS_H
 
 #include <string>
 #include <utility>
@@ -51,3 +52,5 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 std::string usageText(const std::string& command);
 
 } // namespace tazu::refhost
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_PLUGINLIBRARY_H
+#define TAZU_REFHOST_PLUGINLIBRARY_H
 
 #include "refhost/PluginRecord.h"
 
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace tazu::refhost
+
+#endif

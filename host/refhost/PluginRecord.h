@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_PLUGINRECORD_H
+#define TAZU_REFHOST_PLUGINRECORD_H
 
 #include "tazu/plugin2/iface/IPluginHost.h"
 
@@ -39,3 +40,5 @@ struct PluginRecord {
 };
 
 } // namespace tazu::refhost
+
+#endif

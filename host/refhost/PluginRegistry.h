@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_PLUGINREGISTRY_H
+#define TAZU_REFHOST_PLUGINREGISTRY_H
 
 #include "refhost/PluginLibrary.h"
 #include "refhost/TransferDocument.h"
@@ -34,3 +35,5 @@ private:
 };
 
 } // namespace tazu::refhost
+
+#endif

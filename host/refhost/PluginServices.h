@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_PLUGINSERVICES_H
+#define TAZU_REFHOST_PLUGINSERVICES_H
 
 #include "refhost/PluginLibrary.h"
 #include "tazu/plugin2/iface/IMorvelDataProcessingService.h"
@@ -42,3 +43,5 @@ private:
 };
 
 } // namespace tazu::refhost
+
+#endif

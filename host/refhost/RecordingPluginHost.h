@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_RECORDINGPLUGINHOST_H
+#define TAZU_REFHOST_RECORDINGPLUGINHOST_H
 
 #include "refhost/PluginRecord.h"
 #include "tazu/plugin2/iface/IPluginHost.h"
@@ -22,3 +23,5 @@ private:
 };
 
 } // namespace tazu::refhost
+
+#endif

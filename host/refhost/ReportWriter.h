@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_REPORTWRITER_H
+#define TAZU_REFHOST_REPORTWRITER_H
 
 #include "refhost/DocumentResult.h"
 
@@ -34,3 +35,5 @@ public:
 std::string readableText(const std::string& text);
 
 } // namespace tazu::refhost
+
+#endif

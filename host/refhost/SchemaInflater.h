@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_SCHEMAINFLATER_H
+#define TAZU_REFHOST_SCHEMAINFLATER_H
 
 #include <cstdint>
 #include <string>
@@ -20,3 +21,5 @@ bool inflateSchema(const unsigned char* stream, std::uint32_t compressedLength, 
 std::vector<std::string> schemaLocations(const std::string& xsd);
 
 } // namespace tazu::refhost
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_TRANSFERDOCUMENT_H
+#define TAZU_REFHOST_TRANSFERDOCUMENT_H
 
 #include <cstddef>
 #include <string>
@@ -32,3 +33,5 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
 inline constexpr std::size_t kMaxTransferDocumentSize = 256u * 1024u * 1024u;
 
 } // namespace tazu::refhost
+
+#endif

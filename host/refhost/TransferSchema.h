@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_TRANSFERSCHEMA_H
+#define TAZU_REFHOST_TRANSFERSCHEMA_H
 
 #include "tazu/plugin2/iface/ISchemaResolverService.h"
 
@@ -67,3 +68,5 @@ const std::string* hostBaseSchema(const std::string& name);
 std::string schemaFileName(const std::string& location);
 
 } // namespace tazu::refhost
+
+#endif

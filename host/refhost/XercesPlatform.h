@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_XERCESPLATFORM_H
+#define TAZU_REFHOST_XERCESPLATFORM_H
 
 namespace tazu::refhost {
 
@@ -13,3 +14,5 @@ public:
 };
 
 } // namespace tazu::refhost
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_REFHOST_XERCESTEXT_H
+#define TAZU_REFHOST_XERCESTEXT_H
 
 #include <xercesc/util/TransService.hpp>
 
@@ -15,3 +16,5 @@ inline std::string toUtf8(const XMLCh* text) {
 }
 
 } // namespace tazu::refhost
+
+#endif

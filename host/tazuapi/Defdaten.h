@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_DEFDATEN_H
+#define TAZU_TAZUAPI_DEFDATEN_H
 
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "tazuapi/DefdatenTable.h"
@@ -38,3 +39,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

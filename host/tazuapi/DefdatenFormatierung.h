@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_DEFDATENFORMATIERUNG_H
+#define TAZU_TAZUAPI_DEFDATENFORMATIERUNG_H
 
 #include "tazu/plugin2/iface/IDefdatenFormatierung.h"
 #include "tazuapi/DefdatenTable.h"
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

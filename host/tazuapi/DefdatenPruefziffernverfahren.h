@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_DEFDATENPRUEFZIFFERNVERFAHREN_H
+#define TAZU_TAZUAPI_DEFDATENPRUEFZIFFERNVERFAHREN_H
 
 #include "tazu/plugin2/iface/IDefdatenPruefziffernverfahren.h"
 #include "tazuapi/DefdatenTable.h"
@@ -23,3 +24,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

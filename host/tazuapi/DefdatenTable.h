@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_DEFDATENTABLE_H
+#define TAZU_TAZUAPI_DEFDATENTABLE_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -67,3 +68,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

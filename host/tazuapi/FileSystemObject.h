@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_FILESYSTEMOBJECT_H
+#define TAZU_TAZUAPI_FILESYSTEMOBJECT_H
 
 #include "tazu/plugin2/iface/IFileSystemObject.h"
 
@@ -28,3 +29,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_FINDING_H
+#define TAZU_TAZUAPI_FINDING_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 #include "tazuapi/ResultEntry.h"
@@ -22,3 +23,5 @@ struct TAZU_IFACE_API Finding {
 };
 
 } // namespace tazu::host
+
+#endif

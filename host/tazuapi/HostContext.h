@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_HOSTCONTEXT_H
+#define TAZU_TAZUAPI_HOSTCONTEXT_H
 
 #include "tazu/plugin2/iface/IHostContext.h"
 
@@ -26,3 +27,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

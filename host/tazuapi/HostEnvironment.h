@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_HOSTENVIRONMENT_H
+#define TAZU_TAZUAPI_HOSTENVIRONMENT_H
 
 #include "tazuapi/HostContext.h"
 #include "tazuapi/HostLogger.h"
@@ -49,3 +50,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_HOSTFACTORYTABLE_H
+#define TAZU_TAZUAPI_HOSTFACTORYTABLE_H
 
 #include "tazu/plugin2/iface/HostFactories.h"
 
@@ -15,3 +16,5 @@ public:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_HOSTLOGGER_H
+#define TAZU_TAZUAPI_HOSTLOGGER_H
 
 #include "tazu/plugin2/iface/IHostLogger.h"
 
@@ -48,3 +49,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

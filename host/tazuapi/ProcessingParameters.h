@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_PROCESSINGPARAMETERS_H
+#define TAZU_TAZUAPI_PROCESSINGPARAMETERS_H
 
 #include "tazu/plugin2/iface/IProcessingParameters.h"
 #include "tazuapi/TransferHeader.h"
@@ -50,3 +51,5 @@ public:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_PROCESSINGREQUEST_H
+#define TAZU_TAZUAPI_PROCESSINGREQUEST_H
 
 #include "tazu/plugin2/iface/IProcessingRequest.h"
 #include "tazuapi/ProcessingParameters.h"
@@ -50,3 +51,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

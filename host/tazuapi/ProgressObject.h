@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_PROGRESSOBJECT_H
+#define TAZU_TAZUAPI_PROGRESSOBJECT_H
 
 #include "tazu/plugin2/iface/IProgress.h"
 
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_REPLACEFILE_H
+#define TAZU_TAZUAPI_REPLACEFILE_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -20,3 +21,5 @@ TAZU_IFACE_API bool replaceFile(const std::string& path,
 TAZU_IFACE_API bool replaceFileWith(const std::string& path, const std::string& content, std::string& error);
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_RESULTCOLLECTOR_H
+#define TAZU_TAZUAPI_RESULTCOLLECTOR_H
 
 #include "tazu/plugin2/iface/IResultCollector.h"
 #include "tazuapi/Finding.h"
@@ -39,3 +40,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_RESULTENTRY_H
+#define TAZU_TAZUAPI_RESULTENTRY_H
 
 #include "tazu/plugin2/iface/IResultEntry.h"
 
@@ -53,3 +54,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

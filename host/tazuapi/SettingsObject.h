@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_SETTINGSOBJECT_H
+#define TAZU_TAZUAPI_SETTINGSOBJECT_H
 
 #include "tazu/plugin2/iface/ISettingsObject.h"
 
@@ -35,3 +36,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_TRANSFERHEADER_H
+#define TAZU_TAZUAPI_TRANSFERHEADER_H
 
 #include "tazu/plugin2/iface/ITransferHeader.h"
 
@@ -29,3 +30,5 @@ private:
 };
 
 } // namespace tazu::host
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_TAZUAPI_TRANSFERINFO_H
+#define TAZU_TAZUAPI_TRANSFERINFO_H
 
 #include "tazu/plugin2/iface/ITransferInfo.h"
 
@@ -30,3 +31,5 @@ public:
 };
 
 } // namespace tazu::host
+
+#endif

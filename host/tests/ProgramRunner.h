@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_HOST_TESTS_PROGRAMRUNNER_H
+#define TAZU_HOST_TESTS_PROGRAMRUNNER_H
 
 #include <string>
 #include <vector>
@@ -11,3 +12,5 @@ struct ProgramRun {
 };
 
 ProgramRun runTazu(const std::vector<std::string>& args);
+
+#endif

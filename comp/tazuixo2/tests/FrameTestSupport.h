@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_TESTS_FRAMETESTSUPPORT_H
+#define TAZU_IXO2_TESTS_FRAMETESTSUPPORT_H
 
 #include "tazu/plugin2/iface/IHostLogger.h"
 #include "tazuapi/HostEnvironment.h"
@@ -55,3 +56,5 @@ std::unique_ptr<tazu::host::ProcessingRequest> loadFixture(const std::string& na
                                                            bool exml = true);
 
 } // namespace frametest
+
+#endif

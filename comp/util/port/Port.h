@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_PORT_PORT_H
+#define TAZU_UTIL_PORT_PORT_H
 
 // The one place where the utility library talks to the operating system.
 // Everything above it uses these functions only.
@@ -44,3 +45,5 @@ bool convertCharset(const std::string& from, const std::string& to, const std::s
                     std::string& out, char replacement, std::size_t& replaced);
 
 } // namespace tazu::util::port
+
+#endif

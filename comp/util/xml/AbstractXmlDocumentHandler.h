@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_ABSTRACTXMLDOCUMENTHANDLER_H
+#define TAZU_UTIL_XML_ABSTRACTXMLDOCUMENTHANDLER_H
 
 #include <xercesc/framework/XMLDocumentHandler.hpp>
 
@@ -29,3 +30,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

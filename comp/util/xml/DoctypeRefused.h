@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_DOCTYPEREFUSED_H
+#define TAZU_UTIL_XML_DOCTYPEREFUSED_H
 
 #include <stdexcept>
 
@@ -12,3 +13,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_DOCUMENTTOODEEP_H
+#define TAZU_UTIL_XML_DOCUMENTTOODEEP_H
 
 #include <cstddef>
 #include <stdexcept>
@@ -19,3 +20,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

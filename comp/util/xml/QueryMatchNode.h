@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_QUERYMATCHNODE_H
+#define TAZU_UTIL_XML_QUERYMATCHNODE_H
 
 #include <cstdint>
 #include <memory>
@@ -37,3 +38,5 @@ struct QueryMatchNode {
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_QUERYXML_H
+#define TAZU_UTIL_XML_QUERYXML_H
 
 #include <cstddef>
 #include <string>
@@ -39,3 +40,5 @@ std::string readXmlRawValue(const std::string& document, const std::string& path
 std::string readXmlRawValue(const char* data, std::size_t length, const std::string& path);
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_SCOPEDADVDOCHANDLER_H
+#define TAZU_UTIL_XML_SCOPEDADVDOCHANDLER_H
 
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
@@ -20,3 +21,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

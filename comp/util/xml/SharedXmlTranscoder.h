@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_SHAREDXMLTRANSCODER_H
+#define TAZU_UTIL_XML_SHAREDXMLTRANSCODER_H
 
 #include <memory>
 #include <string>
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

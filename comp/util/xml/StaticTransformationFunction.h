@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_STATICTRANSFORMATIONFUNCTION_H
+#define TAZU_UTIL_XML_STATICTRANSFORMATIONFUNCTION_H
 
 #include <string>
 #include <utility>
@@ -18,3 +19,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_WRONGENCODINGEXCEPTION_H
+#define TAZU_UTIL_XML_WRONGENCODINGEXCEPTION_H
 
 #include <stdexcept>
 #include <string>
@@ -12,3 +13,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

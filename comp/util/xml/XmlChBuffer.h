@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLCHBUFFER_H
+#define TAZU_UTIL_XML_XMLCHBUFFER_H
 
 #include <memory>
 
@@ -21,3 +22,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLENCODINGHANDLER_H
+#define TAZU_UTIL_XML_XMLENCODINGHANDLER_H
 
 #include <string>
 
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLNODERESULT_H
+#define TAZU_UTIL_XML_XMLNODERESULT_H
 
 #include <cstddef>
 #include <map>
@@ -40,3 +41,5 @@ struct XmlNodeResult {
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLOCCURRENCELISTENER_H
+#define TAZU_UTIL_XML_XMLOCCURRENCELISTENER_H
 
 #include <cstddef>
 
@@ -32,3 +33,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

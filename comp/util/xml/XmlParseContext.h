@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLPARSECONTEXT_H
+#define TAZU_UTIL_XML_XMLPARSECONTEXT_H
 
 #include <memory>
 #include <string>
@@ -50,3 +51,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLPARSECONTEXTHOLDER_H
+#define TAZU_UTIL_XML_XMLPARSECONTEXTHOLDER_H
 
 #include <memory>
 
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLPASS_H
+#define TAZU_UTIL_XML_XMLPASS_H
 
 #include <cstddef>
 #include <string>
@@ -19,3 +20,5 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
                         XmlOccurrenceListener* listener = nullptr);
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLPATH_H
+#define TAZU_UTIL_XML_XMLPATH_H
 
 #include <cstdint>
 #include <string>
@@ -49,3 +50,5 @@ private:
 XmlPath operator+(const XmlPath& first, const XmlPath& second);
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLQUERY_H
+#define TAZU_UTIL_XML_XMLQUERY_H
 
 #include <cstddef>
 #include <cstdint>
@@ -34,3 +35,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

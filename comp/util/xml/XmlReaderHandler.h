@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLREADERHANDLER_H
+#define TAZU_UTIL_XML_XMLREADERHANDLER_H
 
 #include <cstddef>
 #include <functional>
@@ -118,3 +119,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLRESULTSET_H
+#define TAZU_UTIL_XML_XMLRESULTSET_H
 
 #include <cstddef>
 #include <cstdint>
@@ -87,3 +88,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

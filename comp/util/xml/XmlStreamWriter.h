@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLSTREAMWRITER_H
+#define TAZU_UTIL_XML_XMLSTREAMWRITER_H
 
 #include <cstddef>
 #include <cstdint>
@@ -80,3 +81,5 @@ private:
 };
 
 } // namespace tazu::util::xml
+
+#endif

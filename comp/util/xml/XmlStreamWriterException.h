@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLSTREAMWRITEREXCEPTION_H
+#define TAZU_UTIL_XML_XMLSTREAMWRITEREXCEPTION_H
 
 #include <stdexcept>
 #include <string>
@@ -11,3 +12,5 @@ public:
 };
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLTRANSCODING_H
+#define TAZU_UTIL_XML_XMLTRANSCODING_H
 
 // The small pieces through which the XML reading talks to the Xerces
 // transcoding service. The Xerces platform is initialised by the host.
@@ -28,3 +29,5 @@ XmlChBuffer transcodeFromString(const char* bytes, std::size_t length,
 XmlChBuffer transcodeFromString(const std::string& text, const SharedXmlTranscoder& transcoder);
 
 } // namespace tazu::util::xml
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_UTIL_XML_XMLTRANSFORMATIONS_H
+#define TAZU_UTIL_XML_XMLTRANSFORMATIONS_H
 
 #include <cstddef>
 #include <memory>
@@ -45,3 +46,5 @@ std::string transformXml(const char* data, std::size_t length, const std::string
 std::string transformXml(const char* data, std::size_t length, XmlTransformations& transformations);
 
 } // namespace tazu::util::xml
+
+#endif

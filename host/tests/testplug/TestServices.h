@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_HOST_TESTS_TESTPLUG_TESTSERVICES_H
+#define TAZU_HOST_TESTS_TESTPLUG_TESTSERVICES_H
 
 #include "TestTransferReader.h"
 #include "tazu/plugin2/iface/IMorvelDataProcessingService.h"
@@ -85,3 +86,5 @@ public:
 };
 
 } // namespace testplug
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_HOST_TESTS_TESTPLUG_TESTTRANSFERREADER_H
+#define TAZU_HOST_TESTS_TESTPLUG_TESTTRANSFERREADER_H
 
 #include <map>
 #include <string>
@@ -27,3 +28,5 @@ struct TestBlock {
 bool readTestTransfer(const std::string& xml, std::vector<TestBlock>& blocks, std::string& error);
 
 } // namespace testplug
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_IXO2_TESTS_PROBE_PROBEDATENART_H
+#define TAZU_IXO2_TESTS_PROBE_PROBEDATENART_H
 
 // A small hand-written data type ("Probe", version 1) that exercises the
 // frame end to end: a meta model with a repeating container, an index
@@ -42,3 +43,5 @@ public:
 };
 
 } // namespace tazu_probe_1
+
+#endif

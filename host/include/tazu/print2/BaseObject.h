@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_BASEOBJECT_H
+#define TAZU_PRINT2_BASEOBJECT_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -40,3 +41,5 @@ template <class T>
 using Ptr = boost::intrusive_ptr<T>;
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_DATAFIELD_H
+#define TAZU_PRINT2_DATAFIELD_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/PrintApi.h"
@@ -44,3 +45,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

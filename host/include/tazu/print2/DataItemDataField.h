@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_DATAITEMDATAFIELD_H
+#define TAZU_PRINT2_DATAITEMDATAFIELD_H
 
 #include "tazu/print2/DataField.h"
 #include "tazu/print2/DataItemPropertySet.h"
@@ -22,3 +23,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_DATAITEMPROPERTYSET_H
+#define TAZU_PRINT2_DATAITEMPROPERTYSET_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -46,3 +47,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_DATASETSERVICETAZUDATAIMPL_H
+#define TAZU_PRINT2_DATASETSERVICETAZUDATAIMPL_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/DataField.h"
@@ -31,3 +32,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

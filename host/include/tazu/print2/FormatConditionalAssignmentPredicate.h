@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_FORMATCONDITIONALASSIGNMENTPREDICATE_H
+#define TAZU_PRINT2_FORMATCONDITIONALASSIGNMENTPREDICATE_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/FormatState.h"
@@ -27,3 +28,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

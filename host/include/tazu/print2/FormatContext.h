@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_FORMATCONTEXT_H
+#define TAZU_PRINT2_FORMATCONTEXT_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/FormatStateVariables.h"
@@ -25,3 +26,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

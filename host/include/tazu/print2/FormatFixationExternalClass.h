@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_FORMATFIXATIONEXTERNALCLASS_H
+#define TAZU_PRINT2_FORMATFIXATIONEXTERNALCLASS_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/DataSetServiceTAZUDataImpl.h"
@@ -33,3 +34,5 @@ protected:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_FORMATSTATE_H
+#define TAZU_PRINT2_FORMATSTATE_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/FormatStateVariables.h"
@@ -47,3 +48,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

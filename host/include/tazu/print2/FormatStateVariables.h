@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_FORMATSTATEVARIABLES_H
+#define TAZU_PRINT2_FORMATSTATEVARIABLES_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/PrintApi.h"
@@ -40,3 +41,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

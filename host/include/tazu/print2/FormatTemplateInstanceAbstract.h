@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_FORMATTEMPLATEINSTANCEABSTRACT_H
+#define TAZU_PRINT2_FORMATTEMPLATEINSTANCEABSTRACT_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -23,3 +24,5 @@ public:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_IPRINTDATEN_H
+#define TAZU_PRINT2_IPRINTDATEN_H
 
 #include "tazu/print2/IPrintDatenIterator.h"
 #include "tazu/print2/IPrintIdentifier.h"
@@ -53,3 +54,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

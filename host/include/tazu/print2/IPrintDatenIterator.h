@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_IPRINTDATENITERATOR_H
+#define TAZU_PRINT2_IPRINTDATENITERATOR_H
 
 #include "tazu/print2/IPrintIdentifier.h"
 #include "tazu/print2/PrintApi.h"
@@ -20,3 +21,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

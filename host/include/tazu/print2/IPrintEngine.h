@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_IPRINTENGINE_H
+#define TAZU_PRINT2_IPRINTENGINE_H
 
 #include "tazu/print2/IPrintDaten.h"
 #include "tazu/print2/ObjectFactory.h"
@@ -31,3 +32,5 @@ public:
 };
 
 } // namespace tazu::print2
+
+#endif

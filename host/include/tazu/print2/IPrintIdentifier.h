@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_IPRINTIDENTIFIER_H
+#define TAZU_PRINT2_IPRINTIDENTIFIER_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -22,3 +23,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

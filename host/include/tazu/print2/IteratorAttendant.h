@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_ITERATORATTENDANT_H
+#define TAZU_PRINT2_ITERATORATTENDANT_H
 
 #include "tazu/print2/DataField.h"
 #include "tazu/print2/FormatContext.h"
@@ -48,3 +49,5 @@ public:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_OBJECTFACTORY_H
+#define TAZU_PRINT2_OBJECTFACTORY_H
 
 #include "tazu/print2/BaseObject.h"
 #include "tazu/print2/PrintApi.h"
@@ -50,3 +51,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

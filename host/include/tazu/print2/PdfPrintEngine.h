@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_PDFPRINTENGINE_H
+#define TAZU_PRINT2_PDFPRINTENGINE_H
 
 #include "tazu/print2/IPrintEngine.h"
 #include "tazu/print2/PrintApi.h"
@@ -70,3 +71,5 @@ struct PdfPrintEngineOptions {
 TAZU_PRINT_API std::unique_ptr<IPrintEngine> createPdfPrintEngine(const PdfPrintEngineOptions& options = {});
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_PRINTEXCEPTION_H
+#define TAZU_PRINT2_PRINTEXCEPTION_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -26,3 +27,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_PRINTNAMES_H
+#define TAZU_PRINT2_PRINTNAMES_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -48,3 +49,5 @@ TAZU_PRINT_API void PrintUtil_splitStringX(const std::string& text, const std::s
                                            std::vector<std::string>& out);
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PRINT2_SIMPLYTYPEDMAP_H
+#define TAZU_PRINT2_SIMPLYTYPEDMAP_H
 
 #include "tazu/print2/PrintApi.h"
 
@@ -24,3 +25,5 @@ private:
 };
 
 } // namespace tazu::print2
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_HOSTFACTORIES_H
+#define TAZU_PLUGIN2_IFACE_HOSTFACTORIES_H
 
 #include "tazu/plugin2/iface/IFileSystemObject.h"
 #include "tazu/plugin2/iface/IHostContext.h"
@@ -39,3 +40,5 @@ Factory getFactory(int id) {
 }
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IDEFDATEN_H
+#define TAZU_PLUGIN2_IFACE_IDEFDATEN_H
 
 #include "tazu/plugin2/iface/IDefdatenFormatierung.h"
 #include "tazu/plugin2/iface/IDefdatenPruefziffernverfahren.h"
@@ -59,3 +60,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

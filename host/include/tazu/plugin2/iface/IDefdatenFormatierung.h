@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IDEFDATENFORMATIERUNG_H
+#define TAZU_PLUGIN2_IFACE_IDEFDATENFORMATIERUNG_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -23,3 +24,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IFILESYSTEMOBJECT_H
+#define TAZU_PLUGIN2_IFACE_IFILESYSTEMOBJECT_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -28,3 +29,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IHOSTCONTEXT_H
+#define TAZU_PLUGIN2_IFACE_IHOSTCONTEXT_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -13,3 +14,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

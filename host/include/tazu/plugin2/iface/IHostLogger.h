@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IHOSTLOGGER_H
+#define TAZU_PLUGIN2_IFACE_IHOSTLOGGER_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -21,3 +22,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

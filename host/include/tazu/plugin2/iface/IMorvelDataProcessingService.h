@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IMORVELDATAPROCESSINGSERVICE_H
+#define TAZU_PLUGIN2_IFACE_IMORVELDATAPROCESSINGSERVICE_H
 
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "tazu/plugin2/iface/IHostContext.h"
@@ -36,3 +37,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

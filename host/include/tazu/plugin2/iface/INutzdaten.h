@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_INUTZDATEN_H
+#define TAZU_PLUGIN2_IFACE_INUTZDATEN_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -15,3 +16,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

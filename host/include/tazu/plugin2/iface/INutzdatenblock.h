@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_INUTZDATENBLOCK_H
+#define TAZU_PLUGIN2_IFACE_INUTZDATENBLOCK_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -17,3 +18,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

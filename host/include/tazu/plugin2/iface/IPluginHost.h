@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IPLUGINHOST_H
+#define TAZU_PLUGIN2_IFACE_IPLUGINHOST_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -33,3 +34,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IPROCESSINGPARAMETERS_H
+#define TAZU_PLUGIN2_IFACE_IPROCESSINGPARAMETERS_H
 
 #include "tazu/plugin2/iface/ITransferHeader.h"
 #include "tazu/plugin2/iface/ITransferInfo.h"
@@ -44,3 +45,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

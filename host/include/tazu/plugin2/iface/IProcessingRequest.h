@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IPROCESSINGREQUEST_H
+#define TAZU_PLUGIN2_IFACE_IPROCESSINGREQUEST_H
 
 #include "tazu/plugin2/iface/INutzdaten.h"
 #include "tazu/plugin2/iface/IProcessingParameters.h"
@@ -30,3 +31,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

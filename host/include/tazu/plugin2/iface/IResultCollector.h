@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_IRESULTCOLLECTOR_H
+#define TAZU_PLUGIN2_IFACE_IRESULTCOLLECTOR_H
 
 #include "tazu/plugin2/iface/IResultEntry.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
@@ -36,3 +37,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_ISCHEMARESOLVERSERVICE_H
+#define TAZU_PLUGIN2_IFACE_ISCHEMARESOLVERSERVICE_H
 
 #include "tazu/plugin2/iface/IHostContext.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
@@ -29,3 +30,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_ISELECTLISTSERVICE_H
+#define TAZU_PLUGIN2_IFACE_ISELECTLISTSERVICE_H
 
 #include "tazu/plugin2/iface/IHostContext.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
@@ -22,3 +23,5 @@ public:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_ISETTINGSOBJECT_H
+#define TAZU_PLUGIN2_IFACE_ISETTINGSOBJECT_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -32,3 +33,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_ITRANSFERHEADER_H
+#define TAZU_PLUGIN2_IFACE_ITRANSFERHEADER_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -20,3 +21,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_ITRANSFERINFO_H
+#define TAZU_PLUGIN2_IFACE_ITRANSFERINFO_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
 
@@ -26,3 +27,5 @@ protected:
 };
 
 } // namespace tazu::plugin2::iface
+
+#endif

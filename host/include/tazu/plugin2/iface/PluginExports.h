@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_PLUGINEXPORTS_H
+#define TAZU_PLUGIN2_IFACE_PLUGINEXPORTS_H
 
 #include "tazu/plugin2/iface/IHostContext.h"
 #include "tazu/plugin2/iface/IMorvelDataProcessingService.h"
@@ -32,3 +33,5 @@ using SchemaResolverGetter = ISchemaResolverService* (*)(IHostContext* context);
 using SelectListGetter = ISelectListService* (*)(IHostContext* context);
 
 } // namespace tazu::plugin2::iface
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef TAZU_PLUGIN2_IFACE_XMLNAMESPACES_H
+#define TAZU_PLUGIN2_IFACE_XMLNAMESPACES_H
 
 namespace tazu::plugin2::iface {
 
@@ -10,3 +11,5 @@ inline constexpr const char* kTransferNamespace = "http://tazu.example/morvel/sc
 inline constexpr const char* kAuswahlListenNamespace = "http://tazu.example/schnittstelle/TazuGetAuswahlListen";
 
 } // namespace tazu::plugin2::iface
+
+#endif
