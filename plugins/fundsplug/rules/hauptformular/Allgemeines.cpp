@@ -1,11 +1,49 @@
 // The general statements of form InvSt 1: names, the legal representative
 // and the options and determinations every declaration states.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
+
+namespace {
+
+// The rows of this file's mandatory statements, in the order of the bodies below.
+const Pflichtangabe kAllgemeines[] = {
+    {"/InvSt1/Allgemeines/Regel_9", "Bezeichnung", "10009",
+     "Die Bezeichnung des Spezial-Investmentfonds / des Altersvorsorgevermögenfonds / der Anteilklasse muss angegeben "
+     "werden.",
+     nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_10", "Bezeichnung_Vertreter", "10010",
+     "Der gesetzliche Vertreter muss angegeben werden.", nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_13", "TO", "10013",
+     "Es muss eine Aussage zur Ausübung der Transparenzoption getroffen werden.", nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_14", "WR_P33Abs1", "10014",
+     "Es muss eine Aussage zur Ausübung des Wahlrechts zum Steuerabzug getroffen werden.", nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_16", "ErmittlungAbsetzungsbetraege", "10016",
+     "Es muss eine Aussage zur Ermittlung der Absetzungsbeträge getroffen werden.", nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_17", "KStErklaerung", "10017",
+     "Es muss eine Aussage zur Abgabe einer Körperschaftsteuererklärung getroffen werden.", nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_18", "AktiengewinnErmittelt", "10018",
+     "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Aktiengewinns für alle Anleger getroffen "
+     "werden.",
+     nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_19", "AbkommensgewinnErmittelt", "10019",
+     "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Abkommensgewinns für alle Anleger getroffen "
+     "werden.",
+     nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_20", "TFG", "10020",
+     "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Teilfreistellungsgewinns für alle Anleger "
+     "getroffen werden.",
+     nullptr, nullptr},
+    {"/InvSt1/Allgemeines/Regel_800", "GewStErklaerung", "10800",
+     "Es muss eine Aussage zur Abgabe einer Gewerbesteuererklärung getroffen werden.", nullptr, nullptr},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_8(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -21,55 +59,24 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_8(MainValidatorController& ctrl, c
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_9(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_9(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_9", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference bezeichnung = relativeRef("Bezeichnung", {1, 1, 1});
-    const ReferenceList bezeichnungListe{bezeichnung};
-    frame.reportWhere(
-        "Bezeichnung", "10009",
-        "Die Bezeichnung des Spezial-Investmentfonds / des Altersvorsorgevermögenfonds / der Anteilklasse muss angegeben werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, bezeichnungListe));
-        });
+    pruefePflichtangabe(ctrl, kAllgemeines[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_10(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_10(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_10", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference bezeichnungVertreter = relativeRef("Bezeichnung_Vertreter", {1, 1, 1});
-    const ReferenceList bezeichnungVertreterListe{bezeichnungVertreter};
-    frame.reportWhere("Bezeichnung_Vertreter", "10010", "Der gesetzliche Vertreter muss angegeben werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, bezeichnungVertreterListe));
-                      });
+    pruefePflichtangabe(ctrl, kAllgemeines[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_13(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_13(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_13", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference to = relativeRef("TO", {1, 1, 1});
-    const ReferenceList toListe{to};
-    frame.reportWhere("TO", "10013", "Es muss eine Aussage zur Ausübung der Transparenzoption getroffen werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, toListe));
-                      });
+    pruefePflichtangabe(ctrl, kAllgemeines[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_14(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_14(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_14", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference wrp33Abs1 = relativeRef("WR_P33Abs1", {1, 1, 1});
-    const ReferenceList wrp33Abs1Liste{wrp33Abs1};
-    frame.reportWhere("WR_P33Abs1", "10014",
-                      "Es muss eine Aussage zur Ausübung des Wahlrechts zum Steuerabzug getroffen werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, wrp33Abs1Liste));
-                      });
+    pruefePflichtangabe(ctrl, kAllgemeines[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_15(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -104,72 +111,29 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_15a(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_16(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_16(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_16", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
-    const ReferenceList ermittlungAbsetzungsbetraegeListe{ermittlungAbsetzungsbetraege};
-    frame.reportWhere("ErmittlungAbsetzungsbetraege", "10016",
-                      "Es muss eine Aussage zur Ermittlung der Absetzungsbeträge getroffen werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, ermittlungAbsetzungsbetraegeListe));
-                      });
+    pruefePflichtangabe(ctrl, kAllgemeines[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_17(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_17(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_17", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference kStErklaerung = relativeRef("KStErklaerung", {1, 1, 1});
-    const ReferenceList kStErklaerungListe{kStErklaerung};
-    frame.reportWhere("KStErklaerung", "10017",
-                      "Es muss eine Aussage zur Abgabe einer Körperschaftsteuererklärung getroffen werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, kStErklaerungListe));
-                      });
+    pruefePflichtangabe(ctrl, kAllgemeines[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_18(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_18(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_18", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference aktiengewinnErmittelt = relativeRef("AktiengewinnErmittelt", {1, 1, 1});
-    const ReferenceList aktiengewinnErmitteltListe{aktiengewinnErmittelt};
-    frame.reportWhere(
-        "AktiengewinnErmittelt", "10018",
-        "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Aktiengewinns für alle Anleger getroffen werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, aktiengewinnErmitteltListe));
-        });
+    pruefePflichtangabe(ctrl, kAllgemeines[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_19(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_19(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_19", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltListe{abkommensgewinnErmittelt};
-    frame.reportWhere(
-        "AbkommensgewinnErmittelt", "10019",
-        "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Abkommensgewinns für alle Anleger getroffen werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, abkommensgewinnErmitteltListe));
-        });
+    pruefePflichtangabe(ctrl, kAllgemeines[7]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_20(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_20(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_20", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference tfg = relativeRef("TFG", {1, 1, 1});
-    const ReferenceList tfgListe{tfg};
-    frame.reportWhere(
-        "TFG", "10020",
-        "Es muss eine Aussage zur Ermittlung und Bekanntmachung des Fonds-Teilfreistellungsgewinns für alle Anleger getroffen werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, tfgListe));
-        });
+    pruefePflichtangabe(ctrl, kAllgemeines[8]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -192,17 +156,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_800(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_800(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_800", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference gewStErklaerung = relativeRef("GewStErklaerung", {1, 1, 1});
-    const ReferenceList gewStErklaerungListe{gewStErklaerung};
-    frame.reportWhere("GewStErklaerung", "10800",
-                      "Es muss eine Aussage zur Abgabe einer Gewerbesteuererklärung getroffen werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, gewStErklaerungListe));
-                      });
+    pruefePflichtangabe(ctrl, kAllgemeines[9]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -2,24 +2,33 @@
 // the conditions or by merger, against the distribution block.
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_76(MainValidatorController& ctrl, const Indizes& indexes) const
+namespace {
+
+// The rows of this file's mandatory statements, in the order of the bodies below.
+const Pflichtangabe kRueckgabeWegfall[] = {
+    {"/InvSt1/Ertragsverw/Regel_76", "Rueckgabe", "10076",
+     "Es muss eine Aussage darüber getroffen werden, ob von Anlegern Spezial-Investmentanteile im Geschäftsjahr "
+     "veräußert wurden.",
+     nullptr, nullptr},
+    {"/InvSt1/Ertragsverw/Regel_248", "Rueckgabe_nachGJ", "10248",
+     "Es muss eine Aussage darüber getroffen werden, ob Anleger nach Ablauf des Geschäftsjahres aber vor der "
+     "Auszahlung der Ausschüttung für das Geschäftsjahr Spezial-Investmentanteile veräußert haben.",
+     "Schlussausschuettung", "1"},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_76(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_76", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference rueckgabe = relativeRef("Rueckgabe", {1, 1, 1});
-    const ReferenceList rueckgabeListe{rueckgabe};
-    frame.reportWhere(
-        "Rueckgabe", "10076",
-        "Es muss eine Aussage darüber getroffen werden, ob von Anlegern Spezial-Investmentanteile im Geschäftsjahr veräußert wurden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, rueckgabeListe));
-        });
+    pruefePflichtangabe(ctrl, kRueckgabeWegfall[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_239(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -42,22 +51,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_239(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_248(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_248(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_248", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference rueckgabeNachGJ = relativeRef("Rueckgabe_nachGJ", {1, 1, 1});
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList rueckgabeNachGJListe{rueckgabeNachGJ};
-    frame.reportWhere(
-        "Rueckgabe_nachGJ", "10248",
-        "Es muss eine Aussage darüber getroffen werden, ob Anleger nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr Spezial-Investmentanteile veräußert haben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
-                   holds(ctrl.allAbsent(s, rueckgabeNachGJListe));
-        });
+    pruefePflichtangabe(ctrl, kRueckgabeWegfall[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_248a(MainValidatorController& ctrl, const Indizes& indexes) const

@@ -1,41 +1,50 @@
 // The distribution for the fiscal year on form InvSt 1: its statement, its
 // decision and payment dates, the partial distribution and the share counts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_35(MainValidatorController& ctrl, const Indizes& indexes) const
+namespace {
+
+// The rows of this file's mandatory statements, in the order of the bodies below.
+const Pflichtangabe kSchlussausschuettung[] = {
+    {"/InvSt1/Ertragsverw/Regel_35", "Schlussausschuettung", "10035",
+     "Es muss eine Aussage zur Ausschüttung für das Geschäftsjahr getroffen werden.", nullptr, nullptr},
+    {"/InvSt1/Ertragsverw/Regel_37", "Beschluss_0", "10037",
+     "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es ist das "
+     "Datum der Beschlussfassung über diese Ausschüttung anzugeben.",
+     "Schlussausschuettung", "1"},
+    {"/InvSt1/Ertragsverw/Regel_41", "Auszahlung_0", "10041",
+     "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es ist das "
+     "Datum der Auszahlung dieser Ausschüttung anzugeben.",
+     "Schlussausschuettung", "1"},
+    {"/InvSt1/Ertragsverw/Regel_45", "Teilauss", "10045",
+     "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es muss eine "
+     "Aussage zur Teilausschüttung getroffen werden.",
+     "Schlussausschuettung", "1"},
+    {"/InvSt1/Ertragsverw/Regel_46", "Teilauss_Art", "10046",
+     "Es wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr um eine Teilausschüttung handelt. Es "
+     "ist die Art der Teilausschüttung anzugeben.",
+     "Teilauss", "1"},
+    {"/InvSt1/Ertragsverw/Regel_48", "AAntGJE", "10048",
+     "Es müssen die ausgegebenen Anteile zum Ende des Geschäftsjahres angegeben werden.", nullptr, nullptr},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_35(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_35", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    frame.reportWhere("Schlussausschuettung", "10035",
-                      "Es muss eine Aussage zur Ausschüttung für das Geschäftsjahr getroffen werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, schlussausschuettungListe));
-                      });
+    pruefePflichtangabe(ctrl, kSchlussausschuettung[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_37(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_37(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_37", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList beschluss0Liste{beschluss0};
-    frame.reportWhere(
-        "Beschluss_0", "10037",
-        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es ist das Datum der Beschlussfassung über diese Ausschüttung anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
-                   holds(ctrl.allAbsent(s, beschluss0Liste));
-        });
+    pruefePflichtangabe(ctrl, kSchlussausschuettung[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_38(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -85,22 +94,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_40(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_41(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_41(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_41", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList auszahlung0Liste{auszahlung0};
-    frame.reportWhere(
-        "Auszahlung_0", "10041",
-        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es ist das Datum der Auszahlung dieser Ausschüttung anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
-                   holds(ctrl.allAbsent(s, auszahlung0Liste));
-        });
+    pruefePflichtangabe(ctrl, kSchlussausschuettung[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_42(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -152,40 +148,14 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_44(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_45(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_45(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_45", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList teilaussListe{teilauss};
-    frame.reportWhere(
-        "Teilauss", "10045",
-        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es muss eine Aussage zur Teilausschüttung getroffen werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
-                   holds(ctrl.allAbsent(s, teilaussListe));
-        });
+    pruefePflichtangabe(ctrl, kSchlussausschuettung[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_46(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_46(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_46", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
-    const ReferenceList teilaussListe{teilauss};
-    const ReferenceList teilaussArtListe{teilaussArt};
-    frame.reportWhere(
-        "Teilauss_Art", "10046",
-        "Es wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr um eine Teilausschüttung handelt. Es ist die Art der Teilausschüttung anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "1")) &&
-                   holds(ctrl.allAbsent(s, teilaussArtListe));
-        });
+    pruefePflichtangabe(ctrl, kSchlussausschuettung[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_47(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -205,17 +175,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_47(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_48(MainValidatorController& ctrl, const Indizes& indexes) const
+void R_tazu_invstg51feststellung_4::mvk_Regel_48(MainValidatorController& ctrl, const Indizes&) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_48", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference aAntGJE = relativeRef("AAntGJE", {1, 1, 1});
-    const ReferenceList aAntGJEListe{aAntGJE};
-    frame.reportWhere("AAntGJE", "10048",
-                      "Es müssen die ausgegebenen Anteile zum Ende des Geschäftsjahres angegeben werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, aAntGJEListe));
-                      });
+    pruefePflichtangabe(ctrl, kSchlussausschuettung[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_75(MainValidatorController& ctrl, const Indizes& indexes) const
