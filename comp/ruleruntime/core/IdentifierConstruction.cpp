@@ -45,11 +45,17 @@ int resolveBound(const LayerSpec& layer, const IterationState& state, std::size_
 
 }  // namespace
 
-RtInternalIdentifier identifierOf(const FieldReference& reference, const IterationState& state0) {
+RtInternalIdentifier identifierOf(const FieldReference& reference, const IterationState& state) {
+    RtInternalIdentifier id;
+    identifierInto(reference, state, id);
+    return id;
+}
+
+void identifierInto(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     const int usb = resolveBound(reference.getFirstLayer(), state, 0);
-    std::vector<int> indexes;
+    std::vector<int>& indexes = out.refill(reference.getPath(), usb, reference.getDisplayVariant());
     indexes.reserve(reference.getLayers().size());
     bool semantic = false;
     for (std::size_t p = 0; p < reference.getLayers().size(); ++p) {
@@ -57,11 +63,8 @@ RtInternalIdentifier identifierOf(const FieldReference& reference, const Iterati
         semantic = semantic || v == -4;
         indexes.push_back(v);
     }
-    SemanticIndexSpec spec;
-    if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) spec = t->resolve(state);
-    if (semantic && spec.isNone()) spec = SemanticIndexSpec(state.getKey());
-    return RtInternalIdentifier(reference.getPath(), std::move(indexes), usb, reference.getDisplayVariant(),
-                                std::move(spec));
+    if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) out.setSpec(t->resolve(state));
+    if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
 }
 
 }  // namespace morvelrules_48_0

@@ -19,6 +19,9 @@ RtInternalIdentifier identifierAt(const std::string& path, const IterationState&
 // The identifier a reference names at a state; every layer must be fixed
 // (std::runtime_error otherwise).
 RtInternalIdentifier identifierOf(const FieldReference& reference, const IterationState& state);
+// The same into an identifier whose storage is reused: the value reads of
+// the rules resolve their references at every position.
+void identifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out);
 
 }  // namespace morvelrules_48_0
 

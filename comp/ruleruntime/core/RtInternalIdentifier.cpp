@@ -36,6 +36,15 @@ RtInternalIdentifier RtInternalIdentifier::fromUsbAndIndexes(std::string path, c
                                 std::move(spec));
 }
 
+std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
+    if (path != newPath) path.assign(newPath);
+    usb = newUsb;
+    if (displayVariant != newVariant) displayVariant.assign(newVariant);
+    if (!spec.isNone()) spec = SemanticIndexSpec();
+    indexes.clear();
+    return indexes;
+}
+
 std::vector<int> RtInternalIdentifier::getIndexesWithUsb() const {
     std::vector<int> v;
     v.reserve(indexes.size() + 1);

@@ -53,6 +53,11 @@ public:
     void setSpec(SemanticIndexSpec value) { spec = std::move(value); }
     void setPath(std::string value) { path = std::move(value); }
 
+    // Makes the identifier one of another position in place, reusing its
+    // storage: path, Usb number and display variant as given, no semantic
+    // index, and the indexes emptied for the caller to fill.
+    std::vector<int>& refill(const std::string& newPath, int newUsb, const std::string& newVariant);
+
     std::vector<int> getIndexesWithUsb() const;
     RtInternalIdentifier withIndex(std::size_t position, int value) const;
     RtInternalIdentifier* clone() const { return new RtInternalIdentifier(*this); }

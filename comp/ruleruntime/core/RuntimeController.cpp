@@ -13,6 +13,19 @@ namespace morvelrules_48_0 {
 
 namespace pt = boost::posix_time;
 
+namespace {
+
+// The identifier a value read resolves its reference into, one per thread:
+// a read resolves, looks up and lets go of it before it returns, and
+// reusing its storage spares the allocations at every position.
+RtInternalIdentifier& readIdentifier(const IterationState& state, const FieldReference& ref) {
+    thread_local RtInternalIdentifier id;
+    identifierInto(ref, state, id);
+    return id;
+}
+
+}  // namespace
+
 RuntimeController::RuntimeController(IErgebnis* ergebnis, ValidationContext* context, const ValidationLogger* logger,
                                      const ValidierungsModus* modus, const IMetaDataValidierung* meta)
     : meta(meta), ergebnis(ergebnis), logger(logger), modus(modus), context(context),
@@ -38,6 +51,14 @@ const IFormatDefinition* RuntimeController::formatOf(const std::string& path) co
     return meta != nullptr ? meta->getFormatDefinition(path) : nullptr;
 }
 
+long RuntimeController::vzJahrOfRun() const {
+    if (!vzJahrRead) {
+        vzJahr = meta != nullptr ? meta->getVZJahr() : 0;
+        vzJahrRead = true;
+    }
+    return vzJahr;
+}
+
 bool RuntimeController::isDefined(const RtInternalIdentifier& id, bool strict) const {
     const bool countParents = strict && (meta == nullptr || !meta->isHModel());
     return context->isResolvedKnown(id, countParents);
@@ -56,7 +77,7 @@ RtInternalIdentifier RuntimeController::resolveFieldReference(const IterationSta
 }
 
 IXOString RuntimeController::getString(const IterationState& state, const FieldReference& ref) const {
-    return getStringAt(resolveFieldReference(state, ref));
+    return getStringAt(readIdentifier(state, ref));
 }
 
 IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
@@ -72,7 +93,7 @@ IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
 }
 
 IXORationalNumber RuntimeController::getNumber(const IterationState& state, const FieldReference& ref) const {
-    return getNumberAt(resolveFieldReference(state, ref));
+    return getNumberAt(readIdentifier(state, ref));
 }
 
 IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
@@ -80,18 +101,28 @@ IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id)
 }
 
 IXODate RuntimeController::getDate(const IterationState& state, const FieldReference& ref) const {
-    return getDateAt(resolveFieldReference(state, ref));
+    return getDateAt(readIdentifier(state, ref));
 }
 
 IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
     const IFormatDefinition* f = formatOf(id.getPath());
     // A field of another format holds no date, whether given or not.
     if (!isDateFormat(f)) return IXODate::noDate();
+    const long vzJahr = vzJahrOfRun();
+    if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
+        // The text getStringAt reads, and the date parsed from it once.
+        if (!isDefined(id, false)) return IXODate(pt::ptime(pt::not_a_date_time), false, true);
+        const StoredValue* v = context->findStoredValue(id);
+        if (v == nullptr || v->getInternal().empty()) return IXODate(pt::ptime(pt::not_a_date_time), true, false);
+        const ParsedDate& parsed = v->dateUnder(f, vzJahr);
+        if (parsed.yearUnknown) return IXODate::undefinedDate();
+        return IXODate(parsed.value, false, false);
+    }
     const IXOString s = getStringAt(id);
     if (s.isEmpty() || s.isUndefined() || s.getText().empty()) {
         return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());
     }
-    const ParsedDate parsed = parseFieldDate(f, s.getText(), meta != nullptr ? meta->getVZJahr() : 0);
+    const ParsedDate parsed = parseFieldDate(f, s.getText(), vzJahr);
     if (parsed.yearUnknown) return IXODate::undefinedDate();
     return IXODate(parsed.value, false, false);
 }

@@ -243,6 +243,9 @@ public:
 
 protected:
     const IFormatDefinition* formatOf(const std::string& path) const;
+    // The data type's year, read from the meta model at the first date
+    // read of the run.
+    long vzJahrOfRun() const;
 
     const IMetaDataValidierung* meta;
     IErgebnis* ergebnis;
@@ -251,6 +254,10 @@ protected:
     ValidationContext* context;
     LayerMask layerMask;
     boost::posix_time::ptime validationTime;
+
+private:
+    mutable long vzJahr = 0;
+    mutable bool vzJahrRead = false;
 };
 
 }  // namespace morvelrules_48_0

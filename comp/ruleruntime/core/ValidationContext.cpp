@@ -1,6 +1,7 @@
 #include "ruleruntime/core/ValidationContext.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/LayerMask.h"
@@ -24,6 +25,15 @@ std::size_t firstSemanticPosition(const std::vector<int>& indexes) {
 }
 
 }  // namespace
+
+const ParsedDate& StoredValue::dateUnder(const IFormatDefinition* format, long vzJahr) const {
+    if (dateFormat != format || dateYear != vzJahr) {
+        date = parseFieldDate(format, internal, vzJahr);
+        dateFormat = format;
+        dateYear = vzJahr;
+    }
+    return date;
+}
 
 ValidationContext::ValidationContext(const IMetaDataValidierung* meta, const ValidierungsModus* mode,
                                      const DarstellungsEinstellungen* settings)
@@ -67,7 +77,7 @@ void ValidationContext::putValue(const RtInternalIdentifier& id, const std::stri
     const int first = id.getIndexes().empty() ? 0 : id.getIndexes().front();
     usbInstances[firstPathSegment(pfadName(id.getPath()))][id.getUsb()].insert(first);
     instanceIndex.addInstance(id);
-    values.emplace(id, std::make_pair(givenText, internalValue));
+    values.emplace(std::piecewise_construct, std::forward_as_tuple(id), std::forward_as_tuple(givenText, internalValue));
 }
 
 void ValidationContext::loadValues() {
@@ -136,21 +146,26 @@ void ValidationContext::registerParentInstances(const RtInternalIdentifier& id, 
 
 const std::string* ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
     const auto e = values.find(id);
-    return e == values.end() ? nullptr : &e->second.second;
+    return e == values.end() ? nullptr : &e->second.getInternal();
+}
+
+const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const {
+    const auto e = values.find(id);
+    return e == values.end() ? nullptr : &e->second;
 }
 
 std::string ValidationContext::getValueText(const RtInternalIdentifier& id) const {
     const bool plain = id.getSpec().isNone();
     const auto e = plain ? values.find(id) : values.find(resolveSemanticIndex(id));
     if (e == values.end()) return emptyText();
-    if (id.getDisplayVariant().empty()) return e->second.second;
+    if (id.getDisplayVariant().empty()) return e->second.getInternal();
     const IFormatDefinition* format = meta != nullptr ? meta->getFormatDefinition(id.getPath()) : nullptr;
-    return displayValueOf(format, e->second.second, id.getDisplayVariant());
+    return displayValueOf(format, e->second.getInternal(), id.getDisplayVariant());
 }
 
 std::string ValidationContext::getGivenText(const RtInternalIdentifier& id) const {
     const auto e = values.find(resolveSemanticIndex(id));
-    return e == values.end() ? emptyText() : e->second.first;
+    return e == values.end() ? emptyText() : e->second.getGiven();
 }
 
 bool ValidationContext::hasValue(const RtInternalIdentifier& id) const {

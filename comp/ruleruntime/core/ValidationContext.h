@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/IndexMapper.h"
 #include "ruleruntime/core/InstanceIndex.h"
 #include "ruleruntime/core/RtExternalIdentifier.h"
@@ -19,10 +20,32 @@ namespace morvelrules_48_0 {
 class DarstellungsEinstellungen;
 class IApplikationsBed;
 class IDaten;
+class IFormatDefinition;
 class IIdentifier;
 class IMetaDataValidierung;
 class LayerMask;
 class ValidierungsModus;
+
+// One admitted value: the text as given and the internal value. A date
+// field's internal value is parsed at its first date read and kept beside
+// it, since the rules read the same dates at many positions.
+class StoredValue {
+public:
+    StoredValue(std::string given, std::string internal) : given(std::move(given)), internal(std::move(internal)) {}
+
+    const std::string& getGiven() const { return given; }
+    const std::string& getInternal() const { return internal; }
+    // The internal value as a date of the format, parsed once per format
+    // and year of the data type.
+    const ParsedDate& dateUnder(const IFormatDefinition* format, long vzJahr) const;
+
+private:
+    std::string given;
+    std::string internal;
+    mutable const IFormatDefinition* dateFormat = nullptr;
+    mutable long dateYear = 0;
+    mutable ParsedDate date;
+};
 
 // The data store of one validation run. The formal check fills it with the
 // admitted values (and the groups they prove to exist); the rules read it
@@ -78,6 +101,7 @@ public:
     // The stored internal value of a plain identifier, null when none: the
     // allocation-free path of the hot value look-ups.
     const std::string* findInternalValue(const RtInternalIdentifier& id) const;
+    const StoredValue* findStoredValue(const RtInternalIdentifier& id) const;
     bool hasValue(const RtInternalIdentifier& id) const;
     RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& id) const;
     std::string getKeyText(const SemanticIndexSpec& spec) const;
@@ -118,7 +142,7 @@ public:
     const DarstellungsEinstellungen* getDisplaySettings() const { return displaySettings; }
 
 private:
-    using ValueMap = std::unordered_map<RtInternalIdentifier, std::pair<std::string, std::string>, RtInternalIdentifierHash>;
+    using ValueMap = std::unordered_map<RtInternalIdentifier, StoredValue, RtInternalIdentifierHash>;
 
     std::string pfadName(const std::string& path) const;
     bool inPartialInstances(const std::map<std::string, std::set<RtInternalIdentifier>>& instances,

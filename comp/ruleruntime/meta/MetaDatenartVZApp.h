@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
@@ -75,7 +76,7 @@ private:
     bool indexFeldFlag = false;
     std::vector<std::string> usbIndexFeldNamen;
     std::map<std::string, std::unique_ptr<MetaFeld>> felderByPfad;
-    std::map<std::string, const MetaFeld*> felderByUniqueName;
+    std::unordered_map<std::string, const MetaFeld*> felderByUniqueName;
     std::map<std::string, std::string> uniqueNameZuPfad;
     std::unique_ptr<MetaDataValidierungIntern> validierung;
     boost::gregorian::date referenzDatum;
