@@ -191,6 +191,11 @@ int main(int argc, char** argv)
         else rest.push_back(argv[i]);
     }
     int n = static_cast<int>(rest.size());
+    // Peak memory first, before the benchmarks raise the high-water mark.
+    for (const Fall& f : faelle())
+        if (!f.gross || gross) {
+            if (std::string(f.name) == (gross ? "150x3ATVx60" : "10x3ATVx120")) bericht(f);
+        }
     for (const Fall& f : faelle()) {
         if (f.gross && !gross) continue;
         const std::string s = f.name;
@@ -213,10 +218,6 @@ int main(int argc, char** argv)
                     reporter.time("Load/" + s) / sax, reporter.time("Formal/" + s) / sax,
                     reporter.time("Full/" + s) / sax, lint > 0 ? reporter.time("Full/" + s) / lint : 0.0);
     }
-    for (const Fall& f : faelle())
-        if (!f.gross || gross) {
-            if (std::string(f.name) == (gross ? "150x3ATVx60" : "10x3ATVx120")) bericht(f);
-        }
     benchmark::Shutdown();
     return 0;
 }

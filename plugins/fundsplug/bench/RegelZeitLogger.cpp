@@ -7,8 +7,14 @@ namespace tazu::invstg51feststellung::bench {
 
 void RegelZeitLogger::trace(const std::string& text) const
 {
+    // Only the rule timer's lines: "mvk_<rule>[(index)]: <n> microsec".
+    static const std::string kEnde = " microsec";
+    if (text.rfind("mvk_", 0) != 0 || text.size() < kEnde.size() ||
+        text.compare(text.size() - kEnde.size(), kEnde.size(), kEnde) != 0) {
+        return;
+    }
     const std::size_t doppelpunkt = text.rfind(": ");
-    if (doppelpunkt == std::string::npos || text.compare(text.size() - 9, 9, " microsec") != 0) return;
+    if (doppelpunkt == std::string::npos) return;
     std::string methode = text.substr(0, doppelpunkt);
     const std::size_t klammer = methode.find('(');
     if (klammer != std::string::npos) methode.resize(klammer);
