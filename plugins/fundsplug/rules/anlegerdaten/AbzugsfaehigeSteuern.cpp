@@ -1,12 +1,27 @@
 // KSt_AbzFaehigeAuslSt derived from the deductible foreign tax of the income
 // rows, by the same eight derivations as KSt_AuslEK.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/anlegerdaten/BetragsAbleitung.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace anlegerdaten;
+
+namespace {
+
+const Betrag kAbzFaehigeAuslSt[] = {{"AbzFaehigeAuslSt", false, {}}};
+
+// The rows of this file's rules, in the order of the bodies below.
+const BetragsAbleitung kAbzugsfaehigeSteuern[] = {
+    {"/FB/AT/BGrl/KStLfd/Regel_166a", Pruefung::Pflicht, "KSt_AbzFaehigeAuslSt", "10166a", kTextMussAngegebenWerden,
+     nullptr, "1", kAbzFaehigeAuslSt, kOhneErklaerung, nullptr},
+    {"/FB/AT/BGrl/KStLfd/Regel_166b", Pruefung::Verbot, "KSt_AbzFaehigeAuslSt", "10166b", kTextDarfNichtAngegebenWerden,
+     nullptr, "1", kAbzFaehigeAuslSt, kOhneErklaerung, nullptr},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_166(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -483,46 +498,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_166_7(MainValidatorController& ctr
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_166a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/KStLfd/Regel_166a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const FieldReference kstAbzFaehigeAuslSt = relativeRef("KSt_AbzFaehigeAuslSt", {kCur, kCur, 1, 1, 1});
-    const ReferenceList kstAbzFaehigeAuslStListe{kstAbzFaehigeAuslSt};
-    const ReferenceList abzFaehigeAuslSt0{
-        relativeRef("AbzFaehigeAuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere(
-        "KSt_AbzFaehigeAuslSt", "10166a", "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, kstAbzFaehigeAuslStListe)) && holds(ctrl.anyGiven(s, abzFaehigeAuslSt0));
-        });
+    pruefeBetragsAbleitung(ctrl, indexes, kAbzugsfaehigeSteuern[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_166b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/KStLfd/Regel_166b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const FieldReference kstAbzFaehigeAuslSt = relativeRef("KSt_AbzFaehigeAuslSt", {kCur, kCur, 1, 1, 1});
-    const ReferenceList kstAbzFaehigeAuslStListe{kstAbzFaehigeAuslSt};
-    const ReferenceList abzFaehigeAuslSt0{
-        relativeRef("AbzFaehigeAuslSt", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere(
-        "KSt_AbzFaehigeAuslSt", "10166b", "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, kstAbzFaehigeAuslStListe)) && holds(ctrl.allAbsent(s, abzFaehigeAuslSt0));
-        });
+    pruefeBetragsAbleitung(ctrl, indexes, kAbzugsfaehigeSteuern[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -2,12 +2,27 @@
 // kind 1. The three statement pairs choose one of eight derivations, and so
 // which categories count with which factor.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/anlegerdaten/BetragsAbleitung.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace anlegerdaten;
+
+namespace {
+
+const Betrag kAuslEK[] = {{"AuslEK", false, {}}};
+
+// The rows of this file's rules, in the order of the bodies below.
+const BetragsAbleitung kAuslaendischeEinkuenfte[] = {
+    {"/FB/AT/Feststellungen/KjP/Regel_140a", Pruefung::Pflicht, "KSt_AuslEK", "10140a", kTextMussAngegebenWerden,
+     nullptr, "1", kAuslEK, kOhneErklaerung, nullptr},
+    {"/FB/AT/Feststellungen/KjP/Regel_140b", Pruefung::Verbot, "KSt_AuslEK", "10140b", kTextDarfNichtAngegebenWerden,
+     nullptr, "1", kAuslEK, kOhneErklaerung, nullptr},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_140(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -448,42 +463,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_140_7(MainValidatorController& ctr
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_140a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_140a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const FieldReference kstAuslEK = relativeRef("KSt_AuslEK", {kCur, kCur, 1, 1, 1});
-    const ReferenceList kstAuslEKListe{kstAuslEK};
-    const ReferenceList auslEK0{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere("KSt_AuslEK", "10140a", "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, kstAuslEKListe)) && holds(ctrl.anyGiven(s, auslEK0));
-                      });
+    pruefeBetragsAbleitung(ctrl, indexes, kAuslaendischeEinkuenfte[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_140b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_140b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const FieldReference kstAuslEK = relativeRef("KSt_AuslEK", {kCur, kCur, 1, 1, 1});
-    const ReferenceList kstAuslEKListe{kstAuslEK};
-    const ReferenceList auslEK0{relativeRef("AuslEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere("KSt_AuslEK", "10140b", "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, kstAuslEKListe)) && holds(ctrl.allAbsent(s, auslEK0));
-                      });
+    pruefeBetragsAbleitung(ctrl, indexes, kAuslaendischeEinkuenfte[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

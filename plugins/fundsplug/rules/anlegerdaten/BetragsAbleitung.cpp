@@ -55,7 +55,8 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     std::deque<DataFilter> FP_filterCond;
     for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
         for (const Betrag& b : zeile.betraege) {
-            FilterChain bedingung{kategorieTest(ertragskategorie, b.kategorien)};
+            FilterChain bedingung;
+            if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(ertragskategorie, b.kategorien));
             if (zeile.unterkategorie != nullptr) bedingung.push_back(strIs(unterkategorie, zeile.unterkategorie));
             bedingung.push_back(strIs(anlegerart, zeile.anlegerart));
             FP_filterCond.emplace_back(ctrl, std::move(bedingung));

@@ -14,10 +14,11 @@
 namespace tazu_invstg51feststellung_4::anlegerdaten {
 
 // The income categories an entry must have for its amount to count: one
-// literal compared as a text, or one or two literals as a list.
+// literal compared as a text, or one or two literals as a list; none
+// ({}) where every category counts.
 struct Kategorien {
     const char* werte[2];
-    int anzahl;     // literals in werte
+    int anzahl;     // literals in werte, 0: no test of the category
     bool alsListe;  // inList, else strIs of werte[0]
 };
 
