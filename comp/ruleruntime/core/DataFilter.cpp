@@ -1,5 +1,6 @@
 #include "ruleruntime/core/DataFilter.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ruleruntime/core/IterationSpace.h"
@@ -163,9 +164,50 @@ std::pair<const FieldReference*, const FieldReference*> gleicherText(const Filte
     return {nullptr, nullptr};
 }
 
+// The operator with its sides swapped: a op b is b gedreht(op) a.
+Vergleichsoperator gedreht(Vergleichsoperator op) {
+    switch (op) {
+    case Less: return Greater;
+    case LessEqual: return GreaterEqual;
+    case Greater: return Less;
+    case GreaterEqual: return LessEqual;
+    default: return op;
+    }
+}
+
+bool ordnend(Vergleichsoperator op) {
+    return op == Less || op == LessEqual || op == Greater || op == GreaterEqual || op == Equal;
+}
+
+// Whether evaluating the test can raise: a scalar read of a repeated
+// reference does; comparisons and presence tests of fixed references only
+// read values.
+bool kannScheitern(const FilterTest& t) {
+    if (t.getKind() == FilterTest::Kind::Either) {
+        for (const FilterChain& bracket : t.getBrackets()) {
+            for (const FilterTest& inner : bracket) {
+                if (kannScheitern(inner)) return true;
+            }
+        }
+        return false;
+    }
+    if (t.getFirst() != nullptr && t.getFirst()->isRepeatable()) return true;
+    if (t.getSecond() != nullptr && t.getSecond()->isRepeatable()) return true;
+    return false;
+}
+
 const std::vector<IterationState>& keine() {
     static const std::vector<IterationState> leer;
     return leer;
+}
+
+// The position number a position test reads, or none when it is unknown
+// (a comparison with it never holds).
+bool positionOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref, int& out) {
+    const IXORationalNumber n = ctrl.getPositionNumber(state, ref);
+    if (n.isUndefined() || n.isInvalid()) return false;
+    out = static_cast<int>(n.getValue().toLong());
+    return true;
 }
 
 }  // namespace
@@ -178,22 +220,37 @@ bool StraightforwardFilters::active() { return straightforward; }
 
 DataFilter::DataFilter(const RuntimeController& ctrl, FilterChain condition)
     : ctrl(ctrl), condition(std::move(condition)), outer(chainReadsOuter(this->condition)) {
-    std::size_t i = 0;
-    for (; i < this->condition.size(); ++i) {
-        const FilterTest& t = this->condition[i];
+    // Past a test that can raise, the chain keeps its order.
+    bool frei = true;
+    for (const FilterTest& t : this->condition) {
+        const bool vorziehbar = frei && !kannScheitern(t);
         const auto gleich = gleicherText(t);
-        if (gleich.first != nullptr) {
+        if (vorziehbar && gleich.first != nullptr) {
             gleicheTexte.push_back(gleich);
-        } else if (!t.readsOuterPosition()) {
+        } else if (vorziehbar && !t.readsOuterPosition()) {
             vorab.push_back(&t);
+        } else if (vorziehbar && t.getKind() == FilterTest::Kind::Positions && ordnend(t.getOperator()) &&
+                   t.getFirst()->getUseOuterState() != t.getSecond()->getUseOuterState()) {
+            if (t.getSecond()->getUseOuterState()) {
+                reihenfolgen.push_back({t.getFirst(), t.getSecond(), t.getOperator(), &t});
+            } else {
+                reihenfolgen.push_back({t.getSecond(), t.getFirst(), gedreht(t.getOperator()), &t});
+            }
         } else {
-            break;
+            uebrige.push_back(&t);
         }
+        frei = frei && !kannScheitern(t);
     }
-    restLiest = i < this->condition.size();
 }
 
 bool DataFilter::evaluate(const IterationState& state) const { return chainHolds(condition, ctrl, state); }
+
+bool DataFilter::Rest::evaluate(const IterationState& state) const {
+    for (const FilterTest* t : tests) {
+        if (t->evaluate(ctrl, state) == ResultFalse) return false;
+    }
+    return true;
+}
 
 const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) const {
     const Raum raum{space.getLower(), space.getUpper(), space.getFixedKey(), space.getInstanceIndex(),
@@ -203,6 +260,8 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
     Auswahl& auswahl = auswahlen[raum];
     const IterationSpace bare = space.withoutFilter();
     IterationState zeile;
+    std::vector<int> positionen(reihenfolgen.size());
+    std::string schluessel;
     for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
         i.next(zeile);
         const IterationState probe(zeile.getIndexes(), zeile.getKey(), space.getOuter());
@@ -213,12 +272,11 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
                 break;
             }
         }
-        if (!passt) continue;
-        if (gleicheTexte.empty()) {
-            auswahl.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
-            continue;
+        for (std::size_t r = 0; passt && r < reihenfolgen.size(); ++r) {
+            passt = positionOf(ctrl, probe, *reihenfolgen[r].eigene, positionen[r]);
         }
-        std::string schluessel;
+        if (!passt) continue;
+        schluessel.clear();
         for (const auto& [eigene, aussen] : gleicheTexte) {
             const IXOString text = ctrl.getString(probe, *eigene);
             if (text.isEmptyOrUndefined()) {
@@ -228,18 +286,70 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
             schluessel += text.getText();
             schluessel += '\x1f';
         }
-        if (passt) auswahl.gruppen[schluessel].emplace_back(zeile.getIndexes(), zeile.getKey());
+        if (!passt) continue;
+        Gruppe& gruppe = gleicheTexte.empty() ? auswahl.alle : auswahl.gruppen[schluessel];
+        gruppe.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
+        gruppe.positionen.resize(reihenfolgen.size());
+        for (std::size_t r = 0; r < reihenfolgen.size(); ++r) gruppe.positionen[r].push_back(positionen[r]);
     }
+    // A position test bounds the rows only where the positions ascend in
+    // every group; elsewhere it stays with the tests evaluated at each row.
+    std::vector<const FilterTest*> rest;
+    auswahl.begrenzt.assign(reihenfolgen.size(), true);
+    const auto aufsteigend = [](const std::vector<int>& v) { return std::is_sorted(v.begin(), v.end()); };
+    for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
+        bool ja = auswahl.alle.positionen.size() <= r || aufsteigend(auswahl.alle.positionen[r]);
+        for (const auto& g : auswahl.gruppen) ja = ja && aufsteigend(g.second.positionen[r]);
+        auswahl.begrenzt[r] = ja;
+    }
+    for (const FilterTest& t : condition) {
+        bool bleibt = std::find(uebrige.begin(), uebrige.end(), &t) != uebrige.end();
+        for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
+            if (reihenfolgen[r].test == &t && !auswahl.begrenzt[r]) bleibt = true;
+        }
+        if (bleibt) rest.push_back(&t);
+    }
+    auswahl.rest = std::make_unique<Rest>(ctrl, std::move(rest));
     return auswahl;
 }
 
+FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe,
+                                         const IterationState& probe) const {
+    FilterPreselection chosen{&gruppe.zeilen, auswahl.rest->empty(), 0, gruppe.zeilen.size(),
+                              auswahl.rest->empty() ? nullptr : auswahl.rest.get()};
+    for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
+        int hier = 0;
+        if (!positionOf(ctrl, probe, *reihenfolgen[r].aussen, hier)) return {&keine(), true};
+        if (!auswahl.begrenzt[r]) continue;
+        const std::vector<int>& p = gruppe.positionen[r];
+        const auto unten = [&] { return static_cast<std::size_t>(std::lower_bound(p.begin(), p.end(), hier) - p.begin()); };
+        const auto oben = [&] { return static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), hier) - p.begin()); };
+        std::size_t von = 0;
+        std::size_t bis = p.size();
+        switch (reihenfolgen[r].op) {
+        case Less: bis = unten(); break;
+        case LessEqual: bis = oben(); break;
+        case Greater: von = oben(); break;
+        case GreaterEqual: von = unten(); break;
+        default:
+            von = unten();
+            bis = oben();
+            break;
+        }
+        chosen.begin = std::max(chosen.begin, von);
+        chosen.end = std::min(chosen.end, bis);
+    }
+    if (chosen.begin >= chosen.end) return {&keine(), true};
+    return chosen;
+}
+
 FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
-    if (straightforward || (vorab.empty() && gleicheTexte.empty())) return {};
-    // The position's texts are read through the rule's position.
-    if (!gleicheTexte.empty() && space.getOuter() == nullptr) return {};
+    if (straightforward || (vorab.empty() && gleicheTexte.empty() && reihenfolgen.empty())) return {};
+    // The position's texts and places are read through the rule's position.
+    if ((!gleicheTexte.empty() || !reihenfolgen.empty()) && space.getOuter() == nullptr) return {};
     const Auswahl& auswahl = auswahlFuer(space);
-    if (gleicheTexte.empty()) return {&auswahl.zeilen, !restLiest};
     const IterationState probe(space.getLower(), space.getFixedKey(), space.getOuter());
+    if (gleicheTexte.empty()) return ausGruppe(auswahl, auswahl.alle, probe);
     std::string schluessel;
     for (const auto& [eigene, aussen] : gleicheTexte) {
         const IXOString text = ctrl.getString(probe, *aussen);
@@ -249,7 +359,7 @@ FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
     }
     const auto gruppe = auswahl.gruppen.find(schluessel);
     if (gruppe == auswahl.gruppen.end()) return {&keine(), true};
-    return {&gruppe->second, !restLiest};
+    return ausGruppe(auswahl, gruppe->second, probe);
 }
 
 }  // namespace morvelrules_48_0

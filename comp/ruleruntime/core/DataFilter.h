@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -108,14 +109,19 @@ FilterTest either(std::initializer_list<FilterChain> brackets);
 //
 // Conditions that do not fit stay hand-written FilterPredicate subclasses.
 //
-// The leading tests of the chain that read only the candidate row, and
-// those that compare a text of the row with the same text at the rule's
-// position, are worked out once per filtered space and rule call: the
-// filter then offers the expansion only the rows that pass them, grouped
-// by the compared texts, and evaluates just the rest of the chain at each
-// position. The answers are exactly those of evaluating the whole chain at
-// every row (the tests worked out in advance read values only and cannot
-// fail), only without the work that cannot change them.
+// Three kinds of tests are worked out once per filtered space and rule
+// call wherever they stand in the chain: those that read only the
+// candidate row, those that compare a text of the row with the same text
+// at the rule's position, and those that compare the row's position in its
+// layer with the rule's (before, after, at). The filter offers the
+// expansion only the rows that pass the first kind, grouped by the compared
+// texts and, inside a group, cut down to the stretch of rows whose
+// positions pass; it evaluates just the other tests at each chosen row, in
+// the chain's order. The answers are exactly those of evaluating the whole
+// chain at every row: a chain holds when no test yields ResultFalse, and
+// the tests read values only and cannot fail, so their order does not
+// change a verdict; a chain with a test that can fail (a scalar test of a
+// repeated reference) is worked out in advance only up to that test.
 class DataFilter : public FilterPredicate {
 public:
     DataFilter(const RuntimeController& ctrl, FilterChain condition);
@@ -129,24 +135,55 @@ public:
     bool readsOuterPosition() const { return outer; }
 
 private:
-    // The rows of one filtered space that pass the candidate tests of the
-    // leading part, all of them or grouped by the compared texts.
-    struct Auswahl {
+    // A comparison of the row's position with the rule's: row op position.
+    struct Reihenfolge {
+        const FieldReference* eigene;
+        const FieldReference* aussen;
+        Vergleichsoperator op;
+        const FilterTest* test;
+    };
+    // Rows in the space's order with their positions for each Reihenfolge;
+    // the positions of a test are used as bounds only when they ascend.
+    struct Gruppe {
         std::vector<IterationState> zeilen;
-        std::unordered_map<std::string, std::vector<IterationState>> gruppen;
+        std::vector<std::vector<int>> positionen;
+    };
+    // The tests a chosen row of one space is still evaluated against.
+    class Rest : public FilterPredicate {
+    public:
+        Rest(const RuntimeController& ctrl, std::vector<const FilterTest*> tests)
+            : ctrl(ctrl), tests(std::move(tests)) {}
+        bool evaluate(const IterationState& state) const override;
+        bool empty() const { return tests.empty(); }
+
+    private:
+        const RuntimeController& ctrl;
+        std::vector<const FilterTest*> tests;
+    };
+    // The rows of one filtered space that pass the candidate tests, all in
+    // one group or grouped by the compared texts; which position tests
+    // bound the rows, and the tests that remain.
+    struct Auswahl {
+        Gruppe alle;
+        std::unordered_map<std::string, Gruppe> gruppen;
+        std::vector<bool> begrenzt;
+        std::unique_ptr<Rest> rest;
     };
     using Raum = std::tuple<std::vector<int>, std::vector<int>, std::string, const void*, int>;
 
     const Auswahl& auswahlFuer(const IterationSpace& space) const;
+    FilterPreselection ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe, const IterationState& probe) const;
 
     const RuntimeController& ctrl;
     FilterChain condition;
     bool outer;
-    // Leading tests: candidate tests and text comparisons with the rule's
-    // position (the row's reference, the position's reference).
+    // Tests worked out in advance: candidate tests, text comparisons with
+    // the rule's position (the row's reference, the position's reference)
+    // and position comparisons; the rest in the chain's order.
     std::vector<const FilterTest*> vorab;
     std::vector<std::pair<const FieldReference*, const FieldReference*>> gleicheTexte;
-    bool restLiest = false;  // tests after the leading part remain
+    std::vector<Reihenfolge> reihenfolgen;
+    std::vector<const FilterTest*> uebrige;
     mutable std::map<Raum, Auswahl> auswahlen;
 };
 

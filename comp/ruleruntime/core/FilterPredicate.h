@@ -1,19 +1,26 @@
 #ifndef MORVELRULES_CORE_FILTERPREDICATE_H
 #define MORVELRULES_CORE_FILTERPREDICATE_H
 
+#include <cstddef>
 #include <vector>
 
 namespace morvelrules_48_0 {
 
+class FilterPredicate;
 class IterationSpace;
 class IterationState;
 
 // The candidates of a filtered space that a filter has chosen in advance,
-// in the order the space walks them. Final: each of them passes and needs
-// no evaluation; otherwise each is still handed to evaluate.
+// in the order the space walks them: the entries [begin, end) of a list the
+// filter keeps. Final: each of them passes and needs no evaluation;
+// otherwise each is still handed to check, or to the filter's evaluate when
+// check is null.
 struct FilterPreselection {
     const std::vector<IterationState>* candidates = nullptr;
     bool final = false;
+    std::size_t begin = 0;
+    std::size_t end = static_cast<std::size_t>(-1);
+    const FilterPredicate* check = nullptr;
 };
 
 // Row filter of a reference: answers whether the candidate row passes. The

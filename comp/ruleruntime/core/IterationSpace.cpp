@@ -58,6 +58,7 @@ IterationSpaceIterator IterationSpace::begin() const {
         const FilterPreselection chosen = filter->preselect(*this);
         if (chosen.candidates != nullptr) {
             it.chosen = chosen;
+            it.chosenNext = chosen.begin;
             it.hasCurrent = it.advanceChosen();
             return it;
         }

@@ -20,10 +20,13 @@ void IterationSpaceIterator::next(IterationState& out) {
 }
 
 bool IterationSpaceIterator::advanceChosen() {
-    while (chosenNext < chosen.candidates->size()) {
+    const std::size_t end = std::min(chosen.end, chosen.candidates->size());
+    const FilterPredicate* check = chosen.check != nullptr ? chosen.check : space->filter;
+    while (chosenNext < end) {
         const IterationState& c = (*chosen.candidates)[chosenNext++];
-        if (!chosen.final && !space->filter->evaluate(IterationState(c.getIndexes(), c.getKey(), space->outer))) {
-            continue;
+        if (!chosen.final) {
+            probe.assign(c.getIndexes(), c.getKey(), space->outer);
+            if (!check->evaluate(probe)) continue;
         }
         current = c.getIndexes();
         currentKey = c.getKey();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ruleruntime/core/FilterPredicate.h"
+#include "ruleruntime/core/IterationState.h"
 
 namespace morvelrules_48_0 {
 
@@ -45,6 +46,7 @@ private:
     std::string currentKey;
     FilterPreselection chosen;
     std::size_t chosenNext = 0;
+    IterationState probe;  // a chosen candidate as the filter sees it
 };
 
 }  // namespace morvelrules_48_0

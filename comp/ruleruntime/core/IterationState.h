@@ -36,10 +36,11 @@ public:
     }
 
     // For the iterator: reuses the state's storage.
-    void assign(const std::vector<int>& newIndexes, const std::string& newKey) {
+    void assign(const std::vector<int>& newIndexes, const std::string& newKey,
+                const IterationState* newOuter = nullptr) {
         indexes = newIndexes;
         key = newKey;
-        outer = nullptr;
+        outer = newOuter;
     }
 
 private:

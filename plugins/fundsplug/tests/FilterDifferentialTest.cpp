@@ -1,9 +1,15 @@
 // The row filters worked out in advance against the plain walk: random
 // payloads whose rows share categories, kinds and dates often, validated
-// both ways; every report must be the same, in the same order.
+// both ways; every report must be the same, in the same order. A second
+// kind of payload gives the rules that compare rows with rows (same
+// category, earlier row, earlier Anlage ATV, other investor) many rows in
+// one Anlage ATV, sorted or shuffled, so that groups and position bounds
+// are long and each of those rules reports.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +89,61 @@ void zufallsNutzdaten(tazu::ixo2::testing::RuleHarness& h, std::mt19937& zufall)
     }
 }
 
+// The fields the row-against-row rules read, over a few investors and
+// Anlagen ATV and many income rows; categories, kinds and dates from small
+// sets, in order or shuffled.
+void zeilenNutzdaten(tazu::ixo2::testing::RuleHarness& h, std::mt19937& zufall, int anleger, int anlagen,
+                     int zeilen)
+{
+    h.leere();
+    std::bernoulli_distribution oft(0.85);
+    std::bernoulli_distribution selten(0.15);
+    std::bernoulli_distribution sortiert(0.5);
+    const auto eines = [&](std::initializer_list<const char*> werte) {
+        std::uniform_int_distribution<std::size_t> wahl(0, werte.size() - 1);
+        return std::string(*(werte.begin() + wahl(zufall)));
+    };
+    const auto datum = [&] { return eines({"01.01.2024", "30.06.2024", "30.06.2024", "31.12.2024"}); };
+    for (int i = 1; i <= anleger; ++i) {
+        if (oft(zufall)) h.setze("/FB/Allgemein/Steuernummer", {i, 1, 1}, eines({"2815081508154", "2815091508152"}));
+        for (int b = 1; b <= 3; ++b) {
+            if (oft(zufall)) h.setze("/FB/Teilwert/BS/BilanzstichtagAnleger", {i, 1, b, 1}, datum());
+        }
+        for (int a = 1; a <= anlagen; ++a) {
+            if (oft(zufall)) h.setze("/FB/AT/Allgemeines/Ertragsverwendung", {i, a, 1, 1}, eines({"1", "2", "2", "3"}));
+            if (oft(zufall)) h.setze("/FB/AT/Allgemeines/Zurechnungszeitpunkt", {i, a, 1, 1}, datum());
+            if (oft(zufall)) h.setze("/FB/AT/Feststellungen/Feststellung/Datum_VG", {i, a, 1, 1, 1}, datum());
+            if (selten(zufall)) h.setze("/FB/AT/Feststellungen/Feststellung/Datum_fikVG", {i, a, 1, 1, 1}, datum());
+            const bool inOrdnung = sortiert(zufall);
+            for (int r = 1; r <= zeilen; ++r) {
+                const std::vector<int> zeile{i, a, 1, r, 1};
+                // Categories of both kinds the rules tell apart, in ascending order.
+                static const char* const kategorien[] = {"1", "2", "8", "10"};
+                static const char* const alsZahl[] = {"10", "20", "80", "100"};
+                const int k = inOrdnung ? (r - 1) * 4 / zeilen : std::uniform_int_distribution<int>(0, 3)(zufall);
+                if (oft(zufall)) h.setze("/FB/AT/EK/Eintragung/Ertragskategorie", zeile, kategorien[k]);
+                if (oft(zufall)) h.setze("/FB/AT/EK/Eintragung/Ertragskategorie_alsZahl", zeile, alsZahl[k]);
+                if (oft(zufall)) h.setze("/FB/AT/EK/Eintragung/Unterkategorie", zeile, eines({"1", "2"}));
+                if (oft(zufall)) {
+                    h.setze("/FB/AT/EK/Eintragung/Anlegerart", zeile,
+                            inOrdnung ? std::to_string(1 + (r - 1) % 3) : eines({"1", "2", "3"}));
+                }
+                const auto betrag = [&](const char* pfad, std::vector<int> indizes) {
+                    if (oft(zufall)) h.setze(pfad, indizes, eines({"0.00", "1.00", "2.00", "3.00"}));
+                };
+                betrag("/FB/AT/EK/Eintragung/Lfd/LfdEK", {i, a, 1, r, 1, 1});
+                betrag("/FB/AT/EK/Eintragung/Verwendung/AusgeschuettetErtrag", {i, a, 1, r, 1, 1});
+                betrag("/FB/AT/EK/Eintragung/Verwendung/VeraeusserungUntergangNegativ", {i, a, 1, r, 1, 1});
+                betrag("/FB/AT/EK/Eintragung/Verwendung/EK/VeraeusserungZufluss", {i, a, 1, r, 1, 1, 1});
+                betrag("/FB/AT/EK/Eintragung/Verwendung/STK/VeraeusserungUntergangPositiv", {i, a, 1, r, 1, 1, 1});
+                for (const char* voran : {"VoranAusgeschuettet", "VoranPositivWeg", "VoranNegativWeg", "VoranSchlussa"}) {
+                    betrag(("/FB/AT/EK/Eintragung/Vorangehend/" + std::string(voran)).c_str(), {i, a, 1, r, 1, 1});
+                }
+            }
+        }
+    }
+}
+
 std::string text(const Befunde& befunde)
 {
     std::ostringstream out;
@@ -107,4 +168,32 @@ TEST(FilterDifferential, PreselectedFiltersReportExactlyWhatThePlainWalkReports)
         ASSERT_EQ(text(schnell), text(schlicht)) << "payload " << lauf;
         EXPECT_FALSE(schnell.empty());
     }
+}
+
+TEST(FilterDifferential, RowAgainstRowRulesReportExactlyWhatThePlainWalkReports)
+{
+    // Each rule with the message id it reports under.
+    const std::map<std::string, std::string> regeln = {
+        {"mvk_Regel_149", "10149"}, {"mvk_Regel_446", "10446"},   {"mvk_Regel_691", "10691"},
+        {"mvk_Regel_694", "10694"}, {"mvk_Regel_695", "10695"},   {"mvk_Regel_696", "10696"},
+        {"mvk_Regel_697", "10697"}, {"mvk_Regel_698b", "10698b"}, {"mvk_Regel_685", "10685"},
+        {"mvk_Regel_685a", "10685a"}, {"mvk_Regel_685b", "10685b"}, {"mvk_Regel_418", "10418"},
+        {"mvk_Regel_448", "10448"}};
+    std::mt19937 zufall(20261227);
+    auto h = harness();
+    std::set<std::string> berichtet;
+    for (int lauf = 0; lauf < 16; ++lauf) {
+        zeilenNutzdaten(h, zufall, 1 + lauf % 3, 1 + lauf % 4, 4 + 3 * (lauf % 5));
+        for (const auto& [regel, id] : regeln) {
+            const Befunde schnell = h.regel(regel);
+            Befunde schlicht;
+            {
+                const StraightforwardFilters plain;
+                schlicht = h.regel(regel);
+            }
+            ASSERT_EQ(text(schnell), text(schlicht)) << regel << ", payload " << lauf;
+            if (!mitSchluessel(schnell, id).empty()) berichtet.insert(regel);
+        }
+    }
+    for (const auto& [regel, id] : regeln) EXPECT_EQ(berichtet.count(regel), 1u) << regel << " never reported";
 }
