@@ -2,269 +2,139 @@
 // assets: the exempt share of the rows of the two fund kinds, by whether the
 // partial-exemption gain was determined.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/besteuerungsgrundlagen/Iterationsraeume.h"
-#include "rules/besteuerungsgrundlagen/Meldungstexte.h"
+#include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_390(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_390", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "13"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond4(ctrl, {inList(ertragskategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond5(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond6(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond7(ctrl, {strIs(ertragskategorie, "13"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_Immofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_Immofonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference tFG = relativeRef("TFG", {1, 1, 1});
-    const FieldReference fonds_Teilfreistellungsgewinn_Anlegerindividuell =
-        relativeRef("Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdPV_IF_Ertraege_Immofonds};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    const ReferenceList sum3{relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4),
-                             relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond5),
-                             relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond6),
-                             relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond7)};
-    frame.reportWhere(
-        "EStLfdPV_IF_Ertraege_Immofonds", "10390", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-            if (!holds(ctrl.allGiven(s, given1))) return false;
-            if (!(holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, tFG), "1")) ||
-                  holds(ctrl.compareStringLiteral(
-                      Equal, ctrl.getString(s, fonds_Teilfreistellungsgewinn_Anlegerindividuell), "1"))))
-                return false;
-            if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-            const IXORationalNumber factor("0.6");
-            const IXORationalNumber derived = ctrl.roundCeiling(ctrl.summe(s, sum3).multiply(factor), 2);
-            return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdPV_IF_Ertraege_Immofonds), derived));
-        });
+namespace {
+
+// Path, field, id and investor kind; the shares, treaty and partial-exemption
+// gains; the counted columns; the terms.
+const GewichteteAbleitung kFondsartenPvImmobilien[] = {
+    {"/FB/AT/BGrl/EStLfdPV/Regel_390",
+     "EStLfdPV_IF_Ertraege_Immofonds",
+     "10390",
+     "3",
+     {Gewinn::offen, Gewinn::offen, Gewinn::ja},
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"13", "18"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"13"}, Ebene::gruppe}},
+     {{{{"AusgeschuettetErtrag", Auswahl::nur, {"13", "18"}},
+        {"VeraeusserungZufluss", Auswahl::gleich, {"18"}, Ebene::gruppe},
+        {"AglE", Auswahl::gleich, {"18"}, Ebene::gruppe},
+        {"Zufluss15", Auswahl::gleich, {"13"}, Ebene::gruppe}},
+       "0.6"}}},
+    {"/FB/AT/BGrl/EStLfdPV/Regel_390_1",
+     "EStLfdPV_IF_Ertraege_Immofonds",
+     "10390_1",
+     "3",
+     {Gewinn::offen, Gewinn::offen, Gewinn::nein},
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"13", "18"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"13"}, Ebene::gruppe}},
+     {}},
+    {"/FB/AT/BGrl/EStLfdPV/Regel_391",
+     "EStLfdPV_IF_Ertraege_AuslImmofonds",
+     "10391",
+     "3",
+     {Gewinn::offen, Gewinn::offen, Gewinn::ja},
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"14", "19"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"14"}, Ebene::gruppe}},
+     {{{{"AusgeschuettetErtrag", Auswahl::nur, {"14", "19"}},
+        {"VeraeusserungZufluss", Auswahl::gleich, {"19"}, Ebene::gruppe},
+        {"AglE", Auswahl::gleich, {"19"}, Ebene::gruppe},
+        {"Zufluss15", Auswahl::gleich, {"14"}, Ebene::gruppe}},
+       "0.8"}}},
+    {"/FB/AT/BGrl/EStLfdPV/Regel_391_1",
+     "EStLfdPV_IF_Ertraege_AuslImmofonds",
+     "10391_1",
+     "3",
+     {Gewinn::offen, Gewinn::offen, Gewinn::nein},
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"14", "19"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"14"}, Ebene::gruppe}},
+     {}},
+};
+
+const Begleitregel kFondsartenPvImmobilienBegleitregeln[] = {
+    {Begleitregel::pflicht,
+     "/FB/AT/BGrl/EStLfdPV/Regel_390a",
+     "EStLfdPV_IF_Ertraege_Immofonds",
+     "10390a",
+     "3",
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"13", "18"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"13"}, Ebene::gruppe}}},
+    {Begleitregel::verbot,
+     "/FB/AT/BGrl/EStLfdPV/Regel_390b",
+     "EStLfdPV_IF_Ertraege_Immofonds",
+     "10390b",
+     "3",
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"13", "18"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"18"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"13"}, Ebene::gruppe}}},
+    {Begleitregel::pflicht,
+     "/FB/AT/BGrl/EStLfdPV/Regel_391a",
+     "EStLfdPV_IF_Ertraege_AuslImmofonds",
+     "10391a",
+     "3",
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"14", "19"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"14"}, Ebene::gruppe}}},
+    {Begleitregel::verbot,
+     "/FB/AT/BGrl/EStLfdPV/Regel_391b",
+     "EStLfdPV_IF_Ertraege_AuslImmofonds",
+     "10391b",
+     "3",
+     {{"AusgeschuettetErtrag", Auswahl::nur, {"14", "19"}},
+      {"VeraeusserungZufluss", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"AglE", Auswahl::gleich, {"19"}, Ebene::gruppe},
+      {"Zufluss15", Auswahl::gleich, {"14"}, Ebene::gruppe}}},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_390(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilien[0], Summenfolge::ersteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_390_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_390_1", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "13"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_Immofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_Immofonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference tFG = relativeRef("TFG", {1, 1, 1});
-    const FieldReference fonds_Teilfreistellungsgewinn_Anlegerindividuell =
-        relativeRef("Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdPV_IF_Ertraege_Immofonds};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    frame.reportWhere(
-        "EStLfdPV_IF_Ertraege_Immofonds", "10390_1", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-            if (!holds(ctrl.allGiven(s, given1))) return false;
-            if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, tFG), "2"))) return false;
-            if (!holds(ctrl.compareStringLiteral(
-                    Equal, ctrl.getString(s, fonds_Teilfreistellungsgewinn_Anlegerindividuell), "2")))
-                return false;
-            if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-            const IXORationalNumber zero("0");
-            return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdPV_IF_Ertraege_Immofonds), zero));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_390_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilien[1], Summenfolge::ersteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_390a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_390a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "13"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_Immofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_Immofonds", {kCur, kCur, 1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdPV_IF_Ertraege_Immofonds};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    frame.reportWhere("EStLfdPV_IF_Ertraege_Immofonds", "10390a", kTextMussAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, allAbsent1)) && holds(ctrl.anyGiven(s, anyGiven2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_390a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilienBegleitregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_390b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_390b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"13", "18"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "18"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "13"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_Immofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_Immofonds", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdPV_IF_Ertraege_Immofonds};
-    const ReferenceList allAbsent2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    frame.reportWhere("EStLfdPV_IF_Ertraege_Immofonds", "10390b", kTextDarfNichtAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allAbsent(s, allAbsent2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_390b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilienBegleitregeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_391(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_391", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "14"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond4(ctrl, {inList(ertragskategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond5(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond6(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond7(ctrl, {strIs(ertragskategorie, "14"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_AuslImmofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_AuslImmofonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference tFG = relativeRef("TFG", {1, 1, 1});
-    const FieldReference fonds_Teilfreistellungsgewinn_Anlegerindividuell =
-        relativeRef("Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdPV_IF_Ertraege_AuslImmofonds};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    const ReferenceList sum3{relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4),
-                             relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond5),
-                             relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond6),
-                             relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond7)};
-    frame.reportWhere(
-        "EStLfdPV_IF_Ertraege_AuslImmofonds", "10391", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-            if (!holds(ctrl.allGiven(s, given1))) return false;
-            if (!(holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, tFG), "1")) ||
-                  holds(ctrl.compareStringLiteral(
-                      Equal, ctrl.getString(s, fonds_Teilfreistellungsgewinn_Anlegerindividuell), "1"))))
-                return false;
-            if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-            const IXORationalNumber factor("0.8");
-            const IXORationalNumber derived = ctrl.roundCeiling(ctrl.summe(s, sum3).multiply(factor), 2);
-            return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdPV_IF_Ertraege_AuslImmofonds), derived));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_391(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilien[2], Summenfolge::ersteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_391_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_391_1", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "14"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_AuslImmofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_AuslImmofonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference tFG = relativeRef("TFG", {1, 1, 1});
-    const FieldReference fonds_Teilfreistellungsgewinn_Anlegerindividuell =
-        relativeRef("Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdPV_IF_Ertraege_AuslImmofonds};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    frame.reportWhere(
-        "EStLfdPV_IF_Ertraege_AuslImmofonds", "10391_1", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-            if (!holds(ctrl.allGiven(s, given1))) return false;
-            if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, tFG), "2"))) return false;
-            if (!holds(ctrl.compareStringLiteral(
-                    Equal, ctrl.getString(s, fonds_Teilfreistellungsgewinn_Anlegerindividuell), "2")))
-                return false;
-            if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-            const IXORationalNumber zero("0");
-            return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdPV_IF_Ertraege_AuslImmofonds), zero));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_391_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilien[3], Summenfolge::ersteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_391a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_391a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "14"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_AuslImmofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_AuslImmofonds", {kCur, kCur, 1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdPV_IF_Ertraege_AuslImmofonds};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    frame.reportWhere("EStLfdPV_IF_Ertraege_AuslImmofonds", "10391a", kTextMussAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, allAbsent1)) && holds(ctrl.anyGiven(s, anyGiven2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_391a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilienBegleitregeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_391b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_391b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"14", "19"}), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(ertragskategorie, "19"), strIs(anlegerart, "3")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(ertragskategorie, "14"), strIs(anlegerart, "3")});
-    const FieldReference eStLfdPV_IF_Ertraege_AuslImmofonds =
-        relativeRef("EStLfdPV_IF_Ertraege_AuslImmofonds", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdPV_IF_Ertraege_AuslImmofonds};
-    const ReferenceList allAbsent2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3)};
-    frame.reportWhere("EStLfdPV_IF_Ertraege_AuslImmofonds", "10391b", kTextDarfNichtAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allAbsent(s, allAbsent2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_391b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kFondsartenPvImmobilienBegleitregeln[3]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -27,11 +27,18 @@ public:
     Zeilenwerte(const Zeilenwerte&) = delete;
     Zeilenwerte& operator=(const Zeilenwerte&) = delete;
 
-    // The column's values in every income row (at most 180) that passes
-    // its filter, the next FP_filterCond<k>.
-    FieldReference werte(const Spalte& spalte) {
-        filter.emplace_back(ctrl, bedingung(spalte));
-        return relativeRef(spalte.name, {kCur, kCur, 1, {1, 180}, 1, 1}, &filter.back());
+    // The columns' values in every income row (at most 180) that passes
+    // the column's filter, each the next FP_filterCond<k>.
+    ReferenceList werte(std::initializer_list<Spalte> spalten) {
+        ReferenceList refs;
+        for (const Spalte& spalte : spalten) {
+            filter.emplace_back(ctrl, bedingung(spalte));
+            const DataFilter* f = &filter.back();
+            refs.push_back(spalte.ebene == Ebene::gruppe
+                               ? relativeRef(spalte.name, {kCur, kCur, 1, {1, 180}, 1, 1, 1}, f)
+                               : relativeRef(spalte.name, {kCur, kCur, 1, {1, 180}, 1, 1}, f));
+        }
+        return refs;
     }
 
 private:
@@ -41,6 +48,8 @@ private:
                 return {inList(kategorieSpalte, spalte.kategorien), strIs(artSpalte, anlegerart)};
             case Auswahl::ausser:
                 return {notInList(kategorieSpalte, spalte.kategorien), strIs(artSpalte, anlegerart)};
+            case Auswahl::gleich:
+                return {strIs(kategorieSpalte, *spalte.kategorien.begin()), strIs(artSpalte, anlegerart)};
             case Auswahl::alle:
                 break;
         }
@@ -74,12 +83,11 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     if (frame.isPartialValidation()) return;
     if (!anlagenAtv(frame, indexes)) return;
     Zeilenwerte zeilen(ctrl, regel.anlegerart);
-    ReferenceList vorhanden;
-    for (const Spalte& s : regel.vorhanden) vorhanden.push_back(zeilen.werte(s));
+    const ReferenceList vorhanden = zeilen.werte(regel.vorhanden);
     std::vector<ReferenceList> terme;
     std::vector<const char*> faktoren;
-    for (const Spalte& s : regel.summanden) {
-        terme.push_back(ReferenceList{zeilen.werte(s)});
+    for (const Summand& s : regel.summanden) {
+        terme.push_back(zeilen.werte(s.spalten));
         faktoren.push_back(s.faktor);
     }
     const Schalterpaar aktien = aktiengewinn();
@@ -94,6 +102,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
         },
         vorhanden,
         [&](const IterationState& pos) {
+            if (terme.empty()) return IXORationalNumber("0");
             std::vector<IXORationalNumber> summen(terme.size());
             const auto gewichte = [&](std::size_t i) {
                 summen[i] = ctrl.summe(pos, terme[i]);
@@ -106,7 +115,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
             }
             IXORationalNumber gesamt = summen.front();
             for (std::size_t i = 1; i < summen.size(); ++i) gesamt = gesamt.add(summen[i]);
-            return ctrl.roundCeiling(gesamt, 2);
+            return regel.rundung == Rundung::ab ? ctrl.roundFloor(gesamt, 2) : ctrl.roundCeiling(gesamt, 2);
         });
 }
 
@@ -115,7 +124,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     if (frame.isPartialValidation()) return;
     if (!anlagenAtv(frame, indexes)) return;
     Zeilenwerte zeilen(ctrl, regel.anlegerart);
-    const ReferenceList vorhanden{zeilen.werte(Spalte{regel.spalte})};
+    const ReferenceList vorhanden = zeilen.werte(regel.spalten);
     if (regel.art == Begleitregel::pflicht) {
         pruefePflicht(frame, regel.feld, regel.id, vorhanden);
     } else {

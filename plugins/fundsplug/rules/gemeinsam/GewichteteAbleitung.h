@@ -15,16 +15,27 @@
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // The categories a column counts within the rows of the rule's investor
-// kind: every category, only the listed ones, or all but the listed ones.
-enum class Auswahl { alle, nur, ausser };
+// kind: every category, only the listed ones, all but the listed ones, or
+// the one category named (a text comparison, not a list test).
+enum class Auswahl { alle, nur, ausser, gleich };
 
-// One column of the income rows (".../EK/Eintragung/Erg_Ang/<name>") with
-// its row filter, and in a sum its weight.
+// Where a column stands: in the income row itself or in a group one level
+// below it.
+enum class Ebene { zeile, gruppe };
+
+// One column of the income rows (".../EK/Eintragung/...") with its row
+// filter.
 struct Spalte {
     const char* name;
     Auswahl auswahl = Auswahl::alle;
     std::initializer_list<const char*> kategorien = {};
-    const char* faktor = nullptr;  // the term's weight; nullptr: the plain sum
+    Ebene ebene = Ebene::zeile;
+};
+
+// One term of a sum: the columns summed together, and its weight.
+struct Summand {
+    std::initializer_list<Spalte> spalten;
+    const char* faktor = nullptr;  // nullptr: the plain sum
 };
 
 // The state a derivation asks of one fund gain's switches; offen: the
@@ -37,13 +48,15 @@ struct Gewinne {
     Gewinn teilfreistellung;
 };
 
+enum class Rundung { auf, ab };
+
 // Where the field is given, the gains are as stated and some counted row
 // carries a value, the field must equal the weighted sum of the terms,
-// rounded up to cents. The row filters are made in the order the rules
-// name them FP_filterCond0, 1, ...: one per counted column, then one per
-// term. Each term's rows are summed and weighted in the order the folder's
-// rules were written in (Summenfolge), then the terms are added from the
-// first on.
+// rounded to cents; a derivation without terms expects zero, unrounded.
+// The row filters are made in the order the rules name them FP_filterCond0,
+// 1, ...: one per counted column, then one per column of each term. Each
+// term's rows are summed and weighted in the order the folder's rules were
+// written in (Summenfolge), then the terms are added from the first on.
 struct GewichteteAbleitung {
     const char* pfad;
     const char* feld;
@@ -51,12 +64,13 @@ struct GewichteteAbleitung {
     const char* anlegerart;
     Gewinne gewinne;
     std::initializer_list<Spalte> vorhanden;
-    std::initializer_list<Spalte> summanden;
+    std::initializer_list<Summand> summanden;
+    Rundung rundung = Rundung::auf;
 };
 
 // The companions of a derivation: the field must be given where a row of
-// the investor kind carries a value in the column (pflicht), and must not
-// be where none does (verbot). The one row filter is FP_filterCond0.
+// the investor kind carries a value in one of the columns (pflicht), and
+// must not be where none does (verbot).
 struct Begleitregel {
     enum Art { pflicht, verbot };
     Art art;
@@ -64,7 +78,7 @@ struct Begleitregel {
     const char* feld;
     const char* id;
     const char* anlegerart;
-    const char* spalte;
+    std::initializer_list<Spalte> spalten;
 };
 
 // Which term's sum a derivation works out first: the determinations
