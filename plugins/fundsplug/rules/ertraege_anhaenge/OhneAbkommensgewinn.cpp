@@ -2,6 +2,7 @@
 // whether the fund treaty gain was determined for the investor.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "ruleruntime/core/ValueLists.h"
+#include "rules/ertraege_anhaenge/OhneGewinn.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -9,148 +10,75 @@ namespace tazu_invstg51feststellung_4 {
 using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
+namespace {
+
+// The rows of this file's rules, in the order of the bodies below.
+const OhneGewinnRegel kOhneAbkommensgewinnRegeln[] = {
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_822", Frage::GruppeTrotzErmittlung, &kOhneAbkommensgewinn,
+     "AuslEK_AbkG", "10822",
+     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger ermittelt und bekannt gemacht wurde. Eine "
+     "Angabe in den Zeilen 332b, 332c und 332d ist daher nicht zulässig (($#0$. Anleger, $#1$. Anlage ATV, $#3$. "
+     "Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_823", Frage::VeraeusserungKategorie9, &kOhneAbkommensgewinn,
+     "AuslEK_AbkG", "10823",
+     "Im Fall der Veräußerung sind bei der Ertragskategorie 9 mangels Vorliegen ausgeschütteter oder "
+     "ausschüttungsgleicher Erträge (Zeilen 315, 317, 318 und 320) keine Angaben zu den ausländischen "
+     "Anleger-Abkommensgewinnen und ausländischen Steuern (Zeile 332b bis 332d) zulässig ($#0$. Anleger, $#1$. Anlage "
+     "ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_824", Frage::EinkuenfteOhneSteuer, &kOhneAbkommensgewinn,
+     "AuslEK_AbkG", "10824",
+     "Die ausländischen Einkünfte und die anrechenbare ausländische Steuer müssen stets gemeinsam angegeben werden "
+     "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_825", Frage::EinkuenfteFehlen, &kOhneAbkommensgewinn, "AuslEK_AbkG",
+     "10825",
+     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und bekannt gemacht wurde. Die "
+     "Zeile 332b ist daher bei der Ertragskategorie 9 oder 9a und Unterkategorie 2 oder 3 anzugeben ($#0$. Anleger, "
+     "$#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_826", Frage::EinkuenfteUnzulaessig, &kOhneAbkommensgewinn,
+     "AuslEK_AbkG", "10826",
+     "Angaben zu den ausländischen Anleger-Abkommensgewinnen (Zeile 332b) sind nur bei der Ertragskategorie 9 oder 9a "
+     "und Unterkategorie 2 oder 3 zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_830", Frage::SteuerFehlt, &kOhneAbkommensgewinn, "AuslSt_AbkG",
+     "10830",
+     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und bekannt gemacht wurde. Die "
+     "Zeile 332c ist daher bei der Ertragskategorie 9 oder 9a und Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. "
+     "Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_834", Frage::AbzugsfaehigeFehlt, &kOhneAbkommensgewinn,
+     "AbzFaehige_AuslSt_AbkG", "10834",
+     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und bekannt gemacht wurde. Die "
+     "Zeile 332d ist daher bei der Ertragskategorie 9 oder 9a und Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. "
+     "Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_835", Frage::AbzugsfaehigeUnzulaessig, &kOhneAbkommensgewinn,
+     "AbzFaehige_AuslSt_AbkG", "10835",
+     "Eine Angabe zu der abzuziehenden ausländischen Steuer (Zeile 332d) ist nur bei der Ertragskategorie 9 oder 9a "
+     "zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_822(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_822", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference ergAngOhneAbkG = absoluteRef("/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ergAngOhneAbkGOnly{ergAngOhneAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    frame.reportWhere("AuslEK_AbkG", "10822",
-                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger ermittelt und bekannt "
-                      "gemacht wurde. Eine Angabe in den Zeilen 332b, 332c und 332d ist daher nicht zulässig "
-                      "(($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, ergAngOhneAbkGOnly))) return false;
-                          return ((holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly)) && holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "1"))) ||
-                                 (holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly)) && holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "1"))));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_823(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_823", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference ergAngOhneAbkG = absoluteRef("/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ergAngOhneAbkGOnly{ergAngOhneAbkG};
-    const StringValueSet werte9 = makeValueSet("9");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    frame.reportWhere("AuslEK_AbkG", "10823",
-                      "Im Fall der Veräußerung sind bei der Ertragskategorie 9 mangels Vorliegen "
-                      "ausgeschütteter oder ausschüttungsgleicher Erträge (Zeilen 315, 317, 318 und 320) keine "
-                      "Angaben zu den ausländischen Anleger-Abkommensgewinnen und ausländischen Steuern (Zeile "
-                      "332b bis 332d) zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, ergAngOhneAbkGOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte9))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          return holds(ctrl.isInList(s, ertragsverwendung, werte2));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_824(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_824", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList einkuenfteUndSteuerAbkG{auslEKAbkG, auslStAbkG};
-    frame.reportWhere("AuslEK_AbkG", "10824",
-                      "Die ausländischen Einkünfte und die anrechenbare ausländische Steuer müssen stets "
-                      "gemeinsam angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
-                          if (!holds(ctrl.isInList(s, unterkategorie, werte2))) return false;
-                          return holds(ctrl.partlyGiven(s, einkuenfteUndSteuerAbkG));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_825(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_825", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference aglE = relativeRef("AglE", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference zufluss15 = relativeRef("Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList verwendungszeilen{ausgeschuettetErtrag, veraeusserungZufluss, aglE, zufluss15};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte23 = makeValueSet("2", "3");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    frame.reportWhere("AuslEK_AbkG", "10825",
-                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und "
-                      "bekannt gemacht wurde. Die Zeile 332b ist daher bei der Ertragskategorie 9 oder 9a und "
-                      "Unterkategorie 2 oder 3 anzugeben ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, auslEKAbkGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          if (!holds(ctrl.anyGiven(s, verwendungszeilen))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
-                          return holds(ctrl.isInList(s, unterkategorie, werte23));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_826(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_826", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte23 = makeValueSet("2", "3");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    frame.reportWhere("AuslEK_AbkG", "10826",
-                      "Angaben zu den ausländischen Anleger-Abkommensgewinnen (Zeile 332b) sind nur bei der "
-                      "Ertragskategorie 9 oder 9a und Unterkategorie 2 oder 3 zulässig ($#0$. Anleger, $#1$. "
-                      "Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, auslEKAbkGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          return (holds(ctrl.isNotInList(s, ertragskategorie, werte99a)) ||
-                                 holds(ctrl.isNotInList(s, unterkategorie, werte23)));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_827(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -219,34 +147,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_829(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_830(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_830", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslStAbkGOnly{auslStAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
-    frame.reportWhere("AuslSt_AbkG", "10830",
-                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und "
-                      "bekannt gemacht wurde. Die Zeile 332c ist daher bei der Ertragskategorie 9 oder 9a und "
-                      "Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, auslStAbkGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
-                          if (!holds(ctrl.isInList(s, unterkategorie, werte2))) return false;
-                          return holds(ctrl.allGiven(s, auslEKAbkGOnly));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -322,63 +223,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_833(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_834(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_834", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList abzFaehigeAuslStAbkGOnly{abzFaehigeAuslStAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference aglE = relativeRef("AglE", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference zufluss15 = relativeRef("Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList verwendungszeilen{ausgeschuettetErtrag, veraeusserungZufluss, aglE, zufluss15};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10834",
-                      "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und "
-                      "bekannt gemacht wurde. Die Zeile 332d ist daher bei der Ertragskategorie 9 oder 9a und "
-                      "Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, abzFaehigeAuslStAbkGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          if (!holds(ctrl.anyGiven(s, verwendungszeilen))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
-                          return holds(ctrl.isInList(s, unterkategorie, werte2));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_835(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_835", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList abzFaehigeAuslStAbkGOnly{abzFaehigeAuslStAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10835",
-                      "Eine Angabe zu der abzuziehenden ausländischen Steuer (Zeile 332d) ist nur bei der "
-                      "Ertragskategorie 9 oder 9a zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
-                      "WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, abzFaehigeAuslStAbkGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          return holds(ctrl.isNotInList(s, ertragskategorie, werte99a));
-                      });
+    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_836(MainValidatorController& ctrl, const Indizes& indexes) const

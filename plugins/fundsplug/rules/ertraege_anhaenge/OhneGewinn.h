@@ -1,0 +1,56 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_OHNEGEWINN_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_OHNEGEWINN_H
+
+#include <vector>
+
+#include "ruleruntime/core/MainValidatorController.h"
+
+// The lines of an Anlage WAGE entry on foreign income and taxes without
+// the treaty gain (332b to 332d) and without the partial-exemption gain
+// (332e to 332g), tied to the declarations whether that gain was
+// determined for the investor. Both kinds ask the same questions of their
+// own fields; each rule is one row, the tables stand in the sources of the
+// rules and each body runs its row.
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+// The fields of one kind of gain.
+struct Gewinnart {
+    const char* gruppe;      // path of the entry's group of these lines
+    const char* ermittelt;   // the fund's declaration (in the first investor's data)
+    const char* anleger;     // the investor's own declaration
+    const char* auslEK;      // foreign income
+    const char* auslSt;      // creditable foreign tax
+    const char* abzFaehige;  // deductible foreign tax
+};
+
+extern const Gewinnart kOhneAbkommensgewinn;
+extern const Gewinnart kOhneTeilfreistellungsgewinn;
+
+// What a rule asks; "not determined" is both declarations given and 2.
+enum class Frage {
+    GruppeTrotzErmittlung,    // the group is given though a declaration is 1
+    VeraeusserungKategorie9,  // group given, category 9, not determined, use 2
+    EinkuenfteOhneSteuer,     // not determined, category 9 or 9a, subcategory 2: income and tax only partly given
+    EinkuenfteFehlen,         // income absent, not determined, amounts given, category 9 or 9a, subcategory 2 or 3
+    EinkuenfteUnzulaessig,    // income given, not determined, category not 9 or 9a or subcategory not 2 or 3
+    SteuerFehlt,              // tax absent, not determined, category 9 or 9a, subcategory 2, income given
+    AbzugsfaehigeFehlt,       // deductible tax absent, not determined, amounts given, category 9 or 9a, subcategory 2
+    AbzugsfaehigeUnzulaessig  // deductible tax given, not determined, category not 9 or 9a
+};
+
+struct OhneGewinnRegel {
+    const char* pfad;
+    Frage frage;
+    const Gewinnart* art;
+    const char* feld;  // the reported field
+    const char* id;
+    const char* text;
+};
+
+// Runs one row as a rule on each existing entry.
+void pruefeOhneGewinn(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                      const OhneGewinnRegel& zeile);
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+
+#endif
