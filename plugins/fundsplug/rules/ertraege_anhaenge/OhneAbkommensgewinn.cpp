@@ -4,6 +4,7 @@
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/ertraege_anhaenge/OhneGewinn.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/ertraege_anhaenge/Teilsumme.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -52,6 +53,30 @@ const OhneGewinnRegel kOhneAbkommensgewinnRegeln[] = {
      "AbzFaehige_AuslSt_AbkG", "10835",
      "Eine Angabe zu der abzuziehenden ausländischen Steuer (Zeile 332d) ist nur bei der Ertragskategorie 9 oder 9a "
      "zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+};
+
+// The parts of the foreign income and taxes, in the order of the bodies below.
+const Teilsumme kTeilsummen[] = {
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_828", true, "AuslEK_AbkG", "AuslEK_TFG", "AuslEK", "10828",
+     "Die Beträge laut den Zeilen 332b und 332e müssen zusammengerechnet dem Betrag laut Zeile 328 entsprechen ($#0$. "
+     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_829", false, "AuslEK_AbkG", "AuslEK_TFG", "AuslEK", "10829",
+     "Die Beträge laut den Zeilen 332b und 332e dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
+     "328 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_832", true, "AuslSt_AbkG", "AuslSt_TFG", "AuslSt", "10832",
+     "Die Beträge laut den Zeilen 332c und 332f müssen zusammengerechnet dem Betrag laut Zeile 329 entsprechen ($#0$. "
+     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_833", false, "AuslSt_AbkG", "AuslSt_TFG", "AuslSt", "10833",
+     "Die Beträge laut den Zeilen 332c und 332f dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
+     "329 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_836", true, "AbzFaehige_AuslSt_AbkG", "AbzFaehige_AuslSt_TFG",
+     "AbzFaehigeAuslSt", "10836",
+     "Die Beträge laut den Zeilen 332d und 332g müssen zusammengerechnet dem Betrag laut Zeile 331 entsprechen ($#0$. "
+     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_837", false, "AbzFaehige_AuslSt_AbkG", "AbzFaehige_AuslSt_TFG",
+     "AbzFaehigeAuslSt", "10837",
+     "Die Beträge laut den Zeilen 332d und 332g dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
+     "331 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
 };
 
 }  // namespace
@@ -108,41 +133,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_827(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_828(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_828", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslEKTFG = relativeRef("AuslEK_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslEK = relativeRef("AuslEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKZeilen{auslEKAbkG, auslEKTFG, auslEK};
-    const ReferenceList auslEKTeile{auslEKAbkG, auslEKTFG};
-    frame.reportWhere("AuslEK_AbkG", "10828",
-                      "Die Beträge laut den Zeilen 332b und 332e müssen zusammengerechnet dem Betrag laut Zeile "
-                      "328 entsprechen ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, auslEKZeilen))) return false;
-                          const IXORationalNumber wert = ctrl.summe(s, auslEKTeile);
-                          return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, auslEK)));
-                      });
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_829(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_829", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslEKTFG = relativeRef("AuslEK_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKTeile{auslEKAbkG, auslEKTFG};
-    const FieldReference auslEK = relativeRef("AuslEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKOnly{auslEK};
-    frame.reportWhere("AuslEK_AbkG", "10829",
-                      "Die Beträge laut den Zeilen 332b und 332e dürfen zusammengerechnet nicht größer sein als "
-                      "der Betrag laut Zeile 328 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.anyGiven(s, auslEKTeile))) return false;
-                          if (!holds(ctrl.allGiven(s, auslEKOnly))) return false;
-                          const IXORationalNumber wert = ctrl.summe(s, auslEKTeile);
-                          return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, auslEK)));
-                      });
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_830(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -184,41 +180,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_832(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_832", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslStTFG = relativeRef("AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslSt = relativeRef("AuslSt", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslStZeilen{auslStAbkG, auslStTFG, auslSt};
-    const ReferenceList auslStTeile{auslStAbkG, auslStTFG};
-    frame.reportWhere("AuslSt_AbkG", "10832",
-                      "Die Beträge laut den Zeilen 332c und 332f müssen zusammengerechnet dem Betrag laut Zeile "
-                      "329 entsprechen ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, auslStZeilen))) return false;
-                          const IXORationalNumber wert = ctrl.summe(s, auslStTeile);
-                          return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, auslSt)));
-                      });
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_833(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_833", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference auslStTFG = relativeRef("AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslStTeile{auslStAbkG, auslStTFG};
-    const FieldReference auslSt = relativeRef("AuslSt", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslStOnly{auslSt};
-    frame.reportWhere("AuslSt_AbkG", "10833",
-                      "Die Beträge laut den Zeilen 332c und 332f dürfen zusammengerechnet nicht größer sein als "
-                      "der Betrag laut Zeile 329 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.anyGiven(s, auslStTeile))) return false;
-                          if (!holds(ctrl.allGiven(s, auslStOnly))) return false;
-                          const IXORationalNumber wert = ctrl.summe(s, auslStTeile);
-                          return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, auslSt)));
-                      });
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_834(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -233,41 +200,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_835(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_836(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_836", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference abzFaehigeAuslStTFG = relativeRef("AbzFaehige_AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference abzFaehigeAuslSt = relativeRef("AbzFaehigeAuslSt", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList abzFaehigeZeilen{abzFaehigeAuslStAbkG, abzFaehigeAuslStTFG, abzFaehigeAuslSt};
-    const ReferenceList abzFaehigeTeile{abzFaehigeAuslStAbkG, abzFaehigeAuslStTFG};
-    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10836",
-                      "Die Beträge laut den Zeilen 332d und 332g müssen zusammengerechnet dem Betrag laut Zeile "
-                      "331 entsprechen ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, abzFaehigeZeilen))) return false;
-                          const IXORationalNumber wert = ctrl.summe(s, abzFaehigeTeile);
-                          return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, abzFaehigeAuslSt)));
-                      });
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_837(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_837", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference abzFaehigeAuslStAbkG = relativeRef("AbzFaehige_AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference abzFaehigeAuslStTFG = relativeRef("AbzFaehige_AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList abzFaehigeTeile{abzFaehigeAuslStAbkG, abzFaehigeAuslStTFG};
-    const FieldReference abzFaehigeAuslSt = relativeRef("AbzFaehigeAuslSt", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList abzFaehigeAuslStOnly{abzFaehigeAuslSt};
-    frame.reportWhere("AbzFaehige_AuslSt_AbkG", "10837",
-                      "Die Beträge laut den Zeilen 332d und 332g dürfen zusammengerechnet nicht größer sein als "
-                      "der Betrag laut Zeile 331 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.anyGiven(s, abzFaehigeTeile))) return false;
-                          if (!holds(ctrl.allGiven(s, abzFaehigeAuslStOnly))) return false;
-                          const IXORationalNumber wert = ctrl.summe(s, abzFaehigeTeile);
-                          return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, abzFaehigeAuslSt)));
-                      });
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[5]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

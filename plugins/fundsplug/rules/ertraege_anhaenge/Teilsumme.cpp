@@ -1,0 +1,35 @@
+#include "rules/ertraege_anhaenge/Teilsumme.h"
+
+#include "ruleruntime/core/RuleFrame.h"
+#include "rules/ertraege_anhaenge/Positionen.h"
+
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+using namespace morvelrules_48_0;
+
+void pruefeTeilsumme(MainValidatorController& ctrl, const std::vector<long>& indexes, const Teilsumme& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+    if (!eintraege(frame, indexes, 2)) return;
+    const FieldReference teil1 = relativeRef(zeile.teil1, {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference teil2 = relativeRef(zeile.teil2, {kCur, kCur, 1, kCur, 1, 1});
+    const FieldReference gesamt = relativeRef(zeile.gesamt, {kCur, kCur, 1, kCur, 1, 1});
+    const ReferenceList teile{teil1, teil2};
+    if (zeile.gleich) {
+        const ReferenceList alle{teil1, teil2, gesamt};
+        frame.reportWhere(zeile.teil1, zeile.id, zeile.text, [&](const IterationState& s) {
+            if (!holds(ctrl.allGiven(s, alle))) return false;
+            const IXORationalNumber wert = ctrl.summe(s, teile);
+            return holds(ctrl.compareNumbers(NotEqual, wert, ctrl.getNumber(s, gesamt)));
+        });
+        return;
+    }
+    const ReferenceList gesamtOnly{gesamt};
+    frame.reportWhere(zeile.teil1, zeile.id, zeile.text, [&](const IterationState& s) {
+        if (!holds(ctrl.anyGiven(s, teile))) return false;
+        if (!holds(ctrl.allGiven(s, gesamtOnly))) return false;
+        const IXORationalNumber wert = ctrl.summe(s, teile);
+        return holds(ctrl.compareNumbers(Greater, wert, ctrl.getNumber(s, gesamt)));
+    });
+}
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
