@@ -1,10 +1,12 @@
 // Real-estate attribution amounts on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_273(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -126,34 +128,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_297(MainValidatorController& ctrl,
         });
 }
 
+namespace {
+
+const Untergangsbetrag kUntergegangeneImmobilienZurechnungsbetraege{
+    "/FB/GJF/Festst_ImmoZurechnungsbetraege/ImmoZurechnungsbetraege/Regel_298", "Untergehende_0", "10298",
+    "Die untergegangenen Immobilien-Zurechnungsbeträge aufgrund der Veräußerung von Spezial-Investmentanteilen dürfen "
+    "nur angegeben werden, sofern eine Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr erfolgt ist ($#0$. "
+    "Anleger)."};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_298(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/ImmoZurechnungsbetraege/Regel_298", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2")});
-    const FieldReference untergehende0 = relativeRef("Untergehende_0", {kCur, 1, 1, 1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList untergehende0Liste{untergehende0};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    frame.reportWhere(
-        "Untergehende_0", "10298",
-        "Die untergegangenen Immobilien-Zurechnungsbeträge aufgrund der Veräußerung von Spezial-Investmentanteilen dürfen nur angegeben werden, sofern eine Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr erfolgt ist ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, untergehende0Liste)) &&
-                   (holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste)) ||
-                    holds(vergleicheZahlen(ctrl, Equal,
-                                           {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                            ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})));
-        });
+    pruefeUntergangsbetrag(ctrl, indexes, kUntergegangeneImmobilienZurechnungsbetraege);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,11 +1,13 @@
 // Negative interest income of the fiscal year on Anlage FB: carry-forward,
 // reduction and the amounts that lapse on sales.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -245,34 +247,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_267b(MainValidatorController& ctrl
         });
 }
 
+namespace {
+
+const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
+    "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_301", "Untergehende_Zins", "10301",
+    "Der untergegangene Teil des negativen Zinsertrags aufgrund der Veräußerung von Spezial-Investmentanteilen (Zeile "
+    "40 der Anlage FB) darf nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von "
+    "Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger)."};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_301", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2")});
-    const FieldReference untergehendeZins = relativeRef("Untergehende_Zins", {kCur, 1, 1, 1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList untergehendeZinsListe{untergehendeZins};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    frame.reportWhere(
-        "Untergehende_Zins", "10301",
-        "Der untergegangene Teil des negativen Zinsertrags aufgrund der Veräußerung von Spezial-Investmentanteilen (Zeile 40 der Anlage FB) darf nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, untergehendeZinsListe)) &&
-                   (holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste)) ||
-                    holds(vergleicheZahlen(ctrl, Equal,
-                                           {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                            ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})));
-        });
+    pruefeUntergangsbetrag(ctrl, indexes, kUntergegangenerNegativerZinsertrag);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const

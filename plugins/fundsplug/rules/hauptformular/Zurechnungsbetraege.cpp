@@ -1,10 +1,12 @@
 // Attribution amounts of the fiscal year on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -116,34 +118,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_299(MainValidatorController& ctrl,
         });
 }
 
+namespace {
+
+const Untergangsbetrag kUntergegangeneZurechnungsbetraege{
+    "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_300", "Untergehende_1", "10300",
+    "Die untergegangenen Zurechnungsbeträge aufgrund der Veräußerung von Spezial-Investmentanteilen dürfen nur "
+    "angegeben werden, sofern im Geschäftsjahr eine Veräußerung von Spezial-Investmentanteilen erfolgt ist ($#0$. "
+    "Anleger)."};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_300(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_300", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2")});
-    const FieldReference untergehende1 = relativeRef("Untergehende_1", {kCur, 1, 1, 1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList untergehende1Liste{untergehende1};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    frame.reportWhere(
-        "Untergehende_1", "10300",
-        "Die untergegangenen Zurechnungsbeträge aufgrund der Veräußerung von Spezial-Investmentanteilen dürfen nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, untergehende1Liste)) &&
-                   (holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste)) ||
-                    holds(vergleicheZahlen(ctrl, Equal,
-                                           {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                            ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})));
-        });
+    pruefeUntergangsbetrag(ctrl, indexes, kUntergegangeneZurechnungsbetraege);
 }
 
 }  // namespace tazu_invstg51feststellung_4

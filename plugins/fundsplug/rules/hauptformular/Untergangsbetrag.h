@@ -1,0 +1,28 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_HAUPTFORMULAR_UNTERGANGSBETRAG_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_HAUPTFORMULAR_UNTERGANGSBETRAG_H
+
+#include <vector>
+
+#include "ruleruntime/core/MainValidatorController.h"
+
+// An amount of an investor's determinations (/FB/GJF) that went under by
+// a sale of shares: it may be given only where a sale took place in the
+// fiscal year, that is where some Anlage ATV of the investor uses its
+// income for a sale and not every such sale fell after the fiscal year.
+// Each rule is one row; the rows stand in the sources of the rules.
+namespace tazu_invstg51feststellung_4::hauptformular {
+
+struct Untergangsbetrag {
+    const char* pfad;
+    const char* feld;  // the amount, also the reported field
+    const char* id;
+    const char* text;
+};
+
+// Runs one row as a rule (a filtered one: nothing in a partial validation).
+void pruefeUntergangsbetrag(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                            const Untergangsbetrag& zeile);
+
+}  // namespace tazu_invstg51feststellung_4::hauptformular
+
+#endif
