@@ -3,115 +3,105 @@
 #include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
 #include "ruleruntime/formats/IndexHilfen.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Beteiligungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
+
+namespace {
+
+// The rows of the participations' rules, in the order of the bodies below.
+const Beteiligungsregel kBeteiligungen[] = {
+    {"/InvSt1/Weiteres/PersG/PG/Regel_55",
+     kHinweisRegel,
+     Beteiligungsfrage::Gemeinsam,
+     nullptr,
+     {"PG_Name", "PG_StNr", nullptr},
+     "PG_StNr",
+     "10055",
+     "Die Bezeichnung und die Steuernummer der Beteiligung an der Personengesellschaft sind gemeinsam anzugeben."},
+    {"/InvSt1/Weiteres/PersG/Regel_55a",
+     kFehlerRegel,
+     Beteiligungsfrage::Eindeutig,
+     "/InvSt1/Weiteres/PersG",
+     {"PG_StNr", nullptr, nullptr},
+     "PG_StNr",
+     "10055a",
+     "Bei zwei oder mehr Beteiligungen an Personengesellschaften wurde dieselbe Steuernummer angeben ($#3$. "
+     "Beteiligung)."},
+    {"/InvSt1/Weiteres/Spezial/SPIF/Regel_56",
+     kHinweisRegel,
+     Beteiligungsfrage::Gemeinsam,
+     nullptr,
+     {"SPIF_Name", "SPIF_StNr", "SPIF_ISIN"},
+     "SPIF_Name",
+     "10056",
+     "Die Bezeichnung, die ISIN und die Steuernummer der Beteiligung an dem Spezial-Investmentfonds oder dem "
+     "Altersvorsorgevermögenfonds sind gemeinsam anzugeben."},
+    {"/InvSt1/Weiteres/Spezial/Regel_56a",
+     kFehlerRegel,
+     Beteiligungsfrage::Eindeutig,
+     "/InvSt1/Weiteres/Spezial",
+     {"SPIF_ISIN", nullptr, nullptr},
+     "SPIF_ISIN",
+     "10056a",
+     "Bei zwei oder mehr Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds wurde dieselbe ISIN "
+     "angeben ($#3$. Beteiligung)."},
+    {"/InvSt1/Weiteres/Spezial/Regel_56b",
+     kFehlerRegel,
+     Beteiligungsfrage::Eindeutig,
+     "/InvSt1/Weiteres/Spezial",
+     {"SPIF_StNr", nullptr, nullptr},
+     "SPIF_StNr",
+     "10056b",
+     "Bei zwei oder mehr Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds wurde dieselbe "
+     "Steuernummer angeben ($#3$. Beteiligung)."},
+    {"/InvSt1/Weiteres/PersG/PG/Regel_701",
+     kFehlerRegel,
+     Beteiligungsfrage::Fehlt,
+     nullptr,
+     {"PG_StNr", "PG_Name", nullptr},
+     "PG_Name",
+     "10701",
+     "Der Name der Beteiligung an der Personengesellschaft ist anzugeben."},
+    {"/InvSt1/Weiteres/Spezial/SPIF/Regel_702",
+     kFehlerRegel,
+     Beteiligungsfrage::Fehlt,
+     nullptr,
+     {"SPIF_StNr", "SPIF_ISIN", nullptr},
+     "SPIF_ISIN",
+     "10702",
+     "Der Name der Beteiligung an dem Spezial-Investmentfonds oder dem Altersvorsorgevermögenfonds ist anzugeben."},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_55(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/PersG/PG/Regel_55", kHinweisRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference pgName = relativeRef("PG_Name", {1, 1, 1, kCur, 1});
-    const FieldReference pgStNr = relativeRef("PG_StNr", {1, 1, 1, kCur, 1});
-    const ReferenceList felder1{pgName, pgStNr};
-    frame.reportWhere(
-        "PG_StNr", "10055",
-        "Die Bezeichnung und die Steuernummer der Beteiligung an der Personengesellschaft sind gemeinsam anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.partlyGiven(s, felder1));
-        });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_55a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/PersG/Regel_55a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference persGGruppe = absoluteRef("/InvSt1/Weiteres/PersG", {1, 1, 1});
-    const FieldReference pgStNr = relativeRef("PG_StNr", {1, 1, 1, kCur, 1});
-    const ReferenceList persGGruppeListe{persGGruppe};
-    const ReferenceList pgStNrListe{pgStNr};
-    const std::vector<long> schluesselEbenen{4};
-    const int festeEbene = frame.getSpace().getWildcardLayer();
-    RepetitionNotUniqueErrorCache duplikate;
-    frame.setBeforeChain([&](const IterationState& s) {
-        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
-    });
-    frame.reportWhere(
-        "PG_StNr", "10055a",
-        "Bei zwei oder mehr Beteiligungen an Personengesellschaften wurde dieselbe Steuernummer angeben ($#3$. Beteiligung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, persGGruppeListe)) && holds(ctrl.anyGiven(s, pgStNrListe)) &&
-                   holds(ctrl.isRepetitionNotUnique(s, pgStNrListe, schluesselEbenen, duplikate, festeEbene));
-        });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_56(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/SPIF/Regel_56", kHinweisRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference spifName = relativeRef("SPIF_Name", {1, 1, 1, kCur, 1});
-    const FieldReference spifStNr = relativeRef("SPIF_StNr", {1, 1, 1, kCur, 1});
-    const FieldReference spifisin = relativeRef("SPIF_ISIN", {1, 1, 1, kCur, 1});
-    const ReferenceList felder1{spifName, spifStNr, spifisin};
-    frame.reportWhere(
-        "SPIF_Name", "10056",
-        "Die Bezeichnung, die ISIN und die Steuernummer der Beteiligung an dem Spezial-Investmentfonds oder dem Altersvorsorgevermögenfonds sind gemeinsam anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.partlyGiven(s, felder1));
-        });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_56a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/Regel_56a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference spezialGruppe = absoluteRef("/InvSt1/Weiteres/Spezial", {1, 1, 1});
-    const FieldReference spifisin = relativeRef("SPIF_ISIN", {1, 1, 1, kCur, 1});
-    const ReferenceList spezialGruppeListe{spezialGruppe};
-    const ReferenceList spifisinListe{spifisin};
-    const std::vector<long> schluesselEbenen{4};
-    const int festeEbene = frame.getSpace().getWildcardLayer();
-    RepetitionNotUniqueErrorCache duplikate;
-    frame.setBeforeChain([&](const IterationState& s) {
-        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
-    });
-    frame.reportWhere(
-        "SPIF_ISIN", "10056a",
-        "Bei zwei oder mehr Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds wurde dieselbe ISIN angeben ($#3$. Beteiligung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, spezialGruppeListe)) && holds(ctrl.anyGiven(s, spifisinListe)) &&
-                   holds(ctrl.isRepetitionNotUnique(s, spifisinListe, schluesselEbenen, duplikate, festeEbene));
-        });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_56b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/Regel_56b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference spezialGruppe = absoluteRef("/InvSt1/Weiteres/Spezial", {1, 1, 1});
-    const FieldReference spifStNr = relativeRef("SPIF_StNr", {1, 1, 1, kCur, 1});
-    const ReferenceList spezialGruppeListe{spezialGruppe};
-    const ReferenceList spifStNrListe{spifStNr};
-    const std::vector<long> schluesselEbenen{4};
-    const int festeEbene = frame.getSpace().getWildcardLayer();
-    RepetitionNotUniqueErrorCache duplikate;
-    frame.setBeforeChain([&](const IterationState& s) {
-        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
-    });
-    frame.reportWhere(
-        "SPIF_StNr", "10056b",
-        "Bei zwei oder mehr Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds wurde dieselbe Steuernummer angeben ($#3$. Beteiligung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, spezialGruppeListe)) && holds(ctrl.anyGiven(s, spifStNrListe)) &&
-                   holds(ctrl.isRepetitionNotUnique(s, spifStNrListe, schluesselEbenen, duplikate, festeEbene));
-        });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_57(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -214,34 +204,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_672(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_701(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/PersG/PG/Regel_701", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference pgStNr = relativeRef("PG_StNr", {1, 1, 1, kCur, 1});
-    const FieldReference pgName = relativeRef("PG_Name", {1, 1, 1, kCur, 1});
-    const ReferenceList pgStNrListe{pgStNr};
-    const ReferenceList pgNameListe{pgName};
-    frame.reportWhere("PG_Name", "10701", "Der Name der Beteiligung an der Personengesellschaft ist anzugeben.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, pgStNrListe)) && holds(ctrl.allAbsent(s, pgNameListe));
-                      });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_702(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/InvSt1/Weiteres/Spezial/SPIF/Regel_702", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, 1, 1, 1, frame.cappedCount(3, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference spifStNr = relativeRef("SPIF_StNr", {1, 1, 1, kCur, 1});
-    const FieldReference spifisin = relativeRef("SPIF_ISIN", {1, 1, 1, kCur, 1});
-    const ReferenceList spifStNrListe{spifStNr};
-    const ReferenceList spifisinListe{spifisin};
-    frame.reportWhere(
-        "SPIF_ISIN", "10702",
-        "Der Name der Beteiligung an dem Spezial-Investmentfonds oder dem Altersvorsorgevermögenfonds ist anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, spifStNrListe)) && holds(ctrl.allAbsent(s, spifisinListe));
-        });
+    pruefeBeteiligung(ctrl, indexes, kBeteiligungen[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_703(MainValidatorController& ctrl, const Indizes& indexes) const
