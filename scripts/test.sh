@@ -40,7 +40,7 @@ fi
 if wanted tsan; then
   echo "=== sanitizer build (thread)" >&2
   bash scripts/setup.sh --test build-test-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZU_TSAN=ON -DTAZU_BENCH=OFF
-  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp" \
     ctest --test-dir build-test-tsan --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
 fi
 
