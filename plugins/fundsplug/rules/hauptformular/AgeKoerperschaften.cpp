@@ -1,11 +1,37 @@
 // Undistributed distribution-equivalent income on Anlage FB: the amounts
 // of corporate investors.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/AgeErmittlung.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
+
+namespace {
+
+// The rows of the determination's rules, in the order of the bodies below.
+const AgeErmittlung kAgeKoerperschaftenRegeln[] = {
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_283", AgeFrage::Endbestand, &kAgeKoerperschaften, "10283",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_289", AgeFrage::Geschaeftsjahr, &kAgeKoerperschaften, "10289",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_289a", AgeFrage::GeschaeftsjahrFehlt, &kAgeKoerperschaften,
+     "10289a", "Das Feld muss angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_289b", AgeFrage::GeschaeftsjahrZuviel, &kAgeKoerperschaften,
+     "10289b", "Das Feld darf nicht angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_290", AgeFrage::RueckstellungZuHoch, &kAgeKoerperschaften, "10290",
+     "Der Betrag darf nicht größer sein als die Summe der ausschüttungsgleichen Erträge des Geschäftsjahres in Zeile "
+     "58 ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_682", AgeFrage::VorjahrUeberschritten, &kAgeKoerperschaften,
+     "10682",
+     "Der kumulierte Betrag aller Zeilen 153 der Anlagen ATV darf nicht größer sein als die Summe der noch nicht zur "
+     "Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des vorangegangenen Geschäftsjahres (Zeile 57) "
+     "($#0$. Anleger)."},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_278(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -53,31 +79,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_283(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_283", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kStTHEB = relativeRef("KSt_TH_EB", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStVJ = relativeRef("KSt_VJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStAGEGJ = relativeRef("KSt_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStRueckgestellteSt = relativeRef("KSt_RueckgestellteSt", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStZuschlagSt = relativeRef("KSt_ZuschlagSt", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStAusg = relativeRef("KSt_Ausg", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStUntergehende = relativeRef("KSt_Untergehende", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList kStTHEBListe{kStTHEB};
-    const ReferenceList kStVJListe{kStVJ};
-    frame.reportWhere("KSt_TH_EB", "10283", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, kStTHEBListe)) && holds(ctrl.allGiven(s, kStVJListe)) &&
-                                 holds(vergleicheZahlen(
-                                     ctrl, NotEqual,
-                                     {ctrl.getNumber(s, kStTHEB), ctrl.getNumber(s, kStVJ)
-                                                                      .add(ctrl.getNumber(s, kStAGEGJ))
-                                                                      .subtract(ctrl.getNumber(s, kStRueckgestellteSt))
-                                                                      .subtract(ctrl.getNumber(s, kStZuschlagSt))
-                                                                      .subtract(ctrl.getNumber(s, kStAusg))
-                                                                      .subtract(ctrl.getNumber(s, kStUntergehende))}));
-                      });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_286(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -139,95 +141,27 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_287(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_289(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_289", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kStAGEGJ = relativeRef("KSt_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStAgEAlle = relativeRef("KSt_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList kStAGEGJListe{kStAGEGJ};
-    const ReferenceList kStAgEAlleListe{kStAgEAlle};
-    frame.reportWhere(
-        "KSt_AGEGJ", "10289", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, kStAGEGJListe)) && holds(ctrl.anyGiven(s, kStAgEAlleListe)) &&
-                   holds(
-                       vergleicheZahlen(ctrl, NotEqual, {ctrl.getNumber(s, kStAGEGJ), ctrl.summe(s, kStAgEAlleListe)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_289a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_289a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kStAGEGJ = relativeRef("KSt_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStAgEAlle = relativeRef("KSt_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList kStAGEGJListe{kStAGEGJ};
-    const ReferenceList kStAgEAlleListe{kStAgEAlle};
-    frame.reportWhere("KSt_AGEGJ", "10289a", "Das Feld muss angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, kStAGEGJListe)) && holds(ctrl.anyGiven(s, kStAgEAlleListe));
-                      });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_289b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_289b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kStAGEGJ = relativeRef("KSt_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStAgEAlle = relativeRef("KSt_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList kStAGEGJListe{kStAGEGJ};
-    const ReferenceList kStAgEAlleListe{kStAgEAlle};
-    frame.reportWhere("KSt_AGEGJ", "10289b", "Das Feld darf nicht angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, kStAGEGJListe)) && holds(ctrl.allAbsent(s, kStAgEAlleListe));
-                      });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_290(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_290", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference ermittlgGruppe = absoluteRef("/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg", {kCur, 1, 1, 1, 1});
-    const FieldReference kStAGEGJ = relativeRef("KSt_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStRueckgestellteSt = relativeRef("KSt_RueckgestellteSt", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList ermittlgGruppeListe{ermittlgGruppe};
-    const ReferenceList kStAGEGJListe{kStAGEGJ};
-    const ReferenceList kStRueckgestellteStListe{kStRueckgestellteSt};
-    frame.reportWhere(
-        "KSt_RueckgestellteSt", "10290",
-        "Der Betrag darf nicht größer sein als die Summe der ausschüttungsgleichen Erträge des Geschäftsjahres in Zeile 58 ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, ermittlgGruppeListe)) && holds(ctrl.allGiven(s, kStAGEGJListe)) &&
-                   holds(ctrl.allGiven(s, kStRueckgestellteStListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, kStRueckgestellteSt), ctrl.getNumber(s, kStAGEGJ)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_682(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Ermittlg/Regel_682", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kStVJ = relativeRef("KSt_VJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference kStAgEderVJAlle = relativeRef("KSt_agEderVJ", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList kStVJListe{kStVJ};
-    const ReferenceList kStAgEderVJAlleListe{kStAgEderVJAlle};
-    frame.reportWhere(
-        "KSt_VJ", "10682",
-        "Der kumulierte Betrag aller Zeilen 153 der Anlagen ATV darf nicht größer sein als die Summe der noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des vorangegangenen Geschäftsjahres (Zeile 57) ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, kStVJListe)) && holds(ctrl.anyGiven(s, kStAgEderVJAlleListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.summe(s, kStAgEderVJAlleListe), ctrl.getNumber(s, kStVJ)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[5]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

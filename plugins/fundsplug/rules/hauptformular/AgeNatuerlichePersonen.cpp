@@ -1,11 +1,55 @@
 // Undistributed distribution-equivalent income on Anlage FB: the amounts
 // of natural persons, business and private assets.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/AgeErmittlung.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
+
+namespace {
+
+// The rows of the determination's rules, in the order of the bodies below.
+const AgeErmittlung kAgeNatuerlichePersonenRegeln[] = {
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_284", AgeFrage::Endbestand, &kAgeNatuerlichePersonenBV,
+     "10284", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_285", AgeFrage::Endbestand, &kAgeNatuerlichePersonenPV,
+     "10285", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_292", AgeFrage::RueckstellungZuHoch,
+     &kAgeNatuerlichePersonenBV, "10292",
+     "Der Betrag darf nicht größer sein als die Summe der ausschüttungsgleichen Erträge des Geschäftsjahres in Zeile "
+     "66 ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_293", AgeFrage::RueckstellungZuHoch,
+     &kAgeNatuerlichePersonenPV, "10293",
+     "Der Betrag darf nicht größer sein als die Summe der ausschüttungsgleichen Erträge des Geschäftsjahres in Zeile "
+     "74 ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_294", AgeFrage::Geschaeftsjahr, &kAgeNatuerlichePersonenBV,
+     "10294", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_294a", AgeFrage::GeschaeftsjahrFehlt,
+     &kAgeNatuerlichePersonenBV, "10294a", "Das Feld muss angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_294b", AgeFrage::GeschaeftsjahrZuviel,
+     &kAgeNatuerlichePersonenBV, "10294b", "Das Feld darf nicht angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_295", AgeFrage::Geschaeftsjahr, &kAgeNatuerlichePersonenPV,
+     "10295", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_295a", AgeFrage::GeschaeftsjahrFehlt,
+     &kAgeNatuerlichePersonenPV, "10295a", "Das Feld muss angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_295b", AgeFrage::GeschaeftsjahrZuviel,
+     &kAgeNatuerlichePersonenPV, "10295b", "Das Feld darf nicht angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_683", AgeFrage::VorjahrUeberschritten,
+     &kAgeNatuerlichePersonenBV, "10683",
+     "Der kumulierte Betrag aller Zeilen 176 der Anlagen ATV darf nicht größer sein als die Summe der noch nicht zur "
+     "Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des vorangegangenen Geschäftsjahres (Zeile 65) "
+     "($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_684", AgeFrage::VorjahrUeberschritten,
+     &kAgeNatuerlichePersonenPV, "10684",
+     "Der kumulierte Betrag aller Zeilen 196 der Anlagen ATV darf nicht größer sein als die Summe der noch nicht zur "
+     "Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des vorangegangenen Geschäftsjahres (Zeile 73) "
+     "($#0$. Anleger)."},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_281(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -47,248 +91,62 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_282(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_284(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_284", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference npbvtheb = relativeRef("NPBV_TH_EB", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvvj = relativeRef("NPBV_VJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvagegj = relativeRef("NPBV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvRueckgestellteSt = relativeRef("NPBV_RueckgestellteSt", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvZuschlagSt = relativeRef("NPBV_ZuschlagSt", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvAusg = relativeRef("NPBV_Ausg", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvUntergehende = relativeRef("NPBV_Untergehende", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList npbvthebListe{npbvtheb};
-    const ReferenceList npbvvjListe{npbvvj};
-    frame.reportWhere(
-        "NPBV_TH_EB", "10284", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, npbvthebListe)) && holds(ctrl.allGiven(s, npbvvjListe)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, npbvtheb), ctrl.getNumber(s, npbvvj)
-                                                         .add(ctrl.getNumber(s, npbvagegj))
-                                                         .subtract(ctrl.getNumber(s, npbvRueckgestellteSt))
-                                                         .subtract(ctrl.getNumber(s, npbvZuschlagSt))
-                                                         .subtract(ctrl.getNumber(s, npbvAusg))
-                                                         .subtract(ctrl.getNumber(s, npbvUntergehende))}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_285(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_285", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference nppvtheb = relativeRef("NPPV_TH_EB", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvvj = relativeRef("NPPV_VJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvagegj = relativeRef("NPPV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvRueckgestellteSt = relativeRef("NPPV_RueckgestellteSt", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvZuschlagSt = relativeRef("NPPV_ZuschlagSt", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvAusg = relativeRef("NPPV_Ausg", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvUntergehende = relativeRef("NPPV_Untergehende", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList nppvthebListe{nppvtheb};
-    const ReferenceList nppvvjListe{nppvvj};
-    frame.reportWhere(
-        "NPPV_TH_EB", "10285", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, nppvthebListe)) && holds(ctrl.allGiven(s, nppvvjListe)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, nppvtheb), ctrl.getNumber(s, nppvvj)
-                                                         .add(ctrl.getNumber(s, nppvagegj))
-                                                         .subtract(ctrl.getNumber(s, nppvRueckgestellteSt))
-                                                         .subtract(ctrl.getNumber(s, nppvZuschlagSt))
-                                                         .subtract(ctrl.getNumber(s, nppvAusg))
-                                                         .subtract(ctrl.getNumber(s, nppvUntergehende))}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_292(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_292", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference ermittlungGruppe =
-        absoluteRef("/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung", {kCur, 1, 1, 1, 1});
-    const FieldReference npbvagegj = relativeRef("NPBV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvRueckgestellteSt = relativeRef("NPBV_RueckgestellteSt", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList ermittlungGruppeListe{ermittlungGruppe};
-    const ReferenceList npbvagegjListe{npbvagegj};
-    const ReferenceList npbvRueckgestellteStListe{npbvRueckgestellteSt};
-    frame.reportWhere(
-        "NPBV_RueckgestellteSt", "10292",
-        "Der Betrag darf nicht größer sein als die Summe der ausschüttungsgleichen Erträge des Geschäftsjahres in Zeile 66 ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, ermittlungGruppeListe)) && holds(ctrl.allGiven(s, npbvagegjListe)) &&
-                   holds(ctrl.allGiven(s, npbvRueckgestellteStListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, npbvRueckgestellteSt), ctrl.getNumber(s, npbvagegj)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_293(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_293", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference ermittlungGruppe =
-        absoluteRef("/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung", {kCur, 1, 1, 1, 1});
-    const FieldReference nppvagegj = relativeRef("NPPV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvRueckgestellteSt = relativeRef("NPPV_RueckgestellteSt", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList ermittlungGruppeListe{ermittlungGruppe};
-    const ReferenceList nppvagegjListe{nppvagegj};
-    const ReferenceList nppvRueckgestellteStListe{nppvRueckgestellteSt};
-    frame.reportWhere(
-        "NPPV_RueckgestellteSt", "10293",
-        "Der Betrag darf nicht größer sein als die Summe der ausschüttungsgleichen Erträge des Geschäftsjahres in Zeile 74 ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, ermittlungGruppeListe)) && holds(ctrl.allGiven(s, nppvagegjListe)) &&
-                   holds(ctrl.allGiven(s, nppvRueckgestellteStListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, nppvRueckgestellteSt), ctrl.getNumber(s, nppvagegj)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_294(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_294", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference npbvagegj = relativeRef("NPBV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdBVAgEAlle = relativeRef("EStLfdBV_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList npbvagegjListe{npbvagegj};
-    const ReferenceList eStLfdBVAgEAlleListe{eStLfdBVAgEAlle};
-    frame.reportWhere(
-        "NPBV_AGEGJ", "10294", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, npbvagegjListe)) && holds(ctrl.anyGiven(s, eStLfdBVAgEAlleListe)) &&
-                   holds(vergleicheZahlen(ctrl, NotEqual,
-                                          {ctrl.getNumber(s, npbvagegj), ctrl.summe(s, eStLfdBVAgEAlleListe)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_294a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_294a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference npbvagegj = relativeRef("NPBV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdBVAgEAlle = relativeRef("EStLfdBV_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList npbvagegjListe{npbvagegj};
-    const ReferenceList eStLfdBVAgEAlleListe{eStLfdBVAgEAlle};
-    frame.reportWhere(
-        "NPBV_AGEGJ", "10294a", "Das Feld muss angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, npbvagegjListe)) && holds(ctrl.anyGiven(s, eStLfdBVAgEAlleListe));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_294b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_294b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference npbvagegj = relativeRef("NPBV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdBVAgEAlle = relativeRef("EStLfdBV_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList npbvagegjListe{npbvagegj};
-    const ReferenceList eStLfdBVAgEAlleListe{eStLfdBVAgEAlle};
-    frame.reportWhere(
-        "NPBV_AGEGJ", "10294b", "Das Feld darf nicht angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, npbvagegjListe)) && holds(ctrl.allAbsent(s, eStLfdBVAgEAlleListe));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_295(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_295", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference nppvagegj = relativeRef("NPPV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdPVAgEAlle = relativeRef("EStLfdPV_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList nppvagegjListe{nppvagegj};
-    const ReferenceList eStLfdPVAgEAlleListe{eStLfdPVAgEAlle};
-    frame.reportWhere(
-        "NPPV_AGEGJ", "10295", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, nppvagegjListe)) && holds(ctrl.anyGiven(s, eStLfdPVAgEAlleListe)) &&
-                   holds(vergleicheZahlen(ctrl, NotEqual,
-                                          {ctrl.getNumber(s, nppvagegj), ctrl.summe(s, eStLfdPVAgEAlleListe)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_295a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_295a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference nppvagegj = relativeRef("NPPV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdPVAgEAlle = relativeRef("EStLfdPV_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList nppvagegjListe{nppvagegj};
-    const ReferenceList eStLfdPVAgEAlleListe{eStLfdPVAgEAlle};
-    frame.reportWhere(
-        "NPPV_AGEGJ", "10295a", "Das Feld muss angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, nppvagegjListe)) && holds(ctrl.anyGiven(s, eStLfdPVAgEAlleListe));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[8]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_295b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_295b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference nppvagegj = relativeRef("NPPV_AGEGJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdPVAgEAlle = relativeRef("EStLfdPV_agE", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList nppvagegjListe{nppvagegj};
-    const ReferenceList eStLfdPVAgEAlleListe{eStLfdPVAgEAlle};
-    frame.reportWhere(
-        "NPPV_AGEGJ", "10295b", "Das Feld darf nicht angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, nppvagegjListe)) && holds(ctrl.allAbsent(s, eStLfdPVAgEAlleListe));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[9]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_683(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Ermittlung/Regel_683", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference npbvvj = relativeRef("NPBV_VJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdBVAgEderVJAlle = relativeRef("EStLfdBV_agEderVJ", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList npbvvjListe{npbvvj};
-    const ReferenceList eStLfdBVAgEderVJAlleListe{eStLfdBVAgEderVJAlle};
-    frame.reportWhere(
-        "NPBV_VJ", "10683",
-        "Der kumulierte Betrag aller Zeilen 176 der Anlagen ATV darf nicht größer sein als die Summe der noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des vorangegangenen Geschäftsjahres (Zeile 65) ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, npbvvjListe)) && holds(ctrl.anyGiven(s, eStLfdBVAgEderVJAlleListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.summe(s, eStLfdBVAgEderVJAlleListe), ctrl.getNumber(s, npbvvj)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[10]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_684(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Ermittlung/Regel_684", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference nppvvj = relativeRef("NPPV_VJ", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference eStLfdPVAgEderVJAlle = relativeRef("EStLfdPV_agEderVJ", {kCur, {1, 366}, 1, 1, 1});
-    const ReferenceList nppvvjListe{nppvvj};
-    const ReferenceList eStLfdPVAgEderVJAlleListe{eStLfdPVAgEderVJAlle};
-    frame.reportWhere(
-        "NPPV_VJ", "10684",
-        "Der kumulierte Betrag aller Zeilen 196 der Anlagen ATV darf nicht größer sein als die Summe der noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des vorangegangenen Geschäftsjahres (Zeile 73) ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, nppvvjListe)) && holds(ctrl.anyGiven(s, eStLfdPVAgEderVJAlleListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.summe(s, eStLfdPVAgEderVJAlleListe), ctrl.getNumber(s, nppvvj)}));
-        });
+    pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[11]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
