@@ -77,7 +77,9 @@ void ValidationContext::putValue(const RtInternalIdentifier& id, const std::stri
     const int first = id.getIndexes().empty() ? 0 : id.getIndexes().front();
     usbInstances[firstPathSegment(pfadName(id.getPath()))][id.getUsb()].insert(first);
     instanceIndex.addInstance(id);
-    values.emplace(std::piecewise_construct, std::forward_as_tuple(id), std::forward_as_tuple(givenText, internalValue));
+    const auto added =
+        values.emplace(std::piecewise_construct, std::forward_as_tuple(id), std::forward_as_tuple(givenText, internalValue));
+    if (added.second) indexValue(id.hash(), &*added.first);
 }
 
 void ValidationContext::loadValues() {
@@ -144,15 +146,38 @@ void ValidationContext::registerParentInstances(const RtInternalIdentifier& id, 
     }
 }
 
-const std::string* ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
-    const auto e = values.find(id);
-    return e == values.end() ? nullptr : &e->second.getInternal();
+void ValidationContext::indexValue(std::size_t hash, const ValueMap::value_type* entry) {
+    if (2 * values.size() > valueIndex.size()) {
+        std::size_t length = 64;
+        while (length < 4 * values.size()) length *= 2;
+        std::vector<IndexSlot> old(length);
+        old.swap(valueIndex);
+        for (const IndexSlot& slot : old) {
+            if (slot.entry != nullptr) indexValue(slot.hash, slot.entry);
+        }
+    }
+    const std::size_t mask = valueIndex.size() - 1;
+    std::size_t i = hash & mask;
+    while (valueIndex[i].entry != nullptr) i = (i + 1) & mask;
+    valueIndex[i] = IndexSlot{hash, entry};
 }
 
-const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const {
-    const auto e = values.find(id);
-    return e == values.end() ? nullptr : &e->second;
+const StoredValue* ValidationContext::lookUp(const RtInternalIdentifier& id) const {
+    if (valueIndex.empty()) return nullptr;
+    const std::size_t hash = id.hash();
+    const std::size_t mask = valueIndex.size() - 1;
+    for (std::size_t i = hash & mask; valueIndex[i].entry != nullptr; i = (i + 1) & mask) {
+        if (valueIndex[i].hash == hash && valueIndex[i].entry->first == id) return &valueIndex[i].entry->second;
+    }
+    return nullptr;
 }
+
+const std::string* ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
+    const StoredValue* v = lookUp(id);
+    return v == nullptr ? nullptr : &v->getInternal();
+}
+
+const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const { return lookUp(id); }
 
 std::string ValidationContext::getValueText(const RtInternalIdentifier& id) const {
     const bool plain = id.getSpec().isNone();
@@ -169,7 +194,7 @@ std::string ValidationContext::getGivenText(const RtInternalIdentifier& id) cons
 }
 
 bool ValidationContext::hasValue(const RtInternalIdentifier& id) const {
-    if (id.getSpec().isNone()) return values.count(id) > 0;
+    if (id.getSpec().isNone()) return lookUp(id) != nullptr;
     return values.count(resolveSemanticIndex(id)) > 0;
 }
 

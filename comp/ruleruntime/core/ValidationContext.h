@@ -145,11 +145,24 @@ private:
     using ValueMap = std::unordered_map<RtInternalIdentifier, StoredValue, RtInternalIdentifierHash>;
 
     std::string pfadName(const std::string& path) const;
+    // The stored value of a plain identifier, through the flat index.
+    const StoredValue* lookUp(const RtInternalIdentifier& id) const;
+    void indexValue(std::size_t hash, const ValueMap::value_type* entry);
     bool inPartialInstances(const std::map<std::string, std::set<RtInternalIdentifier>>& instances,
                             const RtInternalIdentifier& id) const;
 
     std::map<std::string, bool> pathMarks;
     ValueMap values;
+    // Every entry of values by its identifier's hash, in one open-addressed
+    // array (a power of two long, at most half full): the rules look up
+    // values at every position, and a probe here touches one slot where the
+    // map's buckets and chained nodes cost several cache misses; an absent
+    // value, the common case, is answered without touching any entry.
+    struct IndexSlot {
+        std::size_t hash = 0;
+        const ValueMap::value_type* entry = nullptr;
+    };
+    std::vector<IndexSlot> valueIndex;
     std::set<RtInternalIdentifier> flaggedFields;
     std::set<RtExternalIdentifier> erroneousFields;
     std::map<std::string, std::set<RtExternalIdentifier>> unmodelledIdentifiers;

@@ -32,6 +32,36 @@ TEST(IndexMapper, DenseInternalNumbersAndBack) {
     EXPECT_EQ(mapper.toExternalIndex(RtInternalIdentifier("U", {1}, 42)), 1);
 }
 
+TEST(ValidationContext, EveryStoredValueIsFoundAndNoOtherThroughManyGrowths) {
+    ValidationContext context(nullptr, nullptr, nullptr);
+    const auto text = [](int a, int b, int f) { return std::to_string(a) + "/" + std::to_string(b) + "/" + std::to_string(f); };
+    const char* const paths[] = {"Betrag", "Art", "EineLaengereFeldbezeichnung"};
+    for (int a = 1; a <= 40; ++a) {
+        for (int b = 1; b <= 60; ++b) {
+            for (int f = 0; f < 3; ++f) context.putValue(RtInternalIdentifier(paths[f], {a, b, 1}, -2), "g", text(a, b, f));
+        }
+    }
+    // A second store of an identifier keeps the first value.
+    context.putValue(RtInternalIdentifier("Art", {1, 1, 1}, -2), "g", "anders");
+    for (int a = 1; a <= 40; ++a) {
+        for (int b = 1; b <= 60; ++b) {
+            for (int f = 0; f < 3; ++f) {
+                const std::string* v = context.findInternalValue(RtInternalIdentifier(paths[f], {a, b, 1}, -2));
+                ASSERT_NE(v, nullptr);
+                EXPECT_EQ(*v, text(a, b, f));
+            }
+        }
+    }
+    const RtInternalIdentifier absent[] = {
+        RtInternalIdentifier("Betrag", {41, 1, 1}, -2), RtInternalIdentifier("Betrag", {1, 1, 2}, -2),
+        RtInternalIdentifier("Betrag", {1, 1, 1}, 1),   RtInternalIdentifier("Betrag", {1, 1}, -2),
+        RtInternalIdentifier("Betra", {1, 1, 1}, -2),   RtInternalIdentifier("Betrag", {1, 1, 1}, -2, "", SemanticIndexSpec("k"))};
+    for (const RtInternalIdentifier& id : absent) {
+        EXPECT_EQ(context.findInternalValue(id), nullptr) << id.getPath();
+        EXPECT_FALSE(context.hasValue(id) && id.getSpec().isNone()) << id.getPath();
+    }
+}
+
 TEST(SemanticIndexRegistry, NumberKeysAreNormalised) {
     FakeMeta meta;
     const FormatDefinitionZahl zahl(ZahlParameter{true, true, true, 15, 2, 2, -1, 1, -1, 15, false, "", ""});

@@ -6,6 +6,7 @@
 
 #include "ContextFixture.h"
 #include "ruleruntime/core/FilterPredicate.h"
+#include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
 #include "ruleruntime/formats/FormatDefinitionDatumBereich.h"
@@ -93,6 +94,36 @@ TEST_F(FormatsInRulesTest, DateFieldsReadWithTheirPattern) {
     EXPECT_EQ(latest.getValue(), leap.getValue());
     EXPECT_EQ(controller.compareDates(Equal, controller.dateFromString("29.02.2024", "dd.MM.yyyy"), leap), ResultTrue);
     EXPECT_TRUE(controller.dateFromString("30.02.2024", "dd.MM.yyyy").getValue().is_not_a_date_time());
+}
+
+TEST_F(FormatsInRulesTest, AStoredDateReadsAlikeAtEveryReadAndFollowsItsFormat) {
+    // Each read after the first answers from the parse kept beside the
+    // value; every way of reading gives what parsing the text gives.
+    const FormatDefinitionDatum isoOrder{DatumParameter{"yyyy-MM-dd", false, 0}};
+    const struct {
+        std::vector<int> indexes;
+        const char* text;
+    } cases[] = {{{-2, 1, 1}, "29.02.2024"}, {{-2, 1, 2}, "00.00.0000"}, {{-2, 2, 1}, "31.02.2024"}};
+    const std::vector<const IFormatDefinition*> formats{&date, &isoOrder, &date};
+    for (const IFormatDefinition* format : formats) {
+        meta.formats["Datum"] = format;
+        for (const auto& c : cases) {
+            const ParsedDate expected = parseFieldDate(format, c.text, meta.getVZJahr());
+            const RtInternalIdentifier id("Datum", {c.indexes[1], c.indexes[2], 1}, -2);
+            const IterationState state(c.indexes, "");
+            for (int read = 0; read < 2; ++read) {
+                for (const IXODate& d : {controller.getDateAt(id), controller.getDate(state, relativeRef("Datum", {-1, -1, 1}))}) {
+                    EXPECT_EQ(d.isUndefined(), expected.yearUnknown) << c.text;
+                    if (!expected.yearUnknown) EXPECT_EQ(d.getValue(), expected.value) << c.text;
+                }
+            }
+        }
+    }
+    // Under another pattern the text reads otherwise: the kept parse is not reused.
+    meta.formats["Datum"] = &isoOrder;
+    const IXODate other = controller.getDateAt(RtInternalIdentifier("Datum", {1, 1, 1}, -2));
+    EXPECT_NE(other.getValue(), boost::posix_time::ptime(boost::gregorian::date(2024, 2, 29)));
+    EXPECT_EQ(other.getValue(), parseFieldDate(&isoOrder, "29.02.2024", meta.getVZJahr()).value);
 }
 
 TEST_F(FormatsInRulesTest, DateRangesAndTheirOverlap) {
