@@ -1,11 +1,39 @@
 // Amounts of Anlage FB under § 31 (3) sentence 1 no. 1 InvStG: upper bounds
 // and the two derived amounts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Differenzbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
+
+namespace {
+
+// The rows of the bounded and derived amounts, in the order of the bodies below.
+const Differenzbetrag kDifferenzbetraege[] = {
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_664", Differenzfrage::TeilZuGross, "P31Abs3S3Nr1",
+     "KapEohne_P31Abs3S3Nr2HS1", nullptr, "10664",
+     "Der Betrag darf nicht größer sein als die in Zeile 27 enthaltenen Kapitalerträge ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_665", Differenzfrage::TeilZuGross, "P31Abs3S3Nr1",
+     "KapSt_ohne_P31Abs3S3Nr2HS2", nullptr, "10665",
+     "Der Betrag darf nicht größer sein als die in Zeile 28 enthaltene Kapitalertragsteuer ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_805", Differenzfrage::Abgeleitet, "KapE_ohne_Anrbk",
+     "KapEohne_P31Abs3S3Nr2HS1", "P31Abs3S1Nr1", "10805", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_805a", Differenzfrage::Fehlt, "KapE_ohne_Anrbk",
+     "KapEohne_P31Abs3S3Nr2HS1", "P31Abs3S1Nr1", "10805a", "Das Feld muss angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_805b", Differenzfrage::Zuviel, "KapE_ohne_Anrbk",
+     "KapEohne_P31Abs3S3Nr2HS1", "P31Abs3S1Nr1", "10805b", "Das Feld darf nicht angegeben werden ($#0$. Anleger."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_806", Differenzfrage::Abgeleitet, "KapE_o_Anrbk_Rueckausn_pruef",
+     "KapSt_ohne_P31Abs3S3Nr2HS2", "P31Abs3S3Nr1", "10806", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_806a", Differenzfrage::Fehlt, "KapE_o_Anrbk_Rueckausn_pruef",
+     "KapSt_ohne_P31Abs3S3Nr2HS2", "P31Abs3S3Nr1", "10806a", "Das Feld muss angegeben werden ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_806b", Differenzfrage::Zuviel, "KapE_o_Anrbk_Rueckausn_pruef",
+     "KapSt_ohne_P31Abs3S3Nr2HS2", "P31Abs3S3Nr1", "10806b", "Das Feld darf nicht angegeben werden ($#0$. Anleger)."},
+};
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_213(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -32,162 +60,42 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_213(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_664(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_664", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEohneP31Abs3S3Nr2HS1 = relativeRef("KapEohne_P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const ReferenceList p31Abs3S3Nr1Liste{p31Abs3S3Nr1};
-    const ReferenceList kapEohneP31Abs3S3Nr2HS1Liste{kapEohneP31Abs3S3Nr2HS1};
-    frame.reportWhere(
-        "P31Abs3S3Nr1", "10664",
-        "Der Betrag darf nicht größer sein als die in Zeile 27 enthaltenen Kapitalerträge ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, p31Abs3S3Nr1Liste)) &&
-                   holds(ctrl.allGiven(s, kapEohneP31Abs3S3Nr2HS1Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, Greater, {ctrl.getNumber(s, p31Abs3S3Nr1), ctrl.getNumber(s, kapEohneP31Abs3S3Nr2HS1)}));
-        });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_665(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_665", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const FieldReference kapStOhneP31Abs3S3Nr2HS2 = relativeRef("KapSt_ohne_P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const ReferenceList p31Abs3S3Nr1Liste{p31Abs3S3Nr1};
-    const ReferenceList kapStOhneP31Abs3S3Nr2HS2Liste{kapStOhneP31Abs3S3Nr2HS2};
-    frame.reportWhere(
-        "P31Abs3S3Nr1", "10665",
-        "Der Betrag darf nicht größer sein als die in Zeile 28 enthaltene Kapitalertragsteuer ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, p31Abs3S3Nr1Liste)) &&
-                   holds(ctrl.allGiven(s, kapStOhneP31Abs3S3Nr2HS2Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, Greater, {ctrl.getNumber(s, p31Abs3S3Nr1), ctrl.getNumber(s, kapStOhneP31Abs3S3Nr2HS2)}));
-        });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_805(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_805", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kapEOhneAnrbk = relativeRef("KapE_ohne_Anrbk", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEohneP31Abs3S3Nr2HS1 = relativeRef("KapEohne_P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S1Nr1 = relativeRef("P31Abs3S1Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList kapEOhneAnrbkListe{kapEOhneAnrbk};
-    const ReferenceList felder1{kapEohneP31Abs3S3Nr2HS1, p31Abs3S1Nr1};
-    frame.reportWhere(
-        "KapE_ohne_Anrbk", "10805", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, kapEOhneAnrbkListe)) && holds(ctrl.anyGiven(s, felder1)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, kapEOhneAnrbk),
-                        ctrl.maxWert(NumberValueSet{
-                            ctrl.getNumber(s, kapEohneP31Abs3S3Nr2HS1).subtract(ctrl.getNumber(s, p31Abs3S1Nr1)),
-                            IXORationalNumber("0")})}));
-        });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_805a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_805a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kapEOhneAnrbk = relativeRef("KapE_ohne_Anrbk", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEohneP31Abs3S3Nr2HS1 = relativeRef("KapEohne_P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S1Nr1 = relativeRef("P31Abs3S1Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList kapEOhneAnrbkListe{kapEOhneAnrbk};
-    const ReferenceList felder1{kapEohneP31Abs3S3Nr2HS1, p31Abs3S1Nr1};
-    frame.reportWhere("KapE_ohne_Anrbk", "10805a", "Das Feld muss angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, kapEOhneAnrbkListe)) && holds(ctrl.anyGiven(s, felder1));
-                      });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_805b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_805b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kapEOhneAnrbk = relativeRef("KapE_ohne_Anrbk", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEohneP31Abs3S3Nr2HS1 = relativeRef("KapEohne_P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S1Nr1 = relativeRef("P31Abs3S1Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList kapEOhneAnrbkListe{kapEOhneAnrbk};
-    const ReferenceList felder1{kapEohneP31Abs3S3Nr2HS1, p31Abs3S1Nr1};
-    frame.reportWhere("KapE_ohne_Anrbk", "10805b", "Das Feld darf nicht angegeben werden ($#0$. Anleger.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, kapEOhneAnrbkListe)) && holds(ctrl.allAbsent(s, felder1));
-                      });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_806(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_806", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kapEOAnrbkRueckausnPruef = relativeRef("KapE_o_Anrbk_Rueckausn_pruef", {kCur, 1, 1, 1, 1});
-    const FieldReference kapStOhneP31Abs3S3Nr2HS2 = relativeRef("KapSt_ohne_P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList kapEOAnrbkRueckausnPruefListe{kapEOAnrbkRueckausnPruef};
-    const ReferenceList felder1{kapStOhneP31Abs3S3Nr2HS2, p31Abs3S3Nr1};
-    frame.reportWhere(
-        "KapE_o_Anrbk_Rueckausn_pruef", "10806", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, kapEOAnrbkRueckausnPruefListe)) && holds(ctrl.anyGiven(s, felder1)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, kapEOAnrbkRueckausnPruef),
-                        ctrl.maxWert(NumberValueSet{
-                            ctrl.getNumber(s, kapStOhneP31Abs3S3Nr2HS2).subtract(ctrl.getNumber(s, p31Abs3S3Nr1)),
-                            IXORationalNumber("0")})}));
-        });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_806a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_806a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kapEOAnrbkRueckausnPruef = relativeRef("KapE_o_Anrbk_Rueckausn_pruef", {kCur, 1, 1, 1, 1});
-    const FieldReference kapStOhneP31Abs3S3Nr2HS2 = relativeRef("KapSt_ohne_P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList kapEOAnrbkRueckausnPruefListe{kapEOAnrbkRueckausnPruef};
-    const ReferenceList felder1{kapStOhneP31Abs3S3Nr2HS2, p31Abs3S3Nr1};
-    frame.reportWhere("KapE_o_Anrbk_Rueckausn_pruef", "10806a", "Das Feld muss angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, kapEOAnrbkRueckausnPruefListe)) &&
-                                 holds(ctrl.anyGiven(s, felder1));
-                      });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_806b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_806b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kapEOAnrbkRueckausnPruef = relativeRef("KapE_o_Anrbk_Rueckausn_pruef", {kCur, 1, 1, 1, 1});
-    const FieldReference kapStOhneP31Abs3S3Nr2HS2 = relativeRef("KapSt_ohne_P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList kapEOAnrbkRueckausnPruefListe{kapEOAnrbkRueckausnPruef};
-    const ReferenceList felder1{kapStOhneP31Abs3S3Nr2HS2, p31Abs3S3Nr1};
-    frame.reportWhere("KapE_o_Anrbk_Rueckausn_pruef", "10806b", "Das Feld darf nicht angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, kapEOAnrbkRueckausnPruefListe)) &&
-                                 holds(ctrl.allAbsent(s, felder1));
-                      });
+    pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_807(MainValidatorController& ctrl, const Indizes& indexes) const
