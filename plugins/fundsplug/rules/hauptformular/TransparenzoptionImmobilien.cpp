@@ -1,11 +1,13 @@
 // Fiscal-year amounts of Anlage FB under the transparency option and the
 // real-estate determination.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Teilbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -25,67 +27,38 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, 
         });
 }
 
+namespace {
+
+// The rows of the parts and their wholes, in the order of the bodies below.
+const Teilbetrag kTeilbetraege[] = {
+    {"/FB/GJF/TO_P36a/Regel_200", "/FB/GJF/TO_P36a", "P3Nr40", "BetEinn", "10200",
+     "Der Betrag darf nicht größer sein als der Betrag, der nach § 30 Absatz 1, 4 und 5 InvStG dem Anleger als "
+     "Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und "
+     "sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P36a/Regel_201", "/FB/GJF/TO_P36a", "P8b", "BetEinn", "10201",
+     "Der Betrag darf nicht größer sein als der Betrag, der nach § 30 Absatz 1, 4 und 5 InvStG dem Anleger als "
+     "Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und "
+     "sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger)."},
+    {"/FB/GJF/TO_P36a/Regel_202", "/FB/GJF/TO_P36a", "P45Abs1S2Nr1u3", "P8b", "10202",
+     "Der Betrag darf nicht größer sein als die in Zeile 21 enthaltenen Bezüge im Sinne des § 8b Absatz 1 KStG ($#0$. "
+     "Anleger)."},
+};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_200(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_200", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
-    const FieldReference p3Nr40 = relativeRef("P3Nr40", {kCur, 1, 1, 1});
-    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
-    const ReferenceList top36aGruppeListe{top36aGruppe};
-    const ReferenceList p3Nr40Liste{p3Nr40};
-    const ReferenceList betEinnListe{betEinn};
-    frame.reportWhere(
-        "P3Nr40", "10200",
-        "Der Betrag darf nicht größer sein als der Betrag, der nach § 30 Absatz 1, 4 und 5 InvStG dem Anleger als Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, p3Nr40Liste)) &&
-                   holds(ctrl.allGiven(s, betEinnListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, p3Nr40), ctrl.getNumber(s, betEinn)}));
-        });
+    pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_201(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_201", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
-    const FieldReference p8b = relativeRef("P8b", {kCur, 1, 1, 1});
-    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
-    const ReferenceList top36aGruppeListe{top36aGruppe};
-    const ReferenceList p8bListe{p8b};
-    const ReferenceList betEinnListe{betEinn};
-    frame.reportWhere(
-        "P8b", "10201",
-        "Der Betrag darf nicht größer sein als der Betrag, der nach § 30 Absatz 1, 4 und 5 InvStG dem Anleger als Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, p8bListe)) &&
-                   holds(ctrl.allGiven(s, betEinnListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, p8b), ctrl.getNumber(s, betEinn)}));
-        });
+    pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_202(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_202", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
-    const FieldReference p45Abs1S2Nr1u3 = relativeRef("P45Abs1S2Nr1u3", {kCur, 1, 1, 1});
-    const FieldReference p8b = relativeRef("P8b", {kCur, 1, 1, 1});
-    const ReferenceList top36aGruppeListe{top36aGruppe};
-    const ReferenceList p45Abs1S2Nr1u3Liste{p45Abs1S2Nr1u3};
-    const ReferenceList p8bListe{p8b};
-    frame.reportWhere(
-        "P45Abs1S2Nr1u3", "10202",
-        "Der Betrag darf nicht größer sein als die in Zeile 21 enthaltenen Bezüge im Sinne des § 8b Absatz 1 KStG ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, p45Abs1S2Nr1u3Liste)) &&
-                   holds(ctrl.allGiven(s, p8bListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, p45Abs1S2Nr1u3), ctrl.getNumber(s, p8b)}));
-        });
+    pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl, const Indizes& indexes) const
