@@ -91,7 +91,8 @@ bool IterationSpaceIterator::advanceKey(std::size_t layer, bool fresh) {
 
 bool IterationSpaceIterator::instanceTest(std::size_t layer) const {
     if (space->instanceIndex == nullptr) return true;
-    std::vector<int> prefix(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(layer) + 1);
+    std::vector<int>& prefix = prefixBuffer;
+    prefix.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(layer) + 1);
     int w = space->wildcardLayer;
     if (space->keyLayer >= 0) {
         w = space->keyLayer - 1;

@@ -47,6 +47,8 @@ private:
     FilterPreselection chosen;
     std::size_t chosenNext = 0;
     IterationState probe;  // a chosen candidate as the filter sees it
+    // The index prefix the instance test looks up, kept to reuse its storage.
+    mutable std::vector<int> prefixBuffer;
 };
 
 }  // namespace morvelrules_48_0
