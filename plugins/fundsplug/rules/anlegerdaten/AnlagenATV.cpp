@@ -1,6 +1,7 @@
 // Which kinds of Anlage ATV an investor has, by the income use of each annex:
 // the final distribution, at most one annex per kind, the transparency option.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/anlegerdaten/EinmaligeVerwendung.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -48,58 +49,33 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, 
         });
 }
 
+namespace {
+
+// The rows of the uses at most one Anlage ATV states, in the order of the bodies below.
+const EinmaligeVerwendung kEinmaligeVerwendungen[] = {
+    {"/FB/Regel_81", "3", "10081",
+     "Es dürfen nicht mehrere Anlagen ATV für die Schlussausschüttung ausgefüllt werden ($#0$. Anleger)."},
+    {"/FB/Regel_85", "4", "10085",
+     "Es dürfen nicht mehrere Anlagen ATV für die Thesauerierung ausgefüllt werden ($#0$. Anleger)."},
+    {"/FB/Regel_86", "5", "10086",
+     "Es dürfen nicht mehrere Anlagen ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger)."},
+};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_81(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_81", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const IXORationalNumber eins("1");
-    frame.reportWhere(
-        "Ertragsverwendung", "10081",
-        "Es dürfen nicht mehrere Anlagen ATV für die Schlussausschüttung ausgefüllt werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
-                   holds(ctrl.compareNumbers(Greater, ctrl.countEqualString("3", s, ertragsverwendungAlleListe), eins));
-        });
+    pruefeEinmaligeVerwendung(ctrl, indexes, kEinmaligeVerwendungen[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_85(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_85", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const IXORationalNumber eins("1");
-    frame.reportWhere(
-        "Ertragsverwendung", "10085",
-        "Es dürfen nicht mehrere Anlagen ATV für die Thesauerierung ausgefüllt werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
-                   holds(ctrl.compareNumbers(Greater, ctrl.countEqualString("4", s, ertragsverwendungAlleListe), eins));
-        });
+    pruefeEinmaligeVerwendung(ctrl, indexes, kEinmaligeVerwendungen[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_86(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_86", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const IXORationalNumber eins("1");
-    frame.reportWhere(
-        "Ertragsverwendung", "10086",
-        "Es dürfen nicht mehrere Anlagen ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
-                   holds(ctrl.compareNumbers(Greater, ctrl.countEqualString("5", s, ertragsverwendungAlleListe), eins));
-        });
+    pruefeEinmaligeVerwendung(ctrl, indexes, kEinmaligeVerwendungen[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_89(MainValidatorController& ctrl, const Indizes& indexes) const
