@@ -2,7 +2,7 @@
 // taxes and the fictitious withholding taxes of the section's income rows, and
 // the companions that demand or forbid the credit with its basis.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 

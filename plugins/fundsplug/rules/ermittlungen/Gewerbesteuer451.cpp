@@ -2,7 +2,7 @@
 // distributed, sold and deemed income of foreign capital income and the
 // domestic real-estate participation income, rounded down, and the companions.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 

@@ -2,7 +2,7 @@
 // income rows of investor kind "1" by category and the fund's share gain, and
 // the companions.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 

@@ -3,7 +3,7 @@
 // that differs from its source, a transfer pair reports a pair of which only
 // one side is given. Both report on the target.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 

@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "ruleruntime/core/DataFilter.h"
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 

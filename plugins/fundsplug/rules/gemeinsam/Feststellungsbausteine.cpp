@@ -1,4 +1,4 @@
-#include "rules/ermittlungen/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4::ermittlungen {
 
