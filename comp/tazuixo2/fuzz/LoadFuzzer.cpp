@@ -4,12 +4,12 @@
 #include "ProbeDatenart.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ResultCollector.h"
-#include "tazuixo2/CheckMaxNumSammeldaten.h"
-#include "tazuixo2/CheckNdhZusatzInfo.h"
-#include "tazuixo2/CheckNutzdatenTickets.h"
-#include "tazuixo2/CheckTolkDaten.h"
-#include "tazuixo2/DataProcessingOperations.h"
-#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/steps/CheckMaxNumSammeldaten.h"
+#include "tazuixo2/steps/CheckNdhZusatzInfo.h"
+#include "tazuixo2/steps/CheckNutzdatenTickets.h"
+#include "tazuixo2/steps/CheckTolkDaten.h"
+#include "tazuixo2/services/DataProcessingOperations.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 

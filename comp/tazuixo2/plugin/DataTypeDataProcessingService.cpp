@@ -5,14 +5,14 @@
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/IXMLReader.h"
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/ProcessingContext.h"
-#include "tazuixo2/ProcessingSteps.h"
-#include "tazuixo2/ReadNutzdaten.h"
-#include "tazuixo2/ResultCodes.h"
-#include "tazuixo2/ServiceGuard.h"
-#include "tazuixo2/WriteNutzdaten.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/steps/ProcessingContext.h"
+#include "tazuixo2/steps/ProcessingSteps.h"
+#include "tazuixo2/steps/ReadNutzdaten.h"
+#include "tazuixo2/steps/ResultCodes.h"
+#include "tazuixo2/services/ServiceGuard.h"
+#include "tazuixo2/steps/WriteNutzdaten.h"
 
 namespace tazu::ixo2 {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tazuixo2/MorvelDataProcessingService.h"
+#include "tazuixo2/services/MorvelDataProcessingService.h"
 #include "tazuixo2/plugin/DataTypeDefinition.h"
 
 namespace tazu::ixo2 {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tazuixo2/SettingsList.h"
+#include "tazuixo2/services/SettingsList.h"
 #include "tazuixo2/ruleset/RuleCatalog.h"
 
 namespace morvelrules_48_0 {

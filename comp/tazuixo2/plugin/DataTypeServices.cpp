@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "ruleruntime/meta/IIXValidator.h"
-#include "tazuixo2/BaseResolverService.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/ProcessingInfoService.h"
-#include "tazuixo2/SelectListService.h"
+#include "tazuixo2/services/BaseResolverService.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/services/ProcessingInfoService.h"
+#include "tazuixo2/services/SelectListService.h"
 #include "tazuixo2/plugin/DataTypeDataProcessingService.h"
 
 namespace tazu::ixo2::kit {

@@ -4,7 +4,7 @@
 #include <list>
 
 #include "tazuixo2/plugin/DataTypeDefinition.h"
-#include "tazuixo2/PluginRegistration.h"
+#include "tazuixo2/services/PluginRegistration.h"
 
 namespace tazu::plugin2::iface {
 class IPluginHost;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tazuixo2/ExportedValidator.h"
+#include "tazuixo2/validator/ExportedValidator.h"
 #include "tazuixo2/plugin/TableMeta.h"
 
 namespace tazu::ixo2 {

@@ -3,10 +3,10 @@
 #include "tazuixo2/print/AbortPrintException.h"
 #include "tazuixo2/print/PrintDatenRenumbering.h"
 
-#include "tazuixo2/IXODatenIterator.h"
-#include "tazuixo2/IdentifierText.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/MetaAccess.h"
+#include "tazuixo2/model/IXODatenIterator.h"
+#include "tazuixo2/model/IdentifierText.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/validator/MetaAccess.h"
 
 #include "ruleruntime/meta/FormalUngueltigException.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"

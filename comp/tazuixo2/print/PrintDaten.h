@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tazuixo2/IXODaten.h"
+#include "tazuixo2/model/IXODaten.h"
 
 #include "ruleruntime/meta/DarstellungsInformation.h"
 #include "ruleruntime/meta/IIXValidator.h"

@@ -1,7 +1,7 @@
 #include "tazuixo2/print/PrintDatenRenumbering.h"
 
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/MetaAccess.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/validator/MetaAccess.h"
 
 #include "util/Conversions.h"
 

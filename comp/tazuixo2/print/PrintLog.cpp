@@ -1,6 +1,6 @@
 #include "tazuixo2/print/PrintLog.h"
 
-#include "tazuixo2/Logging.h"
+#include "tazuixo2/logging/Logging.h"
 
 namespace tazu::print2::businesslogic {
 

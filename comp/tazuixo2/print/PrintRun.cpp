@@ -8,10 +8,10 @@
 #include "tazuixo2/print/expressions/Bedingung_istVorschau.h"
 #include "tazuixo2/print/expressions/Bedingung_nichtFuerFABestimmt.h"
 
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/PdfFileName.h"
-#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/print/PdfFileName.h"
+#include "tazuixo2/steps/ResultCodes.h"
 
 #include "tazu/plugin2/iface/IProcessingParameters.h"
 

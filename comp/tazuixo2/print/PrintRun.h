@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tazuixo2/SettingsList.h"
+#include "tazuixo2/services/SettingsList.h"
 
 #include "ruleruntime/meta/IIXValidator.h"
 #include "tazu/plugin2/iface/IDefdaten.h"

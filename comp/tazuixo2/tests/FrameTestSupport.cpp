@@ -2,7 +2,7 @@
 
 #include "ProbeDatenart.h"
 #include "tazuapi/HostFactoryTable.h"
-#include "tazuixo2/DataProcessingOperations.h"
+#include "tazuixo2/services/DataProcessingOperations.h"
 
 #include <fstream>
 #include <sstream>

@@ -4,13 +4,13 @@
 #include "ProbeDatenart.h"
 #include "ruleruntime/meta/XMLException.h"
 #include "tazu/plugin2/iface/XmlNamespaces.h"
-#include "tazuixo2/DataProcessingOperations.h"
-#include "tazuixo2/IXODatenWrapper.h"
-#include "tazuixo2/IXOEErklDaten.h"
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/ReadNutzdaten.h"
-#include "tazuixo2/ResultCodes.h"
-#include "tazuixo2/WriteNutzdaten.h"
+#include "tazuixo2/services/DataProcessingOperations.h"
+#include "tazuixo2/model/IXODatenWrapper.h"
+#include "tazuixo2/model/IXOEErklDaten.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/steps/ReadNutzdaten.h"
+#include "tazuixo2/steps/ResultCodes.h"
+#include "tazuixo2/steps/WriteNutzdaten.h"
 
 using namespace tazu::ixo2;
 using frametest::capturedLog;

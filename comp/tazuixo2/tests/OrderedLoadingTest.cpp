@@ -8,11 +8,11 @@
 #include "ruleruntime/core/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/ILogger.h"
-#include "tazuixo2/DataProcessingOperations.h"
-#include "tazuixo2/IXOEErklDaten.h"
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/ReadNutzdaten.h"
-#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/services/DataProcessingOperations.h"
+#include "tazuixo2/model/IXOEErklDaten.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/steps/ReadNutzdaten.h"
+#include "tazuixo2/steps/ResultCodes.h"
 
 #include <filesystem>
 #include <stdexcept>

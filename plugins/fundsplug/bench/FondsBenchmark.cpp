@@ -10,10 +10,10 @@
 
 #include "ruleruntime/meta/ValidierungsModus.h"
 #include "tazuapi/Defdaten.h"
-#include "tazuixo2/DataProcessingOperations.h"
-#include "tazuixo2/DefdatenSteuernummerImpl.h"
-#include "tazuixo2/IXOEErklDaten.h"
-#include "tazuixo2/ReadNutzdaten.h"
+#include "tazuixo2/services/DataProcessingOperations.h"
+#include "tazuixo2/validator/DefdatenSteuernummerImpl.h"
+#include "tazuixo2/model/IXOEErklDaten.h"
+#include "tazuixo2/steps/ReadNutzdaten.h"
 #include "util/port/Port.h"
 #include "validator/IXValidator_tazu_invstg51feststellung_4.h"
 

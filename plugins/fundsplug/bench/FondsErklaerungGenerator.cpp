@@ -2,7 +2,7 @@
 
 #include "ruleruntime/formats/SteuernummerVerifier.h"
 #include "tazuapi/Defdaten.h"
-#include "tazuixo2/DefdatenSteuernummerImpl.h"
+#include "tazuixo2/validator/DefdatenSteuernummerImpl.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "tazuixo2/ProcessingSteps.h"
+#include "tazuixo2/steps/ProcessingSteps.h"
 #include "tazuixo2/plugin/DataTypeDefinition.h"
 
 namespace tazu::invstg51feststellung {

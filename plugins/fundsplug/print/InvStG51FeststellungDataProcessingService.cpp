@@ -2,8 +2,8 @@
 
 #include "fundsplug_druckvorlage/druckvorlageInvStG51Feststellung.h"
 #include "print/Druckklassen.h"
-#include "tazuixo2/ResultCodes.h"
-#include "tazuixo2/ServiceGuard.h"
+#include "tazuixo2/steps/ResultCodes.h"
+#include "tazuixo2/services/ServiceGuard.h"
 #include "tazuixo2/print/PrintRun.h"
 
 namespace tazu::invstg51feststellung {

@@ -6,7 +6,7 @@
 #include "tazu/print2/IPrintDaten.h"
 #include "tazu/print2/IPrintDatenIterator.h"
 #include "tazu/print2/SimplyTypedMap.h"
-#include "tazuixo2/ScopeTracer.h"
+#include "tazuixo2/logging/ScopeTracer.h"
 #include "tazuixo2/print/PrintLog.h"
 #include "tazuixo2/print/fixations/BaseFixation2.h"
 

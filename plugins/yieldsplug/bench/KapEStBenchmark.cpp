@@ -19,11 +19,11 @@
 #include "tazuapi/Defdaten.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ResultCollector.h"
-#include "tazuixo2/IxoValidator.h"
-#include "tazuixo2/LoopNutzdaten.h"
-#include "tazuixo2/NutzdatenProcessingSteps.h"
-#include "tazuixo2/ProcessingSteps.h"
-#include "tazuixo2/ReadNutzdaten.h"
+#include "tazuixo2/validator/IxoValidator.h"
+#include "tazuixo2/steps/LoopNutzdaten.h"
+#include "tazuixo2/steps/NutzdatenProcessingSteps.h"
+#include "tazuixo2/steps/ProcessingSteps.h"
+#include "tazuixo2/steps/ReadNutzdaten.h"
 
 namespace {
 

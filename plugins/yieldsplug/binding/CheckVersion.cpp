@@ -3,9 +3,9 @@
 #include <boost/any.hpp>
 #include <string>
 
-#include "tazuixo2/IXODaten.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/model/IXODaten.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/steps/ResultCodes.h"
 
 namespace tazu::kapestinvstg {
 

@@ -2,7 +2,7 @@
 #define TAZU_KAPESTINVSTG_CHECKVERSION_H
 
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
-#include "tazuixo2/INutzdatenProcessingStep.h"
+#include "tazuixo2/steps/INutzdatenProcessingStep.h"
 
 namespace tazu::kapestinvstg {
 

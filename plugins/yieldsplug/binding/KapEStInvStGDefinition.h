@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "tazuixo2/ProcessingSteps.h"
+#include "tazuixo2/steps/ProcessingSteps.h"
 #include "tazuixo2/plugin/DataTypeDefinition.h"
 
 namespace tazu::kapestinvstg {

@@ -6,7 +6,7 @@
 #include "tazu/print2/FormatStateVariables.h"
 #include "tazu/print2/IPrintDaten.h"
 #include "tazu/print2/SimplyTypedMap.h"
-#include "tazuixo2/PdfFileName.h"
+#include "tazuixo2/print/PdfFileName.h"
 #include "tazuixo2/print/PrintLog.h"
 
 namespace tazu::kapestinvstg {

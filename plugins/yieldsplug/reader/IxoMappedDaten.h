@@ -4,7 +4,7 @@
 #include <string>
 
 #include "reader/XPathMapping.h"
-#include "tazuixo2/IXODaten.h"
+#include "tazuixo2/model/IXODaten.h"
 
 namespace tazu::ixo2 {
 

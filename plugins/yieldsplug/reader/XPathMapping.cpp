@@ -4,8 +4,8 @@
 
 #include "reader/InvalidXPathSyntax.h"
 #include "ruleruntime/core/IIdentifier.h"
-#include "tazuixo2/IdentifierText.h"
-#include "tazuixo2/Logging.h"
+#include "tazuixo2/model/IdentifierText.h"
+#include "tazuixo2/logging/Logging.h"
 
 namespace tazu::ixo2 {
 

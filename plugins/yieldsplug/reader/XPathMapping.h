@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "reader/ParsedXPath.h"
-#include "tazuixo2/IXOIdentifier.h"
+#include "tazuixo2/model/IXOIdentifier.h"
 
 namespace morvelrules_48_0 {
 class IIdentifier;

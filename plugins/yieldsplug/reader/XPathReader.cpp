@@ -17,10 +17,10 @@
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazu/plugin2/iface/IProcessingRequest.h"
 #include "tazu/plugin2/iface/IProgress.h"
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/ResultCodes.h"
-#include "tazuixo2/ScopeTracer.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/steps/ResultCodes.h"
+#include "tazuixo2/logging/ScopeTracer.h"
 #include "util/xml/XmlTranscoding.h"
 
 namespace tazu::ixo2 {

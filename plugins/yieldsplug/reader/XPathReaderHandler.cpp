@@ -10,9 +10,9 @@
 #include "reader/InvalidXPathSyntax.h"
 #include "reader/ReaderException.h"
 #include "tazu/plugin2/iface/IProgress.h"
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/Logging.h"
-#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/steps/ResultCodes.h"
 #include "util/StringUtils.h"
 #include "util/xml/XmlTranscoding.h"
 

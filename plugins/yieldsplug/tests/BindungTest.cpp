@@ -11,8 +11,8 @@
 #include "binding/CheckVersion.h"
 #include "tazuapi/ProcessingParameters.h"
 #include "tazuapi/ResultCollector.h"
-#include "tazuixo2/IXOErklDaten.h"
-#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/model/IXOErklDaten.h"
+#include "tazuixo2/steps/ResultCodes.h"
 
 using tazu::kapestinvstg::CheckVersion;
 namespace rc = tazu::ixo2::rc;

@@ -14,8 +14,8 @@
 #include "reader/XPathMapping.h"
 #include "reader/XPathReader.h"
 #include "tazuapi/ProcessingRequest.h"
-#include "tazuixo2/IXONutzdatenListe.h"
-#include "tazuixo2/ResultCodes.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/steps/ResultCodes.h"
 
 using namespace tazu::ixo2;
 

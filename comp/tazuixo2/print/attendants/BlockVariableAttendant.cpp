@@ -1,6 +1,6 @@
 #include "tazuixo2/print/attendants/BlockVariableAttendant.h"
 
-#include "tazuixo2/IXOIdentifier.h"
+#include "tazuixo2/model/IXOIdentifier.h"
 #include "tazuixo2/print/PrintLog.h"
 
 #include "tazu/print2/DataSetServiceTAZUDataImpl.h"

@@ -5,7 +5,7 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
-#include "tazuixo2/IXODaten.h"
+#include "tazuixo2/model/IXODaten.h"
 
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "tazu/plugin2/iface/IProcessingParameters.h"

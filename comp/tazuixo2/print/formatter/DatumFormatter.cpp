@@ -2,7 +2,7 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
-#include "tazuixo2/IdentifierText.h"
+#include "tazuixo2/model/IdentifierText.h"
 
 namespace tazu::print2::businesslogic::formatter {
 

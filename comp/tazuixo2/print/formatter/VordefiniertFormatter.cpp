@@ -2,7 +2,7 @@
 
 #include "tazuixo2/print/PrintLog.h"
 
-#include "tazuixo2/IdentifierText.h"
+#include "tazuixo2/model/IdentifierText.h"
 
 #include "tazu/plugin2/iface/IDefdaten.h"
 #include "util/Punycode.h"

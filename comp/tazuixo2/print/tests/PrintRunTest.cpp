@@ -9,7 +9,7 @@
 #include "tazuixo2/print/PrintUtils.h"
 #include "tazuixo2/print/fixations/BaseFixation2.h"
 
-#include "tazuixo2/IXONutzdatenListe.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazu/print2/PdfPrintEngine.h"
 #include "tazu/print2/PrintNames.h"
 #include "tazuapi/HostEnvironment.h"

@@ -11,7 +11,7 @@
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/IValidatorIntern.h"
 
-#include "tazuixo2/ExportedValidator.h"
+#include "tazuixo2/validator/ExportedValidator.h"
 
 #include <memory>
 

@@ -1,0 +1,40 @@
+#include "tazuixo2/steps/CheckCompressedSize.h"
+
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/steps/ResultCodes.h"
+#include "util/Deflater.h"
+
+#include <vector>
+
+namespace tazu::ixo2 {
+
+CheckCompressedSize::CheckCompressedSize(std::uint32_t limit) : limit(limit) {}
+
+std::uint32_t CheckCompressedSize::transferSize(std::uint64_t gzipLength) {
+    const auto n = static_cast<std::uint32_t>(gzipLength);
+    const std::uint32_t a = ((n + 2) / 3) * 4;
+    return a + 2 * (a / 64);
+}
+
+int CheckCompressedSize::run(plugin2::iface::IProcessingRequest& request, const ProcessingContext&,
+                             plugin2::iface::IResultCollector&) {
+    const char* start = nullptr;
+    std::size_t length = 0;
+    request.getDatenTeil(start, length);
+
+    common::zip::Deflater deflater(9);
+    deflater.setInput(start, 0, start ? length : 0);
+    deflater.finish();
+    std::vector<unsigned char> buffer(32768);
+    std::uint64_t n = 0;
+    while (deflater.getState() != common::zip::Deflater::DEFLATER_FINISHED)
+        n += deflater.deflate(buffer.data(), 0, buffer.size());
+
+    const std::uint32_t size = transferSize(n);
+    if (size <= limit)
+        return rc::OK;
+    logLine(4, "Die berechnete Groesse des komprimierten Datenteils ist zu gross: ", size, ", erlaubt: ", limit);
+    return rc::DATENTEIL_ZU_GROSS;
+}
+
+} // namespace tazu::ixo2

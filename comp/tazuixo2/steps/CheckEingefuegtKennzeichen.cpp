@@ -1,0 +1,48 @@
+#include "tazuixo2/steps/CheckEingefuegtKennzeichen.h"
+
+#include "ruleruntime/meta/IDatenIterator.h"
+#include "tazuixo2/model/IXODaten.h"
+#include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/validator/MetaAccess.h"
+#include "tazuixo2/steps/ResultCodes.h"
+
+#include <memory>
+
+namespace tazu::ixo2 {
+
+CheckEingefuegtKennzeichen::CheckEingefuegtKennzeichen(const morvelrules_48_0::IMetaDatenartVZApp& meta)
+    : meta(meta) {}
+
+int CheckEingefuegtKennzeichen::run(const plugin2::iface::IProcessingParameters&, IXODaten& block,
+                                    const ProcessingContext&, plugin2::iface::IResultCollector&) {
+    const std::unique_ptr<morvelrules_48_0::IDatenIterator> it(block.createIterator());
+    bool gefunden = false;
+    for (; it->hasNext(); it->next()) {
+        const morvelrules_48_0::IIdentifier* id = it->getIdentifier();
+        if (!id) {
+            logLine(4, "Daten-Iterator liefert einen ungueltigen Identifier");
+            return rc::INTERN;
+        }
+        const std::string& path = id->getPath();
+        try {
+            const morvelrules_48_0::IMetaFeld* feld = findMetaFeld(meta, path);
+            if (!feld) {
+                logLine(3, "Unbekanntes Feld \"", path,
+                        "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
+                continue;
+            }
+            const std::string kennzeichen = metaText(feld->getWert("EingefuegtKennzeichen"));
+            if (kennzeichen == "J" || kennzeichen == "P") {
+                logLine(4, "Nutzdaten enthalten das Feld \"", path,
+                        "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
+                gefunden = true;
+            }
+        } catch (const std::exception& e) {
+            logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", path, "\" : ", e.what());
+            return rc::INTERN;
+        }
+    }
+    return gefunden ? rc::EINGEFUEGT : rc::OK;
+}
+
+} // namespace tazu::ixo2
