@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 
 namespace morvelrules_48_0 {
 

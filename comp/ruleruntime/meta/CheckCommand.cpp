@@ -7,7 +7,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/core/RuntimeText.h"
 #include "ruleruntime/formats/DefaultFehlerLookup.h"

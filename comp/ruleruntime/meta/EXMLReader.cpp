@@ -12,7 +12,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IDatenIterator.h"
 #include "ruleruntime/meta/ILogger.h"

@@ -6,7 +6,7 @@
 
 #include <boost/any.hpp>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/meta/AnnotationAnswer.h"
 #include "ruleruntime/meta/EntityComparator.h"
 #include "ruleruntime/meta/IDaten.h"

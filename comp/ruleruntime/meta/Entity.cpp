@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/ITolkDaten.h"
 #include "ruleruntime/meta/XMLWriterModus.h"

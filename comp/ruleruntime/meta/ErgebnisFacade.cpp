@@ -1,6 +1,6 @@
 #include "ruleruntime/meta/ErgebnisFacade.h"
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 
 namespace morvelrules_48_0 {
 

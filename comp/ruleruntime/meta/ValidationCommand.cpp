@@ -5,7 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/core/MainValidatorController.h"
 #include "ruleruntime/meta/IErgebnis.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"

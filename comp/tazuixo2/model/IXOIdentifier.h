@@ -1,7 +1,7 @@
 #ifndef TAZU_IXO2_MODEL_IXOIDENTIFIER_H
 #define TAZU_IXO2_MODEL_IXOIDENTIFIER_H
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "tazu/print2/IPrintIdentifier.h"
 
 #include <string>

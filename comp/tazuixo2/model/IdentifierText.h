@@ -1,7 +1,7 @@
 #ifndef TAZU_IXO2_MODEL_IDENTIFIERTEXT_H
 #define TAZU_IXO2_MODEL_IDENTIFIERTEXT_H
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 
 #include "ProbeDatenart.h"
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/ILogger.h"
 #include "tazuixo2/services/DataProcessingOperations.h"

@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/IErgebnis.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "reader/InvalidXPathSyntax.h"
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "tazuixo2/model/IdentifierText.h"
 #include "tazuixo2/logging/Logging.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeMeta.h"
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/IFormatDefinition.h"
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ruleruntime/core/RtInternalIdentifier.h"
-#include "ruleruntime/formats/IndexHilfen.h"
+#include "ruleruntime/core/IndexHilfen.h"
 
 using namespace morvelrules_48_0;
 using V = std::vector<int>;

@@ -1,10 +1,10 @@
-#include "ruleruntime/formats/IndexHilfen.h"
+#include "ruleruntime/core/IndexHilfen.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
-#include "ruleruntime/core/IIdentifier.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "ruleruntime/formats/RtStrings.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
