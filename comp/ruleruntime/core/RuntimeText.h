@@ -1,15 +1,14 @@
 #ifndef MORVELRULES_CORE_RUNTIMETEXT_H
 #define MORVELRULES_CORE_RUNTIMETEXT_H
 
-#include <cstddef>
-#include <cstdint>
-#include <ostream>
 #include <string>
+
+// The decimal and UTF-8 text functions live with the formats, which use
+// them too; rule code finds them here together with the path functions.
+#include "ruleruntime/formats/Utf8Text.h"
 
 namespace morvelrules_48_0 {
 
-// Decimal text with the classic locale.
-std::string intToString(int value);
 // Number of "/" in the path.
 int pathDepth(const std::string& path);
 int parentLevelCount(const std::string& path);
@@ -17,17 +16,6 @@ int parentLevelCount(const std::string& path);
 std::string pathPrefix(const std::string& path, int n);
 // The first segment of a path without its leading "/" ("/FB/AT" -> "FB").
 std::string firstPathSegment(const std::string& path);
-
-// Code point at byte position pos (up to U+FFFF); 0xFFFF for an
-// undecodable byte, which leaves pos unchanged. At the end, pos becomes
-// the all-ones value.
-std::uint16_t decodeUtf8Char(std::size_t& pos, const std::string& text);
-// Number of code points; the byte length when the text does not decode.
-std::size_t utf8Length(const std::string& text);
-// Code points start .. start + count - 1.
-std::string utf8Substring(const std::string& text, std::size_t start, std::size_t count);
-void appendUtf8Char(std::ostream& out, std::uint16_t code);
-void appendUtf8Char(std::string& out, std::uint16_t code);
 
 }  // namespace morvelrules_48_0
 

@@ -2,14 +2,7 @@
 
 #include <stdexcept>
 
-#include "ruleruntime/core/Comparisons.h"
-
 namespace morvelrules_48_0 {
-
-namespace {
-const int kKleinerGleich = 5;
-const int kGroesserGleich = 4;
-}  // namespace
 
 DatumBereich::DatumBereich(const boost::posix_time::ptime& b, const boost::posix_time::ptime& e, const ILogger* l)
     : beginn(b), ende(e), logger(l) {
@@ -18,11 +11,12 @@ DatumBereich::DatumBereich(const boost::posix_time::ptime& b, const boost::posix
     }
 }
 
-bool DatumBereich::isValid() const { return compareDateValues(kKleinerGleich, beginn, ende); }
+// The constructor admits no special value, so the plain order of the
+// date-times is the whole comparison.
+bool DatumBereich::isValid() const { return !(ende < beginn); }
 
 bool DatumBereich::overlaps(const DatumBereich& other) const {
-    return isValid() && other.isValid() && compareDateValues(kGroesserGleich, ende, other.beginn) &&
-           compareDateValues(kGroesserGleich, other.ende, beginn);
+    return isValid() && other.isValid() && !(ende < other.beginn) && !(other.ende < beginn);
 }
 
 bool DatumBereich::overlapsAny(const std::vector<DatumBereich>& others) const {

@@ -5,8 +5,6 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
-#include "ruleruntime/meta/ValidationLogger.h"
-
 namespace morvelrules_48_0 {
 
 class ILogger;
@@ -14,7 +12,8 @@ class ILogger;
 // A span of two date-times of the rule API.
 class DatumBereich {
 public:
-    // std::runtime_error when either date-time is a special value.
+    // std::runtime_error when either date-time is a special value. The
+    // logger is borrowed and may be null.
     DatumBereich(const boost::posix_time::ptime& beginn, const boost::posix_time::ptime& ende, const ILogger* logger);
 
     const boost::posix_time::ptime& getBeginn() const { return beginn; }
@@ -27,7 +26,8 @@ public:
 private:
     boost::posix_time::ptime beginn;
     boost::posix_time::ptime ende;
-    ValidationLogger logger;
+    // Held for the span's traces; nothing traces yet.
+    [[maybe_unused]] const ILogger* logger;
 };
 
 }  // namespace morvelrules_48_0

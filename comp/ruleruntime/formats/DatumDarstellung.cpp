@@ -3,7 +3,7 @@
 #include <boost/algorithm/string/erase.hpp>
 #include <boost/algorithm/string/replace.hpp>
 
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/DatumBereichTeilung.h"
 #include "ruleruntime/formats/DatumMuster.h"
 #include "ruleruntime/formats/DatumOperationen.h"

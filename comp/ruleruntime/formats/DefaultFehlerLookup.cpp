@@ -4,7 +4,7 @@
 
 #include <boost/thread/once.hpp>
 
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/FehlertextKatalog.h"
 
 namespace morvelrules_48_0 {

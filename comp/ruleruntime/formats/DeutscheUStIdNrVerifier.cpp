@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/RtRegex.h"
 #include "ruleruntime/formats/UstIdNrValidatorRegistry.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"

@@ -10,7 +10,7 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "morvelrules_resources/fehlertexteKatalog.h"
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/IFeldtypVordefiniertFehlerIds.h"
 
 namespace morvelrules_48_0 {

@@ -10,16 +10,8 @@
 #include "ruleruntime/formats/FormatDefinitionVordefiniert.h"
 #include "ruleruntime/formats/FormatDefinitionZahl.h"
 #include "ruleruntime/formats/FormatParameter.h"
-#include "ruleruntime/meta/MetaDatenartVZApp.h"
 
 namespace morvelrules_48_0 {
-
-std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
-                                                          const MetaDatenartVZApp& datenart) {
-    // Only table-driven enumerations ask for the cache, which a data type
-    // without tables does not have.
-    return createFormatDefinition(typeCode, parameter, typeCode == 9 ? &datenart.getTableCache() : nullptr);
-}
 
 std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
                                                           const ITableCache* tabellen) {

@@ -4,7 +4,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/MeldeFormalenFehler.h"

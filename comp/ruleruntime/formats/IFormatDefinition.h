@@ -15,7 +15,6 @@ class DarstellungsInformation;
 class IDefdatenSteuernummer;
 class IMetaDataValidierung;
 class ITableCache;
-class MetaDatenartVZApp;
 
 // The format of one field: value syntax, formal check, parameters for the
 // meta model, conversion between internal and display form, and order.
@@ -48,12 +47,10 @@ protected:
 };
 
 // Builds the format of a type code (0 to 9) from its parameter record
-// (FormatParameter.h); null for any other code. The data type is read only
-// for code 9 (its table cache). The caller owns the result.
-std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
-                                                          const MetaDatenartVZApp& datenart);
-// The same with the table cache itself; null is refused for code 9 only,
-// with std::runtime_error.
+// (FormatParameter.h); null for any other code. The table cache is read
+// only for code 9, where null is refused with std::runtime_error. The
+// caller owns the result. MetaDatenartVZApp.h has the overload that takes
+// the data type and hands over its cache.
 std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
                                                           const ITableCache* tabellen);
 

@@ -1,6 +1,6 @@
 #include "ruleruntime/formats/LegalCharTester.h"
 
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 
 namespace morvelrules_48_0 {
 

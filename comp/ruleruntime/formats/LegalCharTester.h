@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/formats/LegalCharSet.h"
 
 namespace morvelrules_48_0 {
 

@@ -2,7 +2,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"

@@ -3,18 +3,16 @@
 
 #include <set>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
+
+#include "ruleruntime/formats/LegalCharSet.h"
 
 namespace morvelrules_48_0 {
 
 class IFormatDefinition;
 class IMetaFeld;
-
-// The data type's admitted characters as UTF-16 code units.
-using LegalCharSet = std::unordered_set<char16_t>;
 
 // Flat query interface over one data type's meta model. A field "by name"
 // is found by path when the text starts with "/", else by unique name.

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "ruleruntime/formats/IFormatDefinition.h"
 #include "ruleruntime/meta/IXMLReader.h"
 #include "ruleruntime/meta/IXMLWriter.h"
 #include "ruleruntime/meta/MetaContainer.h"
@@ -302,6 +303,13 @@ const ITableCache& MetaDatenartVZApp::getTableCache() const {
 
 IMetaDataValidierung* MetaDatenartVZApp::getMetaDataValidierung() const {
     return validierung.get();
+}
+
+std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
+                                                          const MetaDatenartVZApp& datenart) {
+    // Only table-driven enumerations ask for the cache, which a data type
+    // without tables does not have.
+    return createFormatDefinition(typeCode, parameter, typeCode == 9 ? &datenart.getTableCache() : nullptr);
 }
 
 }  // namespace morvelrules_48_0

@@ -91,6 +91,12 @@ private:
 // Annotation pairs of a description; a null value reads "".
 AnnotationMap leseAnnotationen(const AnnotationsEintrag* eintraege);
 
+// The format of a field of this data type: the factory of IFormatDefinition.h
+// with the data type's table cache, which is read only for code 9. The
+// caller owns the result.
+std::unique_ptr<IFormatDefinition> createFormatDefinition(unsigned int typeCode, const void* parameter,
+                                                          const MetaDatenartVZApp& datenart);
+
 }  // namespace morvelrules_48_0
 
 #endif

@@ -10,7 +10,7 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include "ruleruntime/core/RtExternalIdentifier.h"
-#include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/FormatDefinitionDatum.h"
 #include "ruleruntime/formats/FormatDefinitionDatumBereich.h"
