@@ -6,7 +6,7 @@
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
 #include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
-#include "ruleruntime/formats/IndexHilfen.h"
+#include "ruleruntime/core/IndexHilfen.h"
 
 namespace tazu_invstg51feststellung_4 {
 
