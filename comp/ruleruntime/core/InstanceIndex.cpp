@@ -23,10 +23,17 @@ std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
 }
 
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
-    const std::vector<int> full = id.getIndexesWithUsb();
-    if (levels.size() < full.size()) levels.resize(full.size());
-    for (std::size_t length = 1; length <= full.size(); ++length) {
-        levels[length - 1].emplace(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(length));
+    // The prefixes grow in one reused buffer; a prefix already known (most
+    // of them: the fields of one group share theirs) costs no allocation.
+    std::vector<int>& prefix = scratch;
+    prefix.clear();
+    prefix.push_back(id.getUsb());
+    const std::size_t total = id.getIndexes().size() + 1;
+    if (levels.size() < total) levels.resize(total);
+    for (std::size_t length = 1; length <= total; ++length) {
+        if (length > 1) prefix.push_back(id.getIndexes()[length - 2]);
+        std::unordered_set<std::vector<int>, IntVectorHash>& level = levels[length - 1];
+        if (level.find(prefix) == level.end()) level.insert(prefix);
     }
 }
 

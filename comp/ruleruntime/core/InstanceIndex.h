@@ -31,6 +31,7 @@ public:
 private:
     std::vector<std::unordered_set<std::vector<int>, IntVectorHash>> levels;
     std::set<int> expandedPositions;
+    std::vector<int> scratch;
 };
 
 }  // namespace morvelrules_48_0

@@ -48,16 +48,30 @@ const std::set<std::string>& SemanticIndexRegistry::indexFieldsOf(const std::str
     return indexFieldCache[containerPath] = std::move(deps);
 }
 
+const SemanticIndexRegistry::PathFacts& SemanticIndexRegistry::factsOf(const std::string& path) {
+    const auto cached = pathFacts.find(path);
+    if (cached != pathFacts.end()) return cached->second;
+    // A meta model that refuses the path throws here, before anything is
+    // kept, so every later value of that path raises the same error.
+    PathFacts facts;
+    facts.pfad = meta->getPfadName(path);
+    facts.indexField = meta->isIndexField(path);
+    if (meta->hasIndexFields()) {
+        facts.indexFields = &indexFieldsOf(meta->hasContainer(facts.pfad) ? facts.pfad : parentPath(facts.pfad));
+    }
+    return pathFacts.emplace(path, std::move(facts)).first->second;
+}
+
 void SemanticIndexRegistry::onValueSet(const RtInternalIdentifier& id, const std::string& internalValue) {
     if (meta == nullptr) return;
-    const std::string pfad = meta->getPfadName(id.getPath());
-    if (meta->isIndexField(id.getPath()) && id.getIndexes().size() >= 2) {
+    const PathFacts& facts = factsOf(id.getPath());
+    const std::string& pfad = facts.pfad;
+    if (facts.indexField && id.getIndexes().size() >= 2) {
         const int repetition = id.getIndexes()[id.getIndexes().size() - 2];
         keyIndexes[parentPath(pfad)][parentIndexesOf(id)][normalizeValue(id.getPath(), internalValue)] = repetition;
     }
-    if (!meta->hasIndexFields()) return;
-    const std::string container = meta->hasContainer(pfad) ? pfad : parentPath(pfad);
-    for (const std::string& a : indexFieldsOf(container)) {
+    if (facts.indexFields == nullptr) return;
+    for (const std::string& a : *facts.indexFields) {
         const int d = pathDepth(a);
         if (d < 2 || static_cast<std::size_t>(d - 2) >= id.getIndexes().size()) continue;
         pendingInstances[a][parentIndexesOf(id.getIndexes(), static_cast<std::size_t>(d - 2))].insert(

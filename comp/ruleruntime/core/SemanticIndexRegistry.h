@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ruleruntime/core/RtInternalIdentifier.h"
@@ -36,11 +37,23 @@ public:
 private:
     const std::set<std::string>& indexFieldsOf(const std::string& containerPath);
 
+    // What onValueSet asks the meta model about a field path, asked once
+    // per path and run: the formal check stores many values per path.
+    struct PathFacts {
+        std::string pfad;
+        bool indexField = false;
+        // The index fields of the path's container; null when the data
+        // type has none.
+        const std::set<std::string>* indexFields = nullptr;
+    };
+    const PathFacts& factsOf(const std::string& path);
+
     const IMetaDataValidierung* meta;
     std::map<std::string, std::set<std::vector<int>>> registeredParents;
     std::map<std::string, std::set<std::string>> indexFieldCache;
     std::map<std::string, std::map<std::vector<int>, std::set<int>>> pendingInstances;
     std::map<std::string, std::map<std::vector<int>, KeyMap>> keyIndexes;
+    std::unordered_map<std::string, PathFacts> pathFacts;
 };
 
 }  // namespace morvelrules_48_0

@@ -107,8 +107,14 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
                 continue;
             }
             const IIdentifier& t = *it.current();
-            const bool isField = meta->hasFeld(t.getPath());
-            if (isField) {
+            const int kind = pathKindOf(t.getPath());
+            if (kind == 0) {
+                checkField(t, admission.get(), values, ergebnis);
+            } else if (kind == 1) {
+                checkContainer(t, values, ergebnis);
+            } else if (kind == 2) {
+                context.addIdentifierByPath(t);
+            } else if (meta->hasFeld(t.getPath())) {
                 checkField(t, admission.get(), values, ergebnis);
             } else if (meta->hasContainer(t.getPath()) && !meta->isHModel()) {
                 checkContainer(t, values, ergebnis);
@@ -166,8 +172,73 @@ bool CheckCommand::isAdmitted(const Admission* admission, const RtInternalIdenti
                        [&id](const RtInternalIdentifier& pattern) { return matches(pattern, id); });
 }
 
+int CheckCommand::pathKindOf(const std::string& path) {
+    const auto cached = pathKinds.find(path);
+    if (cached != pathKinds.end()) return cached->second;
+    int kind = 2;
+    try {
+        if (meta->hasFeld(path)) {
+            kind = 0;
+        } else if (meta->hasContainer(path) && !meta->isHModel()) {
+            kind = 1;
+        }
+    } catch (...) {
+        return -1;
+    }
+    pathKinds.emplace(path, kind);
+    return kind;
+}
+
+const CheckCommand::FieldFacts* CheckCommand::fieldFactsOf(const std::string& path) {
+    const auto cached = fieldFacts.find(path);
+    if (cached != fieldFacts.end()) return &cached->second;
+    FieldFacts facts;
+    try {
+        facts.name = meta->getUniqueName(path);
+        facts.maxIndices = meta->getMaxIndices(facts.name);
+        facts.usbLimit = meta->getMaxUsb(!path.empty() && path[0] == '/' ? meta->getUniqueName(path) : path);
+        facts.format = meta->getFormatDefinition(facts.name);
+        facts.registersUsb = meta->getMaxUsb(facts.name) != -2;
+    } catch (...) {
+        return nullptr;
+    }
+    return &fieldFacts.emplace(path, std::move(facts)).first->second;
+}
+
+const std::string& CheckCommand::cachedPfadName(const std::string& name) {
+    const auto cached = pfadNames.find(name);
+    if (cached != pfadNames.end()) return cached->second;
+    return pfadNames.emplace(name, meta->getPfadName(name)).first->second;
+}
+
 void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, Werte& values,
                               IErgebnis& ergebnis) {
+    const FieldFacts* facts = fieldFactsOf(t.getPath());
+    if (facts == nullptr) {
+        checkFieldAskingMeta(t, admission, values, ergebnis);
+        return;
+    }
+    const std::string& name = facts->name;
+    const std::vector<long>& max = facts->maxIndices;
+    if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
+        !checkIndexesWithinMax(t, max, ergebnis) || !checkUsbAgainst(t, facts->usbLimit, ergebnis)) {
+        return;
+    }
+    if (logger.isTraceEnabled()) {
+        logger.trace("Field == " + context.getRunInput()->getXPath(&t));
+    }
+    const RtInternalIdentifier id(name, t.getIndices(), t.getUsb());
+    if (!isAdmitted(admission, id)) {
+        return;
+    }
+    if (facts->format == nullptr) {
+        return;
+    }
+    checkAndStore(t, id, *facts->format, facts->registersUsb, values, ergebnis);
+}
+
+void CheckCommand::checkFieldAskingMeta(const IIdentifier& t, const Admission* admission, Werte& values,
+                                        IErgebnis& ergebnis) {
     const std::string name = meta->getUniqueName(t.getPath());
     const std::vector<long>& max = meta->getMaxIndices(name);
     if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
@@ -185,9 +256,15 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
     if (format == nullptr) {
         return;  // the model gives every field a format; nothing to test against otherwise
     }
+    checkAndStore(t, id, *format, std::nullopt, values, ergebnis);
+}
+
+void CheckCommand::checkAndStore(const IIdentifier& t, const RtInternalIdentifier& id, const IFormatDefinition& format0,
+                                 std::optional<bool> registersUsb, Werte& values, IErgebnis& ergebnis) {
+    const IFormatDefinition* format = &format0;
     const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
     if (stringFormat != nullptr && stringFormat->keepsRawValue()) {
-        storeValue(values, id, kMarker, kMarker);  // content stays unread (attachments)
+        storeValue(values, id, kMarker, kMarker, registersUsb);  // content stays unread (attachments)
         return;
     }
     std::string v = context.getRunInput()->getWert(&t);
@@ -218,7 +295,7 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
         context.addErroneousField(t);
         return;
     }
-    storeValue(values, id, v, internal);
+    storeValue(values, id, v, internal, registersUsb);
 }
 
 int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
@@ -353,7 +430,11 @@ bool CheckCommand::checkIndexesWithinMax(const IIdentifier& t, const std::vector
 
 bool CheckCommand::checkUsb(const IIdentifier& t, IErgebnis& ergebnis) {
     const std::string& path = t.getPath();
-    const long m = meta->getMaxUsb(!path.empty() && path[0] == '/' ? meta->getUniqueName(path) : path);
+    return checkUsbAgainst(t, meta->getMaxUsb(!path.empty() && path[0] == '/' ? meta->getUniqueName(path) : path),
+                           ergebnis);
+}
+
+bool CheckCommand::checkUsbAgainst(const IIdentifier& t, long m, IErgebnis& ergebnis) {
     if (m > maxUsbSeen) {
         maxUsbSeen = static_cast<int>(m);
     }
@@ -392,9 +473,9 @@ void CheckCommand::checkContainer(const IIdentifier& t, Werte& values, IErgebnis
 }
 
 void CheckCommand::storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
-                              const std::string& internal) {
+                              const std::string& internal, std::optional<bool> registersUsb) {
     const bool inserted = values.emplace(id, std::make_pair(given, internal)).second;
-    if (inserted && meta->getMaxUsb(id.getPath()) != -2) {
+    if (inserted && (registersUsb ? *registersUsb : meta->getMaxUsb(id.getPath()) != -2)) {
         context.getIndexMapper().registerUsbValue(id, internal);
     }
 }
@@ -406,10 +487,10 @@ void CheckCommand::transferValues(const Admission* admission, Werte& values) {
         for (const auto& entry : values) keys.push_back(entry.first);
         for (const RtInternalIdentifier& key : keys) {
             if (!isAdmitted(admission, key)) continue;
-            auto parent = makeParentIdentifier(key, meta->getPfadName(key.getPath()));
+            auto parent = makeParentIdentifier(key, cachedPfadName(key.getPath()));
             while (parent && values.count(*parent) == 0) {
                 values.emplace(*parent, std::make_pair(std::string(kMarker), std::string(kMarker)));
-                parent = makeParentIdentifier(*parent, meta->getPfadName(parent->getPath()));
+                parent = makeParentIdentifier(*parent, cachedPfadName(parent->getPath()));
             }
         }
     }

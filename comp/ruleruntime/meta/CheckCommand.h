@@ -3,8 +3,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,11 @@ private:
     std::unique_ptr<Admission> buildAdmission(const std::set<RtInternalIdentifier>* relevant) const;
     bool isAdmitted(const Admission* admission, const RtInternalIdentifier& id) const;
     void checkField(const IIdentifier& t, const Admission* admission, Werte& values, IErgebnis& ergebnis);
+    void checkFieldAskingMeta(const IIdentifier& t, const Admission* admission, Werte& values, IErgebnis& ergebnis);
+    // The value checks and the storing of a field that passed its index
+    // and Usb checks; registersUsb empty asks the meta model.
+    void checkAndStore(const IIdentifier& t, const RtInternalIdentifier& id, const IFormatDefinition& format,
+                       std::optional<bool> registersUsb, Werte& values, IErgebnis& ergebnis);
     int checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
                    IErgebnis& ergebnis);
     bool hasLegalCharacters(const std::string& v, const IFormatDefinition& format) const;
@@ -82,11 +89,33 @@ private:
     bool checkIndexesPositive(const IIdentifier& t, IErgebnis& ergebnis);
     bool checkIndexesWithinMax(const IIdentifier& t, const std::vector<long>& max, IErgebnis& ergebnis);
     bool checkUsb(const IIdentifier& t, IErgebnis& ergebnis);
+    bool checkUsbAgainst(const IIdentifier& t, long maxUsb, IErgebnis& ergebnis);
     void checkContainer(const IIdentifier& t, Werte& values, IErgebnis& ergebnis);
     void storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
-                    const std::string& internal);
+                    const std::string& internal, std::optional<bool> registersUsb = std::nullopt);
     void transferValues(const Admission* admission, Werte& values);
     void reportUnmodelledFields(IErgebnis& ergebnis);
+
+    // What the check of one field asks the meta model, asked once per path
+    // of the data: a large declaration repeats every path many times.
+    struct FieldFacts {
+        std::string name;
+        std::vector<long> maxIndices;
+        long usbLimit = -2;
+        const IFormatDefinition* format = nullptr;
+        bool registersUsb = false;
+    };
+    // Null when the meta model raised on one of the questions; the check
+    // then asks them one by one as it goes, raising where it did before.
+    const FieldFacts* fieldFactsOf(const std::string& path);
+    // 0 a field, 1 a container checked as such, 2 neither; -1 when the meta
+    // model raised.
+    int pathKindOf(const std::string& path);
+    const std::string& cachedPfadName(const std::string& name);
+
+    std::unordered_map<std::string, FieldFacts> fieldFacts;
+    std::unordered_map<std::string, int> pathKinds;
+    std::unordered_map<std::string, std::string> pfadNames;
 };
 
 }  // namespace morvelrules_48_0
