@@ -26,15 +26,6 @@ std::size_t firstSemanticPosition(const std::vector<int>& indexes) {
 
 }  // namespace
 
-const ParsedDate& StoredValue::dateUnder(const IFormatDefinition* format, long vzJahr) const {
-    if (dateFormat != format || dateYear != vzJahr) {
-        date = parseFieldDate(format, internal, vzJahr);
-        dateFormat = format;
-        dateYear = vzJahr;
-    }
-    return date;
-}
-
 ValidationContext::ValidationContext(const IMetaDataValidierung* meta, const ValidierungsModus* mode,
                                      const DarstellungsEinstellungen* settings)
     : meta(meta), mode(mode), displaySettings(settings), indexMapper(meta), semanticIndexes(meta) {}
@@ -59,9 +50,41 @@ const std::set<RtInternalIdentifier>* ValidationContext::findPartialInstances(co
     return e == partialInstances.end() ? nullptr : &e->second;
 }
 
+const ValidationContext::PathFacts* ValidationContext::factsOf(const std::string& path) {
+    const auto cached = pathFacts.find(path);
+    if (cached != pathFacts.end()) return &cached->second;
+    if (meta == nullptr) return nullptr;
+    PathFacts facts;
+    try {
+        facts.isField = meta->hasFeldEindeutig(path);
+        facts.hasUsbMax = meta->getMaxUsb(path) != -2;
+    } catch (...) {
+        return nullptr;
+    }
+    facts.usbEntry = &usbInstances[firstPathSegment(pfadName(path))];
+    return &pathFacts.emplace(path, facts).first->second;
+}
+
 void ValidationContext::putValue(const RtInternalIdentifier& id, const std::string& givenText,
                                  const std::string& internalValue) {
     semanticIndexes.onValueSet(id, internalValue);
+    if (const PathFacts* facts = factsOf(id.getPath())) {
+        std::size_t n = id.getIndexes().size();
+        if (facts->isField) {
+            pathMarks.emplace(id.getPath(), false);
+            if (!id.getIndexes().empty()) maxFieldRepetition = std::max(maxFieldRepetition, id.getIndexes().back());
+            n = n > 0 ? n - 1 : 0;
+        }
+        for (std::size_t p = 0; p < n; ++p) {
+            if (repetitionCounts.size() <= p) repetitionCounts.push_back(1);
+            repetitionCounts[p] = std::max(repetitionCounts[p], id.getIndexes()[p]);
+        }
+        maxUsb = std::max(maxUsb, id.getUsb());
+        if (facts->hasUsbMax) usbFieldsPresent = true;
+        (*facts->usbEntry)[id.getUsb()].insert(id.getIndexes().empty() ? 0 : id.getIndexes().front());
+        storeValue(id, givenText, internalValue);
+        return;
+    }
     std::size_t n = id.getIndexes().size();
     if (meta != nullptr && meta->hasFeldEindeutig(id.getPath())) {
         pathMarks.emplace(id.getPath(), false);
@@ -76,10 +99,13 @@ void ValidationContext::putValue(const RtInternalIdentifier& id, const std::stri
     if (meta != nullptr && meta->getMaxUsb(id.getPath()) != -2) usbFieldsPresent = true;
     const int first = id.getIndexes().empty() ? 0 : id.getIndexes().front();
     usbInstances[firstPathSegment(pfadName(id.getPath()))][id.getUsb()].insert(first);
+    storeValue(id, givenText, internalValue);
+}
+
+void ValidationContext::storeValue(const RtInternalIdentifier& id, const std::string& givenText,
+                                   const std::string& internalValue) {
     instanceIndex.addInstance(id);
-    const auto added =
-        values.emplace(std::piecewise_construct, std::forward_as_tuple(id), std::forward_as_tuple(givenText, internalValue));
-    if (added.second) indexValue(id.hash(), &*added.first);
+    values.insert(id, givenText, internalValue);
 }
 
 void ValidationContext::loadValues() {
@@ -146,56 +172,32 @@ void ValidationContext::registerParentInstances(const RtInternalIdentifier& id, 
     }
 }
 
-void ValidationContext::indexValue(std::size_t hash, const ValueMap::value_type* entry) {
-    if (2 * values.size() > valueIndex.size()) {
-        std::size_t length = 64;
-        while (length < 4 * values.size()) length *= 2;
-        std::vector<IndexSlot> old(length);
-        old.swap(valueIndex);
-        for (const IndexSlot& slot : old) {
-            if (slot.entry != nullptr) indexValue(slot.hash, slot.entry);
-        }
-    }
-    const std::size_t mask = valueIndex.size() - 1;
-    std::size_t i = hash & mask;
-    while (valueIndex[i].entry != nullptr) i = (i + 1) & mask;
-    valueIndex[i] = IndexSlot{hash, entry};
-}
-
-const StoredValue* ValidationContext::lookUp(const RtInternalIdentifier& id) const {
-    if (valueIndex.empty()) return nullptr;
-    const std::size_t hash = id.hash();
-    const std::size_t mask = valueIndex.size() - 1;
-    for (std::size_t i = hash & mask; valueIndex[i].entry != nullptr; i = (i + 1) & mask) {
-        if (valueIndex[i].hash == hash && valueIndex[i].entry->first == id) return &valueIndex[i].entry->second;
-    }
-    return nullptr;
-}
-
 const std::string* ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
-    const StoredValue* v = lookUp(id);
+    const StoredValue* v = values.find(id);
     return v == nullptr ? nullptr : &v->getInternal();
 }
 
-const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const { return lookUp(id); }
+const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const {
+    return values.find(id);
+}
 
 std::string ValidationContext::getValueText(const RtInternalIdentifier& id) const {
     const bool plain = id.getSpec().isNone();
-    const auto e = plain ? values.find(id) : values.find(resolveSemanticIndex(id));
-    if (e == values.end()) return emptyText();
-    if (id.getDisplayVariant().empty()) return e->second.getInternal();
+    const StoredValue* e = plain ? values.find(id) : values.find(resolveSemanticIndex(id));
+    if (e == nullptr) return emptyText();
+    if (id.getDisplayVariant().empty()) return e->getInternal();
     const IFormatDefinition* format = meta != nullptr ? meta->getFormatDefinition(id.getPath()) : nullptr;
-    return displayValueOf(format, e->second.getInternal(), id.getDisplayVariant());
+    return displayValueOf(format, e->getInternal(), id.getDisplayVariant());
 }
 
 std::string ValidationContext::getGivenText(const RtInternalIdentifier& id) const {
-    const auto e = values.find(resolveSemanticIndex(id));
-    return e == values.end() ? emptyText() : e->second.getGiven();
+    const StoredValue* e = values.find(resolveSemanticIndex(id));
+    return e == nullptr ? emptyText() : e->getGiven();
 }
 
 bool ValidationContext::hasValue(const RtInternalIdentifier& id) const {
-    if (id.getSpec().isNone()) return lookUp(id) != nullptr;
-    return values.count(resolveSemanticIndex(id)) > 0;
+    if (id.getSpec().isNone()) return values.find(id) != nullptr;
+    return values.find(resolveSemanticIndex(id)) != nullptr;
 }
 
 std::string ValidationContext::getKeyText(const SemanticIndexSpec& spec) const {

@@ -14,6 +14,7 @@
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "ruleruntime/core/SemanticIndexRegistry.h"
+#include "ruleruntime/core/ValueStore.h"
 
 namespace morvelrules_48_0 {
 
@@ -25,27 +26,6 @@ class IIdentifier;
 class IMetaDataValidierung;
 class LayerMask;
 class ValidierungsModus;
-
-// One admitted value: the text as given and the internal value. A date
-// field's internal value is parsed at its first date read and kept beside
-// it, since the rules read the same dates at many positions.
-class StoredValue {
-public:
-    StoredValue(std::string given, std::string internal) : given(std::move(given)), internal(std::move(internal)) {}
-
-    const std::string& getGiven() const { return given; }
-    const std::string& getInternal() const { return internal; }
-    // The internal value as a date of the format, parsed once per format
-    // and year of the data type.
-    const ParsedDate& dateUnder(const IFormatDefinition* format, long vzJahr) const;
-
-private:
-    std::string given;
-    std::string internal;
-    mutable const IFormatDefinition* dateFormat = nullptr;
-    mutable long dateYear = 0;
-    mutable ParsedDate date;
-};
 
 // The data store of one validation run. The formal check fills it with the
 // admitted values (and the groups they prove to exist); the rules read it
@@ -142,27 +122,22 @@ public:
     const DarstellungsEinstellungen* getDisplaySettings() const { return displaySettings; }
 
 private:
-    using ValueMap = std::unordered_map<RtInternalIdentifier, StoredValue, RtInternalIdentifierHash>;
-
     std::string pfadName(const std::string& path) const;
-    // The stored value of a plain identifier, through the flat index.
-    const StoredValue* lookUp(const RtInternalIdentifier& id) const;
-    void indexValue(std::size_t hash, const ValueMap::value_type* entry);
+    // What putValue asks the meta model about a path, asked once per path
+    // and run; null when the meta model raised on one of the questions, and
+    // the caller then asks again the long way.
+    struct PathFacts {
+        bool isField = false;
+        bool hasUsbMax = false;
+        std::map<int, std::set<int>>* usbEntry = nullptr;
+    };
+    const PathFacts* factsOf(const std::string& path);
+    void storeValue(const RtInternalIdentifier& id, const std::string& givenText, const std::string& internalValue);
     bool inPartialInstances(const std::map<std::string, std::set<RtInternalIdentifier>>& instances,
                             const RtInternalIdentifier& id) const;
 
     std::map<std::string, bool> pathMarks;
-    ValueMap values;
-    // Every entry of values by its identifier's hash, in one open-addressed
-    // array (a power of two long, at most half full): the rules look up
-    // values at every position, and a probe here touches one slot where the
-    // map's buckets and chained nodes cost several cache misses; an absent
-    // value, the common case, is answered without touching any entry.
-    struct IndexSlot {
-        std::size_t hash = 0;
-        const ValueMap::value_type* entry = nullptr;
-    };
-    std::vector<IndexSlot> valueIndex;
+    ValueStore values;
     std::set<RtInternalIdentifier> flaggedFields;
     std::set<RtExternalIdentifier> erroneousFields;
     std::map<std::string, std::set<RtExternalIdentifier>> unmodelledIdentifiers;
@@ -186,6 +161,7 @@ private:
     std::set<RtInternalIdentifier> flaggedParents;
     std::vector<int> repetitionCounts{1};
     InstanceIndex instanceIndex;
+    std::unordered_map<std::string, PathFacts> pathFacts;
 };
 
 }  // namespace morvelrules_48_0

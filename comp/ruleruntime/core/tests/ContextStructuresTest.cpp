@@ -6,6 +6,7 @@
 #include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/SemanticIndexRegistry.h"
+#include "ruleruntime/core/ValueStore.h"
 #include "ruleruntime/formats/FormatDefinitionZahl.h"
 #include "ruleruntime/formats/FormatParameter.h"
 
@@ -60,6 +61,32 @@ TEST(ValidationContext, EveryStoredValueIsFoundAndNoOtherThroughManyGrowths) {
         EXPECT_EQ(context.findInternalValue(id), nullptr) << id.getPath();
         EXPECT_FALSE(context.hasValue(id) && id.getSpec().isNone()) << id.getPath();
     }
+}
+
+TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
+    ValueStore store;
+    const RtInternalIdentifier plain("Betrag", {1, -4, 1}, -2);
+    const RtInternalIdentifier keyed("Betrag", {1, -4, 1}, -2, "", SemanticIndexSpec("k"));
+    const RtInternalIdentifier otherKey("Betrag", {1, -4, 1}, -2, "", SemanticIndexSpec("j"));
+    EXPECT_TRUE(store.insert(keyed, "g", "mit"));
+    EXPECT_EQ(store.find(plain), nullptr);
+    EXPECT_EQ(store.find(otherKey), nullptr);
+    EXPECT_TRUE(store.insert(plain, "g", "ohne"));
+    EXPECT_FALSE(store.insert(keyed, "g", "zweiter"));
+    ASSERT_NE(store.find(keyed), nullptr);
+    EXPECT_EQ(store.find(keyed)->getInternal(), "mit");
+    EXPECT_EQ(store.find(plain)->getInternal(), "ohne");
+    // The display variant takes no part in the key.
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, -4, 1}, -2, "Anzeige", SemanticIndexSpec()))->getGiven(),
+              "g");
+    // No indexes at all is a key of its own, found after the table grew.
+    EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {}, 3), "leer", "leer"));
+    for (int i = 1; i <= 200; ++i)
+        EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {i}, 3), "g", std::to_string(i)));
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {}, 3))->getInternal(), "leer");
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {150}, 3))->getInternal(), "150");
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {150}, 2)), nullptr);
+    EXPECT_EQ(store.size(), 203u);
 }
 
 TEST(SemanticIndexRegistry, NumberKeysAreNormalised) {
