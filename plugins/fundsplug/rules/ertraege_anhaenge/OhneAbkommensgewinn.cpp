@@ -1,10 +1,9 @@
 // Lines 332b to 332d of an Anlage WAGE entry, tied to the two declarations on
 // whether the fund treaty gain was determined for the investor.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "ruleruntime/core/ValueLists.h"
 #include "rules/ertraege_anhaenge/OhneGewinn.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
 #include "rules/ertraege_anhaenge/Teilsumme.h"
+#include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -12,6 +11,32 @@ using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {
+
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_827", kFehlerRegel, Raum::gruppe, "AuslEK_AbkG", "10827",
+     "Der Betrag in Zeile 332b darf nicht größer sein als die in den ausgeschütteten und "
+     "ausschüttungsgleichen Erträgen enthaltenen Anleger-Abkommensgewinne laut Zeile 327a "
+     "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegebenText, {"AbkommensgewinnErmittelt"}, {"2"}, {}, Equal},
+      {Test::gegebenText, {"Fonds_Abkommensgewinn_Anlegerindividuell"}, {"2"}, {}, Equal},
+      {Test::gegeben, {"AuslEK_AbkG", "AnlegerAbkommensgewinne"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::feld, {"AuslEK_AbkG"}}, {Betrag::feld, {"AnlegerAbkommensgewinne"}}}}},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_831", kFehlerRegel, Raum::gruppe, "AuslSt_AbkG", "10831",
+     "Eine Angabe zu der anrechenbaren ausländischen Steuer (Zeile 332c) ist nur bei der "
+     "Ertragskategorie 9 oder 9a und Unterkategorie 2 zulässig ($#0$. Anleger, $#1$. Anlage "
+     "ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"AuslSt_AbkG"}},
+      {Test::gegebenText, {"AbkommensgewinnErmittelt"}, {"2"}, {}, Equal},
+      {Test::gegebenText, {"Fonds_Abkommensgewinn_Anlegerindividuell"}, {"2"}, {}, Equal},
+      {Test::oder, {}, {}, {
+        {Test::nichtInListe, {"Ertragskategorie"}, {"9", "9a"}},
+        {Test::nichtInListe, {"Unterkategorie"}, {"2"}}}},
+      {Test::gegeben, {"AuslEK_AbkG"}}}},
+};
+// clang-format on
+
 
 // The rows of this file's rules, in the order of the bodies below.
 const OhneGewinnRegel kOhneAbkommensgewinnRegeln[] = {
@@ -108,27 +133,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_826(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_827(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_827", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference anlegerAbkommensgewinne = relativeRef("AnlegerAbkommensgewinne", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKAbkGUndAnlegerGewinn{auslEKAbkG, anlegerAbkommensgewinne};
-    frame.reportWhere("AuslEK_AbkG", "10827",
-                      "Der Betrag in Zeile 332b darf nicht größer sein als die in den ausgeschütteten und "
-                      "ausschüttungsgleichen Erträgen enthaltenen Anleger-Abkommensgewinne laut Zeile 327a "
-                      "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, auslEKAbkGUndAnlegerGewinn))) return false;
-                          return holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, auslEKAbkG), ctrl.getNumber(s, anlegerAbkommensgewinne)));
-                      });
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_828(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -148,34 +153,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_830(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_831", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslStAbkG = relativeRef("AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslStAbkGOnly{auslStAbkG};
-    const FieldReference abkommensgewinnErmittelt = relativeRef("AbkommensgewinnErmittelt", {1, 1, 1});
-    const ReferenceList abkommensgewinnErmitteltOnly{abkommensgewinnErmittelt};
-    const FieldReference abkommensgewinnAnleger = relativeRef("Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList abkommensgewinnAnlegerOnly{abkommensgewinnAnleger};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference auslEKAbkG = relativeRef("AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKAbkGOnly{auslEKAbkG};
-    frame.reportWhere("AuslSt_AbkG", "10831",
-                      "Eine Angabe zu der anrechenbaren ausländischen Steuer (Zeile 332c) ist nur bei der "
-                      "Ertragskategorie 9 oder 9a und Unterkategorie 2 zulässig ($#0$. Anleger, $#1$. Anlage "
-                      "ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, auslStAbkGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnErmitteltOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnErmittelt), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, abkommensgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, abkommensgewinnAnleger), "2"))) return false;
-                          if (!(holds(ctrl.isNotInList(s, ertragskategorie, werte99a)) ||
-                                 holds(ctrl.isNotInList(s, unterkategorie, werte2)))) return false;
-                          return holds(ctrl.allGiven(s, auslEKAbkGOnly));
-                      });
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_832(MainValidatorController& ctrl, const Indizes& indexes) const

@@ -1,9 +1,8 @@
 // Lines 332e to 332g of an Anlage WAGE entry, tied to the two declarations on
 // whether the fund partial-exemption gain was determined for the investor.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "ruleruntime/core/ValueLists.h"
 #include "rules/ertraege_anhaenge/OhneGewinn.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -11,6 +10,33 @@ using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {
+
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_TFG/Regel_843", kFehlerRegel, Raum::gruppe, "AuslEK_TFG", "10843",
+     "Der Betrag in Zeile 332e darf nicht größer sein als die in den ausgeschütteten und "
+     "ausschüttungsgleichen Erträgen enthaltenen Anleger-Teilfreistellungsgewinne laut Zeile "
+     "327b ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"AuslEK_TFG", "AnlegerTeilfreistellungsgewinne"}},
+      {Test::gegebenText, {"TFG"}, {"2"}, {}, Equal},
+      {Test::gegebenText, {"Fonds_Teilfreistellungsgewinn_Anlegerindividuell"}, {"2"}, {}, Equal},
+      {Test::zahl, {}, {}, {}, Greater,
+       {Betrag::feld, {"AuslEK_TFG"}},
+       {Betrag::feld, {"AnlegerTeilfreistellungsgewinne"}}}}},
+    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_TFG/Regel_845", kFehlerRegel, Raum::gruppe, "AuslSt_TFG", "10845",
+     "Eine Angabe zu der anrechenbaren ausländischen Steuer (Zeile 332f) ist nur bei der "
+     "Ertragskategorie 9 oder 9a und Unterkategorie 2 zulässig ($#0$. Anleger, $#1$. Anlage "
+     "ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"AuslSt_TFG"}},
+      {Test::gegebenText, {"TFG"}, {"2"}, {}, Equal},
+      {Test::gegebenText, {"Fonds_Teilfreistellungsgewinn_Anlegerindividuell"}, {"2"}, {}, Equal},
+      {Test::oder, {}, {}, {
+        {Test::nichtInListe, {"Ertragskategorie"}, {"9", "9a"}},
+        {Test::nichtInListe, {"Unterkategorie"}, {"2"}}}}}},
+};
+// clang-format on
+
 
 // The rows of this file's rules, in the order of the bodies below.
 const OhneGewinnRegel kOhneTeilfreistellungsgewinnRegeln[] = {
@@ -83,27 +109,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_842(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_843(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_TFG/Regel_843", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslEKTFG = relativeRef("AuslEK_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference anlegerTeilfreistellungsgewinne = relativeRef("AnlegerTeilfreistellungsgewinne", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslEKTFGUndAnlegerGewinn{auslEKTFG, anlegerTeilfreistellungsgewinne};
-    const FieldReference tfg = relativeRef("TFG", {1, 1, 1});
-    const ReferenceList tfgOnly{tfg};
-    const FieldReference teilfreistellungsgewinnAnleger = relativeRef("Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList teilfreistellungsgewinnAnlegerOnly{teilfreistellungsgewinnAnleger};
-    frame.reportWhere("AuslEK_TFG", "10843",
-                      "Der Betrag in Zeile 332e darf nicht größer sein als die in den ausgeschütteten und "
-                      "ausschüttungsgleichen Erträgen enthaltenen Anleger-Teilfreistellungsgewinne laut Zeile "
-                      "327b ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, auslEKTFGUndAnlegerGewinn))) return false;
-                          if (!holds(ctrl.allGiven(s, tfgOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, tfg), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, teilfreistellungsgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilfreistellungsgewinnAnleger), "2"))) return false;
-                          return holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, auslEKTFG), ctrl.getNumber(s, anlegerTeilfreistellungsgewinne)));
-                      });
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_844(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -113,31 +119,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_844(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_845(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Erg_Ang_ohne_TFG/Regel_845", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference auslStTFG = relativeRef("AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList auslStTFGOnly{auslStTFG};
-    const FieldReference tfg = relativeRef("TFG", {1, 1, 1});
-    const ReferenceList tfgOnly{tfg};
-    const FieldReference teilfreistellungsgewinnAnleger = relativeRef("Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1});
-    const ReferenceList teilfreistellungsgewinnAnlegerOnly{teilfreistellungsgewinnAnleger};
-    const StringValueSet werte99a = makeValueSet("9", "9a");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    frame.reportWhere("AuslSt_TFG", "10845",
-                      "Eine Angabe zu der anrechenbaren ausländischen Steuer (Zeile 332f) ist nur bei der "
-                      "Ertragskategorie 9 oder 9a und Unterkategorie 2 zulässig ($#0$. Anleger, $#1$. Anlage "
-                      "ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, auslStTFGOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, tfgOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, tfg), "2"))) return false;
-                          if (!holds(ctrl.allGiven(s, teilfreistellungsgewinnAnlegerOnly))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilfreistellungsgewinnAnleger), "2"))) return false;
-                          return (holds(ctrl.isNotInList(s, ertragskategorie, werte99a)) ||
-                                 holds(ctrl.isNotInList(s, unterkategorie, werte2)));
-                      });
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_846(MainValidatorController& ctrl, const Indizes& indexes) const

@@ -1,0 +1,133 @@
+// Where each field and group the chain rows name stands, as layers below the
+// position: the layer list the rule writes after its first layer. A name
+// ending in "*" stands for every repetition of one repeated layer (each row
+// of the breakdown, each attachment, each income entry, each Anlage ATV)
+// rather than the position's own; a row filter is attached by the chain
+// ("Name*#k"), not here.
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "rules/ertraege_anhaenge/Kettenregel.h"
+
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+using namespace morvelrules_48_0;
+
+namespace {
+
+struct Feldlage {
+    const char* name;
+    std::initializer_list<LayerArg> schichten;
+};
+
+const Feldlage kFeldlagen[] = {
+    {"/Anhaenge/Anhaenge", {1, 1}},
+    {"/Anhaenge/Anhaenge/Anhang", {1, 1, kCur}},
+    {"/Anhaenge/Anhaenge/Anhang*", {1, 1, {1, 20}}},
+    {"/Anhaenge/Anhaenge/Rueckmeldung", {1, 1, 1}},
+    {"/FB/AT/BGrl/EStLfdPV", {kCur, kCur, 1, 1}},
+    {"/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur}},
+    {"/FB/AT/EK/Eintragung/AgE_abGJ16", {kCur, kCur, 1, kCur, 1}},
+    {"/FB/AT/EK/Eintragung/Aufteilung", {kCur, kCur, 1, kCur, 1}},
+    {"/FB/AT/EK/Eintragung/Aufteilung/AlteNegativeErtraege", {kCur, kCur, 1, kCur, 1, 1}},
+    {"/FB/AT/EK/Eintragung/Aufteilung/Eintrag", {kCur, kCur, 1, kCur, 1, kCur}},
+    {"/FB/AT/EK/Eintragung/Aufteilung/Eintrag*", {kCur, kCur, 1, kCur, 1, {1, 15}}},
+    {"/FB/AT/EK/Eintragung/Fest", {kCur, kCur, 1, kCur, 1}},
+    {"/FB/AT/EK/Eintragung/Lfd", {kCur, kCur, 1, kCur, 1}},
+    {"/FB/AT/EK/Eintragung/Verwendung/EK", {kCur, kCur, 1, kCur, 1, 1}},
+    {"/FB/AT/EK/Eintragung/Verwendung/STK", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AbkommensgewinnErmittelt", {1, 1, 1}},
+    {"AbzFaehigeAuslSt", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Abzug_AlteNegativeErtraege", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Abzug_JungeNegativeErtraege", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AgE_P3651", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AglE", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"Anfangsbestand", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"AnlegerAbkommensgewinne", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AnlegerTeilfreistellungsgewinne", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Anlegerart", {kCur, kCur, 1, kCur, 1}},
+    {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1}},
+    {"AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1}},
+    {"AusgeschAbsetzungsbetraege", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AusgeschAbsetzungsbetraege*", {kCur, kCur, 1, {1, 180}, 1, 1}},
+    {"AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AuslEK", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AuslEK_AbkG", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AuslEK_TFG", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AuslSt", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AuslSt_AbkG", {kCur, kCur, 1, kCur, 1, 1}},
+    {"AuslSt_TFG", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Dateibezeichnung", {1, 1, kCur, 1}},
+    {"Dateigroesse", {1, 1, kCur, 1}},
+    {"Dateigroesse*", {1, 1, {1, 20}, 1}},
+    {"Dateiinhalt", {1, 1, kCur, 1}},
+    {"Dateityp", {1, 1, kCur, 1}},
+    {"EK_Verlustvortrag", {kCur, kCur, 1, kCur, 1, 1}},
+    {"EStLfdPV_Absetzungsbetraege", {kCur, kCur, 1, 1, 1}},
+    {"EStLfdPV_ImmoZurechBetraege", {kCur, kCur, 1, 1, 1}},
+    {"EStLfdPV_Substanzbetraege", {kCur, kCur, 1, 1, 1}},
+    {"EStLfdPV_ZurechBetraege", {kCur, kCur, 1, 1, 1}},
+    {"EStLfdPV_agEderVJ", {kCur, kCur, 1, 1, 1}},
+    {"Endbestand", {kCur, kCur, 1, kCur, 1, kCur, 1}},
+    {"Endbestand*", {kCur, kCur, 1, kCur, 1, {1, 15}, 1}},
+    {"EndeGJ_0", {kCur, kCur, 1, kCur, 1, kCur, 1}},
+    {"EndeGJ_0*", {kCur, kCur, 1, kCur, 1, {1, 15}, 1}},
+    {"ErmittlungAbsetzungsbetraege", {1, 1, 1}},
+    {"ErtraegeVor15GJ", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Ertragskategorie", {kCur, kCur, 1, kCur, 1}},
+    {"Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1}},
+    {"Ertragsverwendung", {kCur, kCur, 1, 1}},
+    {"Ertragsverwendung*", {kCur, {1, 366}, 1, 1}},
+    {"Fonds_Abkommensgewinn_Anlegerindividuell", {kCur, 1, 1, 1}},
+    {"Fonds_Teilfreistellungsgewinn_Anlegerindividuell", {kCur, 1, 1, 1}},
+    {"GewSt8b", {kCur, kCur, 1, kCur, 1, 1}},
+    {"GewStmit", {kCur, kCur, 1, kCur, 1, 1}},
+    {"GewStohne", {kCur, kCur, 1, kCur, 1, 1}},
+    {"ImmoErtraegevonZSIFanDSIF", {kCur, kCur, 1, kCur, 1, 1}},
+    {"InlBetEinImmoErtMitAnspruch", {kCur, kCur, 1, kCur, 1, 1}},
+    {"InlBetEinImmoErtOhneAnspruch", {kCur, kCur, 1, kCur, 1, 1}},
+    {"LfdEK", {kCur, kCur, 1, kCur, 1, 1}},
+    {"MinderungAgE", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"MinderungVerausserung", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"NANE_EB", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"QST_FIKTIV", {kCur, kCur, 1, kCur, 1, 1}},
+    {"STK_Schluss", {kCur, kCur, 1, kCur, 1, 1}},
+    {"SaldoEKVorEreignis", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Start", {kCur, kCur, 1, kCur, 1, kCur, 1}},
+    {"Start*", {kCur, kCur, 1, kCur, 1, {1, 15}, 1}},
+    {"SummeTh", {kCur, kCur, 1, kCur, 1, 1}},
+    {"TFG", {1, 1, 1}},
+    {"Unterkategorie", {kCur, kCur, 1, kCur, 1}},
+    {"VGnachGJ", {kCur, kCur, 1, 1}},
+    {"VGnachGJ_Anteile", {kCur, kCur, 1, 1}},
+    {"VeraeusserteAnteile", {kCur, kCur, 1, 1, 1}},
+    {"VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1}},
+    {"VeraeusserungUntergangPositiv", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"Verfuegbar", {kCur, kCur, 1, kCur, 1, 1}},
+    {"VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1}},
+    {"VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1}},
+    {"VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1}},
+    {"VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Vortrag", {kCur, kCur, 1, kCur, 1, 1}},
+    {"Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"Zugang16", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"ZusEKEB", {kCur, kCur, 1, kCur, 1, 1, 1}},
+    {"ZusEKLfd", {kCur, kCur, 1, kCur, 1, 1, 1}},
+};
+
+}  // namespace
+
+FieldReference feldlage(const char* name, const FilterPredicate* filter)
+{
+    for (const Feldlage& lage : kFeldlagen) {
+        if (std::strcmp(lage.name, name) != 0) continue;
+        std::string feld(name);
+        if (feld.back() == '*') feld.pop_back();
+        return feld.front() == '/' ? absoluteRef(feld, lage.schichten, filter) : relativeRef(feld, lage.schichten, filter);
+    }
+    throw std::logic_error(std::string("feldlage: no position for ") + name);
+}
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge

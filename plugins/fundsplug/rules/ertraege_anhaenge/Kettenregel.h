@@ -1,0 +1,133 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KETTENREGEL_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KETTENREGEL_H
+
+#include <initializer_list>
+#include <vector>
+
+#include "ruleruntime/core/MainValidatorController.h"
+#include "ruleruntime/core/RuleFrame.h"
+#include "ruleruntime/core/ValidationResultType.h"
+
+// Most rules of this folder (on the income entries of the Anlagen WAGE, the
+// private-asset current income and the attachments) ask a chain of
+// questions of the fields at one position: given or absent, in a list of
+// values or not, equal to a literal, one amount against another. Such a rule
+// is a row: its path, kind and positions, the hit, and its chain as data.
+// pruefeKette runs a row; the rule's method calls it with its row.
+//
+// Fields are named by their unique name or, for a group, by its absolute
+// path; where each stands below the position (its layers) is looked up in
+// the folder's table of field positions (Feldlagen.cpp), "Name*" being the
+// field in every repetition of its repeated layer and "Name*#k" the same
+// through the rule's k-th row filter. Row filters, references, value sets
+// and literals are made once per rule call, in the order written, then the
+// chain is asked at each position: each test makes the same runtime call a
+// hand-written chain makes, and the chain stops at the first test whose
+// verdict is ResultFalse.
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+using Namen = std::initializer_list<const char*>;
+
+// The income categories the rows test most often.
+inline constexpr Namen kAuslandsKategorien = {"1",   "2",  "3",  "4",  "8",  "8a", "9",  "9a", "10",
+                                              "10a", "11", "12", "13", "14", "16", "17", "18", "19"};
+inline constexpr Namen kBestandsKategorien = {"8", "9", "10", "11", "12", "13", "14"};
+inline constexpr Namen kAusschuettungsgleicheKategorien = {"1",  "2",   "3",  "4",  "5",  "6",  "7", "8a",
+                                                           "9a", "10a", "15", "16", "17", "18", "19"};
+
+// An amount at the position.
+struct Betrag {
+    enum Art : unsigned char {
+        feld,        // getNumber of the one field
+        zahl,        // the literal felder[0]
+        saldo,       // the first field, then each further one added ("+Name"), subtracted ("-Name"),
+                     // multiplied by ("*Name") or divided by (":Name"), strictly from left to right
+        abgerundet,  // the saldo rounded down to cents
+        summe,       // ctrl.summe of the fields
+        anzahl,      // ctrl.countGiven of the fields
+    };
+    Art art = feld;
+    Namen felder = {};
+};
+
+enum class Test : unsigned char {
+    gegeben,       // allGiven(felder)
+    fehlt,         // allAbsent(felder)
+    einesGegeben,  // anyGiven(felder)
+    einesFehlt,    // anyAbsent(felder)
+    teilweise,     // partlyGiven(felder)
+    inListe,       // isInList(felder[0], werte)
+    nichtInListe,  // isNotInList(felder[0], werte)
+    text,          // compareStringLiteral(vergleich, getString(felder[0]), werte[0])
+    // The field is given (allGiven), and then as above.
+    gegebenInListe,
+    gegebenNichtInListe,
+    gegebenText,
+    zahl,  // compareNumbers(vergleich, links, rechts)
+    oder,  // one of teile holds, asked from the first on
+    und,   // every one of teile holds, asked from the first on
+};
+
+struct Schritt {
+    Test test;
+    Namen felder = {};
+    Namen werte = {};
+    std::initializer_list<Schritt> teile = {};
+    int vergleich = morvelrules_48_0::Equal;
+    Betrag links = {};
+    Betrag rechts = {};
+};
+
+// The positions a rule visits (Positionen.h).
+enum class Raum : unsigned char {
+    eintrag,            // eintraege(frame, indexes, 1): a field of the entry
+    gruppe,             // eintraege(frame, indexes, 2): a field one group below
+    untergruppe,        // eintraege(frame, indexes, 3): a field two groups below
+    aufteilungsZeilen,  // the rows of the breakdown
+    anlagenATV,         // each Anlage ATV
+    einzelneAnhaenge,   // each attachment
+    anhaengeGesamt,     // the attachments as a whole
+};
+
+// A row filter of a repeated field the chain reads: the field's name in the
+// chain ends in "#k" for the rule's k-th filter (from 0).
+struct Filtertest {
+    Test test;  // inListe (inList) or text (strIs)
+    const char* feld;
+    Namen werte;
+};
+struct Zeilenfilter {
+    enum Art : unsigned char {
+        daten,               // a DataFilter of the tests
+        negativerEndbestand  // NegativerEndbestand of the field
+    };
+    Art art;
+    std::initializer_list<Filtertest> tests = {};
+    const char* feld = nullptr;
+};
+
+// One rule: where it stands in the rule model and what it visits, what it
+// reports at each position whose chain holds, and the chain.
+struct Kettenregel {
+    const char* pfad;                      // the rule's path, made current with its kind
+    morvelrules_48_0::RuleKind art;        // error, hint or info rule
+    Raum raum;                             // the positions visited
+    const char* feld;                      // the hit field (and the evaluation error's)
+    const char* id;                        // the message id
+    const char* text;                      // the message text with its position markers
+    std::initializer_list<Schritt> kette;  // asked in order; the rule reports where all hold
+    bool nichtInTeilpruefung = false;      // does nothing in a partial validation
+    std::initializer_list<Zeilenfilter> filter = {};
+};
+
+// Runs one row as a rule.
+void pruefeKette(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                 const Kettenregel& regel);
+
+// The reference to a field or group of the table of field positions;
+// std::logic_error for a name the table lacks.
+morvelrules_48_0::FieldReference feldlage(const char* name, const morvelrules_48_0::FilterPredicate* filter = nullptr);
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+
+#endif
