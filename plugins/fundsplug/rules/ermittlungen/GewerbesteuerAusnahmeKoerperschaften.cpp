@@ -2,110 +2,65 @@
 // income rows of investor kind "1" by category and the fund's share gain, and
 // the companions.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Feststellungsbausteine.h"
+#include "rules/ermittlungen/Zeilenableitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace ermittlungen;
+using namespace ermittlungsregeln;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_346(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_346", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"3"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"5"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond5(ctrl, {inList(kategorie, {"5"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const ReferenceList vorhanden{
-        relativeRef("GewSt8b", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("GewStmit", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("GewStohne", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("GewSt8b", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("GewStmit", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    const ReferenceList summe5{relativeRef("GewStohne", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond5)};
-    pruefeAbleitung(
-        frame, "KSt_GewSt4512Ausnahme", "10346",
-        [&](const IterationState& pos) { return ermittelt(ctrl, pos, aktien); },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t5 = ctrl.summe(pos, summe5);
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4).multiply(IXORationalNumber("0.6"));
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.95"));
-            return ctrl.roundCeiling(t3.add(t4).add(t5), 2);
-        });
+namespace {
+
+const Zeilenfilter kAlle = {{Zeilentest::anlegerart}};
+const Zeilenfilter kKapital = {{Zeilentest::kategorieIn, {"3"}}, {Zeilentest::anlegerart}};
+const Zeilenfilter kImmobilien = {{Zeilentest::kategorieIn, {"5"}}, {Zeilentest::anlegerart}};
+
+const Zeilenbetraege kGewerbesteuer = {
+    {"GewSt8b", Tiefe::zeile, kAlle}, {"GewStmit", Tiefe::zeile, kAlle}, {"GewStohne", Tiefe::zeile, kAlle}};
+
+const Zeilenableitung kGewStAusnahme[] = {
+    {Zeilenableitung::ableitung,
+     "/FB/AT/Feststellungen/KjP/Regel_346",
+     "KSt_GewSt4512Ausnahme",
+     "10346",
+     "1",
+     kGewerbesteuer,
+     Aktienschalter::ermittelt,
+     {{{{"GewSt8b", Tiefe::zeile, kKapital}}, "0.95"},
+      {{{"GewStmit", Tiefe::zeile, kImmobilien}}, "0.6"},
+      {{{"GewStohne", Tiefe::zeile, kImmobilien}}}},
+     Rundung::auf},
+    {Zeilenableitung::ableitung,
+     "/FB/AT/Feststellungen/KjP/Regel_346_1",
+     "KSt_GewSt4512Ausnahme",
+     "10346_1",
+     "1",
+     kGewerbesteuer,
+     Aktienschalter::nichtErmittelt,
+     {{{{"GewStmit", Tiefe::zeile, kImmobilien}}, "0.6"}, {{{"GewStohne", Tiefe::zeile, kImmobilien}}}},
+     Rundung::auf},
+    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KjP/Regel_346a", "KSt_GewSt4512Ausnahme", "10346a", "1",
+     kGewerbesteuer},
+    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KjP/Regel_346b", "KSt_GewSt4512Ausnahme", "10346b", "1",
+     kGewerbesteuer},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_346(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGewStAusnahme[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_346_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_346_1", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond3(ctrl, {inList(kategorie, {"5"}), strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond4(ctrl, {inList(kategorie, {"5"}), strIs(anlegerart, "1")});
-    const Schalterpaar aktien = aktiengewinn();
-    const ReferenceList vorhanden{
-        relativeRef("GewSt8b", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("GewStmit", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("GewStohne", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    const ReferenceList summe3{relativeRef("GewStmit", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond3)};
-    const ReferenceList summe4{relativeRef("GewStohne", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond4)};
-    pruefeAbleitung(
-        frame, "KSt_GewSt4512Ausnahme", "10346_1",
-        [&](const IterationState& pos) { return nichtErmittelt(ctrl, pos, aktien); },
-        vorhanden,
-        [&](const IterationState& pos) {
-            const IXORationalNumber t4 = ctrl.summe(pos, summe4);
-            const IXORationalNumber t3 = ctrl.summe(pos, summe3).multiply(IXORationalNumber("0.6"));
-            return ctrl.roundCeiling(t3.add(t4), 2);
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_346_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGewStAusnahme[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_346a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_346a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "1")});
-    const ReferenceList vorhanden{
-        relativeRef("GewSt8b", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("GewStmit", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("GewStohne", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    pruefePflicht(frame, "KSt_GewSt4512Ausnahme", "10346a", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_346a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGewStAusnahme[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_346b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Feststellungen/KjP/Regel_346b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference anlegerart = zeilenspalte("Anlegerart");
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "1")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "1")});
-    const ReferenceList vorhanden{
-        relativeRef("GewSt8b", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0),
-        relativeRef("GewStmit", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1),
-        relativeRef("GewStohne", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond2),
-    };
-    pruefeVerbot(frame, "KSt_GewSt4512Ausnahme", "10346b", vorhanden);
+void R_tazu_invstg51feststellung_4::mvk_Regel_346b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGewStAusnahme[3]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

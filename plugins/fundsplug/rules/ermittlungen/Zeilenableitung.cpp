@@ -1,0 +1,136 @@
+#include "rules/ermittlungen/Zeilenableitung.h"
+
+#include <cstddef>
+#include <deque>
+
+#include "ruleruntime/core/DataFilter.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
+
+namespace tazu_invstg51feststellung_4::ermittlungsregeln {
+
+using namespace morvelrules_48_0;
+using namespace ermittlungen;
+
+namespace {
+
+// The row filters and references of one rule call; the references borrow
+// the filters, which borrow the three columns, so all live together.
+class Zeilen {
+public:
+    Zeilen(const MainValidatorController& ctrl, const char* anlegerart)
+        : ctrl(ctrl),
+          anlegerart(anlegerart),
+          kategorie(zeilenspalte("Ertragskategorie")),
+          unterkategorie(zeilenspalte("Unterkategorie")),
+          art(zeilenspalte("Anlegerart")) {}
+    Zeilen(const Zeilen&) = delete;
+    Zeilen& operator=(const Zeilen&) = delete;
+
+    // Each amount through the next FP_filterCond<k>.
+    ReferenceList betraege(Zeilenbetraege liste) {
+        ReferenceList refs;
+        for (const Zeilenbetrag& b : liste) {
+            filter.emplace_back(ctrl, bedingung(b.filter));
+            const DataFilter* f = &filter.back();
+            refs.push_back(b.tiefe == Tiefe::gruppe ? relativeRef(b.name, {kCur, kCur, 1, {1, 180}, 1, 1, 1}, f)
+                                                    : relativeRef(b.name, {kCur, kCur, 1, {1, 180}, 1, 1}, f));
+        }
+        return refs;
+    }
+
+private:
+    FilterChain bedingung(Zeilenfilter tests) const {
+        FilterChain kette;
+        for (const Zeilentest& t : tests) {
+            switch (t.art) {
+                case Zeilentest::kategorieIn:
+                    kette.push_back(inList(kategorie, t.werte));
+                    break;
+                case Zeilentest::kategorieNichtIn:
+                    kette.push_back(notInList(kategorie, t.werte));
+                    break;
+                case Zeilentest::kategorieIst:
+                    kette.push_back(strIs(kategorie, *t.werte.begin()));
+                    break;
+                case Zeilentest::unterkategorieIst:
+                    kette.push_back(strIs(unterkategorie, *t.werte.begin()));
+                    break;
+                case Zeilentest::anlegerart:
+                    kette.push_back(strIs(art, anlegerart));
+                    break;
+            }
+        }
+        return kette;
+    }
+
+    const MainValidatorController& ctrl;
+    const char* anlegerart;
+    const FieldReference kategorie;
+    const FieldReference unterkategorie;
+    const FieldReference art;
+    std::deque<DataFilter> filter;
+};
+
+IXORationalNumber gerundet(const RuntimeController& ctrl, const IXORationalNumber& wert, Rundung rundung) {
+    switch (rundung) {
+        case Rundung::ab:
+            return ctrl.roundFloor(wert, 2);
+        case Rundung::auf:
+            return ctrl.roundCeiling(wert, 2);
+        case Rundung::keine:
+            break;
+    }
+    return wert;
+}
+
+}  // namespace
+
+void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, const Zeilenableitung& regel) {
+    RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
+    if (frame.isPartialValidation()) return;
+    if (!anlagenAtv(frame, indexes)) return;
+    Zeilen zeilen(ctrl, regel.anlegerart);
+    const ReferenceList vorhanden = zeilen.betraege(regel.vorhanden);
+    switch (regel.art) {
+        case Zeilenableitung::pflicht:
+            pruefePflicht(frame, regel.feld, regel.id, vorhanden);
+            return;
+        case Zeilenableitung::verbot:
+            pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
+            return;
+        case Zeilenableitung::ableitung:
+            break;
+    }
+    std::vector<ReferenceList> terme;
+    for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
+    const Schalterpaar aktien = aktiengewinn();
+    pruefeAbleitung(
+        frame, regel.feld, regel.id,
+        [&](const IterationState& pos) {
+            switch (regel.schalter) {
+                case Aktienschalter::ermittelt:
+                    return ermittelt(ctrl, pos, aktien);
+                case Aktienschalter::nichtErmittelt:
+                    return nichtErmittelt(ctrl, pos, aktien);
+                case Aktienschalter::keiner:
+                    break;
+            }
+            return true;
+        },
+        vorhanden,
+        [&](const IterationState& pos) {
+            std::vector<IXORationalNumber> werte(terme.size());
+            std::size_t i = terme.size();
+            for (auto s = std::rbegin(regel.summen); s != std::rend(regel.summen); ++s) {
+                --i;
+                werte[i] = ctrl.summe(pos, terme[i]);
+                if (s->faktor != nullptr) werte[i] = werte[i].multiply(IXORationalNumber(s->faktor));
+            }
+            if (werte.empty()) return IXORationalNumber("0");
+            IXORationalNumber gesamt = werte.front();
+            for (std::size_t k = 1; k < werte.size(); ++k) gesamt = gesamt.add(werte[k]);
+            return gerundet(ctrl, gesamt, regel.rundung);
+        });
+}
+
+}  // namespace tazu_invstg51feststellung_4::ermittlungsregeln
