@@ -3,39 +3,91 @@
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
 #include "rules/ertraege_anhaenge/Saldo.h"
+#include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
+namespace {
+
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kFeststellungenRegeln[] = {
+    {"/FB/AT/EK/Eintragung/Fest/Regel_121", kFehlerRegel, Raum::gruppe, "EK_Verlustvortrag", "10121",
+     "Die Angabe zur Feststellung in Zeile 321 oder in Zeile 322 ist nicht zulässig, da es "
+     "sich laut Anlage ATV nicht um eine Schlussausschüttung, eine Thesaurierung, eine "
+     "Teilausschüttung oder eine Veräußerung im Geschäftsjahr, bei der die Anzahl der "
+     "veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der "
+     "Veräußerung entspricht, handelt ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"/FB/AT/EK/Eintragung/Fest"}},
+      {Test::gegeben, {"Ertragsverwendung"}},
+      {Test::oder, {}, {}, {
+        {Test::nichtInListe, {"Ertragsverwendung"}, {"2", "3", "4", "5"}},
+        kNichtAlleAnteileVeraeussert,
+        {Test::gegeben, {"VGnachGJ"}}}}}},
+    {"/FB/AT/EK/Eintragung/Fest/Regel_122a", kFehlerRegel, Raum::gruppe, "EK_Verlustvortrag", "10122a",
+     "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::fehlt, {"EK_Verlustvortrag"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+      {Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}},
+      {Test::oder, {}, {}, {
+        {Test::und, {}, {}, {
+          {Test::gegeben, {"Verfuegbar"}},
+          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Verfuegbar"}}, kNull}}},
+        {Test::und, {}, {}, {
+          {Test::gegeben, {"Vortrag"}},
+          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Vortrag"}}, kNull}}}}},
+      {Test::gegeben, {"LfdEK"}}}},
+    {"/FB/AT/EK/Eintragung/Fest/Regel_122b", kFehlerRegel, Raum::gruppe, "EK_Verlustvortrag", "10122b",
+     "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
+     "WAGE).",
+     {{Test::gegeben, {"EK_Verlustvortrag"}},
+      {Test::oder, {}, {}, {
+        {Test::gegebenNichtInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+        {Test::gegebenNichtInListe, {"Ertragsverwendung"}, {"2", "3", "4", "5"}},
+        kNichtAlleAnteileVeraeussert,
+        {Test::und, {}, {}, {
+          {Test::gegeben, {"Verfuegbar"}},
+          {Test::zahl, {}, {}, {}, GreaterEqual, {Betrag::feld, {"Verfuegbar"}}, kNull},
+          {Test::oder, {}, {}, {
+            {Test::fehlt, {"Vortrag"}},
+            {Test::und, {}, {}, {
+              {Test::gegeben, {"Vortrag"}},
+              {Test::zahl, {}, {}, {}, GreaterEqual, {Betrag::feld, {"Vortrag"}}, kNull}}}}}}},
+        {Test::fehlt, {"LfdEK"}}}}}},
+    {"/FB/AT/EK/Eintragung/Fest/Regel_123", kFehlerRegel, Raum::gruppe, "STK_Schluss", "10123",
+     "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"STK_Schluss"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kBestandsKategorien},
+      kSchlussOderAlleAnteile,
+      {Test::gegeben, {"LfdEK"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"STK_Schluss"}},
+       {Betrag::saldo, {"LfdEK", "+Vortrag", "-VoranAusgeschuettet", "-VoranPositivWeg", "+VoranNegativWeg", "-VoranSchlussa", "+VeraeusserungUntergangNegativ", "-VeraeusserungUntergangPositiv", "-Zufluss15"}}}}},
+    {"/FB/AT/EK/Eintragung/Fest/Regel_123a", kFehlerRegel, Raum::gruppe, "STK_Schluss", "10123a",
+     "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::fehlt, {"STK_Schluss"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kBestandsKategorien},
+      kSchlussOderAlleAnteile,
+      {Test::gegeben, {"LfdEK"}}}},
+    {"/FB/AT/EK/Eintragung/Fest/Regel_123b", kFehlerRegel, Raum::gruppe, "STK_Schluss", "10123b",
+     "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
+     "WAGE).",
+     {{Test::gegeben, {"STK_Schluss"}},
+      {Test::oder, {}, {}, {
+        {Test::nichtInListe, {"Ertragsverwendung"}, {"2", "3", "4", "5"}},
+        {Test::nichtInListe, {"Ertragskategorie"}, kBestandsKategorien},
+        kNichtAlleAnteileVeraeussert}}}},
+};
+// clang-format on
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_121(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_121", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference fest = absoluteRef("/FB/AT/EK/Eintragung/Fest", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList festOnly{fest};
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2345 = makeValueSet("2", "3", "4", "5");
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    frame.reportWhere("EK_Verlustvortrag", "10121",
-                      "Die Angabe zur Feststellung in Zeile 321 oder in Zeile 322 ist nicht zulässig, da es "
-                      "sich laut Anlage ATV nicht um eine Schlussausschüttung, eine Thesaurierung, eine "
-                      "Teilausschüttung oder eine Veräußerung im Geschäftsjahr, bei der die Anzahl der "
-                      "veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der "
-                      "Veräußerung entspricht, handelt ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, festOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragsverwendungOnly))) return false;
-                          return (holds(ctrl.isNotInList(s, ertragsverwendung, werte2345)) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))) ||
-                                 holds(ctrl.allGiven(s, vgNachGJOnly)));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_122(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -83,167 +135,27 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_122(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_122a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_122a", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference ekVerlustvortrag = relativeRef("EK_Verlustvortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList ekVerlustvortragOnly{ekVerlustvortrag};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const StringValueSet werte345 = makeValueSet("3", "4", "5");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference verfuegbar = relativeRef("Verfuegbar", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList verfuegbarOnly{verfuegbar};
-    const IXORationalNumber null("0");
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList vortragOnly{vortrag};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList lfdEKOnly{lfdEK};
-    frame.reportWhere("EK_Verlustvortrag", "10122a",
-                      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, ekVerlustvortragOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) return false;
-                          if (!(holds(ctrl.isInList(s, ertragsverwendung, werte345)) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(Equal, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))))) return false;
-                          if (!((holds(ctrl.allGiven(s, verfuegbarOnly)) && holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, verfuegbar), null))) ||
-                                 (holds(ctrl.allGiven(s, vortragOnly)) && holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, vortrag), null))))) return false;
-                          return holds(ctrl.allGiven(s, lfdEKOnly));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_122b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_122b", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference ekVerlustvortrag = relativeRef("EK_Verlustvortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList ekVerlustvortragOnly{ekVerlustvortrag};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2345 = makeValueSet("2", "3", "4", "5");
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference verfuegbar = relativeRef("Verfuegbar", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList verfuegbarOnly{verfuegbar};
-    const IXORationalNumber null("0");
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList vortragOnly{vortrag};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList lfdEKOnly{lfdEK};
-    frame.reportWhere("EK_Verlustvortrag", "10122b",
-                      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
-                      "WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, ekVerlustvortragOnly))) return false;
-                          return ((holds(ctrl.allGiven(s, ertragskategorieOnly)) && holds(ctrl.isNotInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) ||
-                                 (holds(ctrl.allGiven(s, ertragsverwendungOnly)) && holds(ctrl.isNotInList(s, ertragsverwendung, werte2345))) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))) ||
-                                 (holds(ctrl.allGiven(s, verfuegbarOnly)) && holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, verfuegbar), null)) && (holds(ctrl.allAbsent(s, vortragOnly)) ||
-                                 (holds(ctrl.allGiven(s, vortragOnly)) && holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, vortrag), null))))) ||
-                                 holds(ctrl.allAbsent(s, lfdEKOnly)));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_123(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_123", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference stkSchluss = relativeRef("STK_Schluss", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList stkSchlussOnly{stkSchluss};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet bestandsKategorien = makeValueSet("8", "9", "10", "11", "12", "13", "14");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte345 = makeValueSet("3", "4", "5");
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList lfdEKOnly{lfdEK};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangPositiv = relativeRef("VeraeusserungUntergangPositiv", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference zufluss15 = relativeRef("Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1});
-    frame.reportWhere("STK_Schluss", "10123",
-                      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, stkSchlussOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, bestandsKategorien))) return false;
-                          if (!((holds(ctrl.allGiven(s, ertragsverwendungOnly)) && holds(ctrl.isInList(s, ertragsverwendung, werte345))) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(Equal, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdEKOnly))) return false;
-                          const IXORationalNumber abgeleitet = Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).plus(veraeusserungUntergangNegativ).minus(veraeusserungUntergangPositiv).minus(zufluss15).wert();
-                          return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, stkSchluss), abgeleitet));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_123a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_123a", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference stkSchluss = relativeRef("STK_Schluss", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList stkSchlussOnly{stkSchluss};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet bestandsKategorien = makeValueSet("8", "9", "10", "11", "12", "13", "14");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte345 = makeValueSet("3", "4", "5");
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList lfdEKOnly{lfdEK};
-    frame.reportWhere("STK_Schluss", "10123a",
-                      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, stkSchlussOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, bestandsKategorien))) return false;
-                          if (!((holds(ctrl.allGiven(s, ertragsverwendungOnly)) && holds(ctrl.isInList(s, ertragsverwendung, werte345))) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(Equal, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))))) return false;
-                          return holds(ctrl.allGiven(s, lfdEKOnly));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_123b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_123b", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference stkSchluss = relativeRef("STK_Schluss", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList stkSchlussOnly{stkSchluss};
-    const StringValueSet werte2345 = makeValueSet("2", "3", "4", "5");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const StringValueSet bestandsKategorien = makeValueSet("8", "9", "10", "11", "12", "13", "14");
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    frame.reportWhere("STK_Schluss", "10123b",
-                      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
-                      "WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, stkSchlussOnly))) return false;
-                          return (holds(ctrl.isNotInList(s, ertragsverwendung, werte2345)) ||
-                                 holds(ctrl.isNotInList(s, ertragskategorie, bestandsKategorien)) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[5]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

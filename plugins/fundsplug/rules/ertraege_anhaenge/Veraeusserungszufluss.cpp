@@ -1,269 +1,113 @@
 // Line 317 of an Anlage WAGE entry, derived from the sale base and the share
 // counts of the determination (VGnachGJ absent) or of the later sale (given).
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "ruleruntime/core/ValueLists.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
-#include "rules/ertraege_anhaenge/Saldo.h"
+#include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
+namespace {
+
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kVeraeusserungszuflussRegeln[] = {
+    {"/FB/AT/EK/Eintragung/Verwendung/EK/Regel_105", kFehlerRegel, Raum::untergruppe, "VeraeusserungZufluss", "10105",
+     "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"VeraeusserungZufluss"}},
+      {Test::fehlt, {"VGnachGJ"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+      {Test::gegebenInListe, {"Ertragsverwendung"}, {"2"}},
+      {Test::gegeben, {"LfdEK", "VeraeusserteAnteile", "AnteileVorVeraeusserung"}},
+      kVeraeusserungPositiv,
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"VeraeusserungZufluss"}},
+       {Betrag::abgerundet, {"LfdEK", "+Vortrag", "-VoranAusgeschuettet", "-VoranPositivWeg", "+VoranNegativWeg", "-VoranSchlussa", "-AusgeschuettetErtrag", "+VeraeusserungUntergangNegativ", "*VeraeusserteAnteile", ":AnteileVorVeraeusserung"}}}}},
+    {"/FB/AT/EK/Eintragung/Verwendung/EK/Regel_105a", kFehlerRegel, Raum::untergruppe, "VeraeusserungZufluss", "10105a",
+     "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
+     "WAGE).",
+     {{Test::gegeben, {"VeraeusserungZufluss"}},
+      {Test::fehlt, {"VGnachGJ"}},
+      {Test::oder, {}, {}, {
+        {Test::fehlt, {"Ertragskategorie"}},
+        {Test::nichtInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+        {Test::fehlt, {"Ertragsverwendung"}},
+        {Test::nichtInListe, {"Ertragsverwendung"}, {"2"}},
+        {Test::einesFehlt, {"LfdEK", "VeraeusserteAnteile", "AnteileVorVeraeusserung"}},
+        kVeraeusserungNichtPositiv}}}},
+    {"/FB/AT/EK/Eintragung/Verwendung/EK/Regel_105b", kFehlerRegel, Raum::untergruppe, "VeraeusserungZufluss", "10105b",
+     "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::fehlt, {"VeraeusserungZufluss"}},
+      {Test::fehlt, {"VGnachGJ"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+      {Test::gegebenInListe, {"Ertragsverwendung"}, {"2"}},
+      {Test::gegeben, {"LfdEK", "VeraeusserteAnteile", "AnteileVorVeraeusserung"}},
+      kVeraeusserungPositiv}},
+    {"/FB/AT/EK/Eintragung/Verwendung/EK/Regel_679", kFehlerRegel, Raum::untergruppe, "VeraeusserungZufluss", "10679",
+     "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"VeraeusserungZufluss"}},
+      {Test::gegeben, {"VGnachGJ"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+      {Test::gegebenInListe, {"Ertragsverwendung"}, {"2"}},
+      {Test::gegeben, {"LfdEK", "VGnachGJ_Anteile", "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}},
+      kVeraeusserungPositiv,
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"VeraeusserungZufluss"}},
+       {Betrag::abgerundet, {"LfdEK", "+Vortrag", "-VoranAusgeschuettet", "-VoranPositivWeg", "+VoranNegativWeg", "-VoranSchlussa", "-AusgeschuettetErtrag", "+VeraeusserungUntergangNegativ", "*VGnachGJ_Anteile", ":AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}}}}},
+    {"/FB/AT/EK/Eintragung/Verwendung/EK/Regel_679a", kFehlerRegel, Raum::untergruppe, "VeraeusserungZufluss", "10679a",
+     "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
+     "WAGE).",
+     {{Test::gegeben, {"VeraeusserungZufluss"}},
+      {Test::gegeben, {"VGnachGJ"}},
+      {Test::oder, {}, {}, {
+        {Test::fehlt, {"Ertragskategorie"}},
+        {Test::nichtInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+        {Test::fehlt, {"Ertragsverwendung"}},
+        {Test::nichtInListe, {"Ertragsverwendung"}, {"2"}},
+        {Test::einesFehlt, {"LfdEK", "VGnachGJ_Anteile", "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}},
+        kVeraeusserungNichtPositiv}}}},
+    {"/FB/AT/EK/Eintragung/Verwendung/EK/Regel_679b", kFehlerRegel, Raum::untergruppe, "VeraeusserungZufluss", "10679b",
+     "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::fehlt, {"VeraeusserungZufluss"}},
+      {Test::gegeben, {"VGnachGJ"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+      {Test::gegebenInListe, {"Ertragsverwendung"}, {"2"}},
+      {Test::gegeben, {"LfdEK", "VGnachGJ_Anteile", "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}},
+      kVeraeusserungPositiv}},
+};
+// clang-format on
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_105(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/EK/Regel_105", kFehlerRegel);
-    if (!eintraege(frame, indexes, 3)) return;
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList veraeusserungZuflussOnly{veraeusserungZufluss};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList lfdUndAnteile{lfdEK, veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    frame.reportWhere("VeraeusserungZufluss", "10105",
-                      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, veraeusserungZuflussOnly))) return false;
-                          if (!holds(ctrl.allAbsent(s, vgNachGJOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragsverwendungOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragsverwendung, werte2))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdUndAnteile))) return false;
-                          const IXORationalNumber wert = Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert();
-                          if (!holds(ctrl.compareNumbers(Greater, wert, null))) return false;
-                          const IXORationalNumber abgeleitet = ctrl.roundFloor(Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert().multiply(ctrl.getNumber(s, veraeusserteAnteile)).divide(ctrl.getNumber(s, anteileVorVeraeusserung)), 2);
-                          return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, veraeusserungZufluss), abgeleitet));
-                      });
+    pruefeKette(ctrl, indexes, kVeraeusserungszuflussRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_105a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/EK/Regel_105a", kFehlerRegel);
-    if (!eintraege(frame, indexes, 3)) return;
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList veraeusserungZuflussOnly{veraeusserungZufluss};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList lfdUndAnteile{lfdEK, veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    frame.reportWhere("VeraeusserungZufluss", "10105a",
-                      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
-                      "WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, veraeusserungZuflussOnly))) return false;
-                          if (!holds(ctrl.allAbsent(s, vgNachGJOnly))) return false;
-                          return (holds(ctrl.allAbsent(s, ertragskategorieOnly)) ||
-                                 holds(ctrl.isNotInList(s, ertragskategorie, ausschuettungsgleicheKategorien)) ||
-                                 holds(ctrl.allAbsent(s, ertragsverwendungOnly)) ||
-                                 holds(ctrl.isNotInList(s, ertragsverwendung, werte2)) ||
-                                 holds(ctrl.anyAbsent(s, lfdUndAnteile)) ||
-                                 holds(ctrl.compareNumbers(LessEqual, Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert(), null)));
-                      });
+    pruefeKette(ctrl, indexes, kVeraeusserungszuflussRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_105b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/EK/Regel_105b", kFehlerRegel);
-    if (!eintraege(frame, indexes, 3)) return;
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList veraeusserungZuflussOnly{veraeusserungZufluss};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList lfdUndAnteile{lfdEK, veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    frame.reportWhere("VeraeusserungZufluss", "10105b",
-                      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, veraeusserungZuflussOnly))) return false;
-                          if (!holds(ctrl.allAbsent(s, vgNachGJOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragsverwendungOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragsverwendung, werte2))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdUndAnteile))) return false;
-                          const IXORationalNumber wert = Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert();
-                          return holds(ctrl.compareNumbers(Greater, wert, null));
-                      });
+    pruefeKette(ctrl, indexes, kVeraeusserungszuflussRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_679(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/EK/Regel_679", kFehlerRegel);
-    if (!eintraege(frame, indexes, 3)) return;
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList veraeusserungZuflussOnly{veraeusserungZufluss};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference vgNachGJAnteile = relativeRef("VGnachGJ_Anteile", {kCur, kCur, 1, 1});
-    const FieldReference anteileZuflusszeitpunkt = relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const ReferenceList lfdUndAnteileNachGJ{lfdEK, vgNachGJAnteile, anteileZuflusszeitpunkt};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    frame.reportWhere("VeraeusserungZufluss", "10679",
-                      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, veraeusserungZuflussOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, vgNachGJOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragsverwendungOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragsverwendung, werte2))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdUndAnteileNachGJ))) return false;
-                          const IXORationalNumber wert = Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert();
-                          if (!holds(ctrl.compareNumbers(Greater, wert, null))) return false;
-                          const IXORationalNumber abgeleitet = ctrl.roundFloor(Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert().multiply(ctrl.getNumber(s, vgNachGJAnteile)).divide(ctrl.getNumber(s, anteileZuflusszeitpunkt)), 2);
-                          return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, veraeusserungZufluss), abgeleitet));
-                      });
+    pruefeKette(ctrl, indexes, kVeraeusserungszuflussRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_679a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/EK/Regel_679a", kFehlerRegel);
-    if (!eintraege(frame, indexes, 3)) return;
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList veraeusserungZuflussOnly{veraeusserungZufluss};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference vgNachGJAnteile = relativeRef("VGnachGJ_Anteile", {kCur, kCur, 1, 1});
-    const FieldReference anteileZuflusszeitpunkt = relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const ReferenceList lfdUndAnteileNachGJ{lfdEK, vgNachGJAnteile, anteileZuflusszeitpunkt};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    frame.reportWhere("VeraeusserungZufluss", "10679a",
-                      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
-                      "WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, veraeusserungZuflussOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, vgNachGJOnly))) return false;
-                          return (holds(ctrl.allAbsent(s, ertragskategorieOnly)) ||
-                                 holds(ctrl.isNotInList(s, ertragskategorie, ausschuettungsgleicheKategorien)) ||
-                                 holds(ctrl.allAbsent(s, ertragsverwendungOnly)) ||
-                                 holds(ctrl.isNotInList(s, ertragsverwendung, werte2)) ||
-                                 holds(ctrl.anyAbsent(s, lfdUndAnteileNachGJ)) ||
-                                 holds(ctrl.compareNumbers(LessEqual, Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert(), null)));
-                      });
+    pruefeKette(ctrl, indexes, kVeraeusserungszuflussRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_679b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/EK/Regel_679b", kFehlerRegel);
-    if (!eintraege(frame, indexes, 3)) return;
-    const FieldReference veraeusserungZufluss = relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const ReferenceList veraeusserungZuflussOnly{veraeusserungZufluss};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList ertragsverwendungOnly{ertragsverwendung};
-    const StringValueSet werte2 = makeValueSet("2");
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference vgNachGJAnteile = relativeRef("VGnachGJ_Anteile", {kCur, kCur, 1, 1});
-    const FieldReference anteileZuflusszeitpunkt = relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const ReferenceList lfdUndAnteileNachGJ{lfdEK, vgNachGJAnteile, anteileZuflusszeitpunkt};
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ausgeschuettetErtrag = relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    frame.reportWhere("VeraeusserungZufluss", "10679b",
-                      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allAbsent(s, veraeusserungZuflussOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, vgNachGJOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragsverwendungOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragsverwendung, werte2))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdUndAnteileNachGJ))) return false;
-                          const IXORationalNumber wert = Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).minus(ausgeschuettetErtrag).plus(veraeusserungUntergangNegativ).wert();
-                          return holds(ctrl.compareNumbers(Greater, wert, null));
-                      });
+    pruefeKette(ctrl, indexes, kVeraeusserungszuflussRegeln[5]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
