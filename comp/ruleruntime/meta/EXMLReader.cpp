@@ -18,7 +18,6 @@
 #include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/MemBufSequenceInputSource.h"
-#include "ruleruntime/meta/PayloadBytesInputSource.h"
 #include "ruleruntime/meta/XMLException.h"
 #include "ruleruntime/meta/XmlText.h"
 
@@ -82,6 +81,50 @@ std::string dumpNotation(const IIdentifier& id) {
     return out.str();
 }
 
+// The values read, as a test case of the debug output.
+void debugDump(const LeseZiel& ziel, const ILogger& logger) {
+    try {
+        const std::string art = ziel.steuerung->getArt();
+        const std::string version = ziel.steuerung->getVersion();
+        std::ostringstream out;
+        out.imbue(std::locale::classic());
+        out << "Ergebnis des eXML-Readers (" << art << "_" << version << "): "
+            << "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\""
+            << escapeXml("Datenartversion laut eXML-Reader: " + art + "-" + version)
+            << "\" methodName=\"checkAll\"><Daten>";
+        std::unique_ptr<IDatenIterator> it(ziel.daten->createIterator());
+        for (; it && it->hasNext(); it->next()) {
+            out << "<Feld name=\"" << escapeXml(dumpNotation(*it->getIdentifier())) << "\"/>";
+        }
+        out << "</Daten><Ergebnis></Ergebnis></Testfall>";
+        logger.debug(out.str());
+    } catch (const std::exception& e) {
+        logger.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") +
+                     e.what());
+    }
+}
+
+
+// The text of the exception that ended a parse, rethrown here, as the
+// reader reports it.
+std::string parseFehler(const UniversalStringTranscoder& transcoder) {
+    try {
+        throw;
+    } catch (const xc::SAXParseException& e) {
+        return transcoder.toUtf8(e.getMessage());
+    } catch (const xc::XMLException& e) {
+        return transcoder.toUtf8(e.getMessage());
+    } catch (const EXMLNutzdatenHandler::Abbruch& e) {
+        return e.what();
+    } catch (...) {
+        return "Unexpected Exception\n";
+    }
+}
+
+[[noreturn]] void parseFehlgeschlagen(const std::string& fehler) {
+    throw XMLException("", "", "", "Fehler beim Parsen des eXMLs: " + fehler);
+}
+
 }  // namespace
 
 EXMLReader::EXMLReader(std::string defaultArt, std::string alternativeName, bool rootInPath,
@@ -131,16 +174,6 @@ void EXMLReader::read(const char* data, std::size_t length, LeseZiel& ziel, ILog
     parse(gerahmt ? static_cast<const xc::InputSource&>(*gerahmt) : *direkt, ziel, logger, meldungen);
 }
 
-void EXMLReader::read(const IPayloadBytes& bytes, LeseZiel& ziel, ILogger* logger,
-                      std::vector<LeseMeldung>* meldungen) const {
-    if (bytes.data() == nullptr || bytes.waitBeyond(0) == 0) leer();
-    pruefeZiel(ziel);
-    const bool rahmen = einstellungen.wrapInNutzdaten;
-    const PayloadBytesInputSource source(bytes, rahmen ? std::string(kStartTag) : std::string(),
-                                         rahmen ? std::string(kEndTag) : std::string(), systemId.c_str());
-    parse(source, ziel, logger, meldungen);
-}
-
 void EXMLReader::parse(const xc::InputSource& source, LeseZiel& ziel, ILogger* logger,
                        std::vector<LeseMeldung>* meldungen) const {
     std::vector<LeseMeldung> verworfen;
@@ -154,17 +187,8 @@ void EXMLReader::parse(const xc::InputSource& source, LeseZiel& ziel, ILogger* l
                                      meldungen != nullptr ? meldungen : &verworfen);
         try {
             parser.parse(source);
-        } catch (const xc::SAXParseException& e) {
-            fehler = handler.getTranscoder().toUtf8(e.getMessage());
-            fehlerAufgetreten = true;
-        } catch (const xc::XMLException& e) {
-            fehler = handler.getTranscoder().toUtf8(e.getMessage());
-            fehlerAufgetreten = true;
-        } catch (const EXMLNutzdatenHandler::Abbruch& e) {
-            fehler = e.what();
-            fehlerAufgetreten = true;
         } catch (...) {
-            fehler = "Unexpected Exception\n";
+            fehler = parseFehler(handler.getTranscoder());
             fehlerAufgetreten = true;
         }
         if (fehlerAufgetreten) {
@@ -173,31 +197,94 @@ void EXMLReader::parse(const xc::InputSource& source, LeseZiel& ziel, ILogger* l
             debugDump(ziel, *logger);
         }
     }
-    if (fehlerAufgetreten) {
-        throw XMLException("", "", "", "Fehler beim Parsen des eXMLs: " + fehler);
-    }
+    if (fehlerAufgetreten) parseFehlgeschlagen(fehler);
 }
 
-void EXMLReader::debugDump(const LeseZiel& ziel, const ILogger& logger) const {
-    try {
-        const std::string art = ziel.steuerung->getArt();
-        const std::string version = ziel.steuerung->getVersion();
-        std::ostringstream out;
-        out.imbue(std::locale::classic());
-        out << "Ergebnis des eXML-Readers (" << art << "_" << version << "): "
-            << "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\""
-            << escapeXml("Datenartversion laut eXML-Reader: " + art + "-" + version)
-            << "\" methodName=\"checkAll\"><Daten>";
-        std::unique_ptr<IDatenIterator> it(ziel.daten->createIterator());
-        for (; it && it->hasNext(); it->next()) {
-            out << "<Feld name=\"" << escapeXml(dumpNotation(*it->getIdentifier())) << "\"/>";
-        }
-        out << "</Daten><Ergebnis></Ergebnis></Testfall>";
-        logger.debug(out.str());
-    } catch (const std::exception& e) {
-        logger.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") +
-                     e.what());
+namespace {
+
+// A read fed with the events of the caller's parse: the pooled handler
+// hears them as it would hear its own parser's, behind a guard that keeps
+// every exception of the handler from the caller's parse. The first one
+// ends the read as it would end a parse of the bytes; finish reports it.
+class FedRead final : public IEventFedRead, private xc::DefaultHandler {
+public:
+    FedRead(SaxParserPool& parsers, bool dokument, LeseZiel& ziel, ILogger* logger,
+            std::vector<LeseMeldung>* meldungen)
+        : leihgabe(parsers.leihen()), handler(leihgabe.handler()), dokument(dokument), ziel(ziel),
+          logger(logger) {
+        handler.beginne(ziel, logger, meldungen != nullptr ? meldungen : &verworfen);
     }
+    ~FedRead() override { handler.beende(); }
+    FedRead(const FedRead&) = delete;
+    FedRead& operator=(const FedRead&) = delete;
+
+    xc::ContentHandler& events() override { return *this; }
+    bool asDocument() const override { return dokument; }
+
+    void finish() override {
+        if (fehlerAufgetreten) {
+            leihgabe.verwerfen();
+            parseFehlgeschlagen(fehler);
+        }
+        if (logger != nullptr && logger->isDebugEnabled()) debugDump(ziel, *logger);
+    }
+
+private:
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xc::Attributes& attrs) override {
+        if (fehlerAufgetreten) return;
+        ++tiefe;
+        try {
+            handler.startElement(uri, localname, qname, attrs);
+        } catch (...) {
+            scheitern();
+        }
+    }
+    void endElement(const XMLCh* const uri, const XMLCh* const localname,
+                    const XMLCh* const qname) override {
+        if (fehlerAufgetreten) return;
+        --tiefe;
+        try {
+            handler.endElement(uri, localname, qname);
+        } catch (...) {
+            scheitern();
+        }
+    }
+    void characters(const XMLCh* const chars, const XMLSize_t length) override {
+        // A parse of the bytes as a document reports no text around its
+        // root.
+        if (fehlerAufgetreten || (dokument && tiefe == 0)) return;
+        try {
+            handler.characters(chars, length);
+        } catch (...) {
+            scheitern();
+        }
+    }
+
+    void scheitern() {
+        fehler = parseFehler(handler.getTranscoder());
+        fehlerAufgetreten = true;
+    }
+
+    SaxParserPool::Leihgabe leihgabe;
+    EXMLNutzdatenHandler& handler;
+    const bool dokument;
+    LeseZiel& ziel;
+    ILogger* const logger;
+    std::vector<LeseMeldung> verworfen;
+    std::size_t tiefe = 0;
+    bool fehlerAufgetreten = false;
+    std::string fehler;
+};
+
+}  // namespace
+
+std::unique_ptr<IEventFedRead> EXMLReader::readFed(LeseZiel& ziel, ILogger* logger,
+                                                   std::vector<LeseMeldung>* meldungen) const {
+    pruefeZiel(ziel);
+    // Framed payloads are parsed inside a Nutzdaten element, to which the
+    // handler does nothing: its events need not be heard.
+    return std::make_unique<FedRead>(parsers, !einstellungen.wrapInNutzdaten, ziel, logger, meldungen);
 }
 
 }  // namespace morvelrules_48_0

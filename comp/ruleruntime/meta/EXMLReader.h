@@ -29,12 +29,13 @@ public:
     // text that is not well-formed or carries a document type declaration.
     void read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
               std::vector<LeseMeldung>* meldungen) const override;
-    // Parses the bytes as they arrive, with the same results.
-    void read(const IPayloadBytes& bytes, LeseZiel& ziel, ILogger* logger,
-              std::vector<LeseMeldung>* meldungen) const override;
+    // Hears the payload's events from the caller's parse; the events must
+    // be those of the payload alone as a document, or framed in Nutzdaten
+    // tags where this reader frames the payload.
+    std::unique_ptr<IEventFedRead> readFed(LeseZiel& ziel, ILogger* logger,
+                                           std::vector<LeseMeldung>* meldungen) const override;
 
 private:
-    void debugDump(const LeseZiel& ziel, const ILogger& logger) const;
     void parse(const XERCES_CPP_NAMESPACE::InputSource& source, LeseZiel& ziel, ILogger* logger,
                std::vector<LeseMeldung>* meldungen) const;
 

@@ -2,10 +2,11 @@
 #define MORVELRULES_META_IXMLREADER_H
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "ruleruntime/meta/IPayloadBytes.h"
+#include "ruleruntime/meta/IEventFedRead.h"
 #include "ruleruntime/meta/LeseMeldung.h"
 #include "ruleruntime/meta/LeseZiel.h"
 
@@ -23,20 +24,17 @@ public:
     // non-fatal findings go to meldungen.
     virtual void read(const char* data, std::size_t length, LeseZiel& ziel, ILogger* logger,
                       std::vector<LeseMeldung>* meldungen) const = 0;
-    // The same for a payload whose bytes may still be arriving. This form
-    // waits for all of them and reads them as above; a reader that can
-    // parse while they arrive does so.
-    virtual void read(const IPayloadBytes& bytes, LeseZiel& ziel, ILogger* logger,
-                      std::vector<LeseMeldung>* meldungen) const {
-        std::size_t known = 0;
-        for (std::size_t more = bytes.waitBeyond(known); more != known; more = bytes.waitBeyond(known))
-            known = more;
-        read(bytes.data(), known, ziel, logger, meldungen);
-    }
     // The same for a payload held in a string.
     void read(const std::string& text, LeseZiel& ziel, ILogger* logger,
               std::vector<LeseMeldung>* meldungen) const {
         read(text.data(), text.size(), ziel, logger, meldungen);
+    }
+    // A read into the target that takes the payload's parse events from
+    // the caller's parse instead of parsing bytes; null when this reader
+    // reads bytes only (the caller then calls read).
+    virtual std::unique_ptr<IEventFedRead> readFed(LeseZiel& /*ziel*/, ILogger* /*logger*/,
+                                                   std::vector<LeseMeldung>* /*meldungen*/) const {
+        return nullptr;
     }
 };
 

@@ -15,8 +15,11 @@
 #include "util/xml/QueryXml.h"
 #include "util/xml/TransferQuery.h"
 
+#include <xercesc/sax2/ContentHandler.hpp>
+
 #include <deque>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -42,6 +45,72 @@ std::unique_ptr<IXODaten> createBlock(bool exml, std::size_t nummer) {
                                       "/Nutzdaten[1]");
 }
 
+// The read target of one payload: the block, and beside it what the reader
+// fills for the frame to take over.
+struct PayloadTarget {
+    IxoSteuerungsInformation steuerung;
+    std::map<std::string, std::string> reserviert;
+    IXODaten nebenblock;
+    IXOTolkDaten tolkDaten;
+    morvelrules_48_0::LeseZiel ziel;
+    std::vector<morvelrules_48_0::LeseMeldung> meldungen;
+
+    explicit PayloadTarget(IXODaten& block) {
+        ziel.steuerung = &steuerung;
+        ziel.daten = &block;
+        ziel.reserviert = &reserviert;
+        ziel.aliasDaten = &nebenblock;
+        ziel.tolkDaten = &tolkDaten;
+    }
+    PayloadTarget(const PayloadTarget&) = delete;
+    PayloadTarget& operator=(const PayloadTarget&) = delete;
+};
+
+// Runs the read of one payload into its target (a parse of its bytes, or
+// the end of a read that heard the pass's events) and takes over what it
+// gave, with the lines and codes of a payload read.
+int finishPayload(PayloadTarget& target, int nutzdatenIdx, IXODaten& block, bool exml,
+                  const std::function<void()>& read) {
+    const ScopeTracer tracer(1, "tazu::ixo2::readXml");
+    logLine(1, "nutzdatenIdx=", nutzdatenIdx);
+    try {
+        logLine(1, "Beginne einlesen XML...");
+        read();
+        block.loadFinished();
+        if (exml) {
+            block.setTolkDaten(target.tolkDaten);
+            if (auto* erkl = dynamic_cast<IXOErklDaten*>(&block)) {
+                for (const auto& wert : target.nebenblock.getWerte())
+                    erkl->addPrivateKennnummer(wert.first, wert.second);
+            } else {
+                logLine(4, "Nutzdaten liegen nicht im erwartetem Typ vor.");
+            }
+        }
+        block.setAnhaengeVersion(target.steuerung.getAnhaengeVersion());
+        logLine(1, "Ende einlesen XML.");
+        block.setNutzdatenVersion(target.steuerung.getVersion());
+        block.setNutzdatenArt(target.steuerung.getArt());
+        if (!target.meldungen.empty()) {
+            logLine(4, "Das Einlesen durch den IXO-Reader hat ", target.meldungen.size(), " Fehler geliefert: ");
+            for (const auto& meldung : target.meldungen)
+                logLine(4, "Einlesefehler: Code ", meldung.schluessel, "; Text ", "\"", meldung.text, "\"");
+            return rc::UNLESBAR;
+        }
+    } catch (const morvelrules_48_0::XMLException& e) {
+        logLine(4, "XMLException aufgetreten, Nachricht: ", e.what());
+        return rc::UNLESBAR;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A payload the reader refuses midway (a second private Kennnummer
+        // of one field included) leaves the block half filled; the caller
+        // discards it.
+        logLine(4, "Laufzeitfehler aufgetreten, Nachricht: ", e.what());
+        return rc::LAUFZEITFEHLER;
+    }
+    return rc::OK;
+}
+
 void readHeader(const XmlResultSet& header, const TransferQuery& q, IXODaten& block) {
     block.setNutzdatenTicket(header.getValue(q.ticket));
     block.setHeaderVersion(header.getValue(q.version));
@@ -61,6 +130,9 @@ struct BlockLoad {
     bool headerFailed = false;
     std::string headerFehler; // the parse message and the path of the header value
     int code = rc::OK;
+    // The payload was read from the pass's events while the pass went
+    // through it; at the block's end only its header is left to read.
+    bool fed = false;
     // Thrown while the block was loaded; thrown again when it is taken over.
     std::exception_ptr failure;
     // The lines logged while the block was loaded: the host sees them only
@@ -111,18 +183,85 @@ bool loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelr
     }
 }
 
-// Loads each block the moment the pass has read it whole, while its bytes
-// are still fresh in the cache; the pass goes on once the block is loaded.
-// After a block that stops the load none is read: none of them would be
-// taken over.
+// A payload being read from the pass's events, beside the pass.
+struct FedPayload {
+    explicit FedPayload(IXODaten& block) : target(block) {}
+    PayloadTarget target;
+    IxoLoggerAdapter logger{IxoLoggerAdapter::Debug::kOff};
+    std::unique_ptr<morvelrules_48_0::IEventFedRead> read;
+};
+
+// Loads each block while the pass goes through it. The payload's parse
+// events go from the pass to the payload reader, so that Xerces scans the
+// payload once; where the events could differ from those of the payload's
+// bytes alone (a namespace prefix declared outside the payload, say), the
+// reader parses the bytes at the block's end instead, as for a reader that
+// takes no events. After a block that stops the load none is read: none of
+// them would be taken over.
 class BlockLoader : public util::xml::XmlOccurrenceListener {
 public:
     BlockLoader(std::deque<BlockLoad>& loads, const morvelrules_48_0::IXMLReader* reader, bool exml,
                 IxoLoggerAdapter::Debug debug, bool logging)
         : loads(loads), reader(reader), exml(exml), debug(debug), logging(logging) {}
 
+    XERCES_CPP_NAMESPACE::ContentHandler* contentHandler(std::size_t node, std::size_t occurrence,
+                                                         std::size_t child) override {
+        const TransferQuery& q = transferQuery();
+        if (node != q.block || child != q.nutzdaten)
+            return nullptr;
+        if (occurrence + 1 == loads.size() && loads.back().fed) {
+            // A second payload: the block is refused when it is taken over.
+            loads.pop_back();
+            return nullptr;
+        }
+        // With the runtime's debug output the reader logs as it reads,
+        // lines that belong behind the block's own: such payloads are read
+        // from their bytes at the block's end.
+        if (occurrence != loads.size() || stopped || !reader || debug == IxoLoggerAdapter::Debug::kOn)
+            return nullptr;
+        BlockLoad& load = loads.emplace_back(logging);
+        try {
+            load.block = createBlock(exml, occurrence + 1);
+            auto next = std::make_unique<FedPayload>(*load.block);
+            next->read = reader->readFed(next->target.ziel, &next->logger, &next->target.meldungen);
+            if (next->read) {
+                load.fed = true;
+                fed = std::move(next);
+                return &fed->read->events();
+            }
+        } catch (...) {
+            // Left to the read of the bytes, which meets the same trouble.
+        }
+        loads.pop_back();
+        return nullptr;
+    }
+
+    void contentEnded(std::size_t, std::size_t occurrence, std::size_t, const char*, std::size_t length,
+                      const util::xml::XmlContentAlone& alone) override {
+        if (!fed)
+            return;
+        std::unique_ptr<FedPayload> done = std::move(fed);
+        BlockLoad& load = loads.back();
+        if (length == 0 || !(done->read->asDocument() ? alone.asDocument : alone.inBareElement)) {
+            done.reset(); // it borrows the block
+            loads.pop_back();
+            return;
+        }
+        const LogCapture::Active capturing(load.log);
+        try {
+            load.code = finishPayload(done->target, static_cast<int>(occurrence) + 1, *load.block, exml,
+                                      [&] { done->read->finish(); });
+        } catch (...) {
+            load.failure = std::current_exception();
+        }
+    }
+
     void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
-        if (node == transferQuery().block && occurrence == loads.size())
+        if (node != transferQuery().block)
+            return;
+        if (occurrence + 1 == loads.size() && loads.back().fed)
+            completeFed(children, loads.back());
+        else if (occurrence == loads.size())
             load(children);
     }
 
@@ -137,12 +276,31 @@ public:
     }
 
 private:
+    // Reads the header of a block whose payload is read. A header that
+    // stops the block stops it as if the payload had not been read, which
+    // a read of the bytes would not have done.
+    void completeFed(const XmlResultSet& blockResult, BlockLoad& load) {
+        const LogCapture::Active capturing(load.log);
+        try {
+            if (!takeHeader(blockResult, load)) {
+                load.code = rc::OK;
+                load.failure = nullptr;
+                stopped = true;
+                return;
+            }
+        } catch (...) {
+            load.failure = std::current_exception();
+        }
+        stopped = load.failure || load.code != rc::OK;
+    }
+
     std::deque<BlockLoad>& loads;
     const morvelrules_48_0::IXMLReader* const reader;
     const bool exml;
     const IxoLoggerAdapter::Debug debug;
     const bool logging;
     bool stopped = false;
+    std::unique_ptr<FedPayload> fed;
 };
 
 } // namespace
@@ -222,57 +380,9 @@ int readXml(iface::IHostContext* context, const char* payload, std::size_t lengt
 
 int readPayload(IxoLoggerAdapter& logger, const char* payload, std::size_t length, int nutzdatenIdx,
                 const morvelrules_48_0::IXMLReader& reader, IXODaten& block, bool exml) {
-    const ScopeTracer tracer(1, "tazu::ixo2::readXml");
-    logLine(1, "nutzdatenIdx=", nutzdatenIdx);
-
-    IxoSteuerungsInformation steuerung;
-    std::map<std::string, std::string> reserviert;
-    IXODaten nebenblock;
-    IXOTolkDaten tolkDaten;
-    morvelrules_48_0::LeseZiel ziel;
-    ziel.steuerung = &steuerung;
-    ziel.daten = &block;
-    ziel.reserviert = &reserviert;
-    ziel.aliasDaten = &nebenblock;
-    ziel.tolkDaten = &tolkDaten;
-    std::vector<morvelrules_48_0::LeseMeldung> meldungen;
-
-    try {
-        logLine(1, "Beginne einlesen XML...");
-        reader.read(payload, length, ziel, &logger, &meldungen);
-        block.loadFinished();
-        if (exml) {
-            block.setTolkDaten(tolkDaten);
-            if (auto* erkl = dynamic_cast<IXOErklDaten*>(&block)) {
-                for (const auto& wert : nebenblock.getWerte())
-                    erkl->addPrivateKennnummer(wert.first, wert.second);
-            } else {
-                logLine(4, "Nutzdaten liegen nicht im erwartetem Typ vor.");
-            }
-        }
-        block.setAnhaengeVersion(steuerung.getAnhaengeVersion());
-        logLine(1, "Ende einlesen XML.");
-        block.setNutzdatenVersion(steuerung.getVersion());
-        block.setNutzdatenArt(steuerung.getArt());
-        if (!meldungen.empty()) {
-            logLine(4, "Das Einlesen durch den IXO-Reader hat ", meldungen.size(), " Fehler geliefert: ");
-            for (const auto& meldung : meldungen)
-                logLine(4, "Einlesefehler: Code ", meldung.schluessel, "; Text ", "\"", meldung.text, "\"");
-            return rc::UNLESBAR;
-        }
-    } catch (const morvelrules_48_0::XMLException& e) {
-        logLine(4, "XMLException aufgetreten, Nachricht: ", e.what());
-        return rc::UNLESBAR;
-    } catch (const std::bad_alloc&) {
-        throw;
-    } catch (const std::exception& e) {
-        // A payload the reader refuses midway (a second private Kennnummer
-        // of one field included) leaves the block half filled; the caller
-        // discards it.
-        logLine(4, "Laufzeitfehler aufgetreten, Nachricht: ", e.what());
-        return rc::LAUFZEITFEHLER;
-    }
-    return rc::OK;
+    PayloadTarget target(block);
+    return finishPayload(target, nutzdatenIdx, block, exml,
+                         [&] { reader.read(payload, length, target.ziel, &logger, &target.meldungen); });
 }
 
 } // namespace tazu::ixo2

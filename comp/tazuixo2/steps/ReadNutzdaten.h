@@ -15,8 +15,10 @@ class IxoLoggerAdapter;
 // Reads the transfer document of the request into a new IXONutzdatenListe
 // (one block per Nutzdatenblock, IXOEErklDaten when exml is set) and hands
 // it and the DatenTeil range to the request. Runs on the calling thread
-// alone: each block's payload is read from the document's bytes in place as
-// soon as the query pass has read the block whole. Codes: 0, 610301252 no
+// alone, in one pass over the document: the payload reader hears each
+// payload's parse events from the query pass, or, where they could differ
+// from a parse of the payload alone, parses its bytes when the pass has
+// read the block whole. Codes: 0, 610301252 no
 // DatenTeil, 610301006 unreadable, 610301109 several Nutzdaten in a block,
 // 610301001 no reader, 610001001 runtime error while reading a payload.
 int readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface::IProcessingRequest& request,

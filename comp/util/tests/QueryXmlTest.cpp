@@ -2,6 +2,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,18 @@
 #include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryXml.h"
 #include "util/xml/TransferQuery.h"
+#include "util/xml/XmlPass.h"
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/XMLString.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include <memory>
 
 using namespace tazu::util::xml;
 
@@ -452,22 +465,102 @@ TEST(QueryXml, ContextHolderGoesOnInsidePassedOverContent) {
 
 namespace {
 
-struct OccurrenceLog : XmlOccurrenceListener {
-    std::vector<std::tuple<std::size_t, std::size_t, XmlResultSet>> heard;
-    // Per child element: node, occurrence, child, content, length.
-    std::vector<std::tuple<std::size_t, std::size_t, std::size_t, const char*, std::size_t>> started, ended;
-    std::vector<const char*> positions;
-    void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
-        heard.emplace_back(node, occurrence, children);
+// The events a handler hears, one line each, names and values transcoded.
+class EventLog : public xercesc::DefaultHandler {
+public:
+    std::vector<std::string> events;
+    bool problems = false;
+
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override {
+        std::string line = "<" + utf8(uri) + "|" + utf8(localname) + "|" + utf8(qname);
+        for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
+            line += " " + utf8(attrs.getURI(i)) + "|" + utf8(attrs.getLocalName(i)) + "|" + utf8(attrs.getQName(i)) +
+                    "=" + utf8(attrs.getValue(i)) + "/" + utf8(attrs.getValue(attrs.getQName(i)));
+        events.push_back(line);
     }
-    void childStarted(std::size_t node, std::size_t occurrence, std::size_t child, const char* content) override {
-        started.emplace_back(node, occurrence, child, content, 0);
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override {
+        events.push_back(">" + utf8(uri) + "|" + utf8(localname) + "|" + utf8(qname));
     }
-    void childEnded(std::size_t node, std::size_t occurrence, std::size_t child, const char* content,
-                    std::size_t length) override {
-        ended.emplace_back(node, occurrence, child, content, length);
+    void characters(const XMLCh* const chars, const XMLSize_t length) override {
+        // Text comes in chunks that may differ; one line per run of text.
+        const std::string t = utf8(std::u16string(chars, length).c_str());
+        if (!events.empty() && events.back().rfind("T", 0) == 0) events.back() += t;
+        else events.push_back("T" + t);
     }
-    void passed(const char* position) override { positions.push_back(position); }
+    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
+        events.push_back("?" + utf8(target) + " " + utf8(data));
+    }
+    void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override {
+        events.push_back("+" + utf8(prefix) + "=" + utf8(uri));
+    }
+    void endPrefixMapping(const XMLCh* const prefix) override { events.push_back("-" + utf8(prefix)); }
+    void warning(const xercesc::SAXParseException&) override { problems = true; }
+    void error(const xercesc::SAXParseException&) override { problems = true; }
+    void fatalError(const xercesc::SAXParseException& e) override { throw xercesc::SAXParseException(e); }
+
+private:
+    static std::string utf8(const XMLCh* text) {
+        if (text == nullptr) return "(null)";
+        char* bytes = xercesc::XMLString::transcode(text);
+        std::string s(bytes);
+        xercesc::XMLString::release(&bytes);
+        return s;
+    }
+};
+
+// The events of the bytes parsed alone the way the payload reader parses
+// them, with the top-level text dropped for a document (none is reported
+// there); empty with ok false when the parse fails or reports a problem.
+std::vector<std::string> eventsAlone(const std::string& bytes, bool asDocument, bool& ok) {
+    const std::string text = asDocument ? bytes : "<F>" + bytes + "</F>";
+    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader());
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+    parser->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
+    EventLog log;
+    parser->setContentHandler(&log);
+    parser->setErrorHandler(&log);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "alone");
+    ok = true;
+    try {
+        parser->parse(source);
+    } catch (...) {
+        ok = false;
+    }
+    if (!ok || log.problems) {
+        ok = false;
+        return {};
+    }
+    if (!asDocument) {
+        log.events.erase(log.events.begin());
+        log.events.pop_back();
+    }
+    return log.events;
+}
+
+// Hands each payload's events to a log of its own and keeps the verdicts.
+struct PayloadListener : XmlOccurrenceListener {
+    std::size_t blockNode = 0, payloadNode = 0;
+    std::vector<std::size_t> heard;
+    std::deque<EventLog> logs;
+    std::vector<std::string> contents;
+    std::vector<XmlContentAlone> verdicts;
+
+    void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet&) override {
+        if (node == blockNode) heard.push_back(occurrence);
+    }
+    xercesc::ContentHandler* contentHandler(std::size_t node, std::size_t occurrence, std::size_t child) override {
+        if (node != blockNode || child != payloadNode || occurrence != logs.size()) return nullptr;
+        return &logs.emplace_back();
+    }
+    void contentEnded(std::size_t, std::size_t occurrence, std::size_t, const char* content, std::size_t length,
+                      const XmlContentAlone& alone) override {
+        EXPECT_EQ(occurrence + 1, logs.size());
+        contents.emplace_back(content, length);
+        verdicts.push_back(alone);
+    }
 };
 
 } // namespace
@@ -475,68 +568,111 @@ struct OccurrenceLog : XmlOccurrenceListener {
 TEST(QueryXml, ListenerHearsEachTopLevelOccurrenceAsItEnds) {
     const std::string doc = readFixture("transfer-three-blocks.xml");
     const TransferQuery q;
-    OccurrenceLog log;
-    const XmlResultSet result = queryXml(doc.data(), doc.size(), q.root, log, "UTF-8");
+    PayloadListener listener;
+    listener.blockNode = q.block;
+    listener.payloadNode = q.nutzdaten;
+    const XmlResultSet result = queryXml(doc.data(), doc.size(), q.root, listener, "UTF-8");
     ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
     // Only the blocks: the DatenTeil has no children, the headers are not
-    // directly below the root.
+    // directly below the root. Each payload's content was handed on with
+    // the very range of the final result.
     const std::vector<XmlResultSet> blocks = result.getChildResults(q.block);
-    ASSERT_EQ(log.heard.size(), blocks.size());
     ASSERT_EQ(blocks.size(), 3u);
-    for (std::size_t i = 0; i < blocks.size(); ++i) {
-        const auto& [node, occurrence, children] = log.heard[i];
-        EXPECT_EQ(node, q.block);
-        EXPECT_EQ(occurrence, i);
-        RawValue heardPayload, finalPayload;
-        ASSERT_TRUE(children.getRawValue(q.nutzdaten, heardPayload));
-        ASSERT_TRUE(blocks[i].getRawValue(q.nutzdaten, finalPayload));
-        EXPECT_EQ(heardPayload, finalPayload);
-        EXPECT_EQ(children.getChildResult(q.header).getValue(q.ticket),
-                  blocks[i].getChildResult(q.header).getValue(q.ticket));
-    }
-
-    // The elements directly below each block, in document order, with the
-    // content ranges of the final result.
-    // (The second block has no header.)
-    ASSERT_EQ(log.started.size(), 5u);
-    ASSERT_EQ(log.ended.size(), 5u);
-    std::vector<std::tuple<std::size_t, std::size_t, std::size_t, const char*, std::size_t>> payloadsEnded;
-    for (std::size_t k = 0; k < log.ended.size(); ++k) {
-        EXPECT_EQ(std::get<3>(log.started[k]), std::get<3>(log.ended[k]));
-        if (std::get<2>(log.ended[k]) == q.nutzdaten) payloadsEnded.push_back(log.ended[k]);
-        else EXPECT_EQ(std::get<2>(log.ended[k]), q.header);
-    }
-    ASSERT_EQ(payloadsEnded.size(), blocks.size());
+    EXPECT_EQ(listener.heard, (std::vector<std::size_t>{0, 1, 2}));
+    ASSERT_EQ(listener.contents.size(), blocks.size());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         RawValue payload;
         ASSERT_TRUE(blocks[i].getRawValue(q.nutzdaten, payload));
-        const auto& [node, occurrence, child, content, length] = payloadsEnded[i];
-        EXPECT_EQ(node, q.block);
-        EXPECT_EQ(occurrence, i);
-        EXPECT_EQ(content, payload.first);
-        EXPECT_EQ(length, payload.second);
-    }
-    // What the pass reports as passed never goes back, and never lies
-    // beyond the end of a payload it is inside of.
-    ASSERT_FALSE(log.positions.empty());
-    for (std::size_t k = 1; k < log.positions.size(); ++k) EXPECT_LE(log.positions[k - 1], log.positions[k]);
-    for (const char* position : log.positions) {
-        for (const XmlResultSet& block : blocks) {
-            RawValue payload;
-            block.getRawValue(q.nutzdaten, payload);
-            if (position > payload.first && position <= payload.first + payload.second + 12)
-                EXPECT_LE(position, payload.first + payload.second);
-        }
+        EXPECT_EQ(listener.contents[i], text(payload));
     }
 
-    // A document broken after its first block: that block was heard, the
-    // result reports the fault.
-    const std::string broken = "<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten>x</Nutzdaten></Nutzdatenblock>"
-                               "<Nutzdatenblock><Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
-    OccurrenceLog partial;
+    // A document broken inside its second payload: the first block was
+    // heard whole, the second payload never ends.
+    const std::string broken = "<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten><x/></Nutzdaten></Nutzdatenblock>"
+                               "<Nutzdatenblock><Nutzdaten><y></Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+    PayloadListener partial;
+    partial.blockNode = q.block;
+    partial.payloadNode = q.nutzdaten;
     EXPECT_EQ(queryXml(broken.data(), broken.size(), q.root, partial).getErrorCode(), XmlResultSet::kParseError);
-    ASSERT_EQ(partial.heard.size(), 1u);
-    EXPECT_EQ(std::get<2>(partial.heard[0]).getValue(q.nutzdaten), "x");
+    EXPECT_EQ(partial.heard, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(partial.contents, (std::vector<std::string>{"<x/>"}));
+}
+
+TEST(QueryXml, HandedOnContentHearsTheEventsOfItsBytesAlone) {
+    // Each payload sits in a document that binds a default namespace and
+    // the prefix m outside it. Where the pass says the events are those of
+    // the bytes alone, they must be, event for event; and it must say so
+    // for the payloads loading meets.
+    struct Case {
+        const char* name;
+        std::string payload;
+        bool bare, document;
+    } cases[] = {
+        {"own namespace, attributes, references", "<P xmlns=\"urn:p\" version=\"1\"><a>1</a><b x=\"2\">t&amp;u&#65;</b></P>",
+         true, true},
+        {"inherits the default namespace", "<P><a k='1'/></P>", true, true},
+        {"white space, comment and PI around", "\n  <!-- c --><?pi x?>\n<P/>\n<!-- d -->\n", true, true},
+        {"prefixes declared inside", "<p:P xmlns:p=\"urn:p\" p:a=\"1\"><p:x xmlns:q=\"urn:q\" q:b=\"2\"/><y/></p:P>",
+         true, true},
+        {"xml and schema-instance attributes",
+         "<P xml:lang=\"de\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:schemaLocation=\"a b\"/>",
+         true, true},
+        {"CDATA and a PI inside", "<P><![CDATA[<x>]]><?t d?>z</P>", true, true},
+        {"nested Nutzdaten", "<P><Nutzdaten><a>1</a></Nutzdaten></P>", true, true},
+        {"two top-level elements", "<P/><Q/>", true, false},
+        {"top-level text", "x<P/>", true, false},
+        {"a reference at the top level", "&#32;<P/>", true, false},
+        {"CDATA at the top level", "<![CDATA[ ]]><P/>", true, false},
+        {"white space only", " \n ", true, false},
+        {"prefix bound outside on an element", "<m:P/>", false, false},
+        {"prefix bound outside on an attribute", "<P m:a=\"1\"/>", false, false},
+        {"prefix used beyond its declaration inside", "<P><A xmlns:m=\"urn:x\"><m:b/></A><m:c/></P>", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Morvel xmlns=\"urn:morvel\" "
+                                "xmlns:m=\"urn:m\"><DatenTeil><Nutzdatenblock><Nutzdaten>" +
+                                c.payload + "</Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+        for (const bool tokenByToken : {false, true}) {
+            SCOPED_TRACE(tokenByToken);
+            const TransferQuery q;
+            PayloadListener listener;
+            listener.blockNode = q.block;
+            listener.payloadNode = q.nutzdaten;
+            // A holder makes the pass go token by token.
+            XmlParseContextHolder holder;
+            const XmlResultSet result =
+                tokenByToken ? runXmlPass(doc.data(), doc.size(), q.root, "", &holder, "UTF-8", nullptr, nullptr,
+                                          &listener)
+                             : queryXml(doc.data(), doc.size(), q.root, listener, "UTF-8");
+            ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
+            ASSERT_EQ(listener.verdicts.size(), 1u);
+            EXPECT_EQ(listener.contents[0], c.payload);
+            const XmlContentAlone& alone = listener.verdicts[0];
+            EXPECT_EQ(alone.inBareElement, c.bare);
+            EXPECT_EQ(alone.asDocument, c.document);
+            for (const bool asDocument : {false, true}) {
+                if (!(asDocument ? alone.asDocument : alone.inBareElement)) continue;
+                SCOPED_TRACE(asDocument ? "as document" : "in a bare element");
+                bool ok = false;
+                const std::vector<std::string> expected = eventsAlone(c.payload, asDocument, ok);
+                ASSERT_TRUE(ok);
+                std::vector<std::string> heard = listener.logs[0].events;
+                if (asDocument) {
+                    // Top-level text is handed on; the document parse has none.
+                    std::vector<std::string> inside;
+                    int depth = 0;
+                    for (const std::string& e : heard) {
+                        if (e[0] == '>') --depth;
+                        if (e[0] != 'T' || depth > 0) inside.push_back(e);
+                        if (e[0] == '<') ++depth;
+                    }
+                    heard = inside;
+                }
+                EXPECT_EQ(heard, expected);
+            }
+        }
+    }
 }
 
 TEST(QueryXml, RangesCountTheByteOrderMark) {

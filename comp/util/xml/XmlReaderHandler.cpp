@@ -4,7 +4,11 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/ContentHandler.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace tazu::util::xml {
@@ -163,14 +167,16 @@ std::size_t XmlReaderHandler::tagStartBefore(std::size_t end) const {
     return p > 0 ? p - 1 : 0;
 }
 
-void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const Attributes& attrs) {
     if (skipping_) {
         // The element whose content is passed over counts in counterDepth.
         if (context_.counterDepth + ++skippedLevels_ > kMaxElementDepth) throw DocumentTooDeep();
+        if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs);
         return;
     }
     if (context_.counterDepth >= kMaxElementDepth) throw DocumentTooDeep();
+    if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs);
     if (findTagStarts_) {
         lastOffset_ = tagStartBefore(sourceOffset());
         if (rootStarts_) {
@@ -201,7 +207,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     const std::size_t contentStart = sourceOffset();
     const std::size_t tagStart = lastOffset_ > length_ ? length_ : lastOffset_;
     context_.openElements.push_back({contentStart, tagStart});
-    if (listener_ != nullptr) tellChildren(true, contentStart, 0);
+    if (listener_ != nullptr && handedOn_.handler == nullptr) offerContent();
 
     const bool stopPathReached = !stopPath_.empty() && XmlPath::isFullMatch(stopPath_, context_.currentPath);
     if (!stopPathReached && attrs.getLength() > 0 && attributeCouldMatch()) {
@@ -259,11 +265,13 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
     }
 }
 
-void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
+void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) {
+    // The element whose content is handed on ends at depth 0.
+    const bool handedOnEnds = handedOn_.handler != nullptr && handedOn_.depth == 0;
+    if (handedOn_.handler != nullptr && !handedOnEnds) handOnEnd(uri, localname, qname);
     if (skipping_) {
         if (skippedLevels_ > 0) {
             --skippedLevels_;
-            if (listener_ != nullptr) listener_->passed(data_ + sourceOffset());
             return;
         }
         skipping_ = false; // the element whose content was passed over ends
@@ -276,7 +284,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     const std::size_t contentLength = open.contentStart < last ? last - open.contentStart : 0;
     if (!context_.namespaceStack.empty()) context_.namespaceStack.pop_back();
     const std::size_t outerEnd = endOffset < open.tagStart ? open.tagStart : endOffset;
-    if (listener_ != nullptr) tellChildren(false, open.contentStart, contentLength);
+    if (handedOnEnds) closeHandedOn(open.contentStart, contentLength);
     if (anyFullMatch() && recordMatch(root_, open.contentStart, contentLength, open.tagStart, outerEnd) &&
         stopWhenSatisfied_ &&
         allSatisfied())
@@ -287,13 +295,21 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     if (context_.counterDepth > 0) --context_.counterDepth;
 }
 
-void XmlReaderHandler::characters(const XMLCh* const, const XMLSize_t) {
-    if (skipping_ && listener_ != nullptr) listener_->passed(data_ + sourceOffset());
+void XmlReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    if (handedOn_.handler != nullptr) handedOn_.handler->characters(chars, length);
 }
 
-// Tells the listener of an element that matches a node directly below a
-// top-level node, inside an occurrence of that node.
-void XmlReaderHandler::tellChildren(bool started, std::size_t contentStart, std::size_t length) {
+void XmlReaderHandler::ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length) {
+    if (handedOn_.handler != nullptr) handedOn_.handler->ignorableWhitespace(chars, length);
+}
+
+void XmlReaderHandler::processingInstruction(const XMLCh* const target, const XMLCh* const data) {
+    if (handedOn_.handler != nullptr) handedOn_.handler->processingInstruction(target, data);
+}
+
+// Offers the listener the content of an element that matches a node
+// directly below a top-level node, inside an occurrence of that node.
+void XmlReaderHandler::offerContent() {
     const std::size_t depth = context_.currentPath.size();
     for (std::size_t t = 0; t < root_.children.size(); ++t) {
         const QueryMatchNode& top = root_.children[t];
@@ -305,15 +321,118 @@ void XmlReaderHandler::tellChildren(bool started, std::size_t contentStart, std:
             const std::size_t occurrence =
                 rootRecord_.occurrences.empty() ? 0 : (*rootRecord_.occurrences.front())[t].values.size();
             if (!top.belowMaximum(occurrence)) continue;
-            if (started)
-                listener_->childStarted(t, occurrence, c, data_ + contentStart);
-            else
-                listener_->childEnded(t, occurrence, c, data_ + contentStart, length);
+            XERCES_CPP_NAMESPACE::ContentHandler* handler = listener_->contentHandler(t, occurrence, c);
+            if (handler == nullptr) continue;
+            handedOn_.handler = handler;
+            handedOn_.node = t;
+            handedOn_.occurrence = occurrence;
+            handedOn_.child = c;
+            handedOn_.depth = 0;
+            handedOn_.prefixes.clear();
+            handedOn_.bare = true;
+            handedOn_.topElements = 0;
+            handedOn_.firstTopStart = handedOn_.lastTopEnd = 0;
+            return;
         }
     }
 }
 
+bool XmlReaderHandler::declaredInside(std::u16string_view prefix) const {
+    for (const auto& declared : handedOn_.prefixes)
+        if (declared == prefix) return true;
+    return false;
+}
+
+// Whether the prefix of a qualified name would be bound in a parse of the
+// content alone: none, "xml", or one declared inside.
+bool XmlReaderHandler::prefixKnownInside(const XMLCh* qname, bool& unprefixed) const {
+    const std::u16string_view name(qname);
+    const std::size_t colon = name.find(u':');
+    unprefixed = colon == std::u16string_view::npos;
+    if (unprefixed) return true;
+    const std::u16string_view prefix = name.substr(0, colon);
+    return prefix == u"xml" || declaredInside(prefix);
+}
+
+void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
+                                   const Attributes& attrs) {
+    HandedOn& h = handedOn_;
+    if (h.depth == 0 && ++h.topElements == 1)
+        h.firstTopStart = findTagStarts_ ? tagStartBefore(sourceOffset()) : (lastOffset_ > length_ ? length_ : lastOffset_);
+    ++h.depth;
+    bool unprefixed = false;
+    if (!prefixKnownInside(qname, unprefixed)) h.bare = false;
+    // Without a default namespace declared inside, an unprefixed element of
+    // the content alone is in no namespace.
+    if (unprefixed && !declaredInside(u"")) uri = XMLUni::fgZeroLenString;
+    const Attributes* handed = &attrs;
+    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+        const XMLCh* name = attrs.getQName(i);
+        if (AttributesWithoutDeclarations::isDeclaration(name)) {
+            if (handed == &attrs) {
+                attributesHandedOn_.reset(attrs);
+                handed = &attributesHandedOn_;
+            }
+        } else {
+            bool plain = false;
+            if (!prefixKnownInside(name, plain)) h.bare = false;
+        }
+    }
+    h.handler->startElement(uri, localname, qname, *handed);
+}
+
+void XmlReaderHandler::handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname) {
+    HandedOn& h = handedOn_;
+    bool unprefixed = false;
+    prefixKnownInside(qname, unprefixed);
+    if (unprefixed && !declaredInside(u"")) uri = XMLUni::fgZeroLenString;
+    h.handler->endElement(uri, localname, qname);
+    if (--h.depth == 0) h.lastTopEnd = sourceOffset();
+}
+
+// Whether the bytes hold only white space, comments and processing
+// instructions, as a document may around its root element. Only for
+// encodings in which markup is found by byte; in others (UTF-16) the
+// answer is false.
+bool XmlReaderHandler::onlyMarkupAround(std::size_t from, std::size_t to) const {
+    if (to > length_) to = length_;
+    const std::string_view bytes(data_, to);
+    std::size_t p = from;
+    while (p < to) {
+        if (isSpace(bytes[p])) {
+            ++p;
+        } else if (bytes.compare(p, 4, "<!--") == 0) {
+            const std::size_t close = bytes.find("-->", p + 4);
+            if (close == std::string_view::npos) return false;
+            p = close + 3;
+        } else if (bytes.compare(p, 2, "<?") == 0) {
+            const std::size_t close = bytes.find("?>", p + 2);
+            if (close == std::string_view::npos) return false;
+            p = close + 2;
+        } else {
+            return false;
+        }
+    }
+    return p == to;
+}
+
+void XmlReaderHandler::closeHandedOn(std::size_t contentStart, std::size_t length) {
+    HandedOn& h = handedOn_;
+    XmlContentAlone alone;
+    alone.inBareElement = h.bare;
+    alone.asDocument = h.bare && h.topElements == 1 && onlyMarkupAround(contentStart, h.firstTopStart) &&
+                       onlyMarkupAround(h.lastTopEnd, contentStart + length);
+    h.handler = nullptr;
+    listener_->contentEnded(h.node, h.occurrence, h.child, data_ + contentStart, length, alone);
+}
+
 void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) {
+    // Declarations come before the start of the element that makes them:
+    // those of the handed-on element itself are not inside it.
+    if (handedOn_.handler != nullptr) {
+        handedOn_.prefixes.emplace_back(prefix);
+        handedOn_.handler->startPrefixMapping(prefix, uri);
+    }
     // A declaration below a passed-over element is in scope only there.
     if (skipping_) return;
     if (context_.namespaceStack.empty()) context_.namespaceStack.emplace_back();
@@ -322,6 +441,18 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
+    // They end behind the end of their element, so that those of the
+    // handed-on element come after its content is closed.
+    if (handedOn_.handler != nullptr) {
+        auto& prefixes = handedOn_.prefixes;
+        for (auto it = prefixes.rbegin(); it != prefixes.rend(); ++it) {
+            if (*it == std::u16string_view(prefix)) {
+                prefixes.erase(std::next(it).base());
+                break;
+            }
+        }
+        handedOn_.handler->endPrefixMapping(prefix);
+    }
     if (skipping_) return;
     if (context_.namespaceStack.empty()) return;
     context_.namespaceStack.back().erase(transcodeToString(prefix, -1, context_.utf8));

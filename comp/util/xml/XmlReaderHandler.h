@@ -5,10 +5,12 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 
+#include "util/xml/AttributesWithoutDeclarations.h"
 #include "util/xml/DoctypeRefused.h"
 #include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryMatchNode.h"
@@ -38,9 +40,13 @@ public:
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
     void endPrefixMapping(const XMLCh* const prefix) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    void ignorableWhitespace(const XMLCh* const chars, const XMLSize_t length) override;
+    void processingInstruction(const XMLCh* const target, const XMLCh* const data) override;
     void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& e) override;
-    void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
-    void error(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    // Ignored, except that content handed on with one is no longer that of
+    // its bytes alone: their own parse would report it to its handler.
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override { handedOn_.bare = false; }
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException&) override { handedOn_.bare = false; }
     void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override;
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override;
 
@@ -56,7 +62,7 @@ public:
         rootStarts_ = std::move(rootStarts);
     }
     // From now on each finished occurrence of a top-level node with children
-    // is told to the listener, in result sets of the transcoder, which must
+    // is told to the listener, the content of elements below it is offered, in result sets of the transcoder, which must
     // outlive the pass.
     void setListener(XmlOccurrenceListener* listener, const SharedXmlTranscoder& transcoder, bool encodingDeclared) {
         listener_ = listener;
@@ -77,7 +83,14 @@ private:
     bool attributeCouldMatch() const;
     bool descendantsCanMatch() const;
     bool anyFullMatch() const;
-    void tellChildren(bool started, std::size_t contentStart, std::size_t length);
+    void offerContent();
+    void handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
+                     const XERCES_CPP_NAMESPACE::Attributes& attrs);
+    void handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname);
+    void closeHandedOn(std::size_t contentStart, std::size_t length);
+    bool declaredInside(std::u16string_view prefix) const;
+    bool prefixKnownInside(const XMLCh* qname, bool& unprefixed) const;
+    bool onlyMarkupAround(std::size_t from, std::size_t to) const;
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
                      std::size_t outerEnd);
@@ -114,6 +127,22 @@ private:
     bool findTagStarts_ = false;
     std::function<void(std::size_t)> rootStarts_;
     XmlOccurrenceListener* listener_ = nullptr;
+    // The element whose content goes to a listener's handler, while it is
+    // open.
+    struct HandedOn {
+        XERCES_CPP_NAMESPACE::ContentHandler* handler = nullptr;
+        std::size_t node = 0, occurrence = 0, child = 0;
+        std::size_t depth = 0; // elements open inside the content
+        // The prefixes declared inside the content ("" the default
+        // namespace), innermost last; only these are bound in a parse of
+        // the content alone.
+        std::vector<std::u16string> prefixes;
+        bool bare = true;
+        std::size_t topElements = 0;
+        std::size_t firstTopStart = 0; // the '<' of the first top-level element
+        std::size_t lastTopEnd = 0;    // behind the end of the last one
+    } handedOn_;
+    AttributesWithoutDeclarations attributesHandedOn_;
     const SharedXmlTranscoder* listenerTranscoder_ = nullptr;
     bool encodingDeclared_ = false;
 };
