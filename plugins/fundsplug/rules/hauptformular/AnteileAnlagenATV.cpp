@@ -7,192 +7,135 @@ namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_226(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_226", kHinweisRegel);
+namespace {
+
+// A statement of form InvSt 1 that selects the rule: the field is given
+// and, where a literal is named, has that answer.
+struct Angabe {
+    const char* feld;
+    const char* wert;  // nullptr: the field only has to be given
+};
+
+// A share count of form InvSt 1 that should equal the sum of the investors'
+// share counts in the Anlagen ATV with the given use of income.
+struct Anteilssumme {
+    const char* pfad;
+    const char* gesamt;   // the form's share count, also the reported field
+    const char* anteile;  // the share count of each Anlage ATV
+    const char* ertragsverwendung;
+    Angabe erste;
+    Angabe zweite;  // feld nullptr: none
+    const char* id;
+    const char* text;
+};
+
+const Anteilssumme kAnteilssummen[] = {
+    {"/InvSt1/Ertragsverw/Regel_226",
+     "AAnt_0",
+     "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
+     "3",
+     {"Schlussausschuettung", "1"},
+     {"Teilauss", "2"},
+     "10226",
+     "Die Anzahl der Anteile zum Zuflusszeitpunkt (Anlage ATV, Zeile 105) aller an der Schlussausschüttung "
+     "beteiligter Anleger ist in der Regel kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der "
+     "Beschlussfassung über die Ausschüttung (InvSt 1, Zeile 23)."},
+    {"/InvSt1/Ertragsverw/Regel_235",
+     "AAnt_0",
+     "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt",
+     "5",
+     {"Teilauss", "1"},
+     {"Teilauss_Art", nullptr},
+     "10235",
+     "Die Anzahl der Anteile zum Zurechnungszeitpunkt (Anlage ATV, Zeile 104) aller an der Teilausschüttung "
+     "beteiligter Anleger muss kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung "
+     "über die Ausschüttung (InvSt 1, Zeile 23) sein."},
+    {"/InvSt1/Ertragsverw/Regel_238",
+     "AAntGJE",
+     "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt",
+     "4",
+     {"Schlussausschuettung", "2"},
+     {nullptr, nullptr},
+     "10238",
+     "Die Anzahl der Anteile zum Zurechnungszeitpunkt und zum Zuflusszeitpunkt (Anlage ATV, Zeile 104 und 105) "
+     "aller an der Thesaurierung beteiligter Anleger muss kumuliert gleich groß der Gesamtzahl der ausgegebenen "
+     "Anteilen zum Ende des Geschäftsjahres (InvSt 1, Zeile 24) sein."},
+    {"/InvSt1/Ertragsverw/Regel_398",
+     "AAnt_0",
+     "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt",
+     "3",
+     {"Schlussausschuettung", "1"},
+     {"Teilauss", "2"},
+     "10398",
+     "Die Anzahl der Anteile zum Zurechnungszeitpunkt (Anlage ATV, Zeile 104) aller an der Schlussausschüttung "
+     "beteiligter Anleger muss kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung "
+     "über die Ausschüttung (InvSt 1, Zeile 23) sein."},
+    {"/InvSt1/Ertragsverw/Regel_399",
+     "AAnt_0",
+     "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
+     "5",
+     {"Teilauss", "1"},
+     {"Teilauss_Art", nullptr},
+     "10399",
+     "Die Anzahl der Anteile zum Zuflusszeitpunkt (Anlage ATV, Zeile 105) aller an der Teilausschüttung beteiligter "
+     "Anleger ist in der Regel kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung "
+     "über die Ausschüttung (InvSt 1, Zeile 23)."},
+};
+
+bool angabeGemacht(const MainValidatorController& ctrl, const IterationState& s, const FieldReference& feld,
+                   const ReferenceList& liste, const char* wert) {
+    return holds(ctrl.allGiven(s, liste)) &&
+           (wert == nullptr || holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, feld), wert)));
+}
+
+void pruefeAnteilssumme(MainValidatorController& ctrl, const Anteilssumme& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kHinweisRegel);
     if (frame.isPartialValidation()) return;
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragsverwendung, "3")});
-    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0 =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1 =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond1);
-    const ReferenceList aAnt0Liste{aAnt0};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList teilaussListe{teilauss};
-    const ReferenceList anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0Liste{
-        anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0};
-    const ReferenceList anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1Liste{
-        anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1};
-    frame.reportWhere(
-        "AAnt_0", "10226",
-        "Die Anzahl der Anteile zum Zuflusszeitpunkt (Anlage ATV, Zeile 105) aller an der Schlussausschüttung beteiligter Anleger ist in der Regel kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung über die Ausschüttung (InvSt 1, Zeile 23).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, aAnt0Liste)) && holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
-                   holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "2")) &&
-                   holds(ctrl.anyGiven(s, anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0Liste)) &&
-                   holds(
-                       vergleicheZahlen(ctrl, NotEqual,
-                                        {ctrl.getNumber(s, aAnt0),
-                                         ctrl.summe(s, anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1Liste)}));
-        });
+    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, zeile.ertragsverwendung)});
+    const DataFilter FP_filterCond1(ctrl, {strIs(ertragsverwendung, zeile.ertragsverwendung)});
+    const FieldReference gesamt = relativeRef(zeile.gesamt, {1, 1, 1});
+    const FieldReference erste = relativeRef(zeile.erste.feld, {1, 1, 1});
+    const FieldReference zweite = zeile.zweite.feld != nullptr ? relativeRef(zeile.zweite.feld, {1, 1, 1}) : erste;
+    const FieldReference anteileFilter0 = relativeRef(zeile.anteile, {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond0);
+    const FieldReference anteileFilter1 = relativeRef(zeile.anteile, {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond1);
+    const ReferenceList gesamtListe{gesamt};
+    const ReferenceList ersteListe{erste};
+    const ReferenceList zweiteListe{zweite};
+    const ReferenceList anteileFilter0Liste{anteileFilter0};
+    const ReferenceList anteileFilter1Liste{anteileFilter1};
+    frame.reportWhere(zeile.gesamt, zeile.id, zeile.text, [&](const IterationState& s) {
+        return holds(ctrl.allGiven(s, gesamtListe)) && angabeGemacht(ctrl, s, erste, ersteListe, zeile.erste.wert) &&
+               (zeile.zweite.feld == nullptr || angabeGemacht(ctrl, s, zweite, zweiteListe, zeile.zweite.wert)) &&
+               holds(ctrl.anyGiven(s, anteileFilter0Liste)) &&
+               holds(vergleicheZahlen(ctrl, NotEqual, {ctrl.getNumber(s, gesamt), ctrl.summe(s, anteileFilter1Liste)}));
+    });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_235(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_235", kHinweisRegel);
-    if (frame.isPartialValidation()) return;
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "5")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragsverwendung, "5")});
-    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0 = relativeRef(
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1 = relativeRef(
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond1);
-    const ReferenceList aAnt0Liste{aAnt0};
-    const ReferenceList teilaussListe{teilauss};
-    const ReferenceList teilaussArtListe{teilaussArt};
-    const ReferenceList anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0Liste{
-        anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0};
-    const ReferenceList anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1Liste{
-        anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1};
-    frame.reportWhere(
-        "AAnt_0", "10235",
-        "Die Anzahl der Anteile zum Zurechnungszeitpunkt (Anlage ATV, Zeile 104) aller an der Teilausschüttung beteiligter Anleger muss kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung über die Ausschüttung (InvSt 1, Zeile 23) sein.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, aAnt0Liste)) && holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "1")) &&
-                   holds(ctrl.allGiven(s, teilaussArtListe)) &&
-                   holds(ctrl.anyGiven(s, anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, aAnt0),
-                        ctrl.summe(s, anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1Liste)}));
-        });
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_226(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeAnteilssumme(ctrl, kAnteilssummen[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_238(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_238", kHinweisRegel);
-    if (frame.isPartialValidation()) return;
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "4")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragsverwendung, "4")});
-    const FieldReference aAntGJE = relativeRef("AAntGJE", {1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0 = relativeRef(
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1 = relativeRef(
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond1);
-    const ReferenceList aAntGJEListe{aAntGJE};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0Liste{
-        anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0};
-    const ReferenceList anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1Liste{
-        anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1};
-    frame.reportWhere(
-        "AAntGJE", "10238",
-        "Die Anzahl der Anteile zum Zurechnungszeitpunkt und zum Zuflusszeitpunkt (Anlage ATV, Zeile 104 und 105) aller an der Thesaurierung beteiligter Anleger muss kumuliert gleich groß der Gesamtzahl der ausgegebenen Anteilen zum Ende des Geschäftsjahres (InvSt 1, Zeile 24) sein.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, aAntGJEListe)) && holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "2")) &&
-                   holds(ctrl.anyGiven(s, anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, aAntGJE),
-                        ctrl.summe(s, anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1Liste)}));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_235(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeAnteilssumme(ctrl, kAnteilssummen[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_398(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_398", kHinweisRegel);
-    if (frame.isPartialValidation()) return;
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "3")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragsverwendung, "3")});
-    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0 = relativeRef(
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1 = relativeRef(
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond1);
-    const ReferenceList aAnt0Liste{aAnt0};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList teilaussListe{teilauss};
-    const ReferenceList anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0Liste{
-        anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0};
-    const ReferenceList anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1Liste{
-        anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1};
-    frame.reportWhere(
-        "AAnt_0", "10398",
-        "Die Anzahl der Anteile zum Zurechnungszeitpunkt (Anlage ATV, Zeile 104) aller an der Schlussausschüttung beteiligter Anleger muss kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung über die Ausschüttung (InvSt 1, Zeile 23) sein.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, aAnt0Liste)) && holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1")) &&
-                   holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "2")) &&
-                   holds(ctrl.anyGiven(s, anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, aAnt0),
-                        ctrl.summe(s, anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter1Liste)}));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_238(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeAnteilssumme(ctrl, kAnteilssummen[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_399(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_399", kHinweisRegel);
-    if (frame.isPartialValidation()) return;
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "5")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(ertragsverwendung, "5")});
-    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0 =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond0);
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1 =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {{1, 150}, {1, 366}, 1, 1}, &FP_filterCond1);
-    const ReferenceList aAnt0Liste{aAnt0};
-    const ReferenceList teilaussListe{teilauss};
-    const ReferenceList teilaussArtListe{teilaussArt};
-    const ReferenceList anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0Liste{
-        anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0};
-    const ReferenceList anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1Liste{
-        anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1};
-    frame.reportWhere(
-        "AAnt_0", "10399",
-        "Die Anzahl der Anteile zum Zuflusszeitpunkt (Anlage ATV, Zeile 105) aller an der Teilausschüttung beteiligter Anleger ist in der Regel kumuliert gleich groß der Gesamtzahl der Anteile zum Zeitpunkt der Beschlussfassung über die Ausschüttung (InvSt 1, Zeile 23).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, aAnt0Liste)) && holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "1")) &&
-                   holds(ctrl.allGiven(s, teilaussArtListe)) &&
-                   holds(ctrl.anyGiven(s, anteileAnlegerErtragsverwendungZuflusszeitpunktFilter0Liste)) &&
-                   holds(
-                       vergleicheZahlen(ctrl, NotEqual,
-                                        {ctrl.getNumber(s, aAnt0),
-                                         ctrl.summe(s, anteileAnlegerErtragsverwendungZuflusszeitpunktFilter1Liste)}));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_398(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeAnteilssumme(ctrl, kAnteilssummen[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_434(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_399(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeAnteilssumme(ctrl, kAnteilssummen[4]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_434(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_434", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
@@ -212,7 +155,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_434(MainValidatorController& ctrl,
     const ReferenceList veraeusserteAnteileFilter0Liste{veraeusserteAnteileFilter0};
     frame.reportWhere(
         "AAntGJE", "10434",
-        "In Zeile 3 wurde erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 (gegebenenfalls in Verbindung mit § 53 Absatz 3) InvStG endet. Die Anzahl der ausgegebenen Anteile zum Ende des Geschäftsjahres muss der Summe der insgesamt nach § 52 Absatz 2 InvStG als veräußert geltenden Anteile (Zeile 139 der Anlage ATV) entsprechen.",
+        "In Zeile 3 wurde erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung als "
+        "Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 (gegebenenfalls in "
+        "Verbindung mit § 53 Absatz 3) InvStG endet. Die Anzahl der ausgegebenen Anteile zum Ende des Geschäftsjahres "
+        "muss der Summe der insgesamt nach § 52 Absatz 2 InvStG als veräußert geltenden Anteile (Zeile 139 der Anlage "
+        "ATV) entsprechen.",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, aAntGJEListe)) && holds(ctrl.allGiven(s, wegfallSPIFListe)) &&
                    holds(ctrl.anyGiven(s, veraeusserteAnteileAlleListe)) &&
@@ -222,8 +169,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_434(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_688(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_688(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_688", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 25), 1}).restrictTo(indexes))
@@ -240,7 +186,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_688(MainValidatorController& ctrl,
         anteileAnlegerErtragsverwendungZurechnungszeitpunktFilter0};
     frame.reportWhere(
         "AAnt_1", "10688",
-        "Die Anzahl der Anteile zum Zurechnungszeitpunkt (Zeile 104 der Anlage ATV) aller an der jeweiligen Zwischenausschüttung beteiligter Anleger muss kumuliert den insgesamt ausgegebenen Anteilen zum Zeitpunkt der Beschlussfassung über die jeweilige Zwischenausschüttung entsprechen ($#2$. Zwischenausschüttung).",
+        "Die Anzahl der Anteile zum Zurechnungszeitpunkt (Zeile 104 der Anlage ATV) aller an der jeweiligen "
+        "Zwischenausschüttung beteiligter Anleger muss kumuliert den insgesamt ausgegebenen Anteilen zum Zeitpunkt der "
+        "Beschlussfassung über die jeweilige Zwischenausschüttung entsprechen ($#2$. Zwischenausschüttung).",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, beschluss1Liste)) &&
                    holds(
