@@ -9,90 +9,136 @@ namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_228(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Regel_228", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const DataFilter FP_filterCond0(
-        ctrl, alleAnteileVeraeussert(ertragsverwendung, veraeusserteAnteile, anteileVorVeraeusserung));
+namespace {
+
+// Every investor; the rules own row filters and do nothing in a partial
+// validation.
+bool jederAnleger(RuleFrame& frame, const std::vector<long>& indexes) {
+    if (frame.isPartialValidation()) return false;
+    return frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes);
+}
+
+// An Anlage ATV of a use of income that form InvSt 1 declares (a partial
+// distribution, a retention), which every investor must hand in unless
+// the fiscal year ends with the lapse of the special-fund status, or an
+// exit or merger makes the Anlage ATV of a sale take its place.
+struct AusschuettungsAnlage {
+    const char* pfad;
+    const char* angabe;             // the statement of form InvSt 1
+    const char* wert;               // its answer that requires the Anlage ATV
+    const char* ertragsverwendung;  // the use of income of the Anlage ATV
+    const char* id;
+    const char* text;
+};
+
+const AusschuettungsAnlage kAusschuettungsAnlagen[] = {
+    {"/FB/Regel_228", "Teilauss", "1", "5", "10228",
+     "Es muss eine Anlage ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger)."},
+    {"/FB/Regel_237", "Schlussausschuettung", "2", "4", "10237",
+     "Es muss eine Anlage ATV für die Thesaurierung ausgefüllt werden ($#0$. Anleger)."},
+};
+
+void pruefeAusschuettungsAnlage(MainValidatorController& ctrl, const std::vector<long>& indexes,
+                                const AusschuettungsAnlage& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+    if (!jederAnleger(frame, indexes)) return;
+    const Verkaufsangaben verkauf;
+    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussert(verkauf));
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
+    const FieldReference angabe = relativeRef(zeile.angabe, {1, 1, 1});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
     const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
     const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
     const FieldReference ertragsverwendungFilter0 =
         relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList teilaussListe{teilauss};
+    const ReferenceList angabeListe{angabe};
     const ReferenceList wegfallSPIFListe{wegfallSPIF};
     const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
     const ReferenceList verschmelzungListe{verschmelzung};
     const ReferenceList austrittListe{austritt};
     const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere(
-        "Ertragsverwendung", "10228",
-        "Es muss eine Anlage ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "1")) &&
-                   holds(ctrl.allAbsent(s, wegfallSPIFListe)) &&
-                   holds(ctrl.noneInList(s, ertragsverwendungAlleListe, makeValueSet("5"))) &&
-                   ((holds(ctrl.allAbsent(s, verschmelzungListe)) && holds(ctrl.allAbsent(s, austrittListe))) ||
-                    (holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "1")) &&
-                     holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste))));
-        });
+    frame.reportWhere("Ertragsverwendung", zeile.id, zeile.text, [&](const IterationState& s) {
+        return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+               holds(ctrl.allGiven(s, angabeListe)) &&
+               holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, angabe), zeile.wert)) &&
+               holds(ctrl.allAbsent(s, wegfallSPIFListe)) &&
+               holds(ctrl.noneInList(s, ertragsverwendungAlleListe, makeValueSet(zeile.ertragsverwendung))) &&
+               ((holds(ctrl.allAbsent(s, verschmelzungListe)) && holds(ctrl.allAbsent(s, austrittListe))) ||
+                (holds(ctrl.allGiven(s, verschmelzungListe)) &&
+                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "1")) &&
+                 holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste))));
+    });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_237(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Regel_237", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const DataFilter FP_filterCond0(
-        ctrl, alleAnteileVeraeussert(ertragsverwendung, veraeusserteAnteile, anteileVorVeraeusserung));
+// The Anlage ATV of the sale of all the investor's shares that an end of
+// the fiscal year by the lapse of the special-fund status or by a taxable
+// merger requires.
+struct VeraeusserungsAnlage {
+    const char* pfad;
+    const char* angabe;  // the statement of form InvSt 1 ({1, 1})
+    const char* wert;    // its answer that requires the Anlage ATV, nullptr: any
+    const char* id;
+    const char* text;
+};
+
+const VeraeusserungsAnlage kVeraeusserungsAnlagen[] = {
+    {"/FB/Regel_437", "WegfallSPIF", nullptr, "10437",
+     "In Zeile 3 des InvSt 1 wurde erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung "
+     "als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 (gegebenenfalls in "
+     "Verbindung mit § 53 Absatz 3) InvStG endet. In diesem Fall muss daher für jeden Anleger eine Anlage ATV mit der "
+     "Art der Ertragsverwendung Zuflussfiktion aufgrund Veräußerung eingegeben werden, bei der die Anzahl der "
+     "veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der Veräußerung entspricht ($#0$. "
+     "Anleger)."},
+    {"/FB/Regel_438", "Verschmelzung", "2", "10438",
+     "In Zeile 4 wurde erklärt, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds bzw. des "
+     "Altersvorsorgevermögenfonds endet und die Verschmelzung keine steuerneutrale Verschmelzung nach § 54 in "
+     "Verbindung mit § 23 InvStG ist. Bei derartigen Verschmelzungen liegt ein Veräußerungsvorgang vor. In diesem Fall "
+     "muss daher eine Anlage ATV mit der Art der Ertragsverwendung Zuflussfiktion aufgrund Veräußerung abgegeben "
+     "werden, bei der die Anzahl der veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der "
+     "Veräußerung entspricht ($#0$. Anleger)."},
+};
+
+void pruefeVeraeusserungsAnlage(MainValidatorController& ctrl, const std::vector<long>& indexes,
+                                const VeraeusserungsAnlage& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+    if (!jederAnleger(frame, indexes)) return;
+    const Verkaufsangaben verkauf;
+    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussertAngegeben(verkauf));
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
-    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
+    const FieldReference angabe = relativeRef(zeile.angabe, {1, 1});
     const FieldReference ertragsverwendungFilter0 =
         relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList wegfallSPIFListe{wegfallSPIF};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const ReferenceList verschmelzungListe{verschmelzung};
-    const ReferenceList austrittListe{austritt};
+    const ReferenceList angabeListe{angabe};
     const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere(
-        "Ertragsverwendung", "10237",
-        "Es muss eine Anlage ATV für die Thesaurierung ausgefüllt werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "2")) &&
-                   holds(ctrl.allAbsent(s, wegfallSPIFListe)) &&
-                   holds(ctrl.noneInList(s, ertragsverwendungAlleListe, makeValueSet("4"))) &&
-                   ((holds(ctrl.allAbsent(s, verschmelzungListe)) && holds(ctrl.allAbsent(s, austrittListe))) ||
-                    (holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "1")) &&
-                     holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste))));
-        });
+    frame.reportWhere("Ertragsverwendung", zeile.id, zeile.text, [&](const IterationState& s) {
+        return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+               holds(ctrl.allGiven(s, angabeListe)) &&
+               (zeile.wert == nullptr ||
+                holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, angabe), zeile.wert))) &&
+               holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste));
+    });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_228(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeAusschuettungsAnlage(ctrl, indexes, kAusschuettungsAnlagen[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_237(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeAusschuettungsAnlage(ctrl, indexes, kAusschuettungsAnlagen[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_437(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeVeraeusserungsAnlage(ctrl, indexes, kVeraeusserungsAnlagen[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_438(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeVeraeusserungsAnlage(ctrl, indexes, kVeraeusserungsAnlagen[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_314", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -106,7 +152,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl,
     const ReferenceList austrittListe{austritt};
     frame.reportWhere(
         "Datum_fikVG", "10314",
-        "Auf dem Vordruck InvSt 1 wurde in Zeile 3 erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 (gegebenenfalls in Verbindung mit § 53 Absatz 3) InvStG endet. Das dazugehörige Datum der fiktiven Veräußerung im Sinne des § 52 Absatz 2 InvStG fehlt jedoch oder wurde mehrfach angegeben ($#0$. Anleger).",
+        "Auf dem Vordruck InvSt 1 wurde in Zeile 3 erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen "
+        "zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 "
+        "(gegebenenfalls in Verbindung mit § 53 Absatz 3) InvStG endet. Das dazugehörige Datum der fiktiven "
+        "Veräußerung im Sinne des § 52 Absatz 2 InvStG fehlt jedoch oder wurde mehrfach angegeben ($#0$. Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
                    holds(ctrl.allGiven(s, wegfallSPIFListe)) &&
@@ -114,64 +163,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_437(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Regel_437", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList felder1{veraeusserteAnteile, anteileVorVeraeusserung};
-    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussertAngegeben(ertragsverwendung, veraeusserteAnteile,
-                                                                          anteileVorVeraeusserung, felder1));
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList wegfallSPIFListe{wegfallSPIF};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere(
-        "Ertragsverwendung", "10437",
-        "In Zeile 3 des InvSt 1 wurde erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 (gegebenenfalls in Verbindung mit § 53 Absatz 3) InvStG endet. In diesem Fall muss daher für jeden Anleger eine Anlage ATV mit der Art der Ertragsverwendung Zuflussfiktion aufgrund Veräußerung eingegeben werden, bei der die Anzahl der veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der Veräußerung entspricht ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allGiven(s, wegfallSPIFListe)) && holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_438(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Regel_438", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList felder1{veraeusserteAnteile, anteileVorVeraeusserung};
-    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussertAngegeben(ertragsverwendung, veraeusserteAnteile,
-                                                                          anteileVorVeraeusserung, felder1));
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList verschmelzungListe{verschmelzung};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere(
-        "Ertragsverwendung", "10438",
-        "In Zeile 4 wurde erklärt, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds bzw. des Altersvorsorgevermögenfonds endet und die Verschmelzung keine steuerneutrale Verschmelzung nach § 54 in Verbindung mit § 23 InvStG ist. Bei derartigen Verschmelzungen liegt ein Veräußerungsvorgang vor. In diesem Fall muss daher eine Anlage ATV mit der Art der Ertragsverwendung Zuflussfiktion aufgrund Veräußerung abgegeben werden, bei der die Anzahl der veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der Veräußerung entspricht ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "2")) &&
-                   holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_449(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_449(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_449", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
@@ -184,20 +176,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_449(MainValidatorController& ctrl,
     const FieldReference beschluss1Filter0 = relativeRef("Beschluss_1", {1, 1, {1, 25}, 1}, &FP_filterCond0);
     const ReferenceList zwaDatumListe{zwaDatum};
     const ReferenceList beschluss1Filter0Liste{beschluss1Filter0};
-    frame.reportWhere(
-        "ZWA_Datum", "10449",
-        "Das Datum der Zwischenausschüttung in der Anlage ATV muss dem Datum einer Zwischenausschüttung auf dem Vordruck InvSt 1 entsprechen ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allAbsent(s, beschluss1Filter0Liste));
-        });
+    frame.reportWhere("ZWA_Datum", "10449",
+                      "Das Datum der Zwischenausschüttung in der Anlage ATV muss dem Datum einer Zwischenausschüttung "
+                      "auf dem Vordruck InvSt 1 entsprechen ($#0$. Anleger, $#1$. Anlage ATV).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven(s, zwaDatumListe)) &&
+                                 holds(ctrl.allAbsent(s, beschluss1Filter0Liste));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_550(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_550(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_550", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jederAnleger(frame, indexes)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "1")});
     const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
@@ -209,20 +199,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_550(MainValidatorController& ctrl,
     const ReferenceList beschluss1AlleListe{beschluss1Alle};
     const ReferenceList felder1{austritt, eintritt};
     const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere(
-        "Ertragsverwendung", "10550",
-        "Für den Anleger ist für jede im Geschäftsjahr beschlossene Zwischenausschüttung eine entsprechende Anlage ATV abzugeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.anyGiven(s, beschluss1AlleListe)) && holds(ctrl.allAbsent(s, felder1)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.countGiven(s, beschluss1AlleListe), ctrl.countGiven(s, ertragsverwendungFilter0Liste)}));
-        });
+    frame.reportWhere("Ertragsverwendung", "10550",
+                      "Für den Anleger ist für jede im Geschäftsjahr beschlossene Zwischenausschüttung eine "
+                      "entsprechende Anlage ATV abzugeben ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                                 holds(ctrl.anyGiven(s, beschluss1AlleListe)) && holds(ctrl.allAbsent(s, felder1)) &&
+                                 holds(vergleicheZahlen(ctrl, NotEqual,
+                                                        {ctrl.countGiven(s, beschluss1AlleListe),
+                                                         ctrl.countGiven(s, ertragsverwendungFilter0Liste)}));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_678(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_678(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_678", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -230,18 +219,16 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_678(MainValidatorController& ctrl,
     const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
     frame.reportWhere(
         "VGnachGJ", "10678",
-        "Es wurden mehr als eine Anlage ATV für die Veräußerung nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr erklärt ($#0$. Anleger).",
+        "Es wurden mehr als eine Anlage ATV für die Veräußerung nach Ablauf des Geschäftsjahres aber vor der "
+        "Auszahlung der Ausschüttung für das Geschäftsjahr erklärt ($#0$. Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.compareNumbers(Greater, ctrl.countGiven(s, vGnachGJAlleListe), IXORationalNumber("1")));
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_687(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_687(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_687", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jederAnleger(frame, indexes)) return;
     const FieldReference beschluss1 = relativeRef("Beschluss_1", {1, 1, kCur, 1});
     const FieldReference eintrittAussen = relativeRef("Eintritt", {kCur, 1, 1, 1}, nullptr, true);
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
@@ -276,25 +263,26 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_687(MainValidatorController& ctrl,
     const ReferenceList felder1{eintritt, austritt};
     const ReferenceList beschluss1Filter4Liste{beschluss1Filter4};
     const ReferenceList ertragsverwendungFilter5Liste{ertragsverwendungFilter5};
-    frame.reportWhere(
-        "Ertragsverwendung", "10687",
-        "Für den Anleger ist für jede im Geschäftsjahr beschlossene Zwischenausschüttung eine entsprechende Anlage ATV abzugeben, wenn der Anleger bis zur Beschlussfassung eingetreten und erst nach Auszahlung ausgetreten sein sollte ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.anyGiven(s, beschluss1AlleListe)) &&
-                   ((holds(ctrl.allGiven(s, eintrittListe)) && holds(ctrl.allAbsent(s, austrittListe)) &&
-                     holds(vergleicheZahlen(ctrl, NotEqual,
-                                            {ctrl.countGiven(s, beschluss1Filter0Liste),
-                                             ctrl.countGiven(s, ertragsverwendungFilter1Liste)}))) ||
-                    (holds(ctrl.allGiven(s, austrittListe)) && holds(ctrl.allAbsent(s, eintrittListe)) &&
-                     holds(vergleicheZahlen(ctrl, NotEqual,
-                                            {ctrl.countGiven(s, beschluss1Filter2Liste),
-                                             ctrl.countGiven(s, ertragsverwendungFilter3Liste)}))) ||
-                    (holds(ctrl.allGiven(s, felder1)) &&
-                     holds(vergleicheZahlen(ctrl, NotEqual,
-                                            {ctrl.countGiven(s, beschluss1Filter4Liste),
-                                             ctrl.countGiven(s, ertragsverwendungFilter5Liste)}))));
-        });
+    frame.reportWhere("Ertragsverwendung", "10687",
+                      "Für den Anleger ist für jede im Geschäftsjahr beschlossene Zwischenausschüttung eine "
+                      "entsprechende Anlage ATV abzugeben, wenn der Anleger bis zur Beschlussfassung eingetreten und "
+                      "erst nach Auszahlung ausgetreten sein sollte ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                                 holds(ctrl.anyGiven(s, beschluss1AlleListe)) &&
+                                 ((holds(ctrl.allGiven(s, eintrittListe)) && holds(ctrl.allAbsent(s, austrittListe)) &&
+                                   holds(vergleicheZahlen(ctrl, NotEqual,
+                                                          {ctrl.countGiven(s, beschluss1Filter0Liste),
+                                                           ctrl.countGiven(s, ertragsverwendungFilter1Liste)}))) ||
+                                  (holds(ctrl.allGiven(s, austrittListe)) && holds(ctrl.allAbsent(s, eintrittListe)) &&
+                                   holds(vergleicheZahlen(ctrl, NotEqual,
+                                                          {ctrl.countGiven(s, beschluss1Filter2Liste),
+                                                           ctrl.countGiven(s, ertragsverwendungFilter3Liste)}))) ||
+                                  (holds(ctrl.allGiven(s, felder1)) &&
+                                   holds(vergleicheZahlen(ctrl, NotEqual,
+                                                          {ctrl.countGiven(s, beschluss1Filter4Liste),
+                                                           ctrl.countGiven(s, ertragsverwendungFilter5Liste)}))));
+                      });
 }
 
 }  // namespace tazu_invstg51feststellung_4
