@@ -23,8 +23,7 @@ struct AnlegerMerkmal {
 // investor. The row filter admits the other investors' rows with the same
 // text, so the filtered reference is given exactly where a twin exists.
 void pruefeEindeutigesMerkmal(MainValidatorController& ctrl, const std::vector<long>& indexes,
-                              const AnlegerMerkmal& merkmal)
-{
+                              const AnlegerMerkmal& merkmal) {
     RuleFrame frame(ctrl, merkmal.regelPfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
@@ -42,10 +41,25 @@ void pruefeEindeutigesMerkmal(MainValidatorController& ctrl, const std::vector<l
     });
 }
 
+// The rows of the identifying fields, in the order of the bodies below.
+const AnlegerMerkmal kMerkmale[] = {
+    {"/FB/Regel_418", "Steuernummer_0", "10418",
+     "Bei zwei oder mehr Anlegern wurde dieselbe Steuernummer angeben ($#0$. Anleger)."},
+    {"/FB/Regel_419", "W_IdNr", "10419",
+     "Die Wirtschafts-Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger)."},
+    {"/FB/Regel_420", "ISIN_0", "10420", "Die ISIN des Anlegers muss eindeutig sein ($#0$. Anleger)."},
+    {"/FB/Regel_422", "IdNr", "10422", "Die Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger)."},
+    {"/FB/Regel_423", "AuslId", "10423",
+     "Das ausländische eindeutige Identifikationsmerkmal des Anlegers muss eindeutig sein ($#0$. Anleger)."},
+    {"/FB/Regel_424", "SteuernummerAlt", "10424",
+     "Die bisherige Steuernummer des Anlegers muss eindeutig sein ($#0$. Anleger)."},
+    {"/FB/Regel_693", "Namenszeile1", "10693",
+     "Bei zwei oder mehr Anlegern wurde derselbe Name angeben ($#0$. Anleger)."},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_203", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -54,18 +68,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl,
     const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
     const ReferenceList feststP33Abs2u4GruppeListe{feststP33Abs2u4Gruppe};
     const ReferenceList immoTOListe{immoTO};
-    frame.reportWhere(
-        "ImmoErtraegevonZSIFanAnlegerdesDSIF", "10203",
-        "Es wurde erklärt, dass die Immobilien-Transparenzoption ausgeübt wurde. Die Angabe zu der diesbezüglichen Feststellung fehlt jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allAbsent2(s, feststP33Abs2u4GruppeListe)) && holds(ctrl.allGiven(s, immoTOListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
-        });
+    frame.reportWhere("ImmoErtraegevonZSIFanAnlegerdesDSIF", "10203",
+                      "Es wurde erklärt, dass die Immobilien-Transparenzoption ausgeübt wurde. Die Angabe zu der "
+                      "diesbezüglichen Feststellung fehlt jedoch ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                                 holds(ctrl.allAbsent2(s, feststP33Abs2u4GruppeListe)) &&
+                                 holds(ctrl.allGiven(s, immoTOListe)) &&
+                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_210(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_210(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_210", kHinweisRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -84,7 +98,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_210(MainValidatorController& ctrl,
     const ReferenceList bsGruppeAlleListe{bsGruppeAlle};
     frame.reportWhere(
         "Abkommensgewinn_Teilwert", "10210",
-        "Es wurde erklärt, dass der Fonds-Aktiengewinn, der Fonds-Abkommensgewinn und/oder der Fonds-Teilfreistellungsgewinn ermittelt und bekannt gemacht wurde, jedoch wurden keine Angaben für den Teilwertansatz nach § 49 Absatz 1 Satz 2 InvStG in den Zeilen 80 bis 85 der Anlage FB eingetragen ($#0$. Anleger).",
+        "Es wurde erklärt, dass der Fonds-Aktiengewinn, der Fonds-Abkommensgewinn und/oder der "
+        "Fonds-Teilfreistellungsgewinn ermittelt und bekannt gemacht wurde, jedoch wurden keine Angaben für den "
+        "Teilwertansatz nach § 49 Absatz 1 Satz 2 InvStG in den Zeilen 80 bis 85 der Anlage FB eingetragen ($#0$. "
+        "Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
                    holds(ctrl.anyGiven(s, felder1)) &&
@@ -101,57 +118,32 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_210(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_418(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{
-        "/FB/Regel_418", "Steuernummer_0", "10418",
-        "Bei zwei oder mehr Anlegern wurde dieselbe Steuernummer angeben ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_418(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_419(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{
-        "/FB/Regel_419", "W_IdNr", "10419",
-        "Die Wirtschafts-Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_419(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_420(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{"/FB/Regel_420", "ISIN_0", "10420",
-                                         "Die ISIN des Anlegers muss eindeutig sein ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_420(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_422(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{"/FB/Regel_422", "IdNr", "10422",
-                                         "Die Identifikationsnummer des Anlegers muss eindeutig sein ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_422(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_423(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{
-        "/FB/Regel_423", "AuslId", "10423",
-        "Das ausländische eindeutige Identifikationsmerkmal des Anlegers muss eindeutig sein ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_423(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_424(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{
-        "/FB/Regel_424", "SteuernummerAlt", "10424",
-        "Die bisherige Steuernummer des Anlegers muss eindeutig sein ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_424(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_693(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    static const AnlegerMerkmal kMerkmal{"/FB/Regel_693", "Namenszeile1", "10693",
-                                         "Bei zwei oder mehr Anlegern wurde derselbe Name angeben ($#0$. Anleger)."};
-    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmal);
+void R_tazu_invstg51feststellung_4::mvk_Regel_693(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[6]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
