@@ -1,7 +1,6 @@
 #include "rules/hauptformular/Beteiligungsregel.h"
 
-#include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
-#include "ruleruntime/formats/IndexHilfen.h"
+#include "rules/hauptformular/Eindeutigkeit.h"
 
 namespace tazu_invstg51feststellung_4::hauptformular {
 
@@ -33,16 +32,7 @@ void pruefeBeteiligung(MainValidatorController& ctrl, const std::vector<long>& i
         case Beteiligungsfrage::Eindeutig: {
             const ReferenceList gruppeListe{absoluteRef(zeile.gruppe, {1, 1, 1})};
             const ReferenceList feldListe{relativeRef(zeile.felder[0], {1, 1, 1, kCur, 1})};
-            const std::vector<long> schluesselEbenen{4};
-            const int festeEbene = frame.getSpace().getWildcardLayer();
-            RepetitionNotUniqueErrorCache duplikate;
-            frame.setBeforeChain([&](const IterationState& s) {
-                if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 4)) duplikate.clear();
-            });
-            frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
-                return holds(ctrl.allGiven2(s, gruppeListe)) && holds(ctrl.anyGiven(s, feldListe)) &&
-                       holds(ctrl.isRepetitionNotUnique(s, feldListe, schluesselEbenen, duplikate, festeEbene));
-            });
+            meldeWiederholteWerte(frame, &gruppeListe, true, feldListe, 4, zeile.feld, zeile.id, zeile.text);
             break;
         }
     }
