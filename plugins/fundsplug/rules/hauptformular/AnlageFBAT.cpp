@@ -1,14 +1,156 @@
 // The AT part of Anlage FB: each Anlage ATV's use of income, its dates
 // and share counts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_148(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+namespace {
+
+// The rows of this file's rules that test single statements, in the order of
+// the catalog.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/AT/Allgemeines/Regel_224",
+     kFehlerRegel,
+     Raum::anlagen,
+     "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
+     "10224",
+     "Die Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und die Anzahl der Anteile des "
+     "Anlegers zum Zuflusszeitpunkt in Zeile 105 müssen angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::einerFehlt,
+       Lage::anlage,
+       {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"1", "3", "4", "5"}}}},
+    {"/FB/AT/Allgemeines/Regel_225",
+     kFehlerRegel,
+     Raum::anlagen,
+     "ZWA_Datum",
+     "10225",
+     "Das Datum der Zwischenausschüttung darf nur angegeben werden, wenn als Ertragsverwendung auf der entsprechenden "
+     "Anlage ATV die Zwischenausschüttung erklärt wurde ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, Lage::anlage, {"ZWA_Datum"}},
+      {Test::istNicht, Lage::anlage, {"Ertragsverwendung"}, {"1"}}}},
+    {"/FB/AT/Allgemeines/Regel_240",
+     kFehlerRegel,
+     Raum::anlagen,
+     "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
+     "10240",
+     "Eine Angabe der Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und der Anzahl der Anteile "
+     "des Anlegers zum Zuflusszeitpunkt in Zeile 105 ist bei einer Veräußerung von Spezial-Investmentanteilen im "
+     "Geschäftsjahr nicht zulässig ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"2"}},
+      {Test::fehlt, Lage::anlage, {"VGnachGJ"}},
+      {Test::einerGegeben,
+       Lage::anlage,
+       {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt"}}}},
+    {"/FB/AT/Allgemeines/Regel_241",
+     kFehlerRegel,
+     Raum::anlagen,
+     "Ertragsverwendung",
+     "10241",
+     "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr "
+     "befüllt, aber in Zeile 25 des Vordrucks InvSt 1 wurde erklärt, dass kein Anleger im Geschäftsjahr "
+     "Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"2"}},
+      {Test::fehlt, Lage::anlage, {"VGnachGJ"}},
+      {Test::ist, Lage::formular, {"Rueckgabe"}, {"2"}},
+      {Test::fehlt, Lage::formularKopf, {"WegfallSPIF"}},
+      {Test::fehlt, Lage::formularKopf, {"Verschmelzung"}}}},
+    {"/FB/AT/Allgemeines/Regel_242",
+     kFehlerRegel,
+     Raum::anlagen,
+     "Ertragsverwendung",
+     "10242",
+     "Es wurde für den Anleger eine Anlage ATV für eine Thesaurierung befüllt, aber in Zeile 18 des Vordrucks InvSt 1 "
+     "wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten nach Ablauf des Geschäftsjahres eine "
+     "Ausschüttung beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"4"}},
+      {Test::ist, Lage::formular, {"Schlussausschuettung"}, {"1"}}}},
+    {"/FB/AT/Allgemeines/Regel_243",
+     kFehlerRegel,
+     Raum::anlagen,
+     "Ertragsverwendung",
+     "10243",
+     "Es wurde für den Anleger eine Anlage ATV für eine Schlussausschüttung oder eine Teilausschüttung befüllt, aber "
+     "in Zeile 18 des Vordrucks InvSt 1 wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten nach "
+     "Ablauf des Geschäftsjahres keine Ausschüttung beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage "
+     "ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"3", "5"}},
+      {Test::ist, Lage::formular, {"Schlussausschuettung"}, {"2"}}}},
+    {"/FB/AT/Allgemeines/Regel_244",
+     kFehlerRegel,
+     Raum::anlagen,
+     "Ertragsverwendung",
+     "10244",
+     "Es wurde für den Anleger eine Anlage ATV für eine Teilausschüttung befüllt, aber in Zeile 21 des Vordrucks InvSt "
+     "1 wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine Teilausschüttung handelt "
+     "($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"5"}},
+      {Test::ist, Lage::formular, {"Teilauss"}, {"2"}}}},
+    {"/FB/AT/Allgemeines/Regel_245",
+     kFehlerRegel,
+     Raum::anlagen,
+     "Ertragsverwendung",
+     "10245",
+     "Es wurde für den Anleger eine Anlage ATV für eine Zwischenausschüttung befüllt, aber im Vordruck InvSt 1 wurde "
+     "keine im Geschäftsjahr beschlossene Zwischenausschüttung erklärt ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"1"}},
+      {Test::fehlt, Lage::zwischenausschuettungen, {"/InvSt1/Ertragsverw/Zwischen"}}}},
+    {"/FB/AT/Allgemeines/Regel_250",
+     kFehlerRegel,
+     Raum::anlagen,
+     "VGnachGJ",
+     "10250",
+     "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen nach Ablauf des "
+     "Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr befüllt, aber in Zeile 26 des "
+     "Vordrucks InvSt 1 wurde erklärt, dass keine solche Veräußerung erfolgt ist ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::ist, Lage::anlage, {"VGnachGJ"}, {"1"}},
+      {Test::ist, Lage::formular, {"Rueckgabe_nachGJ"}, {"2"}}}},
+    {"/FB/AT/Allgemeines/Regel_251",
+     kFehlerRegel,
+     Raum::anlagen,
+     "VGnachGJ",
+     "10251",
+     "Es wurde erklärt, dass nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das "
+     "Geschäftsjahr von dem Anleger Spezial-Investmentanteile veräußert wurden. Angaben zur Anzahl der veräußerten "
+     "Anteile, zum Zurechnungszeitpunkt, zum Zuflusszeitpunkt, zur Anzahl der Anteile des Anlegers zum "
+     "Zurechnungszeitpunkt und/oder zur Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt fehlen jedoch ($#0$. "
+     "Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, Lage::anlage, {"VGnachGJ"}},
+      {Test::einerFehlt,
+       Lage::anlage,
+       {"VGnachGJ_Anteile", "Zurechnungszeitpunkt", "Zuflusszeitpunkt",
+        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}}}},
+    {"/FB/AT/Allgemeines/Regel_252",
+     kFehlerRegel,
+     Raum::anlagen,
+     "VGnachGJ_Anteile",
+     "10252",
+     "Es wurde die Anzahl der veräußerten Anteile angegegeben, jedoch wurde nicht erklärt, dass der Anleger nach "
+     "Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr "
+     "Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, Lage::anlage, {"VGnachGJ_Anteile"}},
+      {Test::fehlt, Lage::anlage, {"VGnachGJ"}}}},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_148(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/AT/Regel_148", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
              .restrictTo(indexes))
@@ -17,67 +159,16 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_148(MainValidatorController& ctrl,
     const FieldReference eintragungGruppeAlle = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, {1, 180}});
     const ReferenceList atGruppeListe{atGruppe};
     const ReferenceList eintragungGruppeAlleListe{eintragungGruppeAlle};
-    frame.reportWhere(
-        "Ertragsverwendung", "10148",
-        "Es müssen Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften gemacht werden ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, atGruppeListe)) && holds(ctrl.allAbsent2(s, eintragungGruppeAlleListe));
-        });
+    frame.reportWhere("Ertragsverwendung", "10148",
+                      "Es müssen Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften gemacht werden "
+                      "($#0$. Anleger, $#1$. Anlage ATV).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven2(s, atGruppeListe)) &&
+                                 holds(ctrl.allAbsent2(s, eintragungGruppeAlleListe));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_224(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_224", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunkt =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunkt =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList felder1{anteileAnlegerErtragsverwendungZuflusszeitpunkt,
-                                anteileAnlegerErtragsverwendungZurechnungszeitpunkt};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    frame.reportWhere(
-        "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "10224",
-        "Die Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und die Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt in Zeile 105 müssen angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) && holds(ctrl.anyAbsent(s, felder1)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   (holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "1")) ||
-                    holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "3")) ||
-                    holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "4")) ||
-                    holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "5")));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_225(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_225", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList zwaDatumListe{zwaDatum};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    frame.reportWhere(
-        "ZWA_Datum", "10225",
-        "Das Datum der Zwischenausschüttung darf nur angegeben werden, wenn als Ertragsverwendung auf der entsprechenden Anlage ATV die Zwischenausschüttung erklärt wurde ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) && holds(ctrl.allGiven(s, zwaDatumListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, ertragsverwendung), "1"));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_230(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_230(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_230", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
              .restrictTo(indexes))
@@ -96,7 +187,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_230(MainValidatorController& ctrl,
     const ReferenceList vGnachGJListe{vGnachGJ};
     frame.reportWhere(
         "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "10230",
-        "Die Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und die Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt in Zeile 105 müssen im Fall einer Thesaurierung oder einer Veräußerung nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr gleich groß sein ($#0$. Anleger, $#1$. Anlage ATV).",
+        "Die Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und die Anzahl der Anteile des "
+        "Anlegers zum Zuflusszeitpunkt in Zeile 105 müssen im Fall einer Thesaurierung oder einer Veräußerung nach "
+        "Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr gleich groß sein "
+        "($#0$. Anleger, $#1$. Anlage ATV).",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) && holds(ctrl.allGiven(s, felder1)) &&
                    holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
@@ -109,233 +203,48 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_230(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_240(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_240", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference vGnachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunkt =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunkt =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList vGnachGJListe{vGnachGJ};
-    const ReferenceList felder1{anteileAnlegerErtragsverwendungZuflusszeitpunkt,
-                                anteileAnlegerErtragsverwendungZurechnungszeitpunkt};
-    frame.reportWhere(
-        "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "10240",
-        "Eine Angabe der Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und der Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt in Zeile 105 ist bei einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr nicht zulässig ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "2")) &&
-                   holds(ctrl.allAbsent(s, vGnachGJListe)) && holds(ctrl.anyGiven(s, felder1));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_224(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_241(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_241", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference vGnachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const FieldReference rueckgabe = relativeRef("Rueckgabe", {1, 1, 1});
-    const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
-    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList vGnachGJListe{vGnachGJ};
-    const ReferenceList rueckgabeListe{rueckgabe};
-    const ReferenceList wegfallSPIFListe{wegfallSPIF};
-    const ReferenceList verschmelzungListe{verschmelzung};
-    frame.reportWhere(
-        "Ertragsverwendung", "10241",
-        "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr befüllt, aber in Zeile 25 des Vordrucks InvSt 1 wurde erklärt, dass kein Anleger im Geschäftsjahr Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "2")) &&
-                   holds(ctrl.allAbsent(s, vGnachGJListe)) && holds(ctrl.allGiven(s, rueckgabeListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, rueckgabe), "2")) &&
-                   holds(ctrl.allAbsent(s, wegfallSPIFListe)) && holds(ctrl.allAbsent(s, verschmelzungListe));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_225(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_242(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_242", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    frame.reportWhere(
-        "Ertragsverwendung", "10242",
-        "Es wurde für den Anleger eine Anlage ATV für eine Thesaurierung befüllt, aber in Zeile 18 des Vordrucks InvSt 1 wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten nach Ablauf des Geschäftsjahres eine Ausschüttung beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "4")) &&
-                   holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1"));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_240(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_243(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_243", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    frame.reportWhere(
-        "Ertragsverwendung", "10243",
-        "Es wurde für den Anleger eine Anlage ATV für eine Schlussausschüttung oder eine Teilausschüttung befüllt, aber in Zeile 18 des Vordrucks InvSt 1 wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten nach Ablauf des Geschäftsjahres keine Ausschüttung beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   (holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "3")) ||
-                    holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "5"))) &&
-                   holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "2"));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_241(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_244(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_244", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList teilaussListe{teilauss};
-    frame.reportWhere(
-        "Ertragsverwendung", "10244",
-        "Es wurde für den Anleger eine Anlage ATV für eine Teilausschüttung befüllt, aber in Zeile 21 des Vordrucks InvSt 1 wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine Teilausschüttung handelt ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "5")) &&
-                   holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "2"));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_242(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_245(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_245", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference zwischenGruppeAlle = absoluteRef("/InvSt1/Ertragsverw/Zwischen", {1, 1, {1, 25}});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList zwischenGruppeAlleListe{zwischenGruppeAlle};
-    frame.reportWhere(
-        "Ertragsverwendung", "10245",
-        "Es wurde für den Anleger eine Anlage ATV für eine Zwischenausschüttung befüllt, aber im Vordruck InvSt 1 wurde keine im Geschäftsjahr beschlossene Zwischenausschüttung erklärt ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) &&
-                   holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "1")) &&
-                   holds(ctrl.allAbsent2(s, zwischenGruppeAlleListe));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_243(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_250(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_250", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference vGnachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const FieldReference rueckgabeNachGJ = relativeRef("Rueckgabe_nachGJ", {1, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList vGnachGJListe{vGnachGJ};
-    const ReferenceList rueckgabeNachGJListe{rueckgabeNachGJ};
-    frame.reportWhere(
-        "VGnachGJ", "10250",
-        "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr befüllt, aber in Zeile 26 des Vordrucks InvSt 1 wurde erklärt, dass keine solche Veräußerung erfolgt ist ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) && holds(ctrl.allGiven(s, vGnachGJListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, vGnachGJ), "1")) &&
-                   holds(ctrl.allGiven(s, rueckgabeNachGJListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, rueckgabeNachGJ), "2"));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_244(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_251(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_251", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference vGnachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const FieldReference vGnachGJAnteile = relativeRef("VGnachGJ_Anteile", {kCur, kCur, 1, 1});
-    const FieldReference zurechnungszeitpunkt = relativeRef("Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
-    const FieldReference zuflusszeitpunkt = relativeRef("Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZurechnungszeitpunkt =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
-    const FieldReference anteileAnlegerErtragsverwendungZuflusszeitpunkt =
-        relativeRef("AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", {kCur, kCur, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList vGnachGJListe{vGnachGJ};
-    const ReferenceList felder1{vGnachGJAnteile, zurechnungszeitpunkt, zuflusszeitpunkt,
-                                anteileAnlegerErtragsverwendungZurechnungszeitpunkt,
-                                anteileAnlegerErtragsverwendungZuflusszeitpunkt};
-    frame.reportWhere(
-        "VGnachGJ", "10251",
-        "Es wurde erklärt, dass nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr von dem Anleger Spezial-Investmentanteile veräußert wurden. Angaben zur Anzahl der veräußerten Anteile, zum Zurechnungszeitpunkt, zum Zuflusszeitpunkt, zur Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt und/oder zur Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt fehlen jedoch ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) && holds(ctrl.allGiven(s, vGnachGJListe)) &&
-                   holds(ctrl.anyAbsent(s, felder1));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_245(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_252(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_252", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference allgemeinesGruppe = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference vGnachGJAnteile = relativeRef("VGnachGJ_Anteile", {kCur, kCur, 1, 1});
-    const FieldReference vGnachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList allgemeinesGruppeListe{allgemeinesGruppe};
-    const ReferenceList vGnachGJAnteileListe{vGnachGJAnteile};
-    const ReferenceList vGnachGJListe{vGnachGJ};
-    frame.reportWhere(
-        "VGnachGJ_Anteile", "10252",
-        "Es wurde die Anzahl der veräußerten Anteile angegegeben, jedoch wurde nicht erklärt, dass der Anleger nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinesGruppeListe)) && holds(ctrl.allGiven(s, vGnachGJAnteileListe)) &&
-                   holds(ctrl.allAbsent(s, vGnachGJListe));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_250(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_251(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[9]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_252(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[10]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
