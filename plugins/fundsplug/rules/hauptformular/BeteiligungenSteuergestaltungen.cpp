@@ -1,10 +1,9 @@
 // Participations in partnerships and funds, cross-border tax arrangements,
 // the supplementary information and the tax adviser on form InvSt 1.
-#include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
-#include "ruleruntime/formats/IndexHilfen.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Beteiligungsregel.h"
-#include "rules/hauptformular/Vergleiche.h"
+#include "rules/hauptformular/Eindeutigkeit.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -77,192 +76,149 @@ const Beteiligungsregel kBeteiligungen[] = {
      "Der Name der Beteiligung an dem Spezial-Investmentfonds oder dem Altersvorsorgevermögenfonds ist anzugeben."},
 };
 
+// The rows of the rules on the tax arrangements, the supplementary information and the tax
+// adviser that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_57",
+     kFehlerRegel,
+     Raum::steuergestaltungen,
+     "RegNr",
+     "10057",
+     "Die Registriernummer und die Offenlegungsnummer sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
+     {{Test::teilweise, Lage::wiederholung, {"RegNr", "Offenlegungsnummer"}}}},
+    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_58",
+     kFehlerRegel,
+     Raum::steuergestaltungen,
+     "NochNichtVorliegen",
+     "10058",
+     "Die Angabe, dass noch keine Registriernummer und Offenlegungsnummer vorliegen, und die Bezeichnung der "
+     "Steuergestaltung sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
+     {{Test::teilweise, Lage::wiederholung, {"NochNichtVorliegen", "Beschreibung"}}}},
+    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_59",
+     kFehlerRegel,
+     Raum::steuergestaltungen,
+     "NochNichtVorliegen",
+     "10059",
+     "Wenn eine Registriernummer und/oder Offenlegungsnummer angegeben wurde, darf nicht die Aussage getroffen werden, "
+     "dass noch keine dieser Nummer vorliegt ($#2$. Steuergestaltung).",
+     {{Test::einerGegeben, Lage::wiederholung, {"RegNr", "Offenlegungsnummer"}},
+      {Test::gegeben, Lage::wiederholung, {"NochNichtVorliegen"}}}},
+    {"/InvSt1/Qualifiz/Regel_60",
+     kHinweisRegel,
+     Raum::formular,
+     "ErgaenzendeAngaben",
+     "10060",
+     "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, "
+     "wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt "
+     "werden sollen.",
+     {{Test::gegeben, Lage::formular, {"ErgaenzendeAngaben", "ErgaenzendeAngabenText"}}}},
+    {"/InvSt1/Schluss/Steuerberater/Regel_61",
+     kFehlerRegel,
+     Raum::steuerberater,
+     "StB_Namenzeile1",
+     "10061",
+     "Der Name des steuerlichen Beraters sowie dessen Straße, Hausnummer, PLZ und Ort sind stets gemeinsam anzugeben.",
+     {{Test::gegeben, Lage::schlussGruppe, {"/InvSt1/Schluss/Steuerberater"}},
+      {Test::einerFehlt, Lage::schluss, {"StB_Namenzeile1", "Strasse_1", "PLZOrt"}}}},
+    {"/InvSt1/Qualifiz/Regel_672",
+     kFehlerRegel,
+     Raum::formular,
+     "ErgaenzendeAngaben",
+     "10672",
+     "Die Angabe, dass über die Angaben in der Feststellungserklärung hinaus weitere oder abweichende Angaben oder "
+     "Sachverhalte zu berücksichtigen sind, und die ergänzenden Angaben zur Feststellungserklärung sind stets "
+     "gemeinsam anzugeben.",
+     {{Test::teilweise, Lage::formular, {"ErgaenzendeAngaben", "ErgaenzendeAngabenText"}}}},
+};
+
+// A number of a cross-border tax arrangement that no two arrangements may
+// share.
+struct Steuergestaltungsnummer {
+    const char* pfad;
+    const char* feld;
+    const char* id;
+    const char* text;
+};
+
+const Steuergestaltungsnummer kSteuergestaltungsnummern[] = {
+    {"/InvSt1/GrenzueberschrSteuergestaltung/Regel_703", "Offenlegungsnummer", "10703",
+     "Bei zwei oder mehr grenzüberschreitenden Steuergestaltungen wurde dieselbe Offenlegungsnummer angeben ($#2$. "
+     "Steuergestaltung)."},
+    {"/InvSt1/GrenzueberschrSteuergestaltung/Regel_704", "RegNr", "10704",
+     "Bei zwei oder mehr grenzüberschreitenden Steuergestaltungen wurde dieselbe Registriernummer angeben ($#2$. "
+     "Steuergestaltung)."},
+};
+
+void pruefeSteuergestaltungsnummer(MainValidatorController& ctrl, const std::vector<long>& indexes,
+                                   const Steuergestaltungsnummer& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
+        return;
+    const ReferenceList gruppeListe{absoluteRef("/InvSt1/GrenzueberschrSteuergestaltung", {1, 1})};
+    const ReferenceList feldListe{relativeRef(zeile.feld, {1, 1, kCur, 1})};
+    meldeWiederholteWerte(frame, &gruppeListe, true, feldListe, 3, zeile.feld, zeile.id, zeile.text);
+}
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_55(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_55(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_55a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_55a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_56(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_56(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_56a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_56a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_56b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_56b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_57(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_57", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference regNr = relativeRef("RegNr", {1, 1, kCur, 1});
-    const FieldReference offenlegungsnummer = relativeRef("Offenlegungsnummer", {1, 1, kCur, 1});
-    const ReferenceList felder1{regNr, offenlegungsnummer};
-    frame.reportWhere(
-        "RegNr", "10057",
-        "Die Registriernummer und die Offenlegungsnummer sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_58(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_58", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference nochNichtVorliegen = relativeRef("NochNichtVorliegen", {1, 1, kCur, 1});
-    const FieldReference beschreibung = relativeRef("Beschreibung", {1, 1, kCur, 1});
-    const ReferenceList felder1{nochNichtVorliegen, beschreibung};
-    frame.reportWhere(
-        "NochNichtVorliegen", "10058",
-        "Die Angabe, dass noch keine Registriernummer und Offenlegungsnummer vorliegen, und die Bezeichnung der Steuergestaltung sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_59(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_59", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference regNr = relativeRef("RegNr", {1, 1, kCur, 1});
-    const FieldReference offenlegungsnummer = relativeRef("Offenlegungsnummer", {1, 1, kCur, 1});
-    const FieldReference nochNichtVorliegen = relativeRef("NochNichtVorliegen", {1, 1, kCur, 1});
-    const ReferenceList felder1{regNr, offenlegungsnummer};
-    const ReferenceList nochNichtVorliegenListe{nochNichtVorliegen};
-    frame.reportWhere(
-        "NochNichtVorliegen", "10059",
-        "Wenn eine Registriernummer und/oder Offenlegungsnummer angegeben wurde, darf nicht die Aussage getroffen werden, dass noch keine dieser Nummer vorliegt ($#2$. Steuergestaltung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.anyGiven(s, felder1)) && holds(ctrl.allGiven(s, nochNichtVorliegenListe));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_60(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Qualifiz/Regel_60", kHinweisRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ergaenzendeAngaben = relativeRef("ErgaenzendeAngaben", {1, 1, 1});
-    const FieldReference ergaenzendeAngabenText = relativeRef("ErgaenzendeAngabenText", {1, 1, 1});
-    const ReferenceList felder1{ergaenzendeAngaben, ergaenzendeAngabenText};
-    frame.reportWhere(
-        "ErgaenzendeAngaben", "10060",
-        "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt werden sollen.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_61(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Schluss/Steuerberater/Regel_61", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, 1, 1});
-    const FieldReference steuerberaterGruppe = absoluteRef("/InvSt1/Schluss/Steuerberater", {1, 1, 1});
-    const FieldReference stBNamenzeile1 = relativeRef("StB_Namenzeile1", {1, 1, 1, 1});
-    const FieldReference strasse1 = relativeRef("Strasse_1", {1, 1, 1, 1});
-    const FieldReference plzOrt = relativeRef("PLZOrt", {1, 1, 1, 1});
-    const ReferenceList steuerberaterGruppeListe{steuerberaterGruppe};
-    const ReferenceList felder1{stBNamenzeile1, strasse1, plzOrt};
-    frame.reportWhere(
-        "StB_Namenzeile1", "10061",
-        "Der Name des steuerlichen Beraters sowie dessen Straße, Hausnummer, PLZ und Ort sind stets gemeinsam anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, steuerberaterGruppeListe)) && holds(ctrl.anyAbsent(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_672(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Qualifiz/Regel_672", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference ergaenzendeAngaben = relativeRef("ErgaenzendeAngaben", {1, 1, 1});
-    const FieldReference ergaenzendeAngabenText = relativeRef("ErgaenzendeAngabenText", {1, 1, 1});
-    const ReferenceList felder1{ergaenzendeAngaben, ergaenzendeAngabenText};
-    frame.reportWhere(
-        "ErgaenzendeAngaben", "10672",
-        "Die Angabe, dass über die Angaben in der Feststellungserklärung hinaus weitere oder abweichende Angaben oder Sachverhalte zu berücksichtigen sind, und die ergänzenden Angaben zur Feststellungserklärung sind stets gemeinsam anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_701(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_701(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_702(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_702(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBeteiligung(ctrl, indexes, kBeteiligungen[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_703(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/Regel_703", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference grenzueberschrSteuergestaltungGruppe =
-        absoluteRef("/InvSt1/GrenzueberschrSteuergestaltung", {1, 1});
-    const FieldReference offenlegungsnummer = relativeRef("Offenlegungsnummer", {1, 1, kCur, 1});
-    const ReferenceList grenzueberschrSteuergestaltungGruppeListe{grenzueberschrSteuergestaltungGruppe};
-    const ReferenceList offenlegungsnummerListe{offenlegungsnummer};
-    const std::vector<long> schluesselEbenen{3};
-    const int festeEbene = frame.getSpace().getWildcardLayer();
-    RepetitionNotUniqueErrorCache duplikate;
-    frame.setBeforeChain([&](const IterationState& s) {
-        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 3)) duplikate.clear();
-    });
-    frame.reportWhere(
-        "Offenlegungsnummer", "10703",
-        "Bei zwei oder mehr grenzüberschreitenden Steuergestaltungen wurde dieselbe Offenlegungsnummer angeben ($#2$. Steuergestaltung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, grenzueberschrSteuergestaltungGruppeListe)) &&
-                   holds(ctrl.anyGiven(s, offenlegungsnummerListe)) &&
-                   holds(
-                       ctrl.isRepetitionNotUnique(s, offenlegungsnummerListe, schluesselEbenen, duplikate, festeEbene));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_57(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_704(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/GrenzueberschrSteuergestaltung/Regel_704", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, frame.cappedCount(2, 99), 1}).restrictTo(indexes))
-        return;
-    const FieldReference grenzueberschrSteuergestaltungGruppe =
-        absoluteRef("/InvSt1/GrenzueberschrSteuergestaltung", {1, 1});
-    const FieldReference regNr = relativeRef("RegNr", {1, 1, kCur, 1});
-    const ReferenceList grenzueberschrSteuergestaltungGruppeListe{grenzueberschrSteuergestaltungGruppe};
-    const ReferenceList regNrListe{regNr};
-    const std::vector<long> schluesselEbenen{3};
-    const int festeEbene = frame.getSpace().getWildcardLayer();
-    RepetitionNotUniqueErrorCache duplikate;
-    frame.setBeforeChain([&](const IterationState& s) {
-        if (equalIndicesFrom(s.getIndexes(), frame.getSpace().getLower(), 3)) duplikate.clear();
-    });
-    frame.reportWhere(
-        "RegNr", "10704",
-        "Bei zwei oder mehr grenzüberschreitenden Steuergestaltungen wurde dieselbe Registriernummer angeben ($#2$. Steuergestaltung).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, grenzueberschrSteuergestaltungGruppeListe)) &&
-                   holds(ctrl.anyGiven(s, regNrListe)) &&
-                   holds(ctrl.isRepetitionNotUnique(s, regNrListe, schluesselEbenen, duplikate, festeEbene));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_58(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_59(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_60(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_61(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_672(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_703(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeSteuergestaltungsnummer(ctrl, indexes, kSteuergestaltungsnummern[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_704(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeSteuergestaltungsnummer(ctrl, indexes, kSteuergestaltungsnummern[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
