@@ -1,6 +1,7 @@
 // The general statements of form InvSt 1: names, the legal representative
 // and the options and determinations every declaration states.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -43,101 +44,75 @@ const Pflichtangabe kAllgemeines[] = {
      "Es muss eine Aussage zur Abgabe einer Gewerbesteuererklärung getroffen werden.", nullptr, nullptr},
 };
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/InvSt1/Allgemeines/Regel_8",
+     kHinweisRegel,
+     Raum::formular,
+     "ISIN_1",
+     "10008",
+     "Die ISIN wurde nicht angegeben. Wenn der Spezial-Investmentfonds / der Altersvorsorgevermögenfonds / die "
+     "Anteilklasse über eine ISIN verfügt, muss diese auch angegeben werden.",
+     {{Test::fehlt, Lage::formular, {"ISIN_1"}}}},
+    {"/InvSt1/Allgemeines/Regel_15",
+     kHinweisRegel,
+     Raum::formular,
+     "ImmoTO",
+     "10015",
+     "Es wurde eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen. Eine Angabe zu Beteiligungen an "
+     "Spezial-Investmentfonds und Altersvorsorgevermögenfonds fehlt jedoch.",
+     {{Test::gegeben, Lage::formular, {"ImmoTO"}},
+      {Test::fehlt, Lage::alleBeteiligungen, {"/InvSt1/Weiteres/Spezial/SPIF"}}}},
+    {"/InvSt1/Allgemeines/Regel_15a",
+     kFehlerRegel,
+     Raum::formular,
+     "ImmoTO",
+     "10015a",
+     "Bei einer Beteiligung an einem Spezial-Investmentfonds oder Altersvorsorgevermögenfonds muss eine Aussage zur "
+     "Ausübung der Immobilien-Transparenzoption getroffen werden.",
+     {{Test::fehlt, Lage::formular, {"ImmoTO"}},
+      {Test::einerGegeben, Lage::alleBeteiligungen, {"/InvSt1/Weiteres/Spezial/SPIF"}}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_8(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_8", kHinweisRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference isin1 = relativeRef("ISIN_1", {1, 1, 1});
-    const ReferenceList isin1Liste{isin1};
-    frame.reportWhere(
-        "ISIN_1", "10008",
-        "Die ISIN wurde nicht angegeben. Wenn der Spezial-Investmentfonds / der Altersvorsorgevermögenfonds / die Anteilklasse über eine ISIN verfügt, muss diese auch angegeben werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, isin1Liste));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_9(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_9(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_10(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_10(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_13(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_13(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_14(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_14(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_15(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_15", kHinweisRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
-    const FieldReference spifGruppeAlle = absoluteRef("/InvSt1/Weiteres/Spezial/SPIF", {1, 1, 1, {1, 99}});
-    const ReferenceList immoTOListe{immoTO};
-    const ReferenceList spifGruppeAlleListe{spifGruppeAlle};
-    frame.reportWhere(
-        "ImmoTO", "10015",
-        "Es wurde eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen. Eine Angabe zu Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds fehlt jedoch.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, immoTOListe)) && holds(ctrl.allAbsent2(s, spifGruppeAlleListe));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_15a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_15a", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
-    const FieldReference spifGruppeAlle = absoluteRef("/InvSt1/Weiteres/Spezial/SPIF", {1, 1, 1, {1, 99}});
-    const ReferenceList immoTOListe{immoTO};
-    const ReferenceList spifGruppeAlleListe{spifGruppeAlle};
-    frame.reportWhere(
-        "ImmoTO", "10015a",
-        "Bei einer Beteiligung an einem Spezial-Investmentfonds oder Altersvorsorgevermögenfonds muss eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, immoTOListe)) && holds(ctrl.anyGiven2(s, spifGruppeAlleListe));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_16(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_16(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_17(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_17(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_18(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_18(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_19(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_19(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[7]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_20(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_20(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[8]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Allgemeines/Regel_426", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
     const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
@@ -146,7 +121,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl,
     const ReferenceList endeGJ1Liste{endeGJ1};
     frame.reportWhere(
         "ErmittlungAbsetzungsbetraege", "10426",
-        "Eine Ermittlung der Absetzungsbeträge nach der Nichtbeanstandungsregel laut Rz. 35.37 des BMF-Schreibens vom 21.05.2019, BStBl I 2019, 527, in der für das Geschäftsjahr der Feststellung gültigen Fassung ist nur zulässig für Geschäftsjahre, die vor dem 01.01.2024 enden.",
+        "Eine Ermittlung der Absetzungsbeträge nach der Nichtbeanstandungsregel laut Rz. 35.37 des BMF-Schreibens vom "
+        "21.05.2019, BStBl I 2019, 527, in der für das Geschäftsjahr der Feststellung gültigen Fassung ist nur "
+        "zulässig für Geschäftsjahre, die vor dem 01.01.2024 enden.",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, ermittlungAbsetzungsbetraegeListe)) &&
                    holds(ctrl.allGiven(s, endeGJ1Liste)) &&
@@ -156,9 +133,20 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_426(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_800(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_800(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kAllgemeines[9]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_8(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_15(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_15a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,85 +1,104 @@
 // The fund's tax number and tax office, the fiscal year and the merger on
 // form InvSt 1, and the Anlage FB that must accompany it.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
+
+namespace {
+
+// The rows of the rules on the head of form InvSt 1 that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/InvSt1/Regel_1",
+     kFehlerRegel,
+     Raum::kopf,
+     "Steuernummer_1",
+     "10001",
+     "Die Steuernummer muss angegeben werden.",
+     {{Test::fehlt, Lage::formularKopf, {"Steuernummer_1"}}}},
+    {"/InvSt1/Regel_2",
+     kFehlerRegel,
+     Raum::kopf,
+     "BeginnGJ",
+     "10002",
+     "Der Beginn und das Ende des Geschäftsjahres müssen immer angegeben werden.",
+     {{Test::einerFehlt, Lage::formularKopf, {"BeginnGJ", "EndeGJ_1"}}}},
+    {"/InvSt1/Regel_236",
+     kHinweisRegel,
+     Raum::kopf,
+     "Verschmelzung",
+     "10236",
+     "Es wurde angegeben, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds bzw. des "
+     "Altervorsorgevermögenfonds endet, jedoch wurde nicht die Steuernummer des übernehmenden Rechtsträgers angegeben.",
+     {{Test::gegeben, Lage::formularKopf, {"Verschmelzung"}},
+      {Test::fehlt, Lage::formularKopf, {"SteuernummerVerschmelzung"}}}},
+};
+
+// The beginnings of the tax numbers of the tax offices that accept the
+// declaration: a Land's two-digit number or an office's four digits.
+struct Finanzamtskennung {
+    int laenge;
+    const char* anfang;
+};
+
+const Finanzamtskennung kZulaessigeFinanzaemter[] = {{2, "23"},   {2, "28"},   {4, "9143"}, {4, "2647"},
+                                                     {4, "2227"}, {4, "5214"}, {4, "2475"}, {4, "2460"}};
+
+// A test of the fiscal year's two dates on form InvSt 1, given both.
+template <typename Vergleich>
+void pruefeGeschaeftsjahr(MainValidatorController& ctrl, const char* pfad, const char* feld, const char* id,
+                          const char* text, Vergleich vergleich) {
+    RuleFrame frame(ctrl, pfad, kFehlerRegel);
+    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
+    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
+    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
+    const ReferenceList felder1{beginnGJ, endeGJ1};
+    frame.reportWhere(feld, id, text, [&](const IterationState& s) {
+        return holds(ctrl.allGiven(s, felder1)) && vergleich(s, beginnGJ, endeGJ1);
+    });
+}
+
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_FinanzamtEingeschraenkt_StNr(MainValidatorController& ctrl,
-                                                                     const Indizes& indexes) const
-{
+                                                                     const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/FinanzamtEingeschraenkt_StNr", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
     const FieldReference steuernummer1 = relativeRef("Steuernummer_1", {1, 1});
     const ReferenceList steuernummer1Liste{steuernummer1};
     frame.reportWhere(
         "Steuernummer_1", "FinanzamtEingeschraenkt_StNr",
-        "Erklärungen zur gesonderten und einheitlichen Feststellung von Besteuerungsgrundlagen nach § 51 InvStG (bei Altersvorsorgevermögenfonds: in Verbindung mit § 51 Absatz 3 Satz 1 InvStG) können nur für Finanzämter in Baden-Württemberg, Bayern (Finanzamtsnummer 9143), Bremen (Finanzamtsnummern 2460 und 2475), Hamburg (Finanzamtsnummer 2227), Hessen (Finanzamtsnummer 2647), Niedersachsen und Nordrhein-Westfalen (Finanzamtsnummer 214) abgegeben werden.",
+        "Erklärungen zur gesonderten und einheitlichen Feststellung von Besteuerungsgrundlagen nach § 51 InvStG (bei "
+        "Altersvorsorgevermögenfonds: in Verbindung mit § 51 Absatz 3 Satz 1 InvStG) können nur für Finanzämter in "
+        "Baden-Württemberg, Bayern (Finanzamtsnummer 9143), Bremen (Finanzamtsnummern 2460 und 2475), Hamburg "
+        "(Finanzamtsnummer 2227), Hessen (Finanzamtsnummer 2647), Niedersachsen und Nordrhein-Westfalen "
+        "(Finanzamtsnummer 214) abgegeben werden.",
         [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, steuernummer1Liste)) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 2), "23")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 2), "28")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 4), "9143")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 4), "2647")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 4), "2227")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 4), "5214")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 4), "2475")) &&
-                   holds(ctrl.compareStringLiteral(
-                       NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, 4), "2460"));
+            if (!holds(ctrl.allGiven(s, steuernummer1Liste))) return false;
+            for (const Finanzamtskennung& k : kZulaessigeFinanzaemter) {
+                if (!holds(ctrl.compareStringLiteral(
+                        NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, k.laenge),
+                        k.anfang)))
+                    return false;
+            }
+            return true;
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_1(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Regel_1", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference steuernummer1 = relativeRef("Steuernummer_1", {1, 1});
-    const ReferenceList steuernummer1Liste{steuernummer1};
-    frame.reportWhere("Steuernummer_1", "10001", "Die Steuernummer muss angegeben werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, steuernummer1Liste));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_2(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Regel_2", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
-    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
-    const ReferenceList felder1{beginnGJ, endeGJ1};
-    frame.reportWhere("BeginnGJ", "10002", "Der Beginn und das Ende des Geschäftsjahres müssen immer angegeben werden.",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.anyAbsent(s, felder1));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_3(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Regel_3", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
-    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
-    const ReferenceList felder1{beginnGJ, endeGJ1};
-    frame.reportWhere(
-        "BeginnGJ", "10003", "Der Beginn des Geschäftsjahres darf nicht nach dem Ende des Geschäftsjahres liegen.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, endeGJ1), ctrl.getDate(s, beginnGJ)}));
+void R_tazu_invstg51feststellung_4::mvk_Regel_3(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeGeschaeftsjahr(
+        ctrl, "/InvSt1/Regel_3", "BeginnGJ", "10003",
+        "Der Beginn des Geschäftsjahres darf nicht nach dem Ende des Geschäftsjahres liegen.",
+        [&](const IterationState& s, const FieldReference& beginn, const FieldReference& ende) {
+            return holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, ende), ctrl.getDate(s, beginn)}));
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_4(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_4(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Regel_4", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
     const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
@@ -93,56 +112,26 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_4(MainValidatorController& ctrl, c
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_6(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Regel_6", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
-    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
-    const ReferenceList felder1{beginnGJ, endeGJ1};
-    frame.reportWhere(
-        "EndeGJ_1", "10006", "Das Geschäftsjahresende darf nicht in der Zukunft liegen.", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, beginnGJ), ctrl.getDate(s, endeGJ1)})) &&
-                   holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, endeGJ1), ctrl.getValidationTime()}));
+void R_tazu_invstg51feststellung_4::mvk_Regel_6(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeGeschaeftsjahr(
+        ctrl, "/InvSt1/Regel_6", "EndeGJ_1", "10006", "Das Geschäftsjahresende darf nicht in der Zukunft liegen.",
+        [&](const IterationState& s, const FieldReference& beginn, const FieldReference& ende) {
+            return holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, beginn), ctrl.getDate(s, ende)})) &&
+                   holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, ende), ctrl.getValidationTime()}));
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_7(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Regel_7", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
-    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
-    const ReferenceList felder1{beginnGJ, endeGJ1};
-    frame.reportWhere(
-        "EndeGJ_1", "10007", "Das Geschäftsjahr darf nicht länger als ein Jahr sein.", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheDaten(
-                       ctrl, LessEqual,
-                       {ctrl.addYears(ctrl.getDate(s, beginnGJ), IXORationalNumber("1")), ctrl.getDate(s, endeGJ1)}));
+void R_tazu_invstg51feststellung_4::mvk_Regel_7(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeGeschaeftsjahr(
+        ctrl, "/InvSt1/Regel_7", "EndeGJ_1", "10007", "Das Geschäftsjahr darf nicht länger als ein Jahr sein.",
+        [&](const IterationState& s, const FieldReference& beginn, const FieldReference& ende) {
+            return holds(vergleicheDaten(
+                ctrl, LessEqual,
+                {ctrl.addYears(ctrl.getDate(s, beginn), IXORationalNumber("1")), ctrl.getDate(s, ende)}));
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_236(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Regel_236", kHinweisRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
-    const FieldReference steuernummerVerschmelzung = relativeRef("SteuernummerVerschmelzung", {1, 1});
-    const ReferenceList verschmelzungListe{verschmelzung};
-    const ReferenceList steuernummerVerschmelzungListe{steuernummerVerschmelzung};
-    frame.reportWhere(
-        "Verschmelzung", "10236",
-        "Es wurde angegeben, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds bzw. des Altervorsorgevermögenfonds endet, jedoch wurde nicht die Steuernummer des übernehmenden Rechtsträgers angegeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                   holds(ctrl.allAbsent(s, steuernummerVerschmelzungListe));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_661(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_661(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Regel_661", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
     const FieldReference steuernummerVerschmelzung = relativeRef("SteuernummerVerschmelzung", {1, 1});
@@ -151,7 +140,8 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_661(MainValidatorController& ctrl,
     const ReferenceList steuernummer1Liste{steuernummer1};
     frame.reportWhere(
         "SteuernummerVerschmelzung", "10661",
-        "Im Fall der Verschmelzung darf die Steuernummer des übernehmenden Rechtsträgers nicht der Steuernummer des übertragenden Spezial-Investmentfonds bzw. des übertragenden Altersvorsorgevermögenfonds entsprechen.",
+        "Im Fall der Verschmelzung darf die Steuernummer des übernehmenden Rechtsträgers nicht der Steuernummer des "
+        "übertragenden Spezial-Investmentfonds bzw. des übertragenden Altersvorsorgevermögenfonds entsprechen.",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, steuernummerVerschmelzungListe)) &&
                    holds(ctrl.allGiven(s, steuernummer1Liste)) &&
@@ -160,8 +150,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_661(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_692(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_692(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Regel_692", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
     const FieldReference invSt1Gruppe = absoluteRef("/InvSt1", {1});
@@ -171,6 +160,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_692(MainValidatorController& ctrl,
                           return holds(ctrl.elementExistsAt("InvSt1", 1, kAlle, s, invSt1Gruppe)) &&
                                  holds(ctrl.elementMissingAt("FB", 0, kAlle, s, fbGruppeAlle));
                       });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_1(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_2(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_236(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
