@@ -2,6 +2,7 @@
 // of corporate investors.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/hauptformular/AgeErmittlung.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -31,10 +32,22 @@ const AgeErmittlung kAgeKoerperschaftenRegeln[] = {
      "($#0$. Anleger)."},
 };
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/Festst_NichtAusgAgE/Regel_287",
+     kFehlerRegel,
+     Raum::anlegerTiefer,
+     "KSt_Untergehende",
+     "10287",
+     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen noch nicht "
+     "zur Ausschüttung verwendeten ausschüttungsgleichen Erträge anzugeben ($#0$. Anleger).",
+     {{Test::einerFehlt, Lage::anlegerTiefer, {"KSt_Untergehende", "NPBV_Untergehende", "NPPV_Untergehende"}},
+      {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_278(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_278(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/Regel_278", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -51,17 +64,16 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_278(MainValidatorController& ctrl,
     const FieldReference nppvtheb = relativeRef("NPPV_TH_EB", {kCur, 1, 1, 1, 1, 1});
     const ReferenceList felder1{bestandAgE, kStVJ,          kStTHEB, npbvBestandAgE, npbvvj,
                                 npbvtheb,   nppvBestandAgE, nppvvj,  nppvtheb};
-    frame.reportWhere(
-        "BestandAgE", "10278",
-        "Die Angaben zur Feststellung und Ermittlung der noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des Geschäftsjahres sind einzugeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.anyAbsent(s, felder1));
-        });
+    frame.reportWhere("BestandAgE", "10278",
+                      "Die Angaben zur Feststellung und Ermittlung der noch nicht zur Ausschüttung verwendeten "
+                      "ausschüttungsgleichen Erträge zum Ende des Geschäftsjahres sind einzugeben ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                                 holds(ctrl.anyAbsent(s, felder1));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Regel_280", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -77,13 +89,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_283(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_283(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_286(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_286(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/Regel_286", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
@@ -102,66 +112,41 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_286(MainValidatorController& ctrl,
     const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
     const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
     const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    frame.reportWhere(
-        "KSt_Untergehende", "10286",
-        "Die aufgrund der Veräußerung von Spezial-Investmentanteilen untergegangenen noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge dürfen nur angegeben werden, wenn der Anleger im Geschäftsjahr Spezial-Investmentanteile veräußert hat ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.anyGiven(s, felder1)) &&
-                   (holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste)) ||
-                    holds(vergleicheZahlen(ctrl, Equal,
-                                           {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                            ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})));
-        });
+    frame.reportWhere("KSt_Untergehende", "10286",
+                      "Die aufgrund der Veräußerung von Spezial-Investmentanteilen untergegangenen noch nicht zur "
+                      "Ausschüttung verwendeten ausschüttungsgleichen Erträge dürfen nur angegeben werden, wenn der "
+                      "Anleger im Geschäftsjahr Spezial-Investmentanteile veräußert hat ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.anyGiven(s, felder1)) &&
+                                 (holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste)) ||
+                                  holds(vergleicheZahlen(ctrl, Equal,
+                                                         {ctrl.countEqualString("1", s, vGnachGJAlleListe),
+                                                          ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_287(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/Regel_287", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference kStUntergehende = relativeRef("KSt_Untergehende", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference npbvUntergehende = relativeRef("NPBV_Untergehende", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference nppvUntergehende = relativeRef("NPPV_Untergehende", {kCur, 1, 1, 1, 1, 1});
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const ReferenceList felder1{kStUntergehende, npbvUntergehende, nppvUntergehende};
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    frame.reportWhere(
-        "KSt_Untergehende", "10287",
-        "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge anzugeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.anyAbsent(s, felder1)) &&
-                   holds(vergleicheZahlen(ctrl, Less,
-                                          {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                           ctrl.countEqualString("2", s, ertragsverwendungAlleListe)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_289(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_289(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_289a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_289a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_289b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_289b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_290(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_290(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_682(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_682(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeKoerperschaftenRegeln[5]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_287(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,6 +1,7 @@
 // Negative interest income of the fiscal year on Anlage FB: carry-forward,
 // reduction and the amounts that lapse on sales.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -9,25 +10,7 @@ namespace tazu_invstg51feststellung_4 {
 using namespace morvelrules_48_0;
 using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Regel_260", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference negZinsertraege = relativeRef("NegZinsertraege", {kCur, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertraegeListe{negZinsertraege};
-    const ReferenceList felder1{negZinsertraege, negZinsertragP46Abs3};
-    frame.reportWhere(
-        "NegZinsertraege", "10260",
-        "Es wurde eine Angabe zur Feststellung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres vorgenommen. Angaben zur Ermittlung dieses negativen Zinsertrags fehlen jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertraegeListe)) && holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_260a", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -45,7 +28,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl
     const ReferenceList negZinsertragVJ0Liste{negZinsertragVJ0};
     frame.reportWhere(
         "Neg_Zinsertrag_P46Abs3", "10260a",
-        "Eine Eintragung in den Zeilen 38 bis 43 ist nur möglich, wenn der Zinsertrag im Sinne des § 46 Absatz 1 Satz 1 InvStG (Zeile 37) negativ ist oder ein negativer Zinsertrag zum Ende des vorangegangenen Geschäftsjahres (Zeile 39) festgestellt wurde ($#0$. Anleger).",
+        "Eine Eintragung in den Zeilen 38 bis 43 ist nur möglich, wenn der Zinsertrag im Sinne des § 46 Absatz 1 Satz "
+        "1 InvStG (Zeile 37) negativ ist oder ein negativer Zinsertrag zum Ende des vorangegangenen Geschäftsjahres "
+        "(Zeile 39) festgestellt wurde ($#0$. Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.anyGiven(s, felder1)) && holds(ctrl.allGiven(s, zinsertragP46Abs1S1Liste)) &&
                    holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, zinsertragP46Abs1S1),
@@ -55,8 +40,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_261(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_261(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_261", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -81,8 +65,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_261(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Regel_262", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -100,28 +83,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_264(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_264", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference untergehendeZins = relativeRef("Untergehende_Zins", {kCur, 1, 1, 1, 1});
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const ReferenceList felder1{untergehendeZins, minderung};
-    const ReferenceList felder2{negZinsertragVJ0, negZinsertragP46Abs3};
-    frame.reportWhere(
-        "Neg_ZinsertragVJ_0", "10264",
-        "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres fehlt eine Angabe in der Zeile 39 und/oder in der Zeile 43 ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.anyGiven(s, felder1)) && holds(ctrl.anyAbsent(s, felder2));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_265(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_265(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -141,48 +103,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_265(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_265a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragGJ = relativeRef("Neg_ZinsertragGJ", {kCur, 1, 1, 1, 1});
-    const FieldReference zinsertragP46Abs1S1 = relativeRef("Zinsertrag_P46Abs1S1", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragGJListe{negZinsertragGJ};
-    const ReferenceList zinsertragP46Abs1S1Liste{zinsertragP46Abs1S1};
-    frame.reportWhere(
-        "Neg_ZinsertragGJ", "10265a",
-        "Das Feld muss im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG des Geschäftsjahres angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, negZinsertragGJListe)) &&
-                   holds(ctrl.allGiven(s, zinsertragP46Abs1S1Liste)) &&
-                   holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, zinsertragP46Abs1S1), IXORationalNumber("0")));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_266(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_266", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragGJ = relativeRef("Neg_ZinsertragGJ", {kCur, 1, 1, 1, 1});
-    const FieldReference zinsertragP46Abs1S1 = relativeRef("Zinsertrag_P46Abs1S1", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragGJListe{negZinsertragGJ};
-    const ReferenceList zinsertragP46Abs1S1Liste{zinsertragP46Abs1S1};
-    frame.reportWhere(
-        "Neg_ZinsertragGJ", "10266",
-        "Die Angabe ist nur im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG des Geschäftsjahres zulässig ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertragGJListe)) && holds(ctrl.allGiven(s, zinsertragP46Abs1S1Liste)) &&
-                   holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, zinsertragP46Abs1S1),
-                                             IXORationalNumber("0")));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_267(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_267(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -209,44 +130,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_267(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_267a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const FieldReference zwischensumme = relativeRef("Zwischensumme", {kCur, 1, 1, 1, 1});
-    const ReferenceList minderungListe{minderung};
-    const ReferenceList negZinsertragVJ0Liste{negZinsertragVJ0};
-    const ReferenceList zwischensummeListe{zwischensumme};
-    frame.reportWhere(
-        "Minderung", "10267a", "Das Feld muss angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, minderungListe)) && holds(ctrl.allGiven(s, negZinsertragVJ0Liste)) &&
-                   holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, negZinsertragVJ0), IXORationalNumber("0"))) &&
-                   holds(ctrl.allGiven(s, zwischensummeListe)) &&
-                   holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, zwischensumme), IXORationalNumber("0")));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_267b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267b", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const FieldReference zwischensumme = relativeRef("Zwischensumme", {kCur, 1, 1, 1, 1});
-    const ReferenceList minderungListe{minderung};
-    const ReferenceList zwischensummeListe{zwischensumme};
-    frame.reportWhere(
-        "Minderung", "10267b", "Das Feld darf nicht angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, minderungListe)) && holds(ctrl.allGiven(s, zwischensummeListe)) &&
-                   holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, zwischensumme), IXORationalNumber("0")));
-        });
-}
-
 namespace {
 
 const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
@@ -255,92 +138,167 @@ const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
     "40 der Anlage FB) darf nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von "
     "Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger)."};
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_264",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragVJ_0",
+     "10264",
+     "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres "
+     "fehlt eine Angabe in der Zeile 39 und/oder in der Zeile 43 ($#0$. Anleger).",
+     {{Test::einerGegeben, Lage::anlegerTief, {"Untergehende_Zins", "Minderung"}},
+      {Test::einerFehlt, Lage::anlegerTief, {"Neg_ZinsertragVJ_0", "Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265a",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragGJ",
+     "10265a",
+     "Das Feld muss im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG des Geschäftsjahres "
+     "angegeben werden ($#0$. Anleger).",
+     {{Test::fehlt, Lage::anlegerTief, {"Neg_ZinsertragGJ"}},
+      {Test::gegeben, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}},
+      {Test::zahl, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}, {"0"}, Less}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_266",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragGJ",
+     "10266",
+     "Die Angabe ist nur im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG des "
+     "Geschäftsjahres zulässig ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragGJ"}},
+      {Test::gegeben, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}},
+      {Test::zahl, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}, {"0"}, GreaterEqual}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267a",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Minderung",
+     "10267a",
+     "Das Feld muss angegeben werden ($#0$. Anleger).",
+     {{Test::fehlt, Lage::anlegerTief, {"Minderung"}},
+      {Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
+      {Test::zahl, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}, {"0"}, Greater},
+      {Test::gegeben, Lage::anlegerTief, {"Zwischensumme"}},
+      {Test::zahl, Lage::anlegerTief, {"Zwischensumme"}, {"0"}, GreaterEqual}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267b",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Minderung",
+     "10267b",
+     "Das Feld darf nicht angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"Minderung"}},
+      {Test::gegeben, Lage::anlegerTief, {"Zwischensumme"}},
+      {Test::zahl, Lage::anlegerTief, {"Zwischensumme"}, {"0"}, Less}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_667",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragVJ_0",
+     "10667",
+     "Der negative Zinsertrag zum Ende des vorangegangenen Geschäftsjahres (Zeile 39) wurde angegeben, eine Angabe des "
+     "negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres (Zeile 43) fehlt jedoch "
+     "($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
+      {Test::fehlt, Lage::anlegerTief, {"Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_676",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragGJ",
+     "10676",
+     "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres "
+     "fehlt eine Angabe in der Zeile 43 ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragGJ"}},
+      {Test::fehlt, Lage::anlegerTief, {"Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_302",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Untergehende_Zins",
+     "10302",
+     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr ist der untergegangene Teil des "
+     "negativen Zinsertrags anzugeben ($#0$. Anleger).",
+     {{Test::fehlt, Lage::anlegerTief, {"Untergehende_Zins"}},
+      {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}},
+      {Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
+      {Test::zahl, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}, {"0"}, Greater}}},
+};
+
+// The statement of the negative interest income at the end of the fiscal
+// year (line 38) and the amount it states (line 43) are given together:
+// reported where one of them is given and the other not.
+struct Feststellungspaar {
+    const char* pfad;
+    bool feststellungGegeben;  // true: the statement is given, false: the amount
+    const char* feld;          // the reported field
+    const char* id;
+    const char* text;
+};
+
+const Feststellungspaar kFeststellungspaare[] = {
+    {"/FB/GJF/Festst_NegZinsertrag/Regel_260", true, "NegZinsertraege", "10260",
+     "Es wurde eine Angabe zur Feststellung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des "
+     "Geschäftsjahres vorgenommen. Angaben zur Ermittlung dieses negativen Zinsertrags fehlen jedoch ($#0$. Anleger)."},
+    {"/FB/GJF/Festst_NegZinsertrag/Regel_668", false, "NegZinsertraege", "10668",
+     "Es wurde ein negativer Zinsertrag im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres ermittelt. Eine "
+     "Angabe zur Feststellung dieses negativen Zinsertrags in Zeile 38 fehlt jedoch ($#0$. Anleger)."},
+};
+
+void pruefeFeststellungspaar(MainValidatorController& ctrl, const std::vector<long>& indexes,
+                             const Feststellungspaar& zeile) {
+    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
+        return;
+    const FieldReference negZinsertraege = relativeRef("NegZinsertraege", {kCur, 1, 1, 1});
+    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
+    const ReferenceList gegebenListe{zeile.feststellungGegeben ? negZinsertraege : negZinsertragP46Abs3};
+    const ReferenceList felder1{negZinsertraege, negZinsertragP46Abs3};
+    frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
+        return holds(ctrl.allGiven(s, gegebenListe)) && holds(ctrl.partlyGiven(s, felder1));
+    });
+}
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeUntergangsbetrag(ctrl, indexes, kUntergegangenerNegativerZinsertrag);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_302", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference untergehendeZins = relativeRef("Untergehende_Zins", {kCur, 1, 1, 1, 1});
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const ReferenceList untergehendeZinsListe{untergehendeZins};
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const ReferenceList negZinsertragVJ0Liste{negZinsertragVJ0};
-    frame.reportWhere(
-        "Untergehende_Zins", "10302",
-        "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr ist der untergegangene Teil des negativen Zinsertrags anzugeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, untergehendeZinsListe)) &&
-                   holds(vergleicheZahlen(ctrl, Less,
-                                          {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                           ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})) &&
-                   holds(ctrl.allGiven(s, negZinsertragVJ0Liste)) &&
-                   holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, negZinsertragVJ0), IXORationalNumber("0")));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_264(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_667(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_667", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragVJ0Liste{negZinsertragVJ0};
-    const ReferenceList negZinsertragP46Abs3Liste{negZinsertragP46Abs3};
-    frame.reportWhere(
-        "Neg_ZinsertragVJ_0", "10667",
-        "Der negative Zinsertrag zum Ende des vorangegangenen Geschäftsjahres (Zeile 39) wurde angegeben, eine Angabe des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres (Zeile 43) fehlt jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertragVJ0Liste)) &&
-                   holds(ctrl.allAbsent(s, negZinsertragP46Abs3Liste));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_265a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Regel_668", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertraege = relativeRef("NegZinsertraege", {kCur, 1, 1, 1});
-    const ReferenceList negZinsertragP46Abs3Liste{negZinsertragP46Abs3};
-    const ReferenceList felder1{negZinsertraege, negZinsertragP46Abs3};
-    frame.reportWhere(
-        "NegZinsertraege", "10668",
-        "Es wurde ein negativer Zinsertrag im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres ermittelt. Eine Angabe zur Feststellung dieses negativen Zinsertrags in Zeile 38 fehlt jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertragP46Abs3Liste)) && holds(ctrl.partlyGiven(s, felder1));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_266(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_676(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_676", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragGJ = relativeRef("Neg_ZinsertragGJ", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragGJListe{negZinsertragGJ};
-    const ReferenceList negZinsertragP46Abs3Liste{negZinsertragP46Abs3};
-    frame.reportWhere(
-        "Neg_ZinsertragGJ", "10676",
-        "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres fehlt eine Angabe in der Zeile 43 ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertragGJListe)) && holds(ctrl.allAbsent(s, negZinsertragP46Abs3Liste));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_267a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_267b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_667(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_676(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeFeststellungspaar(ctrl, indexes, kFeststellungspaare[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeFeststellungspaar(ctrl, indexes, kFeststellungspaare[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,5 +1,6 @@
 // Attribution amounts of the fiscal year on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -8,8 +9,7 @@ namespace tazu_invstg51feststellung_4 {
 using namespace morvelrules_48_0;
 using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_268", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -20,18 +20,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl,
     const FieldReference to = relativeRef("TO", {1, 1, 1});
     const ReferenceList felder1{bestandZurech, vj1, zuBeEB};
     const ReferenceList toListe{to};
-    frame.reportWhere(
-        "BestandZurech", "10268",
-        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde (Vordruck InvSt 1, Zeile 10). Die Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des Geschäftsjahres fehlen jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.anyAbsent(s, felder1)) && holds(ctrl.allGiven(s, toListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "1"));
-        });
+    frame.reportWhere("BestandZurech", "10268",
+                      "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde "
+                      "(Vordruck InvSt 1, Zeile 10). Die Angaben zur Ermittlung und Feststellung der noch nicht zur "
+                      "Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des "
+                      "Geschäftsjahres fehlen jedoch ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                                 holds(ctrl.anyAbsent(s, felder1)) && holds(ctrl.allGiven(s, toListe)) &&
+                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "1"));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_268a", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -40,17 +41,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl
     const FieldReference to = relativeRef("TO", {1, 1, 1});
     const ReferenceList feststZurechnungsbetraegeGruppeListe{feststZurechnungsbetraegeGruppe};
     const ReferenceList toListe{to};
-    frame.reportWhere(
-        "BestandZurech", "10268a",
-        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde (Vordruck InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, feststZurechnungsbetraegeGruppeListe)) && holds(ctrl.allGiven(s, toListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
-        });
+    frame.reportWhere("BestandZurech", "10268a",
+                      "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt "
+                      "wurde (Vordruck InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und Feststellung "
+                      "der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 "
+                      "InvStG zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven2(s, feststZurechnungsbetraegeGruppeListe)) &&
+                                 holds(ctrl.allGiven(s, toListe)) &&
+                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_271(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_271(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_271", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -74,8 +77,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_271(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_272", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -91,33 +93,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_299(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_299", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference untergehende1 = relativeRef("Untergehende_1", {kCur, 1, 1, 1, 1});
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const FieldReference to = relativeRef("TO", {1, 1, 1});
-    const ReferenceList untergehende1Liste{untergehende1};
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const ReferenceList toListe{to};
-    frame.reportWhere(
-        "Untergehende_1", "10299",
-        "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen Zurechnungsbeträge anzugeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, untergehende1Liste)) &&
-                   holds(vergleicheZahlen(ctrl, Less,
-                                          {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                           ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})) &&
-                   holds(ctrl.allGiven(s, toListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "1"));
-        });
-}
-
 namespace {
 
 const Untergangsbetrag kUntergegangeneZurechnungsbetraege{
@@ -126,11 +101,28 @@ const Untergangsbetrag kUntergegangeneZurechnungsbetraege{
     "angegeben werden, sofern im Geschäftsjahr eine Veräußerung von Spezial-Investmentanteilen erfolgt ist ($#0$. "
     "Anleger)."};
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_299",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Untergehende_1",
+     "10299",
+     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen "
+     "Zurechnungsbeträge anzugeben ($#0$. Anleger).",
+     {{Test::fehlt, Lage::anlegerTief, {"Untergehende_1"}},
+      {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}},
+      {Test::ist, Lage::formular, {"TO"}, {"1"}}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_300(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_300(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeUntergangsbetrag(ctrl, indexes, kUntergegangeneZurechnungsbetraege);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_299(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
