@@ -10,24 +10,36 @@
 
 namespace morvelrules_48_0 {
 
-FieldReference::FieldReference() = default;
+FieldReference::FieldReference() : pathHash(std::hash<std::string>()(path)) {}
 
 FieldReference::FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
                                const SemanticIndexTemplate* indexTemplate, int kind, std::string displayVariant,
                                const FilterPredicate* filter, bool useOuterState)
-    : path(std::move(path)), firstLayer(firstLayer), layers(std::move(layers)),
+    : path(std::move(path)),
+      pathHash(std::hash<std::string>()(this->path)),
+      firstLayer(firstLayer),
+      layers(std::move(layers)),
       indexTemplate(indexTemplate != nullptr && indexTemplate->getKind() != 0
                         ? std::make_unique<SemanticIndexTemplate>(*indexTemplate)
                         : nullptr),
-      displayVariant(std::move(displayVariant)), filter(filter), kind(kind), useOuterState(useOuterState) {
+      displayVariant(std::move(displayVariant)),
+      filter(filter),
+      kind(kind),
+      useOuterState(useOuterState) {
     repeatable = this->firstLayer.isRange();
     for (const LayerSpec& l : this->layers) repeatable = repeatable || l.isRange();
 }
 
 FieldReference::FieldReference(const FieldReference& other)
-    : path(other.path), firstLayer(other.firstLayer), layers(other.layers),
+    : path(other.path),
+      pathHash(other.pathHash),
+      firstLayer(other.firstLayer),
+      layers(other.layers),
       indexTemplate(other.indexTemplate ? std::make_unique<SemanticIndexTemplate>(*other.indexTemplate) : nullptr),
-      displayVariant(other.displayVariant), repeatable(other.repeatable), filter(other.filter), kind(other.kind),
+      displayVariant(other.displayVariant),
+      repeatable(other.repeatable),
+      filter(other.filter),
+      kind(other.kind),
       useOuterState(other.useOuterState) {}
 
 FieldReference::FieldReference(FieldReference&& other) noexcept = default;
@@ -41,6 +53,7 @@ FieldReference::~FieldReference() = default;
 
 void FieldReference::swap(FieldReference& other) noexcept {
     path.swap(other.path);
+    std::swap(pathHash, other.pathHash);
     std::swap(firstLayer, other.firstLayer);
     layers.swap(other.layers);
     indexTemplate.swap(other.indexTemplate);

@@ -29,6 +29,8 @@ public:
     ~FieldReference();
 
     const std::string& getPath() const { return path; }
+    // std::hash of the path, worked out once with the reference.
+    std::size_t getPathHash() const { return pathHash; }
     const LayerSpec& getFirstLayer() const { return firstLayer; }
     const std::vector<LayerSpec>& getLayers() const { return layers; }
     // std::runtime_error for a layer the reference does not have.
@@ -57,6 +59,7 @@ public:
 
 private:
     std::string path;
+    std::size_t pathHash;
     LayerSpec firstLayer;
     std::vector<LayerSpec> layers;
     std::unique_ptr<SemanticIndexTemplate> indexTemplate;

@@ -55,7 +55,8 @@ void identifierInto(const FieldReference& reference, const IterationState& state
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     const int usb = resolveBound(reference.getFirstLayer(), state, 0);
-    std::vector<int>& indexes = out.refill(reference.getPath(), usb, reference.getDisplayVariant());
+    std::vector<int>& indexes =
+        out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
     indexes.reserve(reference.getLayers().size());
     bool semantic = false;
     for (std::size_t p = 0; p < reference.getLayers().size(); ++p) {
@@ -65,6 +66,12 @@ void identifierInto(const FieldReference& reference, const IterationState& state
     }
     if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) out.setSpec(t->resolve(state));
     if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
+}
+
+const RtInternalIdentifier& scratchIdentifierOf(const FieldReference& reference, const IterationState& state) {
+    thread_local RtInternalIdentifier id;
+    identifierInto(reference, state, id);
+    return id;
 }
 
 }  // namespace morvelrules_48_0

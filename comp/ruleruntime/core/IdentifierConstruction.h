@@ -22,6 +22,11 @@ RtInternalIdentifier identifierOf(const FieldReference& reference, const Iterati
 // The same into an identifier whose storage is reused: the value reads of
 // the rules resolve their references at every position.
 void identifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out);
+// The identifier at the state in storage reused by every call on this
+// thread, which spares the allocations of a fresh one at every position.
+// Valid until the next call: a caller reads it and lets go of it before
+// anything else resolves a reference this way.
+const RtInternalIdentifier& scratchIdentifierOf(const FieldReference& reference, const IterationState& state);
 
 }  // namespace morvelrules_48_0
 

@@ -36,8 +36,19 @@ RtInternalIdentifier RtInternalIdentifier::fromUsbAndIndexes(std::string path, c
                                 std::move(spec));
 }
 
+std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                                               const std::string& newVariant) {
+    std::vector<int>& out = refill(newPath, newUsb, newVariant);
+    pathHash = hashOfNewPath;
+    pathHashKnown = true;
+    return out;
+}
+
 std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
-    if (path != newPath) path.assign(newPath);
+    if (path != newPath) {
+        path.assign(newPath);
+        pathHashKnown = false;
+    }
     usb = newUsb;
     if (displayVariant != newVariant) displayVariant.assign(newVariant);
     if (!spec.isNone()) spec = SemanticIndexSpec();
@@ -82,7 +93,7 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::completeFrom(const RtI
 }
 
 std::size_t RtInternalIdentifier::hash() const {
-    std::size_t seed = std::hash<std::string>()(path);
+    std::size_t seed = pathHashKnown ? pathHash : std::hash<std::string>()(path);
     for (const int i : indexes) hashCombine(seed, static_cast<std::size_t>(static_cast<unsigned>(i)));
     hashCombine(seed, static_cast<std::size_t>(static_cast<unsigned>(usb)));
     hashCombine(seed, spec.hash());

@@ -51,12 +51,20 @@ public:
     void setUsb(int value) { usb = value; }
     void setIndexes(std::vector<int> value) { indexes = std::move(value); }
     void setSpec(SemanticIndexSpec value) { spec = std::move(value); }
-    void setPath(std::string value) { path = std::move(value); }
+    void setPath(std::string value) {
+        path = std::move(value);
+        pathHashKnown = false;
+    }
 
     // Makes the identifier one of another position in place, reusing its
     // storage: path, Usb number and display variant as given, no semantic
     // index, and the indexes emptied for the caller to fill.
     std::vector<int>& refill(const std::string& newPath, int newUsb, const std::string& newVariant);
+    // The same, with std::hash of the new path worked out by the caller
+    // once (a reference's path is hashed when the reference is built), so
+    // that hash() need not read the path again.
+    std::vector<int>& refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                             const std::string& newVariant);
 
     std::vector<int> getIndexesWithUsb() const;
     RtInternalIdentifier withIndex(std::size_t position, int value) const;
@@ -73,6 +81,9 @@ private:
     std::string path;
     SemanticIndexSpec spec;
     std::string displayVariant;
+    // std::hash of path, when known; it goes with the path in every copy.
+    std::size_t pathHash = 0;
+    bool pathHashKnown = false;
 };
 
 bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b);

@@ -15,13 +15,10 @@ namespace pt = boost::posix_time;
 
 namespace {
 
-// The identifier a value read resolves its reference into, one per thread:
-// a read resolves, looks up and lets go of it before it returns, and
-// reusing its storage spares the allocations at every position.
-RtInternalIdentifier& readIdentifier(const IterationState& state, const FieldReference& ref) {
-    thread_local RtInternalIdentifier id;
-    identifierInto(ref, state, id);
-    return id;
+// A value read resolves, looks up and lets go of its identifier before it
+// returns.
+const RtInternalIdentifier& readIdentifier(const IterationState& state, const FieldReference& ref) {
+    return scratchIdentifierOf(ref, state);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "ruleruntime/core/Comparisons.h"
 #include "ruleruntime/core/FormatBridge.h"
+#include "ruleruntime/core/IdentifierConstruction.h"
 #include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
@@ -77,7 +78,7 @@ ValidationResultType RuntimeController::isNotInCategoryValues(const IterationSta
 
 ValidationResultType RuntimeController::isInList(const IterationState& state, const FieldReference& ref,
                                                  const StringValueSet& set) const {
-    return isInListAt(resolveFieldReference(state, ref), set);
+    return isInListAt(scratchIdentifierOf(ref, state), set);
 }
 
 ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
@@ -87,7 +88,7 @@ ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& i
 
 ValidationResultType RuntimeController::isNotInList(const IterationState& state, const FieldReference& ref,
                                                     const StringValueSet& set) const {
-    return isNotInListAt(resolveFieldReference(state, ref), set);
+    return isNotInListAt(scratchIdentifierOf(ref, state), set);
 }
 
 ValidationResultType RuntimeController::isNotInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ruleruntime/core/IdentifierConstruction.h"
 #include "ruleruntime/core/IndexMapper.h"
 #include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/RuntimeText.h"
@@ -29,7 +30,7 @@ ValidationResultType RuntimeController::allGiven(const IterationState& state, co
     bool pending = false;
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(resolveFieldReference(state, ref), false) != 0) return ResultFalse;
+            if (getFieldState(scratchIdentifierOf(ref, state), false) != 0) return ResultFalse;
             continue;
         }
         pending = pending || ref.hasFilter();
@@ -44,7 +45,7 @@ ValidationResultType RuntimeController::allGiven(const IterationState& state, co
 ValidationResultType RuntimeController::allAbsent(const IterationState& state, const ReferenceList& refs) const {
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(resolveFieldReference(state, ref), true) != 1) return ResultFalse;
+            if (getFieldState(scratchIdentifierOf(ref, state), true) != 1) return ResultFalse;
             continue;
         }
         ReferenceExpansion e(ref, state);
@@ -59,7 +60,7 @@ ValidationResultType RuntimeController::allAbsent(const IterationState& state, c
 ValidationResultType RuntimeController::anyGiven(const IterationState& state, const ReferenceList& refs) const {
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(resolveFieldReference(state, ref), false) == 0) return ResultTrue;
+            if (getFieldState(scratchIdentifierOf(ref, state), false) == 0) return ResultTrue;
             continue;
         }
         ReferenceExpansion e(ref, state);
@@ -75,7 +76,7 @@ ValidationResultType RuntimeController::anyGiven(const IterationState& state, co
 ValidationResultType RuntimeController::anyAbsent(const IterationState& state, const ReferenceList& refs) const {
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(resolveFieldReference(state, ref), true) == 1) return ResultUnknown;
+            if (getFieldState(scratchIdentifierOf(ref, state), true) == 1) return ResultUnknown;
             continue;
         }
         const ReferenceExpansion e(ref, state);
@@ -117,7 +118,7 @@ ValidationResultType RuntimeController::notExactlyOneGiven(const IterationState&
     bool pending = false;
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(resolveFieldReference(state, ref), false) == 0) ++count;
+            if (getFieldState(scratchIdentifierOf(ref, state), false) == 0) ++count;
         } else {
             ReferenceExpansion e(ref, state);
             clampExpansion(e, false);
