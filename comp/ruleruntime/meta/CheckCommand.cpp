@@ -482,22 +482,28 @@ void CheckCommand::storeValue(Werte& values, const RtInternalIdentifier& id, con
 
 void CheckCommand::transferValues(const Admission* admission, Werte& values) {
     if (!meta->isHModel()) {
-        std::vector<RtInternalIdentifier> keys;
+        // The keys checked are those of the data; the groups added on the
+        // way stay unvisited. Map entries keep their place as others are
+        // added, so pointing at them is enough.
+        std::vector<const RtInternalIdentifier*> keys;
         keys.reserve(values.size());
-        for (const auto& entry : values) keys.push_back(entry.first);
-        for (const RtInternalIdentifier& key : keys) {
-            if (!isAdmitted(admission, key)) continue;
-            auto parent = makeParentIdentifier(key, cachedPfadName(key.getPath()));
+        for (const auto& entry : values) keys.push_back(&entry.first);
+        for (const RtInternalIdentifier* key : keys) {
+            if (!isAdmitted(admission, *key)) continue;
+            auto parent = makeParentIdentifier(*key, cachedPfadName(key->getPath()));
             while (parent && values.count(*parent) == 0) {
                 values.emplace(*parent, std::make_pair(std::string(kMarker), std::string(kMarker)));
                 parent = makeParentIdentifier(*parent, cachedPfadName(parent->getPath()));
             }
         }
     }
-    for (const auto& entry : values) {
-        RtInternalIdentifier copy = entry.first;
-        copy.setUsb(context.getIndexMapper().toInternalIndex(entry.first));
-        context.putValue(copy, entry.second.first, entry.second.second);
+    // Each entry leaves the map as it moves into the context, in order, so
+    // that the two never hold all values at once.
+    while (!values.empty()) {
+        auto node = values.extract(values.begin());
+        RtInternalIdentifier& id = node.key();
+        id.setUsb(context.getIndexMapper().toInternalIndex(id));
+        context.putValue(id, node.mapped().first, node.mapped().second);
     }
     context.loadValues();
 }
