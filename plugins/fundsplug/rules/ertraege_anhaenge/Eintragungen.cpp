@@ -6,114 +6,82 @@
 
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "ruleruntime/core/DataFilter.h"
-#include "ruleruntime/core/ValueLists.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
+namespace {
+
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kEintragungenRegeln[] = {
+    {"/FB/AT/EK/Eintragung/Regel_92", kFehlerRegel, Raum::eintrag, "Ertragskategorie", "10092",
+     "Die Ertragskategorie, die Unterkategorie und die Art des Anlegers müssen stets gemeinsam "
+     "angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"/FB/AT/EK/Eintragung"}},
+      {Test::einesFehlt, {"Ertragskategorie", "Unterkategorie", "Anlegerart"}}}},
+    {"/FB/AT/EK/Eintragung/Regel_93", kFehlerRegel, Raum::gruppe, "LfdEK", "10093",
+     "Die nach §§ 37 bis 41 Absatz 1 InvStG ermittelten Einkünfte müssen angegeben werden "
+     "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"/FB/AT/EK/Eintragung"}},
+      {Test::fehlt, {"LfdEK"}}}},
+    {"/FB/AT/EK/Eintragung/Regel_110", kFehlerRegel, Raum::eintrag, "Unterkategorie", "10110",
+     "Für die Ertragskategorie 1 bis 4, 8 bis 14 oder 16 bis 19 sind nur die Unterkategorien "
+     "1, 2 und 3 zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"/FB/AT/EK/Eintragung"}},
+      {Test::gegeben, {"Ertragskategorie", "Unterkategorie"}},
+      {Test::inListe, {"Ertragskategorie"}, kAuslandsKategorien},
+      {Test::nichtInListe, {"Unterkategorie"}, {"1", "2", "3"}}}},
+    {"/FB/AT/EK/Eintragung/Regel_111", kFehlerRegel, Raum::eintrag, "Unterkategorie", "10111",
+     "Für die Ertragskategorie 5 oder 15 sind nur die Unterkategorien 4 und 5 zulässig ($#0$. "
+     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"/FB/AT/EK/Eintragung"}},
+      {Test::gegeben, {"Ertragskategorie", "Unterkategorie"}},
+      {Test::inListe, {"Ertragskategorie"}, {"5", "15"}},
+      {Test::nichtInListe, {"Unterkategorie"}, {"4", "5"}}}},
+    {"/FB/AT/EK/Eintragung/Regel_112", kFehlerRegel, Raum::eintrag, "Unterkategorie", "10112",
+     "Für die Ertragskategorie 6 oder 7 ist nur die Unterkategorie 6 zulässig ($#0$. Anleger, "
+     "$#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"/FB/AT/EK/Eintragung"}},
+      {Test::gegeben, {"Ertragskategorie", "Unterkategorie"}},
+      {Test::inListe, {"Ertragskategorie"}, {"6", "7"}},
+      {Test::text, {"Unterkategorie"}, {"6"}, {}, NotEqual}}},
+    {"/FB/AT/EK/Eintragung/Regel_690a", kFehlerRegel, Raum::eintrag, "Ertragskategorie_alsZahl", "10690a",
+     "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"Ertragskategorie"}},
+      {Test::fehlt, {"Ertragskategorie_alsZahl"}}}},
+};
+// clang-format on
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_92(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_92", kFehlerRegel);
-    if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const ReferenceList eintragungOnly{eintragung};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList schluessel{ertragskategorie, unterkategorie, anlegerart};
-    frame.reportWhere("Ertragskategorie", "10092",
-                      "Die Ertragskategorie, die Unterkategorie und die Art des Anlegers müssen stets gemeinsam "
-                      "angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          return holds(ctrl.anyAbsent(s, schluessel));
-                      });
+    pruefeKette(ctrl, indexes, kEintragungenRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_93(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_93", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const ReferenceList eintragungOnly{eintragung};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList lfdEKOnly{lfdEK};
-    frame.reportWhere("LfdEK", "10093",
-                      "Die nach §§ 37 bis 41 Absatz 1 InvStG ermittelten Einkünfte müssen angegeben werden "
-                      "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          return holds(ctrl.allAbsent(s, lfdEKOnly));
-                      });
+    pruefeKette(ctrl, indexes, kEintragungenRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_110(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_110", kFehlerRegel);
-    if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const ReferenceList eintragungOnly{eintragung};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList kategorien{ertragskategorie, unterkategorie};
-    const StringValueSet auslandsKategorien = makeValueSet("1", "2", "3", "4", "8", "8a", "9", "9a", "10",
-                                                           "10a", "11", "12", "13", "14", "16", "17", "18", "19");
-    const StringValueSet werte123 = makeValueSet("1", "2", "3");
-    frame.reportWhere("Unterkategorie", "10110",
-                      "Für die Ertragskategorie 1 bis 4, 8 bis 14 oder 16 bis 19 sind nur die Unterkategorien "
-                      "1, 2 und 3 zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, kategorien))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, auslandsKategorien))) return false;
-                          return holds(ctrl.isNotInList(s, unterkategorie, werte123));
-                      });
+    pruefeKette(ctrl, indexes, kEintragungenRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_111(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_111", kFehlerRegel);
-    if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const ReferenceList eintragungOnly{eintragung};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList kategorien{ertragskategorie, unterkategorie};
-    const StringValueSet werte515 = makeValueSet("5", "15");
-    const StringValueSet werte45 = makeValueSet("4", "5");
-    frame.reportWhere("Unterkategorie", "10111",
-                      "Für die Ertragskategorie 5 oder 15 sind nur die Unterkategorien 4 und 5 zulässig ($#0$. "
-                      "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, kategorien))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte515))) return false;
-                          return holds(ctrl.isNotInList(s, unterkategorie, werte45));
-                      });
+    pruefeKette(ctrl, indexes, kEintragungenRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_112(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_112", kFehlerRegel);
-    if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const ReferenceList eintragungOnly{eintragung};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList kategorien{ertragskategorie, unterkategorie};
-    const StringValueSet werte67 = makeValueSet("6", "7");
-    frame.reportWhere("Unterkategorie", "10112",
-                      "Für die Ertragskategorie 6 oder 7 ist nur die Unterkategorie 6 zulässig ($#0$. Anleger, "
-                      "$#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, kategorien))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, werte67))) return false;
-                          return holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, unterkategorie), "6"));
-                      });
+    pruefeKette(ctrl, indexes, kEintragungenRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_149(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -238,18 +206,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_690(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_690a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Regel_690a", kFehlerRegel);
-    if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const FieldReference ertragskategorieAlsZahl = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieAlsZahlOnly{ertragskategorieAlsZahl};
-    frame.reportWhere("Ertragskategorie_alsZahl", "10690a",
-                      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          return holds(ctrl.allAbsent(s, ertragskategorieAlsZahlOnly));
-                      });
+    pruefeKette(ctrl, indexes, kEintragungenRegeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_691(MainValidatorController& ctrl, const Indizes& indexes) const
