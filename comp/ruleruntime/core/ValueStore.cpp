@@ -1,6 +1,6 @@
 #include "ruleruntime/core/ValueStore.h"
 
-#include <cstring>
+#include <algorithm>
 #include <tuple>
 
 namespace morvelrules_48_0 {
@@ -25,8 +25,9 @@ const ParsedDate& StoredValue::dateUnder(const IFormatDefinition* format, long v
 bool ValueStore::sameKey(const Entry& e, const RtInternalIdentifier& id) const {
     const std::vector<int>& indexes = id.getIndexes();
     if (e.usb != id.getUsb() || e.count != indexes.size()) return false;
-    if (e.count != 0 && std::memcmp(indexPool.data() + e.first, indexes.data(), e.count * sizeof(int)) != 0) {
-        return false;
+    const int* stored = e.indexes(indexPool);
+    for (std::uint32_t i = 0; i < e.count; ++i) {
+        if (stored[i] != indexes[i]) return false;
     }
     return paths[e.path] == id.getPath();
 }
@@ -75,17 +76,21 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string given, std::
         old.swap(slots);
         for (std::uint32_t e = 0; e < entries.size(); ++e) {
             const Entry& entry = entries[e];
-            const RtInternalIdentifier key(
-                paths[entry.path],
-                std::vector<int>(indexPool.begin() + entry.first, indexPool.begin() + entry.first + entry.count),
-                entry.usb);
+            const int* indexes = entry.indexes(indexPool);
+            const RtInternalIdentifier key(paths[entry.path], std::vector<int>(indexes, indexes + entry.count),
+                                           entry.usb);
             addSlot(key.hash(), e + 1);
         }
     }
     const std::vector<int>& indexes = id.getIndexes();
-    entries.push_back(Entry{pathNumber(id.getPath()), id.getUsb(), static_cast<std::uint32_t>(indexes.size()),
-                            static_cast<std::uint32_t>(indexPool.size())});
-    indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
+    Entry entry{pathNumber(id.getPath()), id.getUsb(), static_cast<std::uint32_t>(indexes.size()), {0, 0, 0}, 0};
+    if (entry.count <= kInline) {
+        std::copy(indexes.begin(), indexes.end(), entry.inlineIndexes);
+    } else {
+        entry.first = static_cast<std::uint32_t>(indexPool.size());
+        indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
+    }
+    entries.push_back(entry);
     stored.emplace_back(std::move(given), std::move(internal));
     addSlot(hash, static_cast<std::uint32_t>(entries.size()));
     return true;

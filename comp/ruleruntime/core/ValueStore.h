@@ -40,7 +40,8 @@ private:
 // The stored values of one run by identifier, equal identifiers (path,
 // Usb number, indexes, semantic index) naming one value; the display
 // variant takes no part. An identifier is kept as a path number, its Usb
-// number and its indexes in one shared array, found through one flat
+// number and its indexes (in the entry, or in one shared array when there
+// are many), found through one flat
 // open-addressed table of 8-byte slots: the rules look values up at every
 // position, mostly in vain, and a probe touches one slot; a hit compares
 // a few ints and one of the few path texts, which stay in the cache.
@@ -61,11 +62,18 @@ public:
     std::size_t size() const { return entries.size() + withSpec.size(); }
 
 private:
+    // Up to kInline indexes stand in the entry itself, so that a hit reads
+    // no second array; longer index vectors start at first in indexPool.
+    static constexpr std::uint32_t kInline = 3;
     struct Entry {
         std::uint32_t path;
         std::int32_t usb;
         std::uint32_t count;
+        std::int32_t inlineIndexes[kInline];
         std::uint32_t first;
+        const int* indexes(const std::vector<int>& pool) const {
+            return count <= kInline ? inlineIndexes : pool.data() + first;
+        }
     };
     // Upper half of the hash as a tag, and the entry's number + 1 (0: free).
     struct Slot {

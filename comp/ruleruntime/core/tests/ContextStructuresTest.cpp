@@ -79,14 +79,19 @@ TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
     // The display variant takes no part in the key.
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, -4, 1}, -2, "Anzeige", SemanticIndexSpec()))->getGiven(),
               "g");
-    // No indexes at all is a key of its own, found after the table grew.
+    // No indexes at all is a key of its own, and a long index vector (kept
+    // outside the entries) one too, both found after the table grew.
     EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {}, 3), "leer", "leer"));
+    EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5}, 3), "g", "lang"));
     for (int i = 1; i <= 200; ++i)
         EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {i}, 3), "g", std::to_string(i)));
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {}, 3))->getInternal(), "leer");
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {150}, 3))->getInternal(), "150");
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {150}, 2)), nullptr);
-    EXPECT_EQ(store.size(), 203u);
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 6}, 3)), nullptr);
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4}, 3)), nullptr);
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5}, 3))->getInternal(), "lang");
+    EXPECT_EQ(store.size(), 204u);
 }
 
 TEST(SemanticIndexRegistry, NumberKeysAreNormalised) {
