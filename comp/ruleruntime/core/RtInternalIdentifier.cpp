@@ -11,9 +11,10 @@ namespace morvelrules_48_0 {
 
 namespace {
 
-// Mixes each part in fully (the splitmix64 finaliser): identifiers differ
-// mostly in a few small indexes, which a plain shift-and-add combination
-// maps to the same value often enough to turn lookups into long scans.
+// The splitmix64 finaliser: identifiers differ mostly in a few small
+// indexes, which a plain shift-and-add combination maps to the same value
+// often enough to turn lookups into long scans. Each part is folded in by
+// one odd multiplication and the whole mixed once at the end.
 std::size_t mix(std::uint64_t x) {
     x ^= x >> 30;
     x *= 0xbf58476d1ce4e5b9ULL;
@@ -23,7 +24,10 @@ std::size_t mix(std::uint64_t x) {
     return static_cast<std::size_t>(x);
 }
 
-void hashCombine(std::size_t& seed, std::size_t v) { seed = mix(seed ^ (v + 0x9e3779b97f4a7c15ULL)); }
+void fold(std::uint64_t& seed, std::uint64_t v) {
+    seed = (seed ^ v) * 0x9e3779b97f4a7c15ULL;
+    seed ^= seed >> 32;
+}
 
 }  // namespace
 
@@ -93,11 +97,11 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::completeFrom(const RtI
 }
 
 std::size_t RtInternalIdentifier::hash() const {
-    std::size_t seed = pathHashKnown ? pathHash : std::hash<std::string>()(path);
-    for (const int i : indexes) hashCombine(seed, static_cast<std::size_t>(static_cast<unsigned>(i)));
-    hashCombine(seed, static_cast<std::size_t>(static_cast<unsigned>(usb)));
-    hashCombine(seed, spec.hash());
-    return seed;
+    std::uint64_t seed = pathHashKnown ? pathHash : std::hash<std::string>()(path);
+    for (const int i : indexes) fold(seed, static_cast<unsigned>(i));
+    fold(seed, static_cast<unsigned>(usb));
+    if (!spec.isNone()) fold(seed, spec.hash());
+    return mix(seed);
 }
 
 bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
