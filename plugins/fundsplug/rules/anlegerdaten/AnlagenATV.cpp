@@ -13,8 +13,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, 
 {
     RuleFrame frame(ctrl, "/FB/Regel_80", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
@@ -81,8 +80,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_86(MainValidatorController& ctrl, 
 void R_tazu_invstg51feststellung_4::mvk_Regel_89(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Regel_89", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference anlageFB = absoluteRef("/FB", {kCur});
     const FieldReference transparenzoptionFB = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
     const FieldReference transparenzoption = relativeRef("TO", {1, 1, 1});
@@ -101,9 +99,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_89(MainValidatorController& ctrl, 
 void R_tazu_invstg51feststellung_4::mvk_Regel_82(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_82", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});

@@ -114,11 +114,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_326(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_327(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/BGrl/KStLfd/Regel_327", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
     const FieldReference kstImmoZurechBetraege = relativeRef("KSt_ImmoZurechBetraege", {kCur, kCur, 1, 1, 1});
     const FieldReference estBVImmoZurechBetraege = relativeRef("EStLfdBV_ImmoZurechBetraege", {kCur, kCur, 1, 1, 1});

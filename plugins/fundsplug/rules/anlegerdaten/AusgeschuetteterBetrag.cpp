@@ -10,11 +10,7 @@ using namespace morvelrules_48_0;
 void pruefeAusgeschuettetenBetrag(MainValidatorController& ctrl, const std::vector<long>& indexes,
                                   const AusgeschuetteterBetrag& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     ReferenceList betraege;
     for (const char* b : zeile.betraege) {
         if (b != nullptr) betraege.push_back(relativeRef(b, {kCur, kCur, 1, 1, 1}));

@@ -131,11 +131,7 @@ void pruefeAuslandsAbleitung(MainValidatorController& ctrl, const std::vector<lo
                              const AuslandsAbleitung& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const Muster& muster = kMuster[static_cast<int>(zeile.ableitung)];
     const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
     const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});

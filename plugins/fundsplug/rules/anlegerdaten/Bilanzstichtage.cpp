@@ -11,8 +11,7 @@ using namespace anlegerdaten;
 void R_tazu_invstg51feststellung_4::mvk_Regel_74(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Teilwert/BS/Regel_74", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 5, 1}).restrictTo(indexes))
-        return;
+    if (!jeBilanzstichtag(frame, indexes)) return;
     const FieldReference bilanzstichtag = absoluteRef("/FB/Teilwert/BS", {kCur, 1, kCur});
     const FieldReference bilanzstichtagAnleger = relativeRef("BilanzstichtagAnleger", {kCur, 1, kCur, 1});
     const ReferenceList bilanzstichtagListe{bilanzstichtag};
@@ -28,8 +27,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_74(MainValidatorController& ctrl, 
 void R_tazu_invstg51feststellung_4::mvk_Regel_808(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Teilwert/BS/Regel_808", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 5, 1}).restrictTo(indexes))
-        return;
+    if (!jeBilanzstichtag(frame, indexes)) return;
     const FieldReference bilanzstichtag = absoluteRef("/FB/Teilwert/BS", {kCur, 1, kCur});
     const FieldReference anzahlAnteileBilanzstichtag = relativeRef("AnzahlAnteileBilanzstichtag", {kCur, 1, kCur, 1});
     const ReferenceList bilanzstichtagListe{bilanzstichtag};
@@ -46,8 +44,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_808(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_809(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Teilwert/BS/Regel_809", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 5, 1}).restrictTo(indexes))
-        return;
+    if (!jeBilanzstichtag(frame, indexes)) return;
     const FieldReference anzahlAnteileBilanzstichtag = relativeRef("AnzahlAnteileBilanzstichtag", {kCur, 1, kCur, 1});
     const FieldReference bilanzstichtagAnleger = relativeRef("BilanzstichtagAnleger", {kCur, 1, kCur, 1});
     const FieldReference endeGJ = relativeRef("EndeGJ_1", {1, 1});
@@ -67,8 +64,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_809(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_84(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Teilwert/BS/Regel_84", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 5, 1}).restrictTo(indexes))
-        return;
+    if (!jeBilanzstichtag(frame, indexes)) return;
     const FieldReference bilanzstichtag = absoluteRef("/FB/Teilwert/BS", {kCur, 1, kCur});
     const FieldReference aktiengewinnTeilwert = relativeRef("Aktiengewinn_Teilwert", {kCur, 1, kCur, 1});
     const FieldReference aktiengewinnErmittelt = relativeRef("AktiengewinnErmittelt", {1, 1, 1});

@@ -1,6 +1,7 @@
 #include "rules/anlegerdaten/EinmaligeVerwendung.h"
 
 #include "ruleruntime/core/RuleFrame.h"
+#include "rules/anlegerdaten/Regelbausteine.h"
 
 namespace tazu_invstg51feststellung_4::anlegerdaten {
 
@@ -9,8 +10,7 @@ using namespace morvelrules_48_0;
 void pruefeEinmaligeVerwendung(MainValidatorController& ctrl, const std::vector<long>& indexes,
                                const EinmaligeVerwendung& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference anlageFB = absoluteRef("/FB", {kCur});
     const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
     const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};

@@ -11,8 +11,7 @@ using namespace anlegerdaten;
 void R_tazu_invstg51feststellung_4::mvk_Regel_71(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_71", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference eintrittAustritt = absoluteRef("/FB/Allgemein/ErstmaligEintruendgAustr", {kCur, 1, 1});
     const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
     const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
@@ -32,8 +31,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_71(MainValidatorController& ctrl, 
 void R_tazu_invstg51feststellung_4::mvk_Regel_72(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_72", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference eintrittAustritt = absoluteRef("/FB/Allgemein/ErstmaligEintruendgAustr", {kCur, 1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
     const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
@@ -52,8 +50,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_72(MainValidatorController& ctrl, 
 void R_tazu_invstg51feststellung_4::mvk_Regel_801(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_801", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference eintrittnachGJ = relativeRef("EintrittnachGJ", {kCur, 1, 1, 1});
     const FieldReference endeGJ = relativeRef("EndeGJ_1", {1, 1});
     const FieldReference auszahlung = relativeRef("Auszahlung_0", {1, 1, 1});
@@ -72,8 +69,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_801(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_802(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_802", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference eintrittnachGJ = relativeRef("EintrittnachGJ", {kCur, 1, 1, 1});
     const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
     const ReferenceList eintrittnachGJListe{eintrittnachGJ};
@@ -90,8 +86,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_802(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_803(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_803", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference anlageFB = absoluteRef("/FB", {kCur});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
@@ -109,8 +104,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_803(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_804(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_804", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference anlageFB = absoluteRef("/FB", {kCur});
     const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
@@ -129,8 +123,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_700(MainValidatorController& ctrl,
 {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_700", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
+    if (!jeAnleger(frame, indexes)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});

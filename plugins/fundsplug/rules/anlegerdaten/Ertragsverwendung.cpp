@@ -11,9 +11,7 @@ using namespace anlegerdaten;
 void R_tazu_invstg51feststellung_4::mvk_Regel_253(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_253", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
     const FieldReference vgNachGJAnteile = relativeRef("VGnachGJ_Anteile", {kCur, kCur, 1, 1});
@@ -35,9 +33,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_253(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_254(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_254", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference zuflusszeitpunkt = relativeRef("Zuflusszeitpunkt", {kCur, kCur, 1, 1});
@@ -58,9 +54,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_254(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_306(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_306", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference zurechnungszeitpunkt = relativeRef("Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
     const FieldReference zuflusszeitpunkt = relativeRef("Zuflusszeitpunkt", {kCur, kCur, 1, 1});
@@ -84,9 +78,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_306(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_312(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_312", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
@@ -108,9 +100,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_312(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_435(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_435", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
     const ReferenceList ertragsverwendungListe{ertragsverwendung};
@@ -127,9 +117,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_435(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_436(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_436", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
     const ReferenceList ertragsverwendungListe{ertragsverwendung};
@@ -146,9 +134,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_436(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_677(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_677", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
     const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
     const ReferenceList vgNachGJListe{vgNachGJ};
@@ -165,9 +151,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_677(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_686(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_686", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});

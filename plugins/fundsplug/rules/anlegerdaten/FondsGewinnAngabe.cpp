@@ -10,11 +10,7 @@ using namespace morvelrules_48_0;
 void pruefeFondsGewinnAngabe(MainValidatorController& ctrl, const std::vector<long>& indexes,
                              const FondsGewinnAngabe& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const ReferenceList feststellungListe{absoluteRef("/FB/AT/Feststellungen/Feststellung", {kCur, kCur, 1, 1})};
     ReferenceList gewinn;
     for (const char* f : zeile.felder) {

@@ -10,9 +10,7 @@ using namespace anlegerdaten;
 void R_tazu_invstg51feststellung_4::mvk_Regel_307(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/NachrichtlicheAngaben/Regel_307", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
     const FieldReference zinsertraegeZuordnung = relativeRef("ZinsertraegeZuordnung", {kCur, kCur, 1, 1});
     const FieldReference zinsertraege = relativeRef("Zinsertraege", {kCur, 1, 1, 1});
@@ -32,9 +30,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_307(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_308(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/NachrichtlicheAngaben/Regel_308", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
     const FieldReference steuernAusgangsseite = relativeRef("AE_SteuernAusgangsseite", {kCur, kCur, 1, 1});
     const FieldReference steuernEingangsseite = relativeRef("AE_SteuernEingangsseite", {kCur, kCur, 1, 1});
@@ -51,9 +47,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_308(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_681(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/NachrichtlicheAngaben/Regel_681", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference ageAusgl = relativeRef("AgE_Ausgl", {kCur, kCur, 1, 1});
     const FieldReference ageRueckford = relativeRef("AgE_Rueckford", {kCur, kCur, 1, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});

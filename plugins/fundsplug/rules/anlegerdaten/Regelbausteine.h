@@ -1,6 +1,9 @@
 #ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ANLEGERDATEN_REGELBAUSTEINE_H
 #define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ANLEGERDATEN_REGELBAUSTEINE_H
 
+#include <utility>
+#include <vector>
+
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValueLists.h"
@@ -18,44 +21,72 @@ using morvelrules_48_0::IXORationalNumber;
 using morvelrules_48_0::RuntimeController;
 using morvelrules_48_0::Vergleichsoperator;
 
+// How deep below the Anlage ATV the rule's fields stand: in one of its
+// groups (/FB/AT/Allgemeines/...) or in a group of a group
+// (/FB/AT/BGrl/KStLfd/...).
+enum class Feldtiefe { gruppe, untergruppe };
+
+// The rule's spaces, each restricted by the call's index vector; false:
+// the rule does nothing. At most 150 investors, 366 Anlagen ATV of each,
+// five balance-sheet dates of each.
+inline bool imRaum(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes, std::vector<int> unten,
+                   std::vector<int> oben) {
+    return frame.instanceSpace(std::move(unten), std::move(oben)).restrictTo(indexes);
+}
+
+// Every Anlage ATV of every investor.
+inline bool jeAnlageAtv(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes, Feldtiefe tiefe) {
+    using morvelrules_48_0::kAlle;
+    const int anleger = frame.cappedCount(0, 150);
+    const int anlagen = frame.cappedCount(1, 366);
+    return tiefe == Feldtiefe::gruppe
+               ? imRaum(frame, indexes, {kAlle, 1, 1, 1, 1}, {kAlle, anleger, anlagen, 1, 1})
+               : imRaum(frame, indexes, {kAlle, 1, 1, 1, 1, 1}, {kAlle, anleger, anlagen, 1, 1, 1});
+}
+
+// Every investor, for the fields of an Anlage FB's groups.
+inline bool jeAnleger(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes) {
+    using morvelrules_48_0::kAlle;
+    return imRaum(frame, indexes, {kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1});
+}
+
+// Every balance-sheet date of every investor's part values.
+inline bool jeBilanzstichtag(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes) {
+    using morvelrules_48_0::kAlle;
+    return imRaum(frame, indexes, {kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 5, 1});
+}
+
 // The field has a text and it equals (does not equal) the literal; an
 // empty field fails both.
 inline bool textIst(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                    const char* literal)
-{
-    return morvelrules_48_0::holds(
-        ctrl.compareStringLiteral(morvelrules_48_0::Equal, ctrl.getString(s, a), literal));
+                    const char* literal) {
+    return morvelrules_48_0::holds(ctrl.compareStringLiteral(morvelrules_48_0::Equal, ctrl.getString(s, a), literal));
 }
 
 inline bool textIstNicht(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                         const char* literal)
-{
+                         const char* literal) {
     return morvelrules_48_0::holds(
         ctrl.compareStringLiteral(morvelrules_48_0::NotEqual, ctrl.getString(s, a), literal));
 }
 
 inline bool datumVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                           Vergleichsoperator op, const IXODate& rechts)
-{
+                           Vergleichsoperator op, const IXODate& rechts) {
     return morvelrules_48_0::holds(ctrl.compareDates(op, ctrl.getDate(s, a), rechts));
 }
 
 inline bool datumVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                           Vergleichsoperator op, const FieldReference& b)
-{
+                           Vergleichsoperator op, const FieldReference& b) {
     const IXODate rechts = ctrl.getDate(s, b);
     return datumVergleich(ctrl, s, a, op, rechts);
 }
 
 inline bool zahlVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                          Vergleichsoperator op, const IXORationalNumber& rechts)
-{
+                          Vergleichsoperator op, const IXORationalNumber& rechts) {
     return morvelrules_48_0::holds(ctrl.compareNumbers(op, ctrl.getNumber(s, a), rechts));
 }
 
 inline bool zahlVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                          Vergleichsoperator op, const FieldReference& b)
-{
+                          Vergleichsoperator op, const FieldReference& b) {
     const IXORationalNumber rechts = ctrl.getNumber(s, b);
     return zahlVergleich(ctrl, s, a, op, rechts);
 }

@@ -10,11 +10,7 @@ using namespace anlegerdaten;
 void R_tazu_invstg51feststellung_4::mvk_Regel_310(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_310", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
@@ -38,11 +34,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_310(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_311(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_311", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
     const FieldReference datumVG = relativeRef("Datum_VG", {kCur, kCur, 1, 1, 1});
     const FieldReference datumFikVG = relativeRef("Datum_fikVG", {kCur, kCur, 1, 1, 1});
@@ -65,11 +57,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_311(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_313(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_313", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference feststellung = absoluteRef("/FB/AT/Feststellungen/Feststellung", {kCur, kCur, 1, 1});
     const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
@@ -89,11 +77,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_313(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_315(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_315", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
     const FieldReference datumFikVG = relativeRef("Datum_fikVG", {kCur, kCur, 1, 1, 1});
     const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
@@ -112,11 +96,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_315(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_323(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_323", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference feststellung = absoluteRef("/FB/AT/Feststellungen/Feststellung", {kCur, kCur, 1, 1});
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
@@ -136,11 +116,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_323(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_397(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_397", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const FieldReference datumFikVG = relativeRef("Datum_fikVG", {kCur, kCur, 1, 1, 1});
     const FieldReference endeGJ = relativeRef("EndeGJ_1", {1, 1});
@@ -159,11 +135,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_397(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_400(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_400", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference datumVG = relativeRef("Datum_VG", {kCur, kCur, 1, 1, 1});
     const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
     const FieldReference endeGJ = relativeRef("EndeGJ_1", {1, 1});
@@ -184,11 +156,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_400(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_445(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Feststellungen/Feststellung/Regel_445", kFehlerRegel);
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference datumFikVG = relativeRef("Datum_fikVG", {kCur, kCur, 1, 1, 1});
     const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
     const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});

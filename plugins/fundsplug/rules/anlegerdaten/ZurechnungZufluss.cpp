@@ -11,9 +11,7 @@ using namespace anlegerdaten;
 void R_tazu_invstg51feststellung_4::mvk_Regel_256(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_256", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference zurechnungszeitpunkt = relativeRef("Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
@@ -37,9 +35,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_256(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_257(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_257", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference zurechnungszeitpunkt = relativeRef("Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
     const FieldReference zuflusszeitpunkt = relativeRef("Zuflusszeitpunkt", {kCur, kCur, 1, 1});
@@ -65,9 +61,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_257(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_309(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_309", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
     const FieldReference zuflusszeitpunkt = relativeRef("Zuflusszeitpunkt", {kCur, kCur, 1, 1});
@@ -89,9 +83,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_309(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_551(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_551", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
     const FieldReference zurechnungszeitpunkt = relativeRef("Zurechnungszeitpunkt", {kCur, kCur, 1, 1});
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
