@@ -9,12 +9,39 @@ namespace tazu_invstg51feststellung_4 {
 using namespace morvelrules_48_0;
 using namespace anlegerdaten;
 
+namespace {
+
+// The payment date of the annex's interim distribution: the first
+// Auszahlung_1 of the rows (at most 25) of the interim-distribution table
+// whose resolution date is the annex's ZWA_Datum. The reference reads the
+// filter, which reads the two dates, so all live together.
+class Auszahlungsdatum {
+public:
+    explicit Auszahlungsdatum(const MainValidatorController& ctrl)
+        : ctrl(ctrl),
+          beschlussZwischen(relativeRef("Beschluss_1", {1, 1, kCur, 1})),
+          zwaDatumDerRegel(relativeRef("ZWA_Datum", {kCur, kCur, 1, 1}, nullptr, true)),
+          FP_filterCond0(ctrl, {compareDates(beschlussZwischen, Equal, zwaDatumDerRegel)}),
+          auszahlungZwischen{relativeRef("Auszahlung_1", {1, 1, {1, 25}, 1}, &FP_filterCond0)} {}
+    Auszahlungsdatum(const Auszahlungsdatum&) = delete;
+    Auszahlungsdatum& operator=(const Auszahlungsdatum&) = delete;
+
+    IXODate datum(const IterationState& s) const { return ctrl.firstDate(s, auszahlungZwischen); }
+
+private:
+    const MainValidatorController& ctrl;
+    const FieldReference beschlussZwischen;
+    const FieldReference zwaDatumDerRegel;
+    const DataFilter FP_filterCond0;
+    const ReferenceList auszahlungZwischen;
+};
+
+}  // namespace
+
 void R_tazu_invstg51feststellung_4::mvk_Regel_552(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_552", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
     const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
     const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
@@ -36,19 +63,14 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_552a(MainValidatorController& ctrl
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_552a", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference beschlussZwischen = relativeRef("Beschluss_1", {1, 1, kCur, 1});
-    const FieldReference zwaDatumDerRegel = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1}, nullptr, true);
-    const DataFilter FP_filterCond0(ctrl, {compareDates(beschlussZwischen, Equal, zwaDatumDerRegel)});
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
+    const Auszahlungsdatum auszahlung(ctrl);
     const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
     const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
     const ReferenceList zwaDatumListe{zwaDatum};
     const ReferenceList austrittListe{austritt};
     const ReferenceList eintrittListe{eintritt};
-    const ReferenceList auszahlungZwischen0{relativeRef("Auszahlung_1", {1, 1, {1, 25}, 1}, &FP_filterCond0)};
     frame.reportWhere(
         "ZWA_Datum", "10552a",
         "Angaben zu einer Zwischenausschüttung, deren Datum der Auszahlung nach dem Austrittsdatum des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
@@ -56,7 +78,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_552a(MainValidatorController& ctrl
             return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allGiven(s, austrittListe)) &&
                    (holds(ctrl.allAbsent(s, eintrittListe)) ||
                     (holds(ctrl.allGiven(s, eintrittListe)) && datumVergleich(ctrl, s, eintritt, Less, austritt))) &&
-                   datumVergleich(ctrl, s, austritt, Less, ctrl.firstDate(s, auszahlungZwischen0));
+                   datumVergleich(ctrl, s, austritt, Less, auszahlung.datum(s));
         });
 }
 
@@ -64,25 +86,20 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_810(MainValidatorController& ctrl,
 {
     RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_810", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference beschlussZwischen = relativeRef("Beschluss_1", {1, 1, kCur, 1});
-    const FieldReference zwaDatumDerRegel = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1}, nullptr, true);
-    const DataFilter FP_filterCond0(ctrl, {compareDates(beschlussZwischen, Equal, zwaDatumDerRegel)});
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
+    const Auszahlungsdatum auszahlung(ctrl);
     const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
     const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
     const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
     const ReferenceList zwaDatumListe{zwaDatum};
     const ReferenceList eintrittAustritt{eintritt, austritt};
-    const ReferenceList auszahlungZwischen0{relativeRef("Auszahlung_1", {1, 1, {1, 25}, 1}, &FP_filterCond0)};
     frame.reportWhere(
         "ZWA_Datum", "10810",
         "Angaben zu einer Zwischenausschüttung, deren Datum der Auszahlung nach dem Austrittsdatum des Anlegers liegt und deren Datum der Beschlussfassung vor dem Eintrittsdatum des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allGiven(s, eintrittAustritt)) &&
                    datumVergleich(ctrl, s, eintritt, Less, austritt) &&
-                   datumVergleich(ctrl, s, austritt, Less, ctrl.firstDate(s, auszahlungZwischen0)) &&
+                   datumVergleich(ctrl, s, austritt, Less, auszahlung.datum(s)) &&
                    datumVergleich(ctrl, s, eintritt, Greater, zwaDatum);
         });
 }
