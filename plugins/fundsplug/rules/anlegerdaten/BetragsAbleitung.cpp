@@ -41,20 +41,17 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
                             const BetragsAbleitung& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!frame
-             .instanceSpace({kAlle, 1, 1, 1, 1, 1},
-                            {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
     const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
     const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
     // One filter per amount reference, as the rule names them: the amounts
     // asked for presence are FP_filterCond[0] on, those summed follow.
     const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
+    const tazu::ixo2::TableSpan<Betrag> summe = zeile.summiert.size > 0 ? zeile.summiert : zeile.betraege;
     std::deque<DataFilter> FP_filterCond;
     for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
-        for (const Betrag& b : zeile.betraege) {
+        for (const Betrag& b : runde == 0 ? zeile.betraege : summe) {
             FilterChain bedingung;
             if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(ertragskategorie, b.kategorien));
             if (zeile.unterkategorie != nullptr) bedingung.push_back(strIs(unterkategorie, zeile.unterkategorie));
@@ -73,15 +70,21 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     const std::size_t anzahl = zeile.betraege.size;
     for (std::size_t k = 0; k < anzahl; ++k) {
         betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], &FP_filterCond[k]));
-        if (summiert) betraegeSumme.push_back(betragsRef(zeile.betraege.data[k], &FP_filterCond[anzahl + k]));
+    }
+    for (std::size_t k = 0; summiert && k < summe.size; ++k) {
+        betraegeSumme.push_back(betragsRef(summe.data[k], &FP_filterCond[anzahl + k]));
     }
     switch (zeile.pruefung) {
         case Pruefung::Abgeleitet: {
             const IXORationalNumber faktor(zeile.faktor != nullptr ? zeile.faktor : "1");
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
                 if (!holds(ctrl.allGiven(s, feldListe))) return false;
-                for (const ErklaerungsRefs& e : erklaerungen) {
-                    if (!(textIst(ctrl, s, e.fonds, "1") || textIst(ctrl, s, e.anleger, "1"))) return false;
+                for (std::size_t k = 0; k < erklaerungen.size(); ++k) {
+                    const ErklaerungsRefs& e = erklaerungen[k];
+                    const bool passt = zeile.erklaerungen.data[k].nichtErmittelt
+                                           ? textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2")
+                                           : textIst(ctrl, s, e.fonds, "1") || textIst(ctrl, s, e.anleger, "1");
+                    if (!passt) return false;
                 }
                 if (!holds(ctrl.anyGiven(s, betraegeVorhanden))) return false;
                 const IXORationalNumber abgeleitet =

@@ -31,17 +31,20 @@ struct Betrag {
 };
 
 // A pair of declarations whether a gain was determined: the fund's (in
-// the first investor's data) and the investor's own.
+// the first investor's data) and the investor's own. A derivation asks
+// that the gain was determined (one of the two says 1) or, with
+// nichtErmittelt, that it was not (both say 2).
 struct Erklaerung {
     const char* fonds;
     const char* anleger;
+    bool nichtErmittelt = false;
 };
 
 // For the rows that read no declaration.
 constexpr tazu::ixo2::TableSpan<Erklaerung> kOhneErklaerung{};
 
 enum class Pruefung {
-    Abgeleitet,  // where both declarations of every pair say 1: the share of the amounts
+    Abgeleitet,  // where every pair's gain is as stated: the share of the amounts
     Null,        // where every declaration says 2: 0
     Pflicht,     // the field must be given where an amount is
     Verbot       // the field must not be given where no amount is
@@ -58,6 +61,9 @@ struct BetragsAbleitung {
     tazu::ixo2::TableSpan<Betrag> betraege;
     tazu::ixo2::TableSpan<Erklaerung> erklaerungen;  // Abgeleitet and Null
     const char* faktor;  // Abgeleitet: the share, rounded up to cents; nullptr for the plain sum
+    // Abgeleitet: the amounts summed, where they are not those asked for
+    // presence (empty: the same).
+    tazu::ixo2::TableSpan<Betrag> summiert = {};
 };
 
 extern const char* const kTextFehlerhaftAbgeleitet;
