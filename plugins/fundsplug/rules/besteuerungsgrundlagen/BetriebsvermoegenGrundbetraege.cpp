@@ -1,337 +1,223 @@
 // The base amounts of the current business-asset income (BGrl/EStLfdBV): the
 // distributed and deemed-distributed income of the rows of Anlegerart "2",
 // their total, the income after corrections and the deduction amounts.
+#include <deque>
+
+#include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/besteuerungsgrundlagen/Iterationsraeume.h"
-#include "rules/besteuerungsgrundlagen/Meldungstexte.h"
+#include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
+#include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
+#include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
+using namespace besteuerungsgrundlagen;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_338(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_338", kFehlerRegel);
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference eStLfdBV_SPIF_Ertraege = relativeRef("EStLfdBV_SPIF_Ertraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_SPIF_ErtraegeVorKorr =
-        relativeRef("EStLfdBV_SPIF_ErtraegeVorKorr", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_P3Nr40EStG_lfdErtraeVorge =
-        relativeRef("EStLfdBV_P3Nr40EStG_lfdErtraeVorge", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_P3Nr40EStG_VG = relativeRef("EStLfdBV_P3Nr40EStG_VG", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_inlBetEin = relativeRef("EStLfdBV_inlBetEin", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_inlImmoErt = relativeRef("EStLfdBV_inlImmoErt", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_DBAsteuerfrei = relativeRef("EStLfdBV_DBAsteuerfrei", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_IF_Ertraege_Aktienfonds =
-        relativeRef("EStLfdBV_IF_Ertraege_Aktienfonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_IF_Ertraege_Mischfonds =
-        relativeRef("EStLfdBV_IF_Ertraege_Mischfonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_IF_Ertraege_Immofonds =
-        relativeRef("EStLfdBV_IF_Ertraege_Immofonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_IF_Ertraege_AuslImmofonds =
-        relativeRef("EStLfdBV_IF_Ertraege_AuslImmofonds", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_AbkG_TFG = relativeRef("EStLfdBV_AbkG_TFG", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_AbzFaehigeAuslSt = relativeRef("EStLfdBV_AbzFaehigeAuslSt", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_SPIF_Ertraege};
-    const ReferenceList given2{eStLfdBV_SPIF_ErtraegeVorKorr};
-    frame.reportWhere("EStLfdBV_SPIF_Ertraege", "10338", kTextFalschBerechnet, [&](const IterationState& s) {
-        if (!holds(ctrl.allGiven(s, given1))) return false;
-        if (!holds(ctrl.allGiven(s, given2))) return false;
-        const IXORationalNumber derived = ctrl.getNumber(s, eStLfdBV_SPIF_ErtraegeVorKorr)
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_P3Nr40EStG_lfdErtraeVorge))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_P3Nr40EStG_VG))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_inlBetEin))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_inlImmoErt))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_DBAsteuerfrei))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_IF_Ertraege_Aktienfonds))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_IF_Ertraege_Mischfonds))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_IF_Ertraege_Immofonds))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_IF_Ertraege_AuslImmofonds))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_AbkG_TFG))
-                                              .subtract(ctrl.getNumber(s, eStLfdBV_AbzFaehigeAuslSt));
-        return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdBV_SPIF_Ertraege), derived));
-    });
+namespace {
+
+// The total after corrections less the amounts counted apart, and the
+// income before corrections as the sum of the distributed and the
+// deemed-distributed income.
+const Differenz kGrundbetraegeBvDifferenz = {
+    "/FB/AT/BGrl/EStLfdBV/Regel_338",
+    "EStLfdBV_SPIF_Ertraege",
+    "10338",
+    "EStLfdBV_SPIF_ErtraegeVorKorr",
+    "EStLfdBV_SPIF_ErtraegeVorKorr",
+    {"EStLfdBV_P3Nr40EStG_lfdErtraeVorge", "EStLfdBV_P3Nr40EStG_VG", "EStLfdBV_inlBetEin", "EStLfdBV_inlImmoErt",
+     "EStLfdBV_DBAsteuerfrei", "EStLfdBV_IF_Ertraege_Aktienfonds", "EStLfdBV_IF_Ertraege_Mischfonds",
+     "EStLfdBV_IF_Ertraege_Immofonds", "EStLfdBV_IF_Ertraege_AuslImmofonds", "EStLfdBV_AbkG_TFG",
+     "EStLfdBV_AbzFaehigeAuslSt"}};
+const Summenfeld kGrundbetraegeBvSumme = {"/FB/AT/BGrl/EStLfdBV/Regel_370",
+                                          "EStLfdBV_SPIF_ErtraegeVorKorr",
+                                          "10370",
+                                          {"EStLfdBV_ausgeschuetteteE", "EStLfdBV_agE"}};
+const Begleitfeld kGrundbetraegeBvBegleitfelder[] = {
+    {Begleitfeld::pflicht,
+     "/FB/AT/BGrl/EStLfdBV/Regel_338a",
+     "EStLfdBV_SPIF_Ertraege",
+     "10338a",
+     {"EStLfdBV_SPIF_ErtraegeVorKorr"}},
+    {Begleitfeld::verbot,
+     "/FB/AT/BGrl/EStLfdBV/Regel_338b",
+     "EStLfdBV_SPIF_Ertraege",
+     "10338b",
+     {"EStLfdBV_SPIF_ErtraegeVorKorr"}},
+    {Begleitfeld::pflicht,
+     "/FB/AT/BGrl/EStLfdBV/Regel_370a",
+     "EStLfdBV_SPIF_ErtraegeVorKorr",
+     "10370a",
+     {"EStLfdBV_ausgeschuetteteE", "EStLfdBV_agE"}},
+    {Begleitfeld::verbot,
+     "/FB/AT/BGrl/EStLfdBV/Regel_370b",
+     "EStLfdBV_SPIF_ErtraegeVorKorr",
+     "10370b",
+     {"EStLfdBV_ausgeschuetteteE", "EStLfdBV_agE"}},
+};
+
+// Path, field, id and investor kind; the shares, treaty and partial-exemption
+// gains; the counted columns; the terms.
+const GewichteteAbleitung kGrundbetraegeBv[] = {
+    {"/FB/AT/BGrl/EStLfdBV/Regel_368",
+     "EStLfdBV_ausgeschuetteteE",
+     "10368",
+     "2",
+     {Gewinn::offen, Gewinn::offen, Gewinn::offen},
+     {{"AusgeschuettetErtrag"}},
+     {{{{"AusgeschuettetErtrag"}}}},
+     Rundung::keine},
+    {"/FB/AT/BGrl/EStLfdBV/Regel_369",
+     "EStLfdBV_agE",
+     "10369",
+     "2",
+     {Gewinn::offen, Gewinn::offen, Gewinn::offen},
+     kVeraeusserungsertraege,
+     {{kVeraeusserungsertraege}},
+     Rundung::keine},
+};
+
+const Begleitregel kGrundbetraegeBvBegleitregeln[] = {
+    {Begleitregel::pflicht,
+     "/FB/AT/BGrl/EStLfdBV/Regel_368a",
+     "EStLfdBV_ausgeschuetteteE",
+     "10368a",
+     "2",
+     {{"AusgeschuettetErtrag"}}},
+    {Begleitregel::verbot,
+     "/FB/AT/BGrl/EStLfdBV/Regel_368b",
+     "EStLfdBV_ausgeschuetteteE",
+     "10368b",
+     "2",
+     {{"AusgeschuettetErtrag"}}},
+    {Begleitregel::pflicht, "/FB/AT/BGrl/EStLfdBV/Regel_369a", "EStLfdBV_agE", "10369a", "2", kVeraeusserungsertraege},
+    {Begleitregel::verbot, "/FB/AT/BGrl/EStLfdBV/Regel_369b", "EStLfdBV_agE", "10369b", "2", kVeraeusserungsertraege},
+};
+
+// The deduction amounts of the rows of Anlegerart "2" in categories 1, 6, 7
+// and 15, the field they make up, and the two settings under which they are
+// determined: the annex's income use and the main form's method. Each call
+// of zeilen() makes the next row filter; the references borrow the filters,
+// which borrow the columns, so all live together.
+class Absetzungsbetraege {
+public:
+    explicit Absetzungsbetraege(const MainValidatorController& ctrl) : ctrl(ctrl) {}
+    Absetzungsbetraege(const Absetzungsbetraege&) = delete;
+    Absetzungsbetraege& operator=(const Absetzungsbetraege&) = delete;
+
+    ReferenceList zeilen() {
+        filter.emplace_back(ctrl, FilterChain{inList(kategorie, {"1", "6", "7", "15"}), strIs(art, "2")});
+        return {relativeRef("AusgeschAbsetzungsbetraege", {kCur, kCur, 1, {1, 180}, 1, 1}, &filter.back())};
+    }
+    bool ermittelt(const IterationState& s) const {
+        return holds(isInList(ctrl, s, verwendung, "1", "3", "5")) &&
+               holds(isInList(ctrl, s, ermittlung, "1", "2", "4"));
+    }
+
+    static constexpr const char* kFeld = "EStLfdBV_Absetzungsbetraege";
+    const FieldReference feld = anlagefeld(kFeld);
+    const FieldReference verwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
+    const FieldReference ermittlung = hauptformularfeld("ErmittlungAbsetzungsbetraege");
+
+private:
+    const MainValidatorController& ctrl;
+    const FieldReference kategorie = zeilenspalte("Ertragskategorie");
+    const FieldReference art = zeilenspalte("Anlegerart");
+    std::deque<DataFilter> filter;
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_338(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvDifferenz);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_338a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_338a", kFehlerRegel);
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference eStLfdBV_SPIF_Ertraege = relativeRef("EStLfdBV_SPIF_Ertraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_SPIF_ErtraegeVorKorr =
-        relativeRef("EStLfdBV_SPIF_ErtraegeVorKorr", {kCur, kCur, 1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdBV_SPIF_Ertraege};
-    const ReferenceList given2{eStLfdBV_SPIF_ErtraegeVorKorr};
-    frame.reportWhere("EStLfdBV_SPIF_Ertraege", "10338a", kTextMussAngegebenWerden, [&](const IterationState& s) {
-        return holds(ctrl.allAbsent(s, allAbsent1)) && holds(ctrl.allGiven(s, given2));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_338a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitfelder[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_338b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_338b", kFehlerRegel);
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference eStLfdBV_SPIF_Ertraege = relativeRef("EStLfdBV_SPIF_Ertraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_SPIF_ErtraegeVorKorr =
-        relativeRef("EStLfdBV_SPIF_ErtraegeVorKorr", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_SPIF_Ertraege};
-    const ReferenceList allAbsent2{eStLfdBV_SPIF_ErtraegeVorKorr};
-    frame.reportWhere("EStLfdBV_SPIF_Ertraege", "10338b", kTextDarfNichtAngegebenWerden, [&](const IterationState& s) {
-        return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allAbsent(s, allAbsent2));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_338b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitfelder[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_368(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_368", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_ausgeschuetteteE = relativeRef("EStLfdBV_ausgeschuetteteE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_ausgeschuetteteE};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList sum3{relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    frame.reportWhere("EStLfdBV_ausgeschuetteteE", "10368", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-        if (!holds(ctrl.allGiven(s, given1))) return false;
-        if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-        const IXORationalNumber derived = ctrl.summe(s, sum3);
-        return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdBV_ausgeschuetteteE), derived));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_368(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBv[0], Summenfolge::ersteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_368a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_368a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_ausgeschuetteteE = relativeRef("EStLfdBV_ausgeschuetteteE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdBV_ausgeschuetteteE};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere("EStLfdBV_ausgeschuetteteE", "10368a", kTextMussAngegebenWerden, [&](const IterationState& s) {
-        return holds(ctrl.allAbsent(s, allAbsent1)) && holds(ctrl.anyGiven(s, anyGiven2));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_368a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_368b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_368b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_ausgeschuetteteE = relativeRef("EStLfdBV_ausgeschuetteteE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_ausgeschuetteteE};
-    const ReferenceList allAbsent2{
-        relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere("EStLfdBV_ausgeschuetteteE", "10368b", kTextDarfNichtAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allAbsent(s, allAbsent2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_368b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitregeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_369(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_369", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond3(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond4(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond5(ctrl, {strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_agE = relativeRef("EStLfdBV_agE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_agE};
-    const ReferenceList anyGiven2{
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond0),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2)};
-    const ReferenceList sum3{relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond3),
-                             relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond4),
-                             relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond5)};
-    frame.reportWhere("EStLfdBV_agE", "10369", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-        if (!holds(ctrl.allGiven(s, given1))) return false;
-        if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-        const IXORationalNumber derived = ctrl.summe(s, sum3);
-        return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdBV_agE), derived));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_369(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBv[1], Summenfolge::ersteZuerst);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_369a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_369a", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_agE = relativeRef("EStLfdBV_agE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdBV_agE};
-    const ReferenceList anyGiven2{
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond0),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2)};
-    frame.reportWhere("EStLfdBV_agE", "10369a", kTextMussAngegebenWerden, [&](const IterationState& s) {
-        return holds(ctrl.allAbsent(s, allAbsent1)) && holds(ctrl.anyGiven(s, anyGiven2));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_369a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitregeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_369b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_369b", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond2(ctrl, {strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_agE = relativeRef("EStLfdBV_agE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_agE};
-    const ReferenceList allAbsent2{
-        relativeRef("VeraeusserungZufluss", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond0),
-        relativeRef("AglE", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond1),
-        relativeRef("Zufluss15", {kCur, kCur, 1, {1, 180}, 1, 1, 1}, &FP_filterCond2)};
-    frame.reportWhere("EStLfdBV_agE", "10369b", kTextDarfNichtAngegebenWerden, [&](const IterationState& s) {
-        return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allAbsent(s, allAbsent2));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_369b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitregeln[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_370(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_370", kFehlerRegel);
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference eStLfdBV_SPIF_ErtraegeVorKorr =
-        relativeRef("EStLfdBV_SPIF_ErtraegeVorKorr", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_ausgeschuetteteE = relativeRef("EStLfdBV_ausgeschuetteteE", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_agE = relativeRef("EStLfdBV_agE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_SPIF_ErtraegeVorKorr};
-    const ReferenceList anyGiven2{eStLfdBV_ausgeschuetteteE, eStLfdBV_agE};
-    const ReferenceList sum3{eStLfdBV_ausgeschuetteteE, eStLfdBV_agE};
-    frame.reportWhere("EStLfdBV_SPIF_ErtraegeVorKorr", "10370", kTextFalschBerechnet, [&](const IterationState& s) {
-        if (!holds(ctrl.allGiven(s, given1))) return false;
-        if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-        const IXORationalNumber derived = ctrl.summe(s, sum3);
-        return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdBV_SPIF_ErtraegeVorKorr), derived));
-    });
+void R_tazu_invstg51feststellung_4::mvk_Regel_370(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvSumme);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_370a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_370a", kFehlerRegel);
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference eStLfdBV_SPIF_ErtraegeVorKorr =
-        relativeRef("EStLfdBV_SPIF_ErtraegeVorKorr", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_ausgeschuetteteE = relativeRef("EStLfdBV_ausgeschuetteteE", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_agE = relativeRef("EStLfdBV_agE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdBV_SPIF_ErtraegeVorKorr};
-    const ReferenceList anyGiven2{eStLfdBV_ausgeschuetteteE, eStLfdBV_agE};
-    frame.reportWhere("EStLfdBV_SPIF_ErtraegeVorKorr", "10370a", kTextMussAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allAbsent(s, allAbsent1)) && holds(ctrl.anyGiven(s, anyGiven2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_370a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitfelder[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_370b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_370b", kFehlerRegel);
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference eStLfdBV_SPIF_ErtraegeVorKorr =
-        relativeRef("EStLfdBV_SPIF_ErtraegeVorKorr", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_ausgeschuetteteE = relativeRef("EStLfdBV_ausgeschuetteteE", {kCur, kCur, 1, 1, 1});
-    const FieldReference eStLfdBV_agE = relativeRef("EStLfdBV_agE", {kCur, kCur, 1, 1, 1});
-    const ReferenceList given1{eStLfdBV_SPIF_ErtraegeVorKorr};
-    const ReferenceList allAbsent2{eStLfdBV_ausgeschuetteteE, eStLfdBV_agE};
-    frame.reportWhere("EStLfdBV_SPIF_ErtraegeVorKorr", "10370b", kTextDarfNichtAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allAbsent(s, allAbsent2));
-                      });
+void R_tazu_invstg51feststellung_4::mvk_Regel_370b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefe(ctrl, indexes, kGrundbetraegeBvBegleitfelder[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_812(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_812(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_812", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"1", "6", "7", "15"}), strIs(anlegerart, "2")});
-    const DataFilter FP_filterCond1(ctrl, {inList(ertragskategorie, {"1", "6", "7", "15"}), strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_Absetzungsbetraege =
-        relativeRef("EStLfdBV_Absetzungsbetraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
-    const ReferenceList given1{eStLfdBV_Absetzungsbetraege};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschAbsetzungsbetraege", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    const ReferenceList sum3{
-        relativeRef("AusgeschAbsetzungsbetraege", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1)};
-    frame.reportWhere("EStLfdBV_Absetzungsbetraege", "10812", kTextFehlerhaftAbgeleitet, [&](const IterationState& s) {
-        if (!holds(ctrl.allGiven(s, given1))) return false;
-        if (!holds(isInList(ctrl, s, ertragsverwendung, "1", "3", "5"))) return false;
-        if (!holds(isInList(ctrl, s, ermittlungAbsetzungsbetraege, "1", "2", "4"))) return false;
-        if (!holds(ctrl.anyGiven(s, anyGiven2))) return false;
-        const IXORationalNumber derived = ctrl.summe(s, sum3);
-        return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, eStLfdBV_Absetzungsbetraege), derived));
-    });
+    if (!anlagenAtv(frame, indexes)) return;
+    Absetzungsbetraege a(ctrl);
+    const ReferenceList vorhanden = a.zeilen();
+    const ReferenceList summe = a.zeilen();
+    pruefeAbleitung(
+        frame, Absetzungsbetraege::kFeld, "10812", [&](const IterationState& s) { return a.ermittelt(s); }, vorhanden,
+        [&](const IterationState& s) { return ctrl.summe(s, summe); });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_812a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_812a(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_812a", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"1", "6", "7", "15"}), strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_Absetzungsbetraege =
-        relativeRef("EStLfdBV_Absetzungsbetraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
-    const ReferenceList allAbsent1{eStLfdBV_Absetzungsbetraege};
-    const ReferenceList anyGiven2{
-        relativeRef("AusgeschAbsetzungsbetraege", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere("EStLfdBV_Absetzungsbetraege", "10812a", kTextMussAngegebenWerden, [&](const IterationState& s) {
-        return holds(ctrl.allAbsent(s, allAbsent1)) && holds(isInList(ctrl, s, ertragsverwendung, "1", "3", "5")) &&
-               holds(isInList(ctrl, s, ermittlungAbsetzungsbetraege, "1", "2", "4")) &&
-               holds(ctrl.anyGiven(s, anyGiven2));
+    if (!anlagenAtv(frame, indexes)) return;
+    Absetzungsbetraege a(ctrl);
+    const ReferenceList feld{a.feld};
+    const ReferenceList vorhanden = a.zeilen();
+    frame.reportWhere(Absetzungsbetraege::kFeld, "10812a", kTextPflicht, [&](const IterationState& s) {
+        return holds(ctrl.allAbsent(s, feld)) && a.ermittelt(s) && holds(ctrl.anyGiven(s, vorhanden));
     });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_812b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_812b(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdBV/Regel_812b", kFehlerRegel);
     if (frame.isPartialValidation()) return;
-    if (!anlegerUndAnlagen(frame, indexes)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const DataFilter FP_filterCond0(ctrl, {inList(ertragskategorie, {"1", "6", "7", "15"}), strIs(anlegerart, "2")});
-    const FieldReference eStLfdBV_Absetzungsbetraege =
-        relativeRef("EStLfdBV_Absetzungsbetraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference ermittlungAbsetzungsbetraege = relativeRef("ErmittlungAbsetzungsbetraege", {1, 1, 1});
-    const ReferenceList given1{eStLfdBV_Absetzungsbetraege};
-    const ReferenceList allAbsent2{ertragsverwendung};
-    const ReferenceList allAbsent3{ermittlungAbsetzungsbetraege};
-    const ReferenceList allAbsent4{
-        relativeRef("AusgeschAbsetzungsbetraege", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0)};
-    frame.reportWhere("EStLfdBV_Absetzungsbetraege", "10812b", kTextDarfNichtAngegebenWerden,
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, given1)) &&
-                                 (holds(ctrl.allAbsent(s, allAbsent2)) ||
-                                  holds(isNotInList(ctrl, s, ertragsverwendung, "1", "3", "5")) ||
-                                  holds(ctrl.allAbsent(s, allAbsent3)) ||
-                                  holds(isNotInList(ctrl, s, ermittlungAbsetzungsbetraege, "1", "2", "4")) ||
-                                  holds(ctrl.allAbsent(s, allAbsent4)));
-                      });
+    if (!anlagenAtv(frame, indexes)) return;
+    Absetzungsbetraege a(ctrl);
+    const ReferenceList feld{a.feld};
+    const ReferenceList verwendung{a.verwendung};
+    const ReferenceList ermittlung{a.ermittlung};
+    const ReferenceList vorhanden = a.zeilen();
+    frame.reportWhere(Absetzungsbetraege::kFeld, "10812b", kTextVerbot, [&](const IterationState& s) {
+        return holds(ctrl.allGiven(s, feld)) &&
+               (holds(ctrl.allAbsent(s, verwendung)) || holds(isNotInList(ctrl, s, a.verwendung, "1", "3", "5")) ||
+                holds(ctrl.allAbsent(s, ermittlung)) || holds(isNotInList(ctrl, s, a.ermittlung, "1", "2", "4")) ||
+                holds(ctrl.allAbsent(s, vorhanden)));
+    });
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -2,12 +2,14 @@
 // rows weighted by income category, one rule for each combination of the
 // determined treaty and partial-exemption gains.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace gemeinsam;
+using namespace besteuerungsgrundlagen;
 
 namespace {
 
@@ -20,46 +22,37 @@ const GewichteteAbleitung kAbzugsfaehigeAuslStPv[] = {
      "3",
      {Gewinn::offen, Gewinn::ja, Gewinn::ja},
      {{"AbzFaehigeAuslSt"}},
-     {{{{"AbzFaehigeAuslSt", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}}}},
+     {{kAuslStBisKategorie10},
       {{{"AbzFaehigeAuslSt", Auswahl::nur, {"11", "16"}}}, "0.7"},
-      {{{"AbzFaehigeAuslSt", Auswahl::nur, {"12", "17"}}}, "0.85"},
+      {kAuslStKategorien12Und17, "0.85"},
       {{{"AbzFaehigeAuslSt", Auswahl::nur, {"13", "18"}}}, "0.4"},
-      {{{"AbzFaehigeAuslSt", Auswahl::nur, {"14", "19"}}}, "0.2"}}},
+      {kAuslStKategorien14Und19, "0.2"}}},
     {"/FB/AT/BGrl/EStLfdPV/Regel_393_1",
      "EStLfdPV_AbzFaehigeAuslSt",
      "10393_1",
      "3",
      {Gewinn::offen, Gewinn::nein, Gewinn::ja},
      {{"AbzFaehigeAuslSt"}, {"AbzFaehige_AuslSt_AbkG", Auswahl::nur, {"9", "9a"}}},
-     {{{{"AbzFaehigeAuslSt", Auswahl::nur, {"1", "2", "3", "4", "8", "8a", "10", "10a"}}}},
+     {{kAuslStBisKategorie10},
       {{{"AbzFaehigeAuslSt", Auswahl::nur, {"11", "16"}}}, "0.7"},
-      {{{"AbzFaehigeAuslSt", Auswahl::nur, {"12", "17"}}}, "0.85"},
+      {kAuslStKategorien12Und17, "0.85"},
       {{{"AbzFaehigeAuslSt", Auswahl::nur, {"13", "18"}}}, "0.4"},
-      {{{"AbzFaehigeAuslSt", Auswahl::nur, {"14", "19"}}}, "0.2"},
-      {{{"AbzFaehige_AuslSt_AbkG", Auswahl::nur, {"9", "9a"}}}}}},
+      {kAuslStKategorien14Und19, "0.2"},
+      {kAuslStAbkommensgewinne}}},
     {"/FB/AT/BGrl/EStLfdPV/Regel_393_2",
      "EStLfdPV_AbzFaehigeAuslSt",
      "10393_2",
      "3",
      {Gewinn::offen, Gewinn::ja, Gewinn::nein},
      {{"AbzFaehigeAuslSt"}, {"AbzFaehige_AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
-     {{{{"AbzFaehigeAuslSt",
-         Auswahl::nur,
-         {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}}}},
-      {{{"AbzFaehige_AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}}}},
+     {{kAuslStKategorienOhne5Bis7Und9Und15}, {kAuslStTeilfreistellungsgewinne}}},
     {"/FB/AT/BGrl/EStLfdPV/Regel_393_3",
      "EStLfdPV_AbzFaehigeAuslSt",
      "10393_3",
      "3",
      {Gewinn::offen, Gewinn::nein, Gewinn::nein},
-     {{"AbzFaehigeAuslSt", Auswahl::ausser, {"9", "9a"}},
-      {"AbzFaehige_AuslSt_AbkG", Auswahl::nur, {"9", "9a"}},
-      {"AbzFaehige_AuslSt_TFG", Auswahl::nur, {"9", "9a"}}},
-     {{{{"AbzFaehigeAuslSt",
-         Auswahl::nur,
-         {"1", "2", "3", "4", "8", "8a", "10", "10a", "11", "12", "13", "14", "16", "17", "18", "19"}}}},
-      {{{"AbzFaehige_AuslSt_AbkG", Auswahl::nur, {"9", "9a"}}}},
-      {{{"AbzFaehige_AuslSt_TFG", Auswahl::nur, {"9", "9a"}}}}}},
+     kAuslStOhneAnlegergewinne,
+     {{kAuslStKategorienOhne5Bis7Und9Und15}, {kAuslStAbkommensgewinne}, {kAuslStTeilfreistellungsgewinne}}},
 };
 
 const Begleitregel kAbzugsfaehigeAuslStPvBegleitregeln[] = {

@@ -1,65 +1,63 @@
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
-namespace tazu_invstg51feststellung_4::ermittlungen {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
-const char* const kTextAbleitung =
-    "Das Feld wurde aus den Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften fehlerhaft "
-    "abgeleitet ($#0$. Anleger, $#1$. Anlage ATV).";
-const char* const kTextPflicht = "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).";
-const char* const kTextVerbot = "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).";
-const char* const kTextUebertrag =
-    "Bei einem Übertragsfeld muss das Ziel und das Quellfeld stets gemeinsam angegeben werden ($#0$. Anleger, "
-    "$#1$. Anlage ATV).";
-const char* const kTextSumme = "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV).";
-
-bool anlagenAtv(RuleFrame& frame, const std::vector<long>& indexes)
-{
+bool anlagenAtv(RuleFrame& frame, const std::vector<long>& indexes) {
     return frame
         .instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1, 1, 1})
         .restrictTo(indexes);
 }
 
-FieldReference anlagefeld(const char* name) { return relativeRef(name, {kCur, kCur, 1, 1, 1}); }
+bool anlagenAtvZeilen(RuleFrame& frame, const std::vector<long>& indexes) {
+    return frame
+        .instanceSpace({kAlle, 1, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), frame.cappedCount(1, 366), 1,
+                                                   frame.cappedCount(3, 180), 1, 1})
+        .restrictTo(indexes);
+}
 
-FieldReference zeilenspalte(const char* name) { return relativeRef(name, {kCur, kCur, 1, kCur, 1}); }
+FieldReference anlagefeld(const char* name) {
+    return relativeRef(name, {kCur, kCur, 1, 1, 1});
+}
 
-FieldReference hauptformularfeld(const char* name) { return relativeRef(name, {1, 1, 1}); }
+FieldReference zeilenspalte(const char* name) {
+    return relativeRef(name, {kCur, kCur, 1, kCur, 1});
+}
 
-FieldReference anlegerfeld(const char* name) { return relativeRef(name, {kCur, 1, 1, 1}); }
+FieldReference hauptformularfeld(const char* name) {
+    return relativeRef(name, {1, 1, 1});
+}
 
-Schalterpaar aktiengewinn()
-{
+FieldReference anlegerfeld(const char* name) {
+    return relativeRef(name, {kCur, 1, 1, 1});
+}
+
+Schalterpaar aktiengewinn() {
     return {hauptformularfeld("AktiengewinnErmittelt"), anlegerfeld("Fonds_Aktiengewinn_Anlegerindividuell")};
 }
 
-Schalterpaar abkommensgewinn()
-{
+Schalterpaar abkommensgewinn() {
     return {hauptformularfeld("AbkommensgewinnErmittelt"), anlegerfeld("Fonds_Abkommensgewinn_Anlegerindividuell")};
 }
 
-Schalterpaar teilfreistellungsgewinn()
-{
+Schalterpaar teilfreistellungsgewinn() {
     return {hauptformularfeld("TFG"), anlegerfeld("Fonds_Teilfreistellungsgewinn_Anlegerindividuell")};
 }
 
-bool ermittelt(const RuntimeController& ctrl, const IterationState& pos, const Schalterpaar& schalter)
-{
+bool ermittelt(const RuntimeController& ctrl, const IterationState& pos, const Schalterpaar& schalter) {
     // The investor's switch is read only when the main form's does not
     // decide.
     return holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.hauptformular), "1")) ||
            holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.anleger), "1"));
 }
 
-bool nichtErmittelt(const RuntimeController& ctrl, const IterationState& pos, const Schalterpaar& schalter)
-{
+bool nichtErmittelt(const RuntimeController& ctrl, const IterationState& pos, const Schalterpaar& schalter) {
     return holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.hauptformular), "2")) &&
            holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.anleger), "2"));
 }
 
-void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden)
-{
+void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden) {
     MainValidatorController& ctrl = frame.controller();
     const ReferenceList ziel{anlagefeld(feldname)};
     frame.reportWhere(feldname, id, kTextPflicht, [&](const IterationState& pos) {
@@ -67,8 +65,7 @@ void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const
     });
 }
 
-void pruefeVerbot(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden)
-{
+void pruefeVerbot(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden) {
     MainValidatorController& ctrl = frame.controller();
     const ReferenceList ziel{anlagefeld(feldname)};
     frame.reportWhere(feldname, id, kTextVerbot, [&](const IterationState& pos) {
@@ -76,4 +73,4 @@ void pruefeVerbot(RuleFrame& frame, const char* feldname, const char* id, const 
     });
 }
 
-}  // namespace tazu_invstg51feststellung_4::ermittlungen
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

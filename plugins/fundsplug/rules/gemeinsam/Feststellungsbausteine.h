@@ -9,23 +9,37 @@
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/RuntimeController.h"
 
-// What the rules on the determinations of an annex ATV share: the space of
-// (investor, annex) positions, the kinds of reference they read, the
-// switch pairs that tell whether a fund gain counts as determined, the
-// shapes of their test chains and their five texts. Everything here is
-// built per rule call on the caller's frame; nothing is kept.
-namespace tazu_invstg51feststellung_4::ermittlungen {
+// What the rules on the determinations and on the tax bases of an annex
+// ATV share: the spaces of (investor, annex) positions, the kinds of
+// reference they read, the switch pairs that tell whether a fund gain
+// counts as determined, the shapes of their test chains and their five
+// texts. Everything here is built per rule call on the caller's frame;
+// nothing is kept.
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
-extern const char* const kTextAbleitung;
-extern const char* const kTextPflicht;
-extern const char* const kTextVerbot;
-extern const char* const kTextUebertrag;
-extern const char* const kTextSumme;
+// The texts. "$#0$" and "$#1$" stand for the Anleger and the Anlage ATV of
+// the reported position.
+// A field differs from the value derived from the income rows.
+inline constexpr char kTextAbleitung[] =
+    "Das Feld wurde aus den Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften fehlerhaft "
+    "abgeleitet ($#0$. Anleger, $#1$. Anlage ATV).";
+// A field is missing although its sources are given.
+inline constexpr char kTextPflicht[] = "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).";
+// A field is given although none of its sources is.
+inline constexpr char kTextVerbot[] = "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).";
+// Only one member of a transfer pair is given.
+inline constexpr char kTextUebertrag[] =
+    "Bei einem Übertragsfeld muss das Ziel und das Quellfeld stets gemeinsam angegeben werden ($#0$. Anleger, "
+    "$#1$. Anlage ATV).";
+// A computed field differs from its computation.
+inline constexpr char kTextSumme[] = "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV).";
 
 // Every (investor, annex ATV) position, at most 150 investors and 366
 // annexes, restricted by the call's index vector; false: the rule does
 // nothing.
 bool anlagenAtv(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes);
+// The same, and within each annex ATV every income row (at most 180).
+bool anlagenAtvZeilen(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes);
 
 // A field of the annex ATV at the position (/FB/AT/...), three layers
 // below the annex.
@@ -56,15 +70,16 @@ bool nichtErmittelt(const morvelrules_48_0::RuntimeController& ctrl, const morve
                     const Schalterpaar& schalter);
 
 // The switch test of a derivation that reads no switch.
-inline bool ohneSchalter(const morvelrules_48_0::IterationState&) { return true; }
+inline bool ohneSchalter(const morvelrules_48_0::IterationState&) {
+    return true;
+}
 
 // The derivation: where the field is given, the switches fit and some
 // counted row carries a value, the field must equal the expected value.
 // The expected value is computed before the field is read.
 template <typename Schalter, typename Erwartet>
 void pruefeAbleitung(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, Schalter schalter,
-                     const morvelrules_48_0::ReferenceList& vorhanden, Erwartet erwartet)
-{
+                     const morvelrules_48_0::ReferenceList& vorhanden, Erwartet erwartet) {
     using namespace morvelrules_48_0;
     MainValidatorController& ctrl = frame.controller();
     const FieldReference feld = anlagefeld(feldname);
@@ -88,6 +103,11 @@ void pruefePflicht(morvelrules_48_0::RuleFrame& frame, const char* feldname, con
 void pruefeVerbot(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id,
                   const morvelrules_48_0::ReferenceList& vorhanden);
 
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
+
+// The determinations' rules name these blocks by the folder they came from.
+namespace tazu_invstg51feststellung_4::ermittlungen {
+using namespace gemeinsam;
 }  // namespace tazu_invstg51feststellung_4::ermittlungen
 
 #endif

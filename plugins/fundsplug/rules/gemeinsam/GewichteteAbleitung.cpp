@@ -9,9 +9,6 @@
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
-// The space, the references, the switch tests and the three checks of the
-// determinations' rules, which the tax bases' derivations share.
-using namespace ermittlungen;
 
 namespace {
 
@@ -23,7 +20,8 @@ public:
         : ctrl(ctrl),
           anlegerart(anlegerart),
           artSpalte(zeilenspalte("Anlegerart")),
-          kategorieSpalte(zeilenspalte("Ertragskategorie")) {}
+          kategorieSpalte(zeilenspalte("Ertragskategorie")),
+          unterkategorieSpalte(zeilenspalte("Unterkategorie")) {}
     Zeilenwerte(const Zeilenwerte&) = delete;
     Zeilenwerte& operator=(const Zeilenwerte&) = delete;
 
@@ -43,23 +41,30 @@ public:
 
 private:
     FilterChain bedingung(const Spalte& spalte) const {
+        FilterChain chain;
         switch (spalte.auswahl) {
             case Auswahl::nur:
-                return {inList(kategorieSpalte, spalte.kategorien), strIs(artSpalte, anlegerart)};
+                chain.push_back(inList(kategorieSpalte, spalte.kategorien));
+                break;
             case Auswahl::ausser:
-                return {notInList(kategorieSpalte, spalte.kategorien), strIs(artSpalte, anlegerart)};
+                chain.push_back(notInList(kategorieSpalte, spalte.kategorien));
+                break;
             case Auswahl::gleich:
-                return {strIs(kategorieSpalte, *spalte.kategorien.begin()), strIs(artSpalte, anlegerart)};
+                chain.push_back(strIs(kategorieSpalte, *spalte.kategorien.begin()));
+                break;
             case Auswahl::alle:
                 break;
         }
-        return {strIs(artSpalte, anlegerart)};
+        if (spalte.unterkategorie != nullptr) chain.push_back(strIs(unterkategorieSpalte, spalte.unterkategorie));
+        chain.push_back(strIs(artSpalte, anlegerart));
+        return chain;
     }
 
     const MainValidatorController& ctrl;
     const char* anlegerart;
     const FieldReference artSpalte;
     const FieldReference kategorieSpalte;
+    const FieldReference unterkategorieSpalte;
     std::deque<DataFilter> filter;
 };
 
@@ -115,7 +120,15 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
             }
             IXORationalNumber gesamt = summen.front();
             for (std::size_t i = 1; i < summen.size(); ++i) gesamt = gesamt.add(summen[i]);
-            return regel.rundung == Rundung::ab ? ctrl.roundFloor(gesamt, 2) : ctrl.roundCeiling(gesamt, 2);
+            switch (regel.rundung) {
+                case Rundung::ab:
+                    return ctrl.roundFloor(gesamt, 2);
+                case Rundung::keine:
+                    return gesamt;
+                case Rundung::auf:
+                    break;
+            }
+            return ctrl.roundCeiling(gesamt, 2);
         });
 }
 

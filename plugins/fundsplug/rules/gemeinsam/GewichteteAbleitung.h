@@ -24,12 +24,14 @@ enum class Auswahl { alle, nur, ausser, gleich };
 enum class Ebene { zeile, gruppe };
 
 // One column of the income rows (".../EK/Eintragung/...") with its row
-// filter.
+// filter; a column may also ask for one subcategory, tested after the
+// category.
 struct Spalte {
     const char* name;
     Auswahl auswahl = Auswahl::alle;
     std::initializer_list<const char*> kategorien = {};
     Ebene ebene = Ebene::zeile;
+    const char* unterkategorie = nullptr;
 };
 
 // One term of a sum: the columns summed together, and its weight.
@@ -48,11 +50,13 @@ struct Gewinne {
     Gewinn teilfreistellung;
 };
 
-enum class Rundung { auf, ab };
+// How the weighted sum is rounded to cents: up, down, or not at all.
+enum class Rundung { auf, ab, keine };
 
 // Where the field is given, the gains are as stated and some counted row
 // carries a value, the field must equal the weighted sum of the terms,
-// rounded to cents; a derivation without terms expects zero, unrounded.
+// rounded to cents as the row says; a derivation without terms expects
+// zero, unrounded.
 // The row filters are made in the order the rules name them FP_filterCond0,
 // 1, ...: one per counted column, then one per column of each term. Each
 // term's rows are summed and weighted in the order the folder's rules were
