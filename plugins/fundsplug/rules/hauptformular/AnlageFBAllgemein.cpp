@@ -1,149 +1,103 @@
 // The general part of Anlage FB: tax numbers, identifiers, entry and exit.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_62(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_62", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference plzOrtAusland = relativeRef("PLZOrtAusland", {kCur, 1, 1});
-    const FieldReference anlArt = relativeRef("AnlArt", {kCur, 1, 1});
-    const FieldReference steuernummer0 = relativeRef("Steuernummer_0", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList plzOrtAuslandListe{plzOrtAusland};
-    const ReferenceList anlArtListe{anlArt};
-    const ReferenceList steuernummer0Liste{steuernummer0};
-    frame.reportWhere("Steuernummer_0", "10062", "Die Steuernummer des Anlegers muss angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) &&
-                                 holds(ctrl.allAbsent(s, plzOrtAuslandListe)) && holds(ctrl.allGiven(s, anlArtListe)) &&
-                                 holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, anlArt), "4")) &&
-                                 holds(ctrl.allAbsent(s, steuernummer0Liste));
-                      });
-}
+namespace {
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_63(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_63", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference anlArt = relativeRef("AnlArt", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList anlArtListe{anlArt};
-    frame.reportWhere(
-        "AnlArt", "10063", "Die Art des Anlegers muss angegeben werden ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.allAbsent(s, anlArtListe));
-        });
-}
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/Allgemein/Regel_62",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "Steuernummer_0",
+     "10062",
+     "Die Steuernummer des Anlegers muss angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"PLZOrtAusland"}},
+      {Test::gegeben, Lage::anlegerAllgemein, {"AnlArt"}},
+      {Test::hatNicht, Lage::anlegerAllgemein, {"AnlArt"}, {"4"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"Steuernummer_0"}}}},
+    {"/FB/Allgemein/Regel_63",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "AnlArt",
+     "10063",
+     "Die Art des Anlegers muss angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"AnlArt"}}}},
+    {"/FB/Allgemein/Regel_64",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "IdNr",
+     "10064",
+     "Die Identifikationsnummer ist anzugeben, da es sich um eine natürliche Person handelt ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"IdNr"}},
+      {Test::gegeben, Lage::anlegerAllgemein, {"AnlArt"}},
+      {Test::hat, Lage::anlegerAllgemein, {"AnlArt"}, {"3"}}}},
+    {"/FB/Allgemein/Regel_65",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "Namenszeile1",
+     "10065",
+     "Der Name des Anlegers muss angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"Namenszeile1"}}}},
+    {"/FB/Allgemein/Regel_66",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "Strasse_0",
+     "10066",
+     "Die Straße ist anzugeben ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"Strasse_0"}}}},
+    {"/FB/Allgemein/Regel_67",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "PLZ",
+     "10067",
+     "Es muss entweder die inländische Postleitzahl und der inländische Ort oder die ausländische Postleitzahl, der "
+     "ausländische Ort und der ausländische Staat angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::fehlt, Lage::anlegerAllgemein, {"PLZ", "Ort", "PLZOrtAusland", "Staat"}}}},
+    {"/FB/Allgemein/Regel_68",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "PLZ",
+     "10068",
+     "Die inländische Postleitzahl und der inländische Ort müssen stets gemeinsam angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::teilweise, Lage::anlegerAllgemein, {"PLZ", "Ort"}}}},
+    {"/FB/Allgemein/Regel_69",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "PLZOrtAusland",
+     "10069",
+     "Die ausländische Postleitzahl, der ausländische Ort und der ausländische Staat müssen stets gemeinsam angegeben "
+     "werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
+      {Test::teilweise, Lage::anlegerAllgemein, {"PLZOrtAusland", "Staat"}}}},
+    {"/FB/Allgemein/Regel_674",
+     kFehlerRegel,
+     Raum::anlegerAllgemein,
+     "IdNr",
+     "10674",
+     "Die Identifikationsnummer darf nicht angegeben werden, da es sich bei dem Anleger nicht um eine natürliche "
+     "Person handelt ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerAllgemein, {"IdNr"}},
+      {Test::gegeben, Lage::anlegerAllgemein, {"AnlArt"}},
+      {Test::hatNicht, Lage::anlegerAllgemein, {"AnlArt"}, {"3"}}}},
+};
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_64(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_64", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference idNr = relativeRef("IdNr", {kCur, 1, 1});
-    const FieldReference anlArt = relativeRef("AnlArt", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList idNrListe{idNr};
-    const ReferenceList anlArtListe{anlArt};
-    frame.reportWhere(
-        "IdNr", "10064",
-        "Die Identifikationsnummer ist anzugeben, da es sich um eine natürliche Person handelt ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.allAbsent(s, idNrListe)) &&
-                   holds(ctrl.allGiven(s, anlArtListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, anlArt), "3"));
-        });
-}
+}  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_65(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_65", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference namenszeile1 = relativeRef("Namenszeile1", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList namenszeile1Liste{namenszeile1};
-    frame.reportWhere("Namenszeile1", "10065", "Der Name des Anlegers muss angegeben werden ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) &&
-                                 holds(ctrl.allAbsent(s, namenszeile1Liste));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_66(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_66", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference strasse0 = relativeRef("Strasse_0", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList strasse0Liste{strasse0};
-    frame.reportWhere("Strasse_0", "10066", "Die Straße ist anzugeben ($#0$. Anleger).", [&](const IterationState& s) {
-        return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.allAbsent(s, strasse0Liste));
-    });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_67(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_67", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference plz = relativeRef("PLZ", {kCur, 1, 1});
-    const FieldReference ort = relativeRef("Ort", {kCur, 1, 1});
-    const FieldReference plzOrtAusland = relativeRef("PLZOrtAusland", {kCur, 1, 1});
-    const FieldReference staat = relativeRef("Staat", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList felder1{plz, ort, plzOrtAusland, staat};
-    frame.reportWhere(
-        "PLZ", "10067",
-        "Es muss entweder die inländische Postleitzahl und der inländische Ort oder die ausländische Postleitzahl, der ausländische Ort und der ausländische Staat angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.allAbsent(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_68(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_68", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference plz = relativeRef("PLZ", {kCur, 1, 1});
-    const FieldReference ort = relativeRef("Ort", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList felder1{plz, ort};
-    frame.reportWhere(
-        "PLZ", "10068",
-        "Die inländische Postleitzahl und der inländische Ort müssen stets gemeinsam angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_69(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_69", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference plzOrtAusland = relativeRef("PLZOrtAusland", {kCur, 1, 1});
-    const FieldReference staat = relativeRef("Staat", {kCur, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList felder1{plzOrtAusland, staat};
-    frame.reportWhere(
-        "PLZOrtAusland", "10069",
-        "Die ausländische Postleitzahl, der ausländische Ort und der ausländische Staat müssen stets gemeinsam angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_223(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_223(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Allgemein/Regel_223", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
     const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
@@ -160,8 +114,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_223(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_421(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_421(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Allgemein/Regel_421", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
     const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
@@ -176,8 +129,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_421(MainValidatorController& ctrl,
     });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_425(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_425(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Allgemein/Regel_425", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
     const FieldReference steuernummerAlt = relativeRef("SteuernummerAlt", {kCur, 1, 1});
@@ -194,25 +146,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_425(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_674(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_674", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference idNr = relativeRef("IdNr", {kCur, 1, 1});
-    const FieldReference anlArt = relativeRef("AnlArt", {kCur, 1, 1});
-    const ReferenceList idNrListe{idNr};
-    const ReferenceList anlArtListe{anlArt};
-    frame.reportWhere(
-        "IdNr", "10674",
-        "Die Identifikationsnummer darf nicht angegeben werden, da es sich bei dem Anleger nicht um eine natürliche Person handelt ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, idNrListe)) && holds(ctrl.allGiven(s, anlArtListe)) &&
-                   holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, anlArt), "3"));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_699(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_699(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_699", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -222,16 +156,52 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_699(MainValidatorController& ctrl,
     const ReferenceList austrittListe{austritt};
     const ReferenceList rueckgabeListe{rueckgabe};
     const ReferenceList verschmelzungListe{verschmelzung};
-    frame.reportWhere(
-        "Austritt", "10699",
-        "Es wurde ein Austritt angegeben, jedoch wurde in Zeile 25 erklärt, dass im Geschäftsjahr Anleger keine Spezial-Investmentanteile veräußert haben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, austrittListe)) && holds(ctrl.allGiven(s, rueckgabeListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, rueckgabe), "2")) &&
-                   (holds(ctrl.allAbsent(s, verschmelzungListe)) ||
-                    (holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "2"))));
-        });
+    frame.reportWhere("Austritt", "10699",
+                      "Es wurde ein Austritt angegeben, jedoch wurde in Zeile 25 erklärt, dass im Geschäftsjahr "
+                      "Anleger keine Spezial-Investmentanteile veräußert haben ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven(s, austrittListe)) && holds(ctrl.allGiven(s, rueckgabeListe)) &&
+                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, rueckgabe), "2")) &&
+                                 (holds(ctrl.allAbsent(s, verschmelzungListe)) ||
+                                  (holds(ctrl.allGiven(s, verschmelzungListe)) &&
+                                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "2"))));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_62(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_63(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_64(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_65(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_66(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_67(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_68(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_69(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_674(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

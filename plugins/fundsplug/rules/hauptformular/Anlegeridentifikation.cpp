@@ -1,11 +1,13 @@
 // The identification of each investor on Anlage FB, unique across the
 // declaration, and the fund-wide determinations each investor must carry.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
 namespace {
 
@@ -57,27 +59,22 @@ const AnlegerMerkmal kMerkmale[] = {
      "Bei zwei oder mehr Anlegern wurde derselbe Name angeben ($#0$. Anleger)."},
 };
 
-}  // namespace
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/Regel_203",
+     kFehlerRegel,
+     Raum::anleger,
+     "ImmoErtraegevonZSIFanAnlegerdesDSIF",
+     "10203",
+     "Es wurde erklärt, dass die Immobilien-Transparenzoption ausgeübt wurde. Die Angabe zu der diesbezüglichen "
+     "Feststellung fehlt jedoch ($#0$. Anleger).",
+     {{Test::anlegerDa, Lage::anlegerGruppe, {"/FB"}},
+      {Test::fehlt, Lage::anlegerGruppeTief, {"/FB/GJF/Festst_P33Abs2u4"}},
+      {Test::gegeben, Lage::formular, {"ImmoTO"}},
+      {Test::hat, Lage::formular, {"ImmoTO"}, {"1"}}}},
+};
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Regel_203", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference feststP33Abs2u4Gruppe = absoluteRef("/FB/GJF/Festst_P33Abs2u4", {kCur, 1, 1});
-    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
-    const ReferenceList feststP33Abs2u4GruppeListe{feststP33Abs2u4Gruppe};
-    const ReferenceList immoTOListe{immoTO};
-    frame.reportWhere("ImmoErtraegevonZSIFanAnlegerdesDSIF", "10203",
-                      "Es wurde erklärt, dass die Immobilien-Transparenzoption ausgeübt wurde. Die Angabe zu der "
-                      "diesbezüglichen Feststellung fehlt jedoch ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.allAbsent2(s, feststP33Abs2u4GruppeListe)) &&
-                                 holds(ctrl.allGiven(s, immoTOListe)) &&
-                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
-                      });
-}
+}  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_210(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/Regel_210", kHinweisRegel);
@@ -144,6 +141,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_424(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_693(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeEindeutigesMerkmal(ctrl, indexes, kMerkmale[6]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,100 +1,90 @@
 // Creditable capital-gains tax of Anlage FB under the transparency option.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_77(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Regel_77", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference top31Abs3Gruppe = absoluteRef("/FB/GJF/TO_P31Abs3", {kCur, 1, 1});
-    const FieldReference p31Abs3S1Nr1 = relativeRef("P31Abs3S1Nr1", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEOhneAnrbk = relativeRef("KapE_ohne_Anrbk", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEOAnrbkRueckausnPruef = relativeRef("KapE_o_Anrbk_Rueckausn_pruef", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr2HS1 = relativeRef("P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr2HS2 = relativeRef("P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEohneP31Abs3S3Nr2HS1 = relativeRef("KapEohne_P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const FieldReference kapStOhneP31Abs3S3Nr2HS2 = relativeRef("KapSt_ohne_P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEP43u36a = relativeRef("KapE_P43u36a", {kCur, 1, 1, 1});
-    const ReferenceList top31Abs3GruppeListe{top31Abs3Gruppe};
-    const ReferenceList felder1{p31Abs3S1Nr1,    p31Abs3S3Nr1,    kapEOhneAnrbk,           kapEOAnrbkRueckausnPruef,
-                                p31Abs3S3Nr2HS1, p31Abs3S3Nr2HS2, kapEohneP31Abs3S3Nr2HS1, kapStOhneP31Abs3S3Nr2HS2};
-    const ReferenceList kapEP43u36aListe{kapEP43u36a};
-    frame.reportWhere(
-        "P31Abs3S3Nr2HS1", "10077",
-        "Es wurden Angaben zu den Feststellungen zur Anrechenbarkeit der einbehaltenen Kapitalertragsteuer nach § 31 Absatz 3 InvStG bei wirksam ausgeübter Transparenzoption gemacht. Die Angaben zu den Feststellungen zu § 31 Absatz 3 Satz 3 Nummer 2 InvStG und zu § 31 Absatz 3 Satz 1 Nummer 1 InvStG in Verbindung mit § 36a Absatz 1 bis 3 EStG fehlen jedoch oder sind unvollständig ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top31Abs3GruppeListe)) && holds(ctrl.anyAbsent(s, felder1)) &&
-                   holds(ctrl.allGiven(s, kapEP43u36aListe)) &&
-                   holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, kapEP43u36a), IXORationalNumber("0")));
-        });
-}
+namespace {
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_205(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Regel_205", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
-    const FieldReference kapEP43u36a = relativeRef("KapE_P43u36a", {kCur, 1, 1, 1});
-    const FieldReference kapStP43u36a = relativeRef("KapSt_P43u36a", {kCur, 1, 1, 1});
-    const ReferenceList betEinnListe{betEinn};
-    const ReferenceList felder1{kapEP43u36a, kapStP43u36a};
-    frame.reportWhere(
-        "KapE_P43u36a", "10205",
-        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde. Die Angaben zu den Feststellungen zur Anrechenbarkeit der einbehaltenen Kapitalertragsteuer nach § 31 Absatz 3 InvStG bei wirksam ausgeübter Transparenzoption fehlen jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, betEinnListe)) && holds(ctrl.anyAbsent(s, felder1));
-        });
-}
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/TO_P31Abs3/Regel_77",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "P31Abs3S3Nr2HS1",
+     "10077",
+     "Es wurden Angaben zu den Feststellungen zur Anrechenbarkeit der einbehaltenen Kapitalertragsteuer nach § 31 "
+     "Absatz 3 InvStG bei wirksam ausgeübter Transparenzoption gemacht. Die Angaben zu den Feststellungen zu § 31 "
+     "Absatz 3 Satz 3 Nummer 2 InvStG und zu § 31 Absatz 3 Satz 1 Nummer 1 InvStG in Verbindung mit § 36a Absatz 1 bis "
+     "3 EStG fehlen jedoch oder sind unvollständig ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P31Abs3"}},
+      {Test::einerFehlt,
+       Lage::anlegerTief,
+       {"P31Abs3S1Nr1", "P31Abs3S3Nr1", "KapE_ohne_Anrbk", "KapE_o_Anrbk_Rueckausn_pruef", "P31Abs3S3Nr2HS1",
+        "P31Abs3S3Nr2HS2", "KapEohne_P31Abs3S3Nr2HS1", "KapSt_ohne_P31Abs3S3Nr2HS2"}},
+      {Test::gegeben, Lage::anleger, {"KapE_P43u36a"}},
+      {Test::zahl, Lage::anleger, {"KapE_P43u36a"}, {"0"}, NotEqual}}},
+    {"/FB/GJF/TO_P31Abs3/Regel_205",
+     kFehlerRegel,
+     Raum::anleger,
+     "KapE_P43u36a",
+     "10205",
+     "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde. Die Angaben zu "
+     "den Feststellungen zur Anrechenbarkeit der einbehaltenen Kapitalertragsteuer nach § 31 Absatz 3 InvStG bei "
+     "wirksam ausgeübter Transparenzoption fehlen jedoch ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anleger, {"BetEinn"}},
+      {Test::einerFehlt, Lage::anleger, {"KapE_P43u36a", "KapSt_P43u36a"}}}},
+    {"/FB/GJF/TO_P31Abs3/Regel_675",
+     kFehlerRegel,
+     Raum::anleger,
+     "KapE_P43u36a",
+     "10675",
+     "Es wurden Angaben zu den Feststellungen zur Anrechenbarkeit der einbehaltenen Kapitalertragsteuer nach § 31 "
+     "Absatz 3 InvStG bei wirksam ausgeübter Transparenzoption vorgenommen ($#0$. Anleger). Es wurde jedoch erklärt, "
+     "dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde.",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P31Abs3"}},
+      {Test::gegeben, Lage::formular, {"TO"}},
+      {Test::hat, Lage::formular, {"TO"}, {"2"}}}},
+    {"/FB/GJF/TO_P31Abs3/Regel_206",
+     kFehlerRegel,
+     Raum::anleger,
+     "KapSt_P43u36a",
+     "10206",
+     "Die einbehaltene Kapitalertragsteuer darf nicht größer sein als die diesbezüglichen Kapitalerträge ($#0$. "
+     "Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P31Abs3"}},
+      {Test::gegeben, Lage::anleger, {"KapE_P43u36a", "KapSt_P43u36a"}},
+      {Test::zahlen, Lage::anleger, {"KapSt_P43u36a", "KapE_P43u36a"}, {}, Greater, Lage::anleger}}},
+    {"/FB/GJF/TO_P31Abs3/Regel_207",
+     kFehlerRegel,
+     Raum::anleger,
+     "KapE_P43u36a",
+     "10207",
+     "Die Kapitalerträge im Sinne des § 43 Absatz 1 Satz 1 Nummer 1a EStG und des § 36a Absatz 1 Satz 4 EStG dürfen "
+     "nicht größer sein als die dem Anleger als Gläubiger im Geschäftsjahr zugerechneten inländischen "
+     "Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit "
+     "Steuerabzug ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P31Abs3"}},
+      {Test::gegeben, Lage::anleger, {"KapE_P43u36a", "BetEinn"}},
+      {Test::zahlen, Lage::anleger, {"KapE_P43u36a", "BetEinn"}, {}, Greater, Lage::anleger}}},
+    {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_662",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "P31Abs3S3Nr2HS2",
+     "10662",
+     "Der Betrag darf nicht größer sein als die in Zeile 24 enthaltene Kapitalertragsteuer ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr2HS2"}},
+      {Test::gegeben, Lage::anleger, {"KapSt_P43u36a"}},
+      {Test::zahlen, Lage::anlegerTief, {"P31Abs3S3Nr2HS2", "KapSt_P43u36a"}, {}, Greater, Lage::anleger}}},
+};
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_206(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Regel_206", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top31Abs3Gruppe = absoluteRef("/FB/GJF/TO_P31Abs3", {kCur, 1, 1});
-    const FieldReference kapEP43u36a = relativeRef("KapE_P43u36a", {kCur, 1, 1, 1});
-    const FieldReference kapStP43u36a = relativeRef("KapSt_P43u36a", {kCur, 1, 1, 1});
-    const ReferenceList top31Abs3GruppeListe{top31Abs3Gruppe};
-    const ReferenceList felder1{kapEP43u36a, kapStP43u36a};
-    frame.reportWhere(
-        "KapSt_P43u36a", "10206",
-        "Die einbehaltene Kapitalertragsteuer darf nicht größer sein als die diesbezüglichen Kapitalerträge ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top31Abs3GruppeListe)) && holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, kapStP43u36a), ctrl.getNumber(s, kapEP43u36a)}));
-        });
-}
+}  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_207(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Regel_207", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top31Abs3Gruppe = absoluteRef("/FB/GJF/TO_P31Abs3", {kCur, 1, 1});
-    const FieldReference kapEP43u36a = relativeRef("KapE_P43u36a", {kCur, 1, 1, 1});
-    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
-    const ReferenceList top31Abs3GruppeListe{top31Abs3Gruppe};
-    const ReferenceList felder1{kapEP43u36a, betEinn};
-    frame.reportWhere(
-        "KapE_P43u36a", "10207",
-        "Die Kapitalerträge im Sinne des § 43 Absatz 1 Satz 1 Nummer 1a EStG und des § 36a Absatz 1 Satz 4 EStG dürfen nicht größer sein als die dem Anleger als Gläubiger im Geschäftsjahr zugerechneten inländischen Beteiligungseinnahmen nach § 6 Absatz 3 InvStG und sonstigen inländischen Einkünfte nach § 6 Absatz 5 InvStG mit Steuerabzug ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top31Abs3GruppeListe)) && holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheZahlen(ctrl, Greater, {ctrl.getNumber(s, kapEP43u36a), ctrl.getNumber(s, betEinn)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_212(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_212(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_212", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -107,7 +97,8 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_212(MainValidatorController& ctrl,
     const ReferenceList kapEP43u36aListe{kapEP43u36a};
     frame.reportWhere(
         "P31Abs3S3Nr2HS1", "10212",
-        "Der Betrag darf nicht größer sein als die in Zeile 23 enthaltenen Kapitalerträge im Sinne des § 43 Absatz 1 Satz 1 Nummer 1a EStG und des § 36a Absatz 1 Satz 4 EStG ($#0$. Anleger).",
+        "Der Betrag darf nicht größer sein als die in Zeile 23 enthaltenen Kapitalerträge im Sinne des § 43 Absatz 1 "
+        "Satz 1 Nummer 1a EStG und des § 36a Absatz 1 Satz 4 EStG ($#0$. Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven2(s, rueckausnahmeFEGruppeListe)) &&
                    holds(ctrl.allGiven(s, p31Abs3S3Nr2HS1Liste)) && holds(ctrl.allGiven(s, kapEP43u36aListe)) &&
@@ -116,8 +107,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_212(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_217(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_217(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_217", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -139,8 +129,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_217(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_219(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_219(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_219", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -164,8 +153,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_219(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_220(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_220(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_220", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -188,8 +176,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_220(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_221(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_221(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_221", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -212,42 +199,28 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_221(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_662(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_662", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference p31Abs3S3Nr2HS2 = relativeRef("P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference kapStP43u36a = relativeRef("KapSt_P43u36a", {kCur, 1, 1, 1});
-    const ReferenceList p31Abs3S3Nr2HS2Liste{p31Abs3S3Nr2HS2};
-    const ReferenceList kapStP43u36aListe{kapStP43u36a};
-    frame.reportWhere(
-        "P31Abs3S3Nr2HS2", "10662",
-        "Der Betrag darf nicht größer sein als die in Zeile 24 enthaltene Kapitalertragsteuer ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, p31Abs3S3Nr2HS2Liste)) && holds(ctrl.allGiven(s, kapStP43u36aListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, p31Abs3S3Nr2HS2), ctrl.getNumber(s, kapStP43u36a)}));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_77(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_675(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Regel_675", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top31Abs3Gruppe = absoluteRef("/FB/GJF/TO_P31Abs3", {kCur, 1, 1});
-    const FieldReference to = relativeRef("TO", {1, 1, 1});
-    const ReferenceList top31Abs3GruppeListe{top31Abs3Gruppe};
-    const ReferenceList toListe{to};
-    frame.reportWhere(
-        "KapE_P43u36a", "10675",
-        "Es wurden Angaben zu den Feststellungen zur Anrechenbarkeit der einbehaltenen Kapitalertragsteuer nach § 31 Absatz 3 InvStG bei wirksam ausgeübter Transparenzoption vorgenommen ($#0$. Anleger). Es wurde jedoch erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top31Abs3GruppeListe)) && holds(ctrl.allGiven(s, toListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_205(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_675(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_206(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_207(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_662(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

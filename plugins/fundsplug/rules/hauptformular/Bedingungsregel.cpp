@@ -19,6 +19,14 @@ FieldReference referenz(const char* feld, Lage lage) {
             return absoluteRef(feld, {1, 1});
         case Lage::anleger:
             return relativeRef(feld, {kCur, 1, 1, 1});
+        case Lage::anlegerAllgemein:
+            return relativeRef(feld, {kCur, 1, 1});
+        case Lage::anlegerAllgemeinGruppe:
+            return absoluteRef(feld, {kCur, 1});
+        case Lage::anlegerGruppe:
+            return absoluteRef(feld, {kCur});
+        case Lage::anlegerGruppeTief:
+            return absoluteRef(feld, {kCur, 1, 1});
         case Lage::anlegerTief:
             return relativeRef(feld, {kCur, 1, 1, 1, 1});
         case Lage::anlegerTiefer:
@@ -55,6 +63,8 @@ bool raum(RuleFrame& frame, Raum r, const std::vector<long>& indexes) {
         case Raum::formular:
             frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
             return true;
+        case Raum::anlegerAllgemein:
+            return frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes);
         case Raum::anleger:
             return frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1})
                 .restrictTo(indexes);
@@ -112,12 +122,23 @@ bool haelt(const MainValidatorController& ctrl, const IterationState& s, const G
             return holds(ctrl.allGiven(s, g.felder)) &&
                    holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, g.felder.front()),
                                                    g.pruefung.werte.front()));
+        case Test::hatNicht:
+            return holds(
+                ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, g.felder.front()), g.pruefung.werte.front()));
+        case Test::anlegerDa:
+            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, g.felder.front()));
         case Test::keinerIst:
             return holds(ctrl.noneInList(s, g.felder, makeValueSet(g.pruefung.werte.front())));
         case Test::veraeussert:
             return holds(vergleicheZahlen(
                 ctrl, Less,
                 {ctrl.countEqualString("1", s, g.einzeln[0]), ctrl.countEqualString("2", s, g.einzeln[1])}));
+        case Test::zahlen:
+            return holds(vergleicheZahlen(ctrl, g.pruefung.op,
+                                          {ctrl.getNumber(s, g.felder[0]), ctrl.getNumber(s, g.felder[1])}));
+        case Test::daten:
+            return holds(
+                vergleicheDaten(ctrl, g.pruefung.op, {ctrl.getDate(s, g.felder[0]), ctrl.getDate(s, g.felder[1])}));
         case Test::zahl:
             return holds(ctrl.compareNumbers(g.pruefung.op, ctrl.getNumber(s, g.felder.front()),
                                              IXORationalNumber(g.pruefung.werte.front())));
@@ -136,7 +157,8 @@ void pruefeBedingungsregel(MainValidatorController& ctrl, const std::vector<long
     for (const Pruefung& p : zeile.pruefungen) {
         ReferenceList felder;
         std::vector<ReferenceList> einzeln;
-        for (const char* f : p.felder) felder.push_back(referenz(f, p.lage));
+        const bool paar = p.test == Test::zahlen || p.test == Test::daten;
+        for (const char* f : p.felder) felder.push_back(referenz(f, paar && !felder.empty() ? p.zweite : p.lage));
         for (const FieldReference& f : felder) einzeln.push_back(ReferenceList{f});
         kette.push_back(Gebaut{p, std::move(felder), std::move(einzeln)});
     }

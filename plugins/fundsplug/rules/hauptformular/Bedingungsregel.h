@@ -19,6 +19,10 @@ enum class Lage {
     formularKopf,             // a field of form InvSt 1 two layers deep, {1, 1}
     formularGruppe,           // a group of form InvSt 1, by path, {1, 1}
     anleger,                  // a field of the investor at the position, {cur, 1, 1, 1}
+    anlegerAllgemein,         // a field of the investor at the position two layers deep, {cur, 1, 1}
+    anlegerAllgemeinGruppe,   // a group of the investor at the position, by path, {cur, 1}
+    anlegerGruppe,            // the investor at the position, by path, {cur}
+    anlegerGruppeTief,        // a group of the investor at the position, by path, {cur, 1, 1}
     anlegerTief,              // a field of the investor at the position one layer deeper, {cur, 1, 1, 1, 1}
     anlegerTiefer,            // a field of the investor at the position two layers deeper, {cur, 1, 1, 1, 1, 1}
     anlagenDesAnlegers,       // the field in every Anlage ATV of the investor at the position, {cur, 1..366, 1, 1}
@@ -42,10 +46,14 @@ enum class Test {
     istNicht,      // the field is given and has another answer than the first
     teilweise,     // some fields are given, not all
     hat,           // the field, tested as given before, has one of the answers
+    hatNicht,      // the field, tested as given before, has another answer than the first
+    anlegerDa,     // the investor at the position exists (its Anlage FB, the group of the first field)
     keinerIst,     // no field has the first answer
     zahl,          // the field's number, tested as given before, op the first answer as a number
     veraeussert,   // shares were sold in the fiscal year: fewer sales after it (first field, "1") than
                    // Anlagen ATV of a sale (second field, "2")
+    zahlen,        // the first field's number op the second's, the second standing where zweite says
+    daten,         // the first field's date op the second's, the second standing where zweite says
 };
 
 struct Pruefung {
@@ -53,13 +61,15 @@ struct Pruefung {
     Lage lage;
     std::vector<const char*> felder;
     std::vector<const char*> werte = {};
-    morvelrules_48_0::Vergleichsoperator op = morvelrules_48_0::Equal;  // of zahl
+    morvelrules_48_0::Vergleichsoperator op = morvelrules_48_0::Equal;  // of zahl, zahlen and daten
+    Lage zweite = Lage::formular;  // of zahlen and daten: where the second field stands
 };
 
 // The positions a rule visits.
 enum class Raum {
     kopf,                     // the one position of the head of form InvSt 1
     formular,                 // the one position of form InvSt 1
+    anlegerAllgemein,         // every investor, one layer less
     anleger,                  // every investor
     anlegerTief,              // every investor, with one more layer below
     anlegerTiefer,            // every investor, with two more layers below

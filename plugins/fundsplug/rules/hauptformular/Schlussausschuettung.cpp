@@ -1,6 +1,7 @@
 // The distribution for the fiscal year on form InvSt 1: its statement, its
 // decision and payment dates, the partial distribution and the share counts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -35,36 +36,68 @@ const Pflichtangabe kSchlussausschuettung[] = {
      "Es müssen die ausgegebenen Anteile zum Ende des Geschäftsjahres angegeben werden.", nullptr, nullptr},
 };
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/InvSt1/Ertragsverw/Regel_47",
+     kFehlerRegel,
+     Raum::formular,
+     "AAnt_0",
+     "10047",
+     "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es sind die "
+     "ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über diese Ausschüttung anzugeben.",
+     {{Test::fehlt, Lage::formular, {"AAnt_0"}},
+      {Test::gegeben, Lage::formular, {"Schlussausschuettung"}},
+      {Test::hat, Lage::formular, {"Schlussausschuettung"}, {"1"}}}},
+    {"/InvSt1/Ertragsverw/Regel_75",
+     kFehlerRegel,
+     Raum::formular,
+     "Teilauss_Art",
+     "10075",
+     "Es wurde in Zeile 21 erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine "
+     "Teilausschüttung handelt. In Zeile 22 darf damit keine Angabe zur Art der Teilausschüttung erfolgen.",
+     {{Test::gegeben, Lage::formular, {"Teilauss_Art"}},
+      {Test::gegeben, Lage::formular, {"Teilauss"}},
+      {Test::hat, Lage::formular, {"Teilauss"}, {"2"}}}},
+    {"/InvSt1/Ertragsverw/Regel_231",
+     kFehlerRegel,
+     Raum::formular,
+     "Schlussausschuettung",
+     "10231",
+     "Es wurde erklärt, dass für das Geschäftsjahr keine Ausschüttung beschlossen und vorgenommen wurde. Somit dürfen "
+     "keine Angaben zum Datum des Beschlusses, zum Datum der Auszahlung, zur Teilausschüttung und zu den ausgegebenen "
+     "Anteilen zum Zeitpunkt der Beschlussfassung gemacht werden.",
+     {{Test::gegeben, Lage::formular, {"Schlussausschuettung"}},
+      {Test::hat, Lage::formular, {"Schlussausschuettung"}, {"2"}},
+      {Test::einerGegeben, Lage::formular, {"Beschluss_0", "Auszahlung_0", "Teilauss", "Teilauss_Art", "AAnt_0"}}}},
+    {"/InvSt1/Ertragsverw/Regel_38",
+     kFehlerRegel,
+     Raum::formular,
+     "Beschluss_0",
+     "10038",
+     "Das Datum des Ausschüttungsbeschlusses darf nicht vor dem Ende des Geschäftsjahres liegen.",
+     {{Test::gegeben, Lage::formular, {"Beschluss_0"}},
+      {Test::daten, Lage::formular, {"Beschluss_0", "EndeGJ_1"}, {}, LessEqual, Lage::formularKopf}}},
+    {"/InvSt1/Ertragsverw/Regel_42",
+     kFehlerRegel,
+     Raum::formular,
+     "Auszahlung_0",
+     "10042",
+     "Das Datum des Ausschüttungsbeschlusses darf nicht nach dem Datum der Auszahlung liegen.",
+     {{Test::gegeben, Lage::formular, {"Beschluss_0", "Auszahlung_0"}},
+      {Test::daten, Lage::formular, {"Beschluss_0", "Auszahlung_0"}, {}, Greater, Lage::formular}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_35(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_35(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kSchlussausschuettung[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_37(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_37(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kSchlussausschuettung[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_38(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_38", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
-    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
-    const ReferenceList beschluss0Liste{beschluss0};
-    frame.reportWhere(
-        "Beschluss_0", "10038",
-        "Das Datum des Ausschüttungsbeschlusses darf nicht vor dem Ende des Geschäftsjahres liegen.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, beschluss0Liste)) &&
-                   holds(vergleicheDaten(ctrl, LessEqual, {ctrl.getDate(s, beschluss0), ctrl.getDate(s, endeGJ1)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_39(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_39(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_39", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
     const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
@@ -76,8 +109,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_39(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_40(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_40(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_40", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
     const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
@@ -94,29 +126,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_40(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_41(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_41(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kSchlussausschuettung[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_42(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_42", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
-    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
-    const ReferenceList felder1{beschluss0, auszahlung0};
-    frame.reportWhere(
-        "Auszahlung_0", "10042",
-        "Das Datum des Ausschüttungsbeschlusses darf nicht nach dem Datum der Auszahlung liegen.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, beschluss0), ctrl.getDate(s, auszahlung0)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_43(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_43(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_43", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
     const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
@@ -130,8 +144,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_43(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_44(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_44(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_44", kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
     const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
@@ -148,75 +161,36 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_44(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_45(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_45(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kSchlussausschuettung[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_46(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_46(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kSchlussausschuettung[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_47(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_47", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const ReferenceList aAnt0Liste{aAnt0};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    frame.reportWhere(
-        "AAnt_0", "10047",
-        "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es sind die ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über diese Ausschüttung anzugeben.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, aAnt0Liste)) && holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "1"));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_48(MainValidatorController& ctrl, const Indizes&) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_48(MainValidatorController& ctrl, const Indizes&) const {
     pruefePflichtangabe(ctrl, kSchlussausschuettung[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_75(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_75", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const ReferenceList teilaussArtListe{teilaussArt};
-    const ReferenceList teilaussListe{teilauss};
-    frame.reportWhere(
-        "Teilauss_Art", "10075",
-        "Es wurde in Zeile 21 erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine Teilausschüttung handelt. In Zeile 22 darf damit keine Angabe zur Art der Teilausschüttung erfolgen.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, teilaussArtListe)) && holds(ctrl.allGiven(s, teilaussListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, teilauss), "2"));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_47(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_231(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/InvSt1/Ertragsverw/Regel_231", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1, 1}, {kAlle, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const FieldReference beschluss0 = relativeRef("Beschluss_0", {1, 1, 1});
-    const FieldReference auszahlung0 = relativeRef("Auszahlung_0", {1, 1, 1});
-    const FieldReference teilauss = relativeRef("Teilauss", {1, 1, 1});
-    const FieldReference teilaussArt = relativeRef("Teilauss_Art", {1, 1, 1});
-    const FieldReference aAnt0 = relativeRef("AAnt_0", {1, 1, 1});
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    const ReferenceList felder1{beschluss0, auszahlung0, teilauss, teilaussArt, aAnt0};
-    frame.reportWhere(
-        "Schlussausschuettung", "10231",
-        "Es wurde erklärt, dass für das Geschäftsjahr keine Ausschüttung beschlossen und vorgenommen wurde. Somit dürfen keine Angaben zum Datum des Beschlusses, zum Datum der Auszahlung, zur Teilausschüttung und zu den ausgegebenen Anteilen zum Zeitpunkt der Beschlussfassung gemacht werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, schlussausschuettungListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, schlussausschuettung), "2")) &&
-                   holds(ctrl.anyGiven(s, felder1));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_75(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_231(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_38(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_42(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,6 +1,7 @@
 // Fiscal-year amounts of Anlage FB under the transparency option and the
 // real-estate determination.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Teilbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -8,24 +9,6 @@ namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace hauptformular;
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_90", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
-    const FieldReference to = relativeRef("TO", {1, 1, 1});
-    const ReferenceList top36aGruppeListe{top36aGruppe};
-    const ReferenceList toListe{to};
-    frame.reportWhere(
-        "BetEinn", "10090",
-        "Es wurden Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption vorgenommen ($#0$. Anleger). Es wurde jedoch erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.allGiven(s, toListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
-        });
-}
 
 namespace {
 
@@ -44,25 +27,45 @@ const Teilbetrag kTeilbetraege[] = {
      "Anleger)."},
 };
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/TO_P36a/Regel_90",
+     kFehlerRegel,
+     Raum::anleger,
+     "BetEinn",
+     "10090",
+     "Es wurden Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption vorgenommen "
+     "($#0$. Anleger). Es wurde jedoch erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht "
+     "ausgeübt wurde.",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P36a"}},
+      {Test::gegeben, Lage::formular, {"TO"}},
+      {Test::hat, Lage::formular, {"TO"}, {"2"}}}},
+    {"/FB/GJF/TO_P36a/Regel_227",
+     kFehlerRegel,
+     Raum::anleger,
+     "BetEinn",
+     "10227",
+     "Die Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption müssen gemeinsam "
+     "angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P36a"}},
+      {Test::teilweise, Lage::anleger, {"BetEinn", "P3Nr40", "P45Abs1S2Nr1u3", "P8b"}}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_200(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_200(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_201(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_201(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_202(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_202(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_P33Abs2u4/Regel_204", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -75,7 +78,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl,
     const ReferenceList immoTOListe{immoTO};
     frame.reportWhere(
         "ImmoErtraegevonZSIFanAnlegerdesDSIF", "10204",
-        "Es wurde eine Angabe zu der Feststellung zu § 33 Absatz 2 Satz 3 und 4 in Verbindung mit Absatz 4 InvStG bei wirksam ausgeübter Immobilien-Transparenzoption vorgenommen ($#0$. Anleger). Jedoch wurde erklärt, dass die Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG nicht ausgeübt wurde.",
+        "Es wurde eine Angabe zu der Feststellung zu § 33 Absatz 2 Satz 3 und 4 in Verbindung mit Absatz 4 InvStG bei "
+        "wirksam ausgeübter Immobilien-Transparenzoption vorgenommen ($#0$. Anleger). Jedoch wurde erklärt, dass die "
+        "Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG nicht ausgeübt wurde.",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven2(s, feststP33Abs2u4GruppeListe)) &&
                    holds(ctrl.allGiven(s, immoErtraegevonZSIFanAnlegerdesDSIFListe)) &&
@@ -85,24 +90,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_227(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P36a/Regel_227", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference top36aGruppe = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
-    const FieldReference betEinn = relativeRef("BetEinn", {kCur, 1, 1, 1});
-    const FieldReference p3Nr40 = relativeRef("P3Nr40", {kCur, 1, 1, 1});
-    const FieldReference p45Abs1S2Nr1u3 = relativeRef("P45Abs1S2Nr1u3", {kCur, 1, 1, 1});
-    const FieldReference p8b = relativeRef("P8b", {kCur, 1, 1, 1});
-    const ReferenceList top36aGruppeListe{top36aGruppe};
-    const ReferenceList felder1{betEinn, p3Nr40, p45Abs1S2Nr1u3, p8b};
-    frame.reportWhere(
-        "BetEinn", "10227",
-        "Die Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption müssen gemeinsam angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, top36aGruppeListe)) && holds(ctrl.partlyGiven(s, felder1));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_227(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,13 +1,48 @@
 // Interest income of the fiscal year on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_78(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+namespace {
+
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_259",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Zwischensumme",
+     "10259",
+     "Der nach § 46 Absatz 2 InvStG ermittelte anzusetzende Zinsertrag (Zeile 35) muss angegeben werden ($#0$. "
+     "Anleger).",
+     {{Test::anlegerDa, Lage::anlegerGruppe, {"/FB"}},
+      {Test::fehlt, Lage::anlegerTief, {"Zwischensumme"}},
+      {Test::gegeben, Lage::formular, {"Schlussausschuettung"}}}},
+    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263ab",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragVJ_1",
+     "10263ab",
+     "Bei einem Übertragsfeld muss das Ziel und das Quellfeld stets gemeinsam angegeben werden ($#0$. Anleger).",
+     {{Test::teilweise, Lage::anlegerTief, {"Neg_ZinsertragVJ_1", "Minderung"}}}},
+    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "Neg_ZinsertragVJ_1",
+     "10263",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_1"}},
+      {Test::gegeben, Lage::anlegerTief, {"Minderung"}},
+      {Test::zahlen, Lage::anlegerTief, {"Neg_ZinsertragVJ_1", "Minderung"}, {}, NotEqual, Lage::anlegerTief}}},
+};
+
+}  // namespace
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_78(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Regel_78", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -31,8 +66,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_78(MainValidatorController& ctrl, 
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_78ab(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_78ab(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Regel_78ab", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -50,8 +84,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_78ab(MainValidatorController& ctrl
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_79(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_79(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_79", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -72,8 +105,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_79(MainValidatorController& ctrl, 
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_258(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_258(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_258", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -86,70 +118,14 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_258(MainValidatorController& ctrl,
     const ReferenceList felder1{zinsertragP46Abs1S1, zwischensumme, zinsertraege};
     frame.reportWhere(
         "Neg_ZinsertragVJ_1", "10258",
-        "Die Angabe des negativen Zinsertrags nach § 46 Absatz 3 Halbsatz 2 InvStG kann nur im Falle der Ermittlung und Feststellung des Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG angegeben werden ($#0$. Anleger).",
+        "Die Angabe des negativen Zinsertrags nach § 46 Absatz 3 Halbsatz 2 InvStG kann nur im Falle der Ermittlung "
+        "und Feststellung des Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG angegeben werden ($#0$. Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, negZinsertragVJ1Liste)) && holds(ctrl.anyAbsent(s, felder1));
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_259(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_259", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference zwischensumme = relativeRef("Zwischensumme", {kCur, 1, 1, 1, 1});
-    const FieldReference schlussausschuettung = relativeRef("Schlussausschuettung", {1, 1, 1});
-    const ReferenceList zwischensummeListe{zwischensumme};
-    const ReferenceList schlussausschuettungListe{schlussausschuettung};
-    frame.reportWhere(
-        "Zwischensumme", "10259",
-        "Der nach § 46 Absatz 2 InvStG ermittelte anzusetzende Zinsertrag (Zeile 35) muss angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allAbsent(s, zwischensummeListe)) && holds(ctrl.allGiven(s, schlussausschuettungListe));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_263(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragVJ1 = relativeRef("Neg_ZinsertragVJ_1", {kCur, 1, 1, 1, 1});
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragVJ1Liste{negZinsertragVJ1};
-    const ReferenceList minderungListe{minderung};
-    frame.reportWhere(
-        "Neg_ZinsertragVJ_1", "10263", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertragVJ1Liste)) && holds(ctrl.allGiven(s, minderungListe)) &&
-                   holds(vergleicheZahlen(ctrl, NotEqual,
-                                          {ctrl.getNumber(s, negZinsertragVJ1), ctrl.getNumber(s, minderung)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_263ab(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263ab", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragVJ1 = relativeRef("Neg_ZinsertragVJ_1", {kCur, 1, 1, 1, 1});
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const ReferenceList felder1{negZinsertragVJ1, minderung};
-    frame.reportWhere(
-        "Neg_ZinsertragVJ_1", "10263ab",
-        "Bei einem Übertragsfeld muss das Ziel und das Quellfeld stets gemeinsam angegeben werden ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.partlyGiven(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_296(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_296(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zinsertrag/Regel_296", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -157,16 +133,28 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_296(MainValidatorController& ctrl,
     const FieldReference zinsertraegeZuordnungAlle = relativeRef("ZinsertraegeZuordnung", {kCur, {1, 366}, 1, 1});
     const ReferenceList zinsertraegeListe{zinsertraege};
     const ReferenceList zinsertraegeZuordnungAlleListe{zinsertraegeZuordnungAlle};
-    frame.reportWhere(
-        "Zinsertraege", "10296",
-        "Der kumulierte Betrag aller Zeilen 145 der Anlagen ATV darf nicht größer sein als der Betrag in Zeile 34 ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, zinsertraegeListe)) &&
-                   holds(ctrl.anyGiven(s, zinsertraegeZuordnungAlleListe)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, Greater,
-                       {ctrl.summe(s, zinsertraegeZuordnungAlleListe), ctrl.getNumber(s, zinsertraege)}));
-        });
+    frame.reportWhere("Zinsertraege", "10296",
+                      "Der kumulierte Betrag aller Zeilen 145 der Anlagen ATV darf nicht größer sein als der Betrag in "
+                      "Zeile 34 ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allGiven(s, zinsertraegeListe)) &&
+                                 holds(ctrl.anyGiven(s, zinsertraegeZuordnungAlleListe)) &&
+                                 holds(vergleicheZahlen(
+                                     ctrl, Greater,
+                                     {ctrl.summe(s, zinsertraegeZuordnungAlleListe), ctrl.getNumber(s, zinsertraege)}));
+                      });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_259(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_263ab(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_263(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
