@@ -43,6 +43,15 @@ const Bedingungsregel kBedingungsregeln[] = {
      "zur Ausschüttung verwendeten ausschüttungsgleichen Erträge anzugeben ($#0$. Anleger).",
      {{Test::einerFehlt, Lage::anlegerTiefer, {"KSt_Untergehende", "NPBV_Untergehende", "NPPV_Untergehende"}},
       {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}}}},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Regel_280",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "BestandAgE",
+     "10280",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"BestandAgE"}},
+      {Test::gegeben, Lage::anlegerTiefer, {"KSt_TH_EB"}},
+      {Test::zahlen, Lage::anlegerTief, {"BestandAgE", "KSt_TH_EB"}, {}, NotEqual, Lage::anlegerTiefer}}},
 };
 
 }  // namespace
@@ -71,22 +80,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_278(MainValidatorController& ctrl,
                           return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
                                  holds(ctrl.anyAbsent(s, felder1));
                       });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/KSt/Regel_280", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference bestandAgE = relativeRef("BestandAgE", {kCur, 1, 1, 1, 1});
-    const FieldReference kStTHEB = relativeRef("KSt_TH_EB", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList bestandAgEListe{bestandAgE};
-    const ReferenceList kStTHEBListe{kStTHEB};
-    frame.reportWhere(
-        "BestandAgE", "10280", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, bestandAgEListe)) && holds(ctrl.allGiven(s, kStTHEBListe)) &&
-                   holds(vergleicheZahlen(ctrl, NotEqual, {ctrl.getNumber(s, bestandAgE), ctrl.getNumber(s, kStTHEB)}));
-        });
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_283(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -147,6 +140,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_682(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_287(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -2,6 +2,7 @@
 // of natural persons, business and private assets.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/hauptformular/AgeErmittlung.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -49,104 +50,84 @@ const AgeErmittlung kAgeNatuerlichePersonenRegeln[] = {
      "($#0$. Anleger)."},
 };
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Regel_281",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "NPBV_BestandAgE",
+     "10281",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"NPBV_BestandAgE"}},
+      {Test::gegeben, Lage::anlegerTiefer, {"NPBV_TH_EB"}},
+      {Test::zahlen, Lage::anlegerTief, {"NPBV_BestandAgE", "NPBV_TH_EB"}, {}, NotEqual, Lage::anlegerTiefer}}},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Regel_282",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "NPPV_BestandAgE",
+     "10282",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerTief, {"NPPV_BestandAgE"}},
+      {Test::gegeben, Lage::anlegerTiefer, {"NPPV_TH_EB"}},
+      {Test::zahlen, Lage::anlegerTief, {"NPPV_BestandAgE", "NPPV_TH_EB"}, {}, NotEqual, Lage::anlegerTiefer}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_281(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPBV/Regel_281", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference npbvBestandAgE = relativeRef("NPBV_BestandAgE", {kCur, 1, 1, 1, 1});
-    const FieldReference npbvtheb = relativeRef("NPBV_TH_EB", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList npbvBestandAgEListe{npbvBestandAgE};
-    const ReferenceList npbvthebListe{npbvtheb};
-    frame.reportWhere("NPBV_BestandAgE", "10281", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, npbvBestandAgEListe)) &&
-                                 holds(ctrl.allGiven(s, npbvthebListe)) &&
-                                 holds(vergleicheZahlen(
-                                     ctrl, NotEqual, {ctrl.getNumber(s, npbvBestandAgE), ctrl.getNumber(s, npbvtheb)}));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_282(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NichtAusgAgE/NatPPV/Regel_282", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference nppvBestandAgE = relativeRef("NPPV_BestandAgE", {kCur, 1, 1, 1, 1});
-    const FieldReference nppvtheb = relativeRef("NPPV_TH_EB", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList nppvBestandAgEListe{nppvBestandAgE};
-    const ReferenceList nppvthebListe{nppvtheb};
-    frame.reportWhere("NPPV_BestandAgE", "10282", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, nppvBestandAgEListe)) &&
-                                 holds(ctrl.allGiven(s, nppvthebListe)) &&
-                                 holds(vergleicheZahlen(
-                                     ctrl, NotEqual, {ctrl.getNumber(s, nppvBestandAgE), ctrl.getNumber(s, nppvtheb)}));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_284(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_284(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_285(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_285(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_292(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_292(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_293(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_293(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_294(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_294(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_294a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_294a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_294b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_294b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_295(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_295(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[7]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_295a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_295a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[8]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_295b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_295b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[9]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_683(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_683(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[10]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_684(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_684(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeAgeErmittlung(ctrl, indexes, kAgeNatuerlichePersonenRegeln[11]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_281(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_282(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

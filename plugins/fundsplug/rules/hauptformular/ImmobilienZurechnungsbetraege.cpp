@@ -1,5 +1,6 @@
 // Real-estate attribution amounts on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -8,8 +9,7 @@ namespace tazu_invstg51feststellung_4 {
 using namespace morvelrules_48_0;
 using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_273(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_273(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/Regel_273", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -20,18 +20,19 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_273(MainValidatorController& ctrl,
     const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
     const ReferenceList felder1{bestandImmoZurech, vj0, zuBeImmoEB};
     const ReferenceList immoTOListe{immoTO};
-    frame.reportWhere(
-        "BestandImmoZurech", "10273",
-        "Es wurde erklärt, dass die Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG ausgeübt wurde (Vordruck InvSt 1, Zeile 12). Die Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung verwendeten Immobilien-Zurechnungsbeträge im Sinne des § 35 Absatz 3a InvStG zum Ende des Geschäftsjahres fehlen jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.anyAbsent(s, felder1)) && holds(ctrl.allGiven(s, immoTOListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
-        });
+    frame.reportWhere("BestandImmoZurech", "10273",
+                      "Es wurde erklärt, dass die Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 "
+                      "Satz 1 InvStG ausgeübt wurde (Vordruck InvSt 1, Zeile 12). Die Angaben zur Ermittlung und "
+                      "Feststellung der noch nicht zur Ausschüttung verwendeten Immobilien-Zurechnungsbeträge im Sinne "
+                      "des § 35 Absatz 3a InvStG zum Ende des Geschäftsjahres fehlen jedoch ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
+                                 holds(ctrl.anyAbsent(s, felder1)) && holds(ctrl.allGiven(s, immoTOListe)) &&
+                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
+                      });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_274(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_274(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/Regel_274", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
         return;
@@ -42,7 +43,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_274(MainValidatorController& ctrl,
     const ReferenceList immoTOListe{immoTO};
     frame.reportWhere(
         "BestandImmoZurech", "10274",
-        "Es wurde erklärt, dass die Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG nicht ausgeübt wurde (Vordruck InvSt 1, Zeile 12). Somit sind keine Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung verwendeten Immobilien-Zurechnungsbeträge im Sinne des § 35 Absatz 3a InvStG zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
+        "Es wurde erklärt, dass die Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG "
+        "nicht ausgeübt wurde (Vordruck InvSt 1, Zeile 12). Somit sind keine Angaben zur Ermittlung und Feststellung "
+        "der noch nicht zur Ausschüttung verwendeten Immobilien-Zurechnungsbeträge im Sinne des § 35 Absatz 3a InvStG "
+        "zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
         [&](const IterationState& s) {
             return holds(ctrl.allGiven2(s, feststImmoZurechnungsbetraegeGruppeListe)) &&
                    ((holds(ctrl.allGiven(s, immoTOListe)) &&
@@ -51,26 +55,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_274(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_276(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/Regel_276", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference bestandImmoZurech = relativeRef("BestandImmoZurech", {kCur, 1, 1, 1});
-    const FieldReference zuBeImmoEB = relativeRef("ZuBeImmo_EB", {kCur, 1, 1, 1, 1});
-    const ReferenceList bestandImmoZurechListe{bestandImmoZurech};
-    const ReferenceList zuBeImmoEBListe{zuBeImmoEB};
-    frame.reportWhere(
-        "BestandImmoZurech", "10276", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, bestandImmoZurechListe)) && holds(ctrl.allGiven(s, zuBeImmoEBListe)) &&
-                   holds(vergleicheZahlen(ctrl, NotEqual,
-                                          {ctrl.getNumber(s, bestandImmoZurech), ctrl.getNumber(s, zuBeImmoEB)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_277(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_277(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/ImmoZurechnungsbetraege/Regel_277", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
              .restrictTo(indexes))
@@ -94,8 +79,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_277(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_297(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_297(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/ImmoZurechnungsbetraege/Regel_297", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
@@ -114,18 +98,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_297(MainValidatorController& ctrl,
     const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
     const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
     const ReferenceList immoTOListe{immoTO};
-    frame.reportWhere(
-        "Untergehende_0", "10297",
-        "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen Immobilien-Zurechnungsbeträge anzugeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allAbsent(s, untergehende0Liste)) &&
-                   holds(ctrl.anyGiven(s, ertragsverwendungFilter0Liste)) &&
-                   holds(vergleicheZahlen(ctrl, Less,
-                                          {ctrl.countEqualString("1", s, vGnachGJAlleListe),
-                                           ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})) &&
-                   holds(ctrl.allGiven(s, immoTOListe)) &&
-                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
-        });
+    frame.reportWhere("Untergehende_0", "10297",
+                      "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die "
+                      "untergegangenen Immobilien-Zurechnungsbeträge anzugeben ($#0$. Anleger).",
+                      [&](const IterationState& s) {
+                          return holds(ctrl.allAbsent(s, untergehende0Liste)) &&
+                                 holds(ctrl.anyGiven(s, ertragsverwendungFilter0Liste)) &&
+                                 holds(vergleicheZahlen(ctrl, Less,
+                                                        {ctrl.countEqualString("1", s, vGnachGJAlleListe),
+                                                         ctrl.countEqualString("2", s, ertragsverwendungAlleListe)})) &&
+                                 holds(ctrl.allGiven(s, immoTOListe)) &&
+                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "1"));
+                      });
 }
 
 namespace {
@@ -136,11 +120,27 @@ const Untergangsbetrag kUntergegangeneImmobilienZurechnungsbetraege{
     "nur angegeben werden, sofern eine Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr erfolgt ist ($#0$. "
     "Anleger)."};
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/Festst_ImmoZurechnungsbetraege/Regel_276",
+     kFehlerRegel,
+     Raum::anleger,
+     "BestandImmoZurech",
+     "10276",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anleger, {"BestandImmoZurech"}},
+      {Test::gegeben, Lage::anlegerTief, {"ZuBeImmo_EB"}},
+      {Test::zahlen, Lage::anleger, {"BestandImmoZurech", "ZuBeImmo_EB"}, {}, NotEqual, Lage::anlegerTief}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_298(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_298(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeUntergangsbetrag(ctrl, indexes, kUntergegangeneImmobilienZurechnungsbetraege);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_276(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

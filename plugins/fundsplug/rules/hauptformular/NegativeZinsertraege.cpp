@@ -65,24 +65,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_261(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Regel_262", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference negZinsertraege = relativeRef("NegZinsertraege", {kCur, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertraegeListe{negZinsertraege};
-    const ReferenceList negZinsertragP46Abs3Liste{negZinsertragP46Abs3};
-    frame.reportWhere(
-        "NegZinsertraege", "10262", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertraegeListe)) &&
-                   holds(ctrl.allGiven(s, negZinsertragP46Abs3Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual, {ctrl.getNumber(s, negZinsertraege), ctrl.getNumber(s, negZinsertragP46Abs3)}));
-        });
-}
-
 void R_tazu_invstg51feststellung_4::mvk_Regel_265(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
@@ -219,6 +201,15 @@ const Bedingungsregel kBedingungsregeln[] = {
       {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}},
       {Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
       {Test::zahl, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}, {"0"}, Greater}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Regel_262",
+     kFehlerRegel,
+     Raum::anleger,
+     "NegZinsertraege",
+     "10262",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anleger, {"NegZinsertraege"}},
+      {Test::gegeben, Lage::anlegerTief, {"Neg_Zinsertrag_P46Abs3"}},
+      {Test::zahlen, Lage::anleger, {"NegZinsertraege", "Neg_Zinsertrag_P46Abs3"}, {}, NotEqual, Lage::anlegerTief}}},
 };
 
 // The statement of the negative interest income at the end of the fiscal
@@ -299,6 +290,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

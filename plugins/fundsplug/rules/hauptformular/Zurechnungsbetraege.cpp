@@ -32,27 +32,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl,
                       });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_268a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference feststZurechnungsbetraegeGruppe =
-        absoluteRef("/FB/GJF/Festst_Zurechnungsbetraege", {kCur, 1, 1});
-    const FieldReference to = relativeRef("TO", {1, 1, 1});
-    const ReferenceList feststZurechnungsbetraegeGruppeListe{feststZurechnungsbetraegeGruppe};
-    const ReferenceList toListe{to};
-    frame.reportWhere("BestandZurech", "10268a",
-                      "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt "
-                      "wurde (Vordruck InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und Feststellung "
-                      "der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 "
-                      "InvStG zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven2(s, feststZurechnungsbetraegeGruppeListe)) &&
-                                 holds(ctrl.allGiven(s, toListe)) &&
-                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, to), "2"));
-                      });
-}
-
 void R_tazu_invstg51feststellung_4::mvk_Regel_271(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_271", kFehlerRegel);
     if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
@@ -77,22 +56,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_271(MainValidatorController& ctrl,
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_Zurechnungsbetraege/Regel_272", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference bestandZurech = relativeRef("BestandZurech", {kCur, 1, 1, 1});
-    const FieldReference zuBeEB = relativeRef("ZuBe_EB", {kCur, 1, 1, 1, 1});
-    const ReferenceList bestandZurechListe{bestandZurech};
-    const ReferenceList zuBeEBListe{zuBeEB};
-    frame.reportWhere("BestandZurech", "10272", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, bestandZurechListe)) && holds(ctrl.allGiven(s, zuBeEBListe)) &&
-                                 holds(vergleicheZahlen(ctrl, NotEqual,
-                                                        {ctrl.getNumber(s, bestandZurech), ctrl.getNumber(s, zuBeEB)}));
-                      });
-}
-
 namespace {
 
 const Untergangsbetrag kUntergegangeneZurechnungsbetraege{
@@ -113,6 +76,27 @@ const Bedingungsregel kBedingungsregeln[] = {
      {{Test::fehlt, Lage::anlegerTief, {"Untergehende_1"}},
       {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}},
       {Test::ist, Lage::formular, {"TO"}, {"1"}}}},
+    {"/FB/GJF/Festst_Zurechnungsbetraege/Regel_268a",
+     kFehlerRegel,
+     Raum::anleger,
+     "BestandZurech",
+     "10268a",
+     "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde (Vordruck "
+     "InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung "
+     "verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des Geschäftsjahres zulässig ($#0$. "
+     "Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/Festst_Zurechnungsbetraege"}},
+      {Test::gegeben, Lage::formular, {"TO"}},
+      {Test::hat, Lage::formular, {"TO"}, {"2"}}}},
+    {"/FB/GJF/Festst_Zurechnungsbetraege/Regel_272",
+     kFehlerRegel,
+     Raum::anleger,
+     "BestandZurech",
+     "10272",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anleger, {"BestandZurech"}},
+      {Test::gegeben, Lage::anlegerTief, {"ZuBe_EB"}},
+      {Test::zahlen, Lage::anleger, {"BestandZurech", "ZuBe_EB"}, {}, NotEqual, Lage::anlegerTief}}},
 };
 
 }  // namespace
@@ -123,6 +107,14 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_300(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_299(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
