@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
-#include "ruleruntime/formats/IndexHilfen.h"
+#include "ruleruntime/core/IndexHilfen.h"
 
 namespace tazu_invstg51feststellung_4::hauptformular {
 
