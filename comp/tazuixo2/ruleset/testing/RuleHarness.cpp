@@ -1,6 +1,7 @@
 #include "tazuixo2/ruleset/testing/RuleHarness.h"
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -50,20 +51,45 @@ private:
     RuleIndexes indexes;
 };
 
-// No rules at all: what the formal check alone reports.
-class KeineRegeln : public IValidatorIntern {
+// Hands the rules of a run through and notes how many reports the sink
+// held when they began: the formal check reports before any rule runs, so
+// the reports before that mark are its own. When the rules do not run at
+// all (the mode ends the run after the formal check), every report is
+// formal.
+class NachFormal : public IValidatorIntern {
 public:
-    void checkPreliminary(MainValidatorController&) const override {}
-    void checkAll(MainValidatorController&, const ValidierungsModus&) const override {}
-    void checkPartial(MainValidatorController&, const ValidierungsModus&,
-                      const std::map<std::string, RtInternalIdentifier>&) const override {}
-};
+    NachFormal(const IValidatorIntern& rules, const BefundSammler& sammler) : rules(rules), sammler(sammler) {}
 
-bool gleich(const Befund& a, const Befund& b)
-{
-    return a.art == b.art && a.regelId == b.regelId && a.schluessel == b.schluessel && a.pfad == b.pfad &&
-           a.indizes == b.indizes && a.text == b.text;
-}
+    void checkPreliminary(MainValidatorController& ctrl) const override
+    {
+        markiere();
+        rules.checkPreliminary(ctrl);
+    }
+    void checkAll(MainValidatorController& ctrl, const ValidierungsModus& modus) const override
+    {
+        markiere();
+        rules.checkAll(ctrl, modus);
+    }
+    void checkPartial(MainValidatorController& ctrl, const ValidierungsModus& modus,
+                      const std::map<std::string, RtInternalIdentifier>& felder) const override
+    {
+        markiere();
+        rules.checkPartial(ctrl, modus, felder);
+    }
+
+    // The number of formal reports at the front of the sink.
+    std::size_t formaleBefunde() const { return regelnAb.value_or(sammler.befunde.size()); }
+
+private:
+    void markiere() const
+    {
+        if (!regelnAb) regelnAb = sammler.befunde.size();
+    }
+
+    const IValidatorIntern& rules;
+    const BefundSammler& sammler;
+    mutable std::optional<std::size_t> regelnAb;
+};
 
 }  // namespace
 
@@ -151,28 +177,21 @@ void RuleHarness::setze(const std::string& pfad, std::vector<int> indizes, const
     daten.addWert(&id, wert);
 }
 
-Befunde RuleHarness::ohneFormal(Befunde alle, bool mitFormal) const
+Befunde RuleHarness::lauf(const IValidatorIntern& regeln, const IdentifierSet* teil, bool mitFormal) const
 {
-    if (mitFormal) return alle;
-    // The formal check reports the same whatever rules run: take a run
-    // without rules away, each of its reports once.
-    const KeineRegeln keine;
-    BefundSammler formal;
-    ValidationCommand command(&keine, &laufModus, meta.getMetaDataValidierung(), nullptr);
-    command.validate(&daten, {}, formal);
-    Befunde regeln;
-    std::vector<bool> verbraucht(formal.befunde.size(), false);
-    for (Befund& b : alle) {
-        bool istFormal = false;
-        for (std::size_t i = 0; i < formal.befunde.size() && !istFormal; ++i) {
-            if (!verbraucht[i] && gleich(b, formal.befunde[i])) {
-                verbraucht[i] = true;
-                istFormal = true;
-            }
-        }
-        if (!istFormal) regeln.push_back(std::move(b));
+    BefundSammler sammler;
+    const NachFormal markiert(regeln, sammler);
+    ValidationCommand command(&markiert, &laufModus, meta.getMetaDataValidierung(), nullptr);
+    if (teil == nullptr) {
+        command.validate(&daten, {}, sammler);
+    } else {
+        command.validatePartial(&daten, *teil, {}, sammler);
     }
-    return regeln;
+    Befunde befunde = std::move(sammler.befunde);
+    if (!mitFormal) {
+        befunde.erase(befunde.begin(), befunde.begin() + static_cast<std::ptrdiff_t>(markiert.formaleBefunde()));
+    }
+    return befunde;
 }
 
 Befunde RuleHarness::regel(const std::string& method, const RuleIndexes& indexes, bool mitFormal)
@@ -182,20 +201,12 @@ Befunde RuleHarness::regel(const std::string& method, const RuleIndexes& indexes
         throw std::logic_error("Regel " + method + " ist nicht deklariert oder nicht gebunden");
     }
     const EinzelRegel einzeln(rules, *rule, indexes);
-    BefundSammler sammler;
-    ValidationCommand command(&einzeln, &laufModus, meta.getMetaDataValidierung(), nullptr);
-    command.validate(&daten, {}, sammler);
+    Befunde befunde = lauf(einzeln, nullptr, mitFormal);
     letzteRegel = einzeln.aktuelle;
-    return ohneFormal(std::move(sammler.befunde), mitFormal);
+    return befunde;
 }
 
-Befunde RuleHarness::validiere(bool mitFormal)
-{
-    BefundSammler sammler;
-    ValidationCommand command(&rules, &laufModus, meta.getMetaDataValidierung(), nullptr);
-    command.validate(&daten, {}, sammler);
-    return ohneFormal(std::move(sammler.befunde), mitFormal);
-}
+Befunde RuleHarness::validiere(bool mitFormal) { return lauf(rules, nullptr, mitFormal); }
 
 Befunde RuleHarness::validiereTeil(const std::vector<std::pair<std::string, std::vector<int>>>& felder,
                                    bool mitFormal)
@@ -205,10 +216,7 @@ Befunde RuleHarness::validiereTeil(const std::vector<std::pair<std::string, std:
     for (const auto& [pfad, indizes] : felder) ids.emplace_back(pfad, indizes, -2);
     IdentifierSet auswahl;
     for (const RtExternalIdentifier& id : ids) auswahl.insert(&id);
-    BefundSammler sammler;
-    ValidationCommand command(&rules, &laufModus, meta.getMetaDataValidierung(), nullptr);
-    command.validatePartial(&daten, auswahl, {}, sammler);
-    return ohneFormal(std::move(sammler.befunde), mitFormal);
+    return lauf(rules, &auswahl, mitFormal);
 }
 
 }  // namespace tazu::ixo2::testing

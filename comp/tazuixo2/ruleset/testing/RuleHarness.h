@@ -7,6 +7,8 @@
 
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/IErgebnis.h"
+#include "ruleruntime/meta/IIXValidator.h"
+#include "ruleruntime/meta/IValidatorIntern.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
 #include "tazuixo2/plugin/TableMeta.h"
 #include "tazuixo2/ruleset/TableRuleSet.h"
@@ -86,7 +88,11 @@ public:
     Befunde validiereTeil(const std::vector<std::pair<std::string, std::vector<int>>>& felder, bool mitFormal = false);
 
 private:
-    Befunde ohneFormal(Befunde alle, bool mitFormal) const;
+    // One validation through the given rules, of the whole payload or of
+    // the fields in teil; the formal check's reports are left out unless
+    // mitFormal.
+    Befunde lauf(const morvelrules_48_0::IValidatorIntern& regeln, const morvelrules_48_0::IdentifierSet* teil,
+                 bool mitFormal) const;
 
     const TableMeta& meta;
     const TableRuleSet& rules;
