@@ -5,13 +5,14 @@
 #include "ruleruntime/meta/IIXValidator.h"
 #include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "ruleruntime/meta/IXMLReader.h"
-#include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/print/PrintRun.h"
+#include "tazuixo2/services/ServiceGuard.h"
 #include "tazuixo2/steps/ProcessingContext.h"
 #include "tazuixo2/steps/ProcessingSteps.h"
 #include "tazuixo2/steps/ReadNutzdaten.h"
 #include "tazuixo2/steps/ResultCodes.h"
-#include "tazuixo2/services/ServiceGuard.h"
 #include "tazuixo2/steps/WriteNutzdaten.h"
 
 namespace tazu::ixo2 {
@@ -99,10 +100,20 @@ int DataTypeDataProcessingService::processNutzdaten(iface::IProcessingRequest& r
     });
 }
 
-int DataTypeDataProcessingService::printNutzdaten(iface::IProcessingRequest&, iface::IDefdaten*,
-                                                  print2::IPrintEngine*)
+int DataTypeDataProcessingService::printNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten* defdaten,
+                                                  print2::IPrintEngine* engine)
 {
-    return rc::NICHT_ANGEBOTEN;
+    if (definition.druckvorlage.data == nullptr) {
+        return rc::NICHT_ANGEBOTEN;
+    }
+    return guardedCall(traceName("printNutzdaten").c_str(), rc::LAUFZEITFEHLER, [&] {
+        return PrintRun::printNutzdaten(getContext(), request, defdaten, engine, definition.settings, validator,
+                                        definition.druckvorlage, [this](print2::ObjectFactory& factory) {
+                                            if (definition.registerPrintClasses != nullptr) {
+                                                definition.registerPrintClasses(factory, validator);
+                                            }
+                                        });
+    });
 }
 
 }  // namespace tazu::ixo2

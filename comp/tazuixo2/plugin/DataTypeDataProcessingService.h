@@ -11,8 +11,8 @@ namespace tazu::ixo2 {
 // The data-processing service made from a data type's definition: load
 // through the meta object's payload reader, process with the data type's
 // step list, and, where the definition says so, load through the second
-// variant and write the blocks back on transform; print is not offered
-// unless a data type's own service overrides it.
+// variant, write the blocks back on transform and print one PDF per block
+// from the definition's template with the print classes it registers.
 class DataTypeDataProcessingService : public MorvelDataProcessingService {
 public:
     DataTypeDataProcessingService(const DataTypeDefinition& definition, plugin2::iface::IHostContext* context);

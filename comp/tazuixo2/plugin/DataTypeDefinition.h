@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "tazuixo2/services/SettingsList.h"
+#include "tazuixo2/print/EmbeddedPrintTemplate.h"
 #include "tazuixo2/ruleset/RuleCatalog.h"
+#include "tazuixo2/services/SettingsList.h"
 
 namespace morvelrules_48_0 {
 class IIXValidator;
@@ -15,6 +16,9 @@ namespace tazu::plugin2::iface {
 class IHostContext;
 class IMorvelDataProcessingService;
 }  // namespace tazu::plugin2::iface
+namespace tazu::print2 {
+class ObjectFactory;
+}
 
 // What a data-type plug-in declares about itself; the kit makes its
 // exports, its four services and its registration from it. A plug-in keeps
@@ -46,6 +50,11 @@ struct Setting {
 using StepListFactory = std::unique_ptr<ProcessingSteps> (*)(morvelrules_48_0::IIXValidator& validator,
                                                             const DataProcessingInfo& info);
 
+// Registers the print classes a data type's template names in the factory
+// of one print run; the validator's meta values may choose among them.
+using PrintClassRegistration = void (*)(print2::ObjectFactory& factory,
+                                        const morvelrules_48_0::IIXValidator& validator);
+
 // A data-processing service of the data type's own; null: the kit's.
 using DataProcessingFactory = plugin2::iface::IMorvelDataProcessingService* (*)(const DataTypeDefinition& definition,
                                                                                plugin2::iface::IHostContext* context);
@@ -72,8 +81,12 @@ struct DataTypeDefinition {
     bool transform = false;
     // Template file name and version of a data type that prints; empty:
     // no "Druckvorlage-Information" in the registration.
-    std::string druckvorlageDatei;
-    std::string druckvorlageVersion;
+    std::string druckvorlageDatei{};
+    std::string druckvorlageVersion{};
+    // The embedded template and the class registration the kit's service
+    // prints with; without a template the service does not offer print.
+    EmbeddedPrintTemplate druckvorlage{};
+    PrintClassRegistration registerPrintClasses = nullptr;
     DataProcessingFactory makeDataProcessing = nullptr;
 };
 

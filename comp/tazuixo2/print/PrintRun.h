@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tazuixo2/print/EmbeddedPrintTemplate.h"
 #include "tazuixo2/services/SettingsList.h"
 
 #include "ruleruntime/meta/IIXValidator.h"
@@ -14,14 +15,6 @@
 #include <string>
 
 namespace tazu::ixo2 {
-
-// A data type's embedded print template: a zlib stream and the exact size
-// of the inflated text.
-struct EmbeddedPrintTemplate {
-    const unsigned char* data = nullptr;
-    std::size_t compressedSize = 0;
-    std::size_t plainSize = 0;
-};
 
 // The print operation of a printing data type: one PDF per data block
 // through the host's print engine.

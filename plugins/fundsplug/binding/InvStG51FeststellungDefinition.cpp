@@ -4,7 +4,8 @@
 #include "fundsplug_resources/fondsSchemaNutzdaten.h"
 #include "fundsplug_resources/fondsSchemaNutzdatenart.h"
 #include "fundsplug_resources/fondsSchemaTransfer.h"
-#include "print/InvStG51FeststellungDataProcessingService.h"
+#include "fundsplug_druckvorlage/druckvorlageInvStG51Feststellung.h"
+#include "print/Druckklassen.h"
 #include "ruleruntime/meta/IIXValidator.h"
 #include "tazuixo2/steps/AnreichernAnhaengeDateigroesse.h"
 #include "tazuixo2/steps/AnreichernEmpfaenger.h"
@@ -129,7 +130,11 @@ const DataTypeDefinition& definition()
         def.transform = true;
         def.druckvorlageDatei = "4_invstg51feststellung.xml";
         def.druckvorlageVersion = "1.4";
-        def.makeDataProcessing = erzeugeDataProcessingService;
+        namespace vorlage = tazu::invstg51feststellung::resources;
+        def.druckvorlage = {vorlage::druckvorlageInvStG51Feststellung_data,
+                            vorlage::druckvorlageInvStG51Feststellung_size,
+                            vorlage::druckvorlageInvStG51Feststellung_plainSize};
+        def.registerPrintClasses = registriereDruckklassen;
         return def;
     }();
     return d;

@@ -10,8 +10,9 @@
 namespace tazu::invstg51feststellung {
 
 // What fundsplug declares to the kit: identity, versions, settings,
-// schemas, the shared validator, the step list, and that its payloads are
-// eXML declarations that are written back on transform.
+// schemas, the shared validator, the step list, that its payloads are
+// eXML declarations that are written back on transform, and the template
+// and print classes it prints with.
 const ixo2::DataTypeDefinition& definition();
 
 // The attachments' path prefix and the compressed-size limit the step list

@@ -5,7 +5,7 @@
 
 namespace tazu::invstg51feststellung {
 
-void registriereDruckklassen(print2::ObjectFactory& factory) {
+void registriereDruckklassen(print2::ObjectFactory& factory, const morvelrules_48_0::IIXValidator&) {
     print2::ObjectFactory::registerClass<InvStG51FeststellungVorbereitung>(factory, "InvStG51FeststellungVorbereitung");
     ixo2::PrintRun::registerStandardClasses(factory);
 }

@@ -2,7 +2,6 @@
 
 #include <boost/any.hpp>
 
-#include "print/Druckklassen.h"
 #include "reader/XPathReader.h"
 #include "ruleruntime/meta/EXMLReader.h"
 #include "ruleruntime/meta/IIXValidator.h"
@@ -11,8 +10,6 @@
 #include "tazuixo2/steps/ReadNutzdaten.h"
 #include "tazuixo2/steps/ResultCodes.h"
 #include "tazuixo2/services/ServiceGuard.h"
-#include "tazuixo2/print/PrintRun.h"
-#include "yieldsplug_druckvorlage/druckvorlageKapEStInvStG2024.h"
 
 namespace tazu::kapestinvstg {
 
@@ -37,24 +34,6 @@ int KapEStInvStGDataProcessingService::loadNutzdaten(iface::IProcessingRequest& 
             ixo2::logLine(4, "Fehler beim Einlesen der Nutzdaten");
         }
         return result;
-    });
-}
-
-int KapEStInvStGDataProcessingService::printNutzdaten(iface::IProcessingRequest& request, iface::IDefdaten* defdaten,
-                                                      print2::IPrintEngine* engine) {
-    return ixo2::guardedCall(traceName("printNutzdaten").c_str(), ixo2::rc::LAUFZEITFEHLER, [&] {
-        const morvelrules_48_0::IMetaDatenartVZApp& meta = *getValidator().getMetaDaten();
-        const bool a12dv = boost::any_cast<bool>(meta.getWert("A12DV"));
-        std::string appVersion;
-        if (const auto* text = boost::any_cast<std::string>(&meta.getWert("AppVersion"))) appVersion = *text;
-        const std::string druckklasse = druckklasseFuer(a12dv, appVersion);
-        namespace res = tazu::kapestinvstg::resources;
-        const ixo2::EmbeddedPrintTemplate vorlage{res::druckvorlageKapEStInvStG2024_data,
-                                                  res::druckvorlageKapEStInvStG2024_size,
-                                                  res::druckvorlageKapEStInvStG2024_plainSize};
-        return ixo2::PrintRun::printNutzdaten(
-            getContext(), request, defdaten, engine, getDefinition().settings, getValidator(), vorlage,
-            [&](print2::ObjectFactory& factory) { registriereDruckklassen(factory, druckklasse); });
     });
 }
 

@@ -15,7 +15,9 @@
 #include "tazuixo2/validator/IxoValidator.h"
 #include "tazuixo2/steps/LoopNutzdaten.h"
 #include "tazuixo2/steps/NutzdatenProcessingSteps.h"
+#include "print/Druckklassen.h"
 #include "validator/IXValidator_tazu_kapestinvstg_jahresvers_2024.h"
+#include "yieldsplug_druckvorlage/druckvorlageKapEStInvStG2024.h"
 #include "yieldsplug_resources/kapestSchemaNutzdaten.h"
 #include "yieldsplug_resources/kapestSchemaNutzdatenart.h"
 #include "yieldsplug_resources/kapestSchemaTransfer.h"
@@ -99,13 +101,16 @@ const DataTypeDefinition& definition() {
             validatorInstance,
             erzeugeVerarbeitung,
             "KapEStInvStGDataProcessingService",
-            false,  // the blocks are plain declarations, not eXML ones
-            false,  // no second load variant
-            false,  // no transform
-            "2024_kapestinvstg_jahresvers.xml",
-            "2.0",
-            erzeugeService,  // its own service: the reader by model, the print
         };
+        // The blocks are plain declarations, not eXML ones; there is no
+        // second load variant and no transform.
+        def.druckvorlageDatei = "2024_kapestinvstg_jahresvers.xml";
+        def.druckvorlageVersion = "2.0";
+        namespace vorlage = tazu::kapestinvstg::resources;
+        def.druckvorlage = {vorlage::druckvorlageKapEStInvStG2024_data, vorlage::druckvorlageKapEStInvStG2024_size,
+                            vorlage::druckvorlageKapEStInvStG2024_plainSize};
+        def.registerPrintClasses = registriereDruckklassen;
+        def.makeDataProcessing = erzeugeService;  // its own service: the payload reader by model
         return def;
     }();
     return d;

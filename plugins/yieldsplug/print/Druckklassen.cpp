@@ -1,10 +1,14 @@
 #include "print/Druckklassen.h"
 
+#include <boost/any.hpp>
+
 #include "print/KapEStInvStGVorbereitung.h"
 #include "print/KapEStInvStGVorbereitung_Bis10.h"
 #include "print/KapEStInvStGVorbereitung_Bis7.h"
 #include "print/KapEStInvStGVorbereitung_Bis8.h"
 #include "print/KapEStInvStGVorbereitung_BisV5.h"
+#include "ruleruntime/meta/IIXValidator.h"
+#include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazu/print2/ObjectFactory.h"
 #include "tazuixo2/print/attendants/BasicIteratorAttendant.h"
 #include "tazuixo2/print/attendants/PropertyPublisherAttendant.h"
@@ -23,7 +27,12 @@ const char* druckklasseFuer(bool a12dv, const std::string& appVersion) {
     return "KapEStInvStGVorbereitung";
 }
 
-void registriereDruckklassen(ObjectFactory& factory, const std::string& druckklasse) {
+void registriereDruckklassen(ObjectFactory& factory, const morvelrules_48_0::IIXValidator& validator) {
+    const morvelrules_48_0::IMetaDatenartVZApp& meta = *validator.getMetaDaten();
+    const bool a12dv = boost::any_cast<bool>(meta.getWert("A12DV"));
+    std::string appVersion;
+    if (const auto* text = boost::any_cast<std::string>(&meta.getWert("AppVersion"))) appVersion = *text;
+    const std::string druckklasse = druckklasseFuer(a12dv, appVersion);
     if (druckklasse == "KapEStInvStGVorbereitung_BisV5") {
         ObjectFactory::registerClass<KapEStInvStGVorbereitung_BisV5>(factory, druckklasse);
     } else if (druckklasse == "KapEStInvStGVorbereitung_Bis7") {

@@ -3,6 +3,9 @@
 
 #include <string>
 
+namespace morvelrules_48_0 {
+class IIXValidator;
+}
 namespace tazu::print2 {
 class ObjectFactory;
 }
@@ -15,9 +18,10 @@ namespace tazu::kapestinvstg {
 // and "10", anything else the current class).
 const char* druckklasseFuer(bool a12dv, const std::string& appVersion);
 
-// Registers that one class under its name, then the shared print classes
-// the template uses (without the block-variable attendant).
-void registriereDruckklassen(print2::ObjectFactory& factory, const std::string& druckklasse);
+// Registers the class druckklasseFuer chooses by the meta values "A12DV"
+// and "AppVersion" under its name, then the shared print classes the
+// template uses (without the block-variable attendant).
+void registriereDruckklassen(print2::ObjectFactory& factory, const morvelrules_48_0::IIXValidator& validator);
 
 }  // namespace tazu::kapestinvstg
 
