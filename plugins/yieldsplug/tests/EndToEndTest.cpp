@@ -3,38 +3,20 @@
 // back with pdftotext.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "ReferenceHost.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kBinary = TAZU_BINARY_DIR;
 const std::string kSamples = std::string(TAZU_SOURCE_DIR) + "/examples/yieldsplug/";
 
-struct Lauf {
-    int exitStatus = -1;
-    std::string ausgabe;
-};
+using tazu::testsupport::ProgramRun;
 
-Lauf ausfuehren(const std::string& befehl) {
-    Lauf lauf;
-    FILE* pipe = popen((befehl + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return lauf;
-    char puffer[4096];
-    std::size_t n;
-    while ((n = fread(puffer, 1, sizeof puffer, pipe)) > 0) lauf.ausgabe.append(puffer, n);
-    const int status = pclose(pipe);
-    lauf.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return lauf;
-}
-
-Lauf tazu(const std::string& argumente) {
-    return ausfuehren("'" + kBinary + "/host/tazu' " + argumente + " --plugin-dir '" + kBinary + "/plugins'");
-}
+// The host picks the plug-in by the documents' data type.
+const tazu::testsupport::ReferenceHost kHost;
 
 bool hatPdftotext() {
     return std::system("pdftotext -v >/dev/null 2>&1") == 0;
@@ -54,18 +36,18 @@ TEST(KapEStEndToEnd, TheSamplesGiveTheirResults) {
         {"version-unpassend.xml", "--no-schema", "\"result\":610001044"},
     };
     for (const auto& f : faelle) {
-        const Lauf lauf =
-            tazu(std::string("check --hints --format json ") + f.optionen + " '" + kSamples + f.datei + "'");
-        EXPECT_NE(lauf.ausgabe.find(f.ergebnis), std::string::npos) << f.datei << ": " << lauf.ausgabe;
+        const ProgramRun lauf =
+            kHost.run(std::string("check --hints --format json ") + f.optionen + " '" + kSamples + f.datei + "'");
+        EXPECT_NE(lauf.output.find(f.ergebnis), std::string::npos) << f.datei << ": " << lauf.output;
     }
 }
 
 TEST(KapEStEndToEnd, SchemaAndSettingsAnswer) {
-    const Lauf schema = tazu("schema KapEStInvStG_2024");
+    const ProgramRun schema = kHost.run("schema KapEStInvStG_2024");
     EXPECT_EQ(schema.exitStatus, 0);
-    EXPECT_NE(schema.ausgabe.find("morvel11_KapEStInvStG_2024_extern.xsd"), std::string::npos) << schema.ausgabe;
-    const Lauf settings = tazu("settings KapEStInvStG_2024");
-    EXPECT_NE(settings.ausgabe.find("verfahren=MorvelKapESt"), std::string::npos) << settings.ausgabe;
+    EXPECT_NE(schema.output.find("morvel11_KapEStInvStG_2024_extern.xsd"), std::string::npos) << schema.output;
+    const ProgramRun settings = kHost.run("settings KapEStInvStG_2024");
+    EXPECT_NE(settings.output.find("verfahren=MorvelKapESt"), std::string::npos) << settings.output;
 }
 
 TEST(KapEStEndToEnd, PrintShowsHeadingPeriodTaxNumberSendersAndAmounts) {
@@ -85,12 +67,12 @@ TEST(KapEStEndToEnd, PrintShowsHeadingPeriodTaxNumberSendersAndAmounts) {
     const std::string verzeichnis = ::testing::TempDir();
     for (const auto& f : faelle) {
         const std::string pdf = verzeichnis + "/yieldsplug-" + f.datei + ".pdf";
-        const Lauf druck = tazu("print '" + kSamples + f.datei + "' --pdf '" + pdf + "'");
-        ASSERT_EQ(druck.exitStatus, 0) << druck.ausgabe;
+        const ProgramRun druck = kHost.run("print '" + kSamples + f.datei + "' --pdf '" + pdf + "'");
+        ASSERT_EQ(druck.exitStatus, 0) << druck.output;
         // Lines break where the page ends them: the text is compared with
         // every run of white space as one blank.
         std::string text;
-        for (const char c : ausfuehren("pdftotext -layout '" + pdf + "' -").ausgabe) {
+        for (const char c : tazu::testsupport::runCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null").output) {
             const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
             if (!blank) {
                 text += c;
