@@ -22,6 +22,12 @@ public:
     void value(int number) { value(static_cast<long long>(number)); }
     void value(bool flag);
     void null();
+    // A key and its value inside an object.
+    template <typename T>
+    void member(const std::string& name, const T& v) {
+        key(name);
+        value(v);
+    }
 
     const std::string& text() const { return out_; }
     // Writes the text so far into the stream and goes on with an empty

@@ -25,29 +25,21 @@ const char* serviceTypeName(int type) {
 void writeJson(const PluginRegistry& registry) {
     JsonWriter json;
     json.beginObject();
-    json.key("directory");
-    json.value(registry.directory());
+    json.member("directory", registry.directory());
     json.key("plugins");
     json.beginArray();
     for (const auto& lib : registry.plugins()) {
         const PluginRecord& r = lib->record();
         json.beginObject();
-        json.key("name");
-        json.value(r.name);
-        json.key("path");
-        json.value(r.path);
-        json.key("initialized");
-        json.value(r.initialized);
+        json.member("name", r.name);
+        json.member("path", r.path);
+        json.member("initialized", r.initialized);
         if (!r.error.empty()) {
-            json.key("error");
-            json.value(r.error);
+            json.member("error", r.error);
         }
-        json.key("productVersion");
-        json.value(r.productVersion);
-        json.key("fileVersion");
-        json.value(r.fileVersion);
-        json.key("apiVersion");
-        json.value(r.apiVersion);
+        json.member("productVersion", r.productVersion);
+        json.member("fileVersion", r.fileVersion);
+        json.member("apiVersion", r.apiVersion);
         json.key("types");
         json.beginArray();
         for (int t : r.types)
@@ -57,17 +49,13 @@ void writeJson(const PluginRegistry& registry) {
         json.beginArray();
         for (const Registration& reg : r.registrations) {
             json.beginObject();
-            json.key("type");
-            json.value(reg.serviceType);
-            json.key("getter");
-            json.value(reg.getterName);
-            json.key("dataTypeId");
-            json.value(reg.datenartId);
+            json.member("type", reg.serviceType);
+            json.member("getter", reg.getterName);
+            json.member("dataTypeId", reg.datenartId);
             json.key("properties");
             json.beginObject();
             for (const auto& [k, v] : reg.properties) {
-                json.key(k);
-                json.value(v);
+                json.member(k, v);
             }
             json.endObject();
             json.endObject();

@@ -11,22 +11,18 @@ constexpr std::size_t kJsonChunk = 1u << 16;
 
 void field(JsonWriter& json, const char* name, const std::optional<std::string>& value) {
     if (value) {
-        json.key(name);
-        json.value(*value);
+        json.member(name, *value);
     }
 }
 
 void writeEntry(JsonWriter& json, const host::Finding& f) {
     json.beginObject();
-    json.key("kind");
-    json.value(host::findingKindName(f.kind));
+    json.member("kind", host::findingKindName(f.kind));
     const host::EntryFields& e = f.fields;
     field(json, "ticket", e.ticket);
     if (f.code) {
-        json.key("code");
-        json.value(*f.code);
-        json.key("meaning");
-        json.value(describeResult(*f.code));
+        json.member("code", *f.code);
+        json.member("meaning", describeResult(*f.code));
     }
     field(json, "text", f.text);
     field(json, "fieldPath", e.feldpfad);
@@ -38,10 +34,8 @@ void writeEntry(JsonWriter& json, const host::Finding& f) {
         json.beginArray();
         for (const auto& [name, value] : *e.indexfelder) {
             json.beginObject();
-            json.key("name");
-            json.value(name);
-            json.key("value");
-            json.value(value);
+            json.member("name", name);
+            json.member("value", value);
             json.endObject();
         }
         json.endArray();
@@ -54,8 +48,7 @@ void writeEntry(JsonWriter& json, const host::Finding& f) {
     if (e.meldungstext) {
         const std::string readable = readableText(*e.meldungstext);
         if (readable != *e.meldungstext) {
-            json.key("readableText");
-            json.value(readable);
+            json.member("readableText", readable);
         }
     }
     json.endObject();
@@ -177,30 +170,22 @@ void ReportWriter::writeJsonDocument(std::ostream& out, const DocumentResult& do
     if (!first)
         json.raw(",");
     json.beginObject();
-    json.key("file");
-    json.value(doc.file);
-    json.key("result");
-    json.value(doc.result);
-    json.key("meaning");
-    json.value(describeResult(doc.result));
+    json.member("file", doc.file);
+    json.member("result", doc.result);
+    json.member("meaning", describeResult(doc.result));
     if (!doc.error.empty()) {
-        json.key("error");
-        json.value(doc.error);
+        json.member("error", doc.error);
     }
     if (!doc.plugin.empty()) {
-        json.key("plugin");
-        json.value(doc.plugin);
+        json.member("plugin", doc.plugin);
     }
     json.key("schemaErrors");
     json.beginArray();
     for (const SchemaError& e : doc.schemaErrors) {
         json.beginObject();
-        json.key("line");
-        json.value(static_cast<long long>(e.line));
-        json.key("column");
-        json.value(static_cast<long long>(e.column));
-        json.key("message");
-        json.value(e.message);
+        json.member("line", static_cast<long long>(e.line));
+        json.member("column", static_cast<long long>(e.column));
+        json.member("message", e.message);
         json.endObject();
     }
     json.endArray();
@@ -208,10 +193,8 @@ void ReportWriter::writeJsonDocument(std::ostream& out, const DocumentResult& do
     json.beginArray();
     for (const host::LogRecord& line : doc.log) {
         json.beginObject();
-        json.key("level");
-        json.value(line.level);
-        json.key("text");
-        json.value(line.text);
+        json.member("level", line.level);
+        json.member("text", line.text);
         json.endObject();
     }
     json.endArray();

@@ -103,26 +103,20 @@ int runSchema(HostSession& session, const Options& options) {
     if (options.json) {
         JsonWriter json;
         json.beginObject();
-        json.key("datatype");
-        json.value(plugin->record().datenartId());
+        json.member("datatype", plugin->record().datenartId());
         json.key("root");
         hasRoot ? json.value(root) : json.null();
         json.key("second");
         hasSecond ? json.value(second) : json.null();
-        json.key("description");
-        json.value(resolver->getDescription());
-        json.key("annotation");
-        json.value(resolver->getAnnotation());
+        json.member("description", resolver->getDescription());
+        json.member("annotation", resolver->getAnnotation());
         json.key("schemas");
         json.beginArray();
         for (const SchemaInfo& s : found) {
             json.beginObject();
-            json.key("name");
-            json.value(s.name);
-            json.key("inflated");
-            json.value(static_cast<long long>(s.inflated));
-            json.key("compressed");
-            json.value(static_cast<long long>(s.compressed));
+            json.member("name", s.name);
+            json.member("inflated", static_cast<long long>(s.inflated));
+            json.member("compressed", static_cast<long long>(s.compressed));
             json.endObject();
         }
         json.endArray();

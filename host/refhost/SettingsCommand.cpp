@@ -46,8 +46,7 @@ int runSettings(HostSession& session, const Options& options) {
         JsonWriter json;
         json.beginObject();
         for (const auto& [k, v] : found) {
-            json.key(k);
-            json.value(v);
+            json.member(k, v);
         }
         json.endObject();
         std::cout << json.text() << "\n";
