@@ -4,6 +4,7 @@
 
 #include "meta/MetaTabellen.h"
 #include "ruleruntime/meta/EXMLReader.h"
+#include "tazuixo2/plugin/LegaleZeichen.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -26,7 +27,8 @@ const Meta_tazu_invstg51feststellung_4& Meta_tazu_invstg51feststellung_4::getIns
 }
 
 Meta_tazu_invstg51feststellung_4::Meta_tazu_invstg51feststellung_4()
-    : TableMeta({kDatenart, kFeldTabellen, kContainer, nullptr, kLegaleZeichen, kLegaleZeichenAnzahl, erzeugeLeser})
+    : TableMeta({kDatenart, kFeldTabellen, kContainer, nullptr, tazu::ixo2::kLegaleZeichen,
+                 tazu::ixo2::kLegaleZeichenAnzahl, erzeugeLeser})
 {
 }
 

@@ -6,8 +6,8 @@
 #include "ruleruntime/meta/MetaBeschreibung.h"
 
 // The static description of TolkExtDatenhaltungCheck version 1 from which
-// the meta object builds its model: data-type record, fields, containers
-// and the characters a payload may use.
+// the meta object builds its model: data-type record, fields and
+// containers; the characters a payload may use are the kit's.
 namespace tazu_tolkextdatenhaltungcheck_1 {
 
 extern const morvelrules_48_0::DatenartBeschreibung kDatenart;
@@ -19,9 +19,6 @@ extern const morvelrules_48_0::FeldBeschreibung* const kFeldTabellen[];
 
 // Ends with a record whose path is null.
 extern const morvelrules_48_0::ContainerBeschreibung kContainer[];
-
-extern const char16_t kLegaleZeichen[];
-extern const std::size_t kLegaleZeichenAnzahl;
 
 }  // namespace tazu_tolkextdatenhaltungcheck_1
 

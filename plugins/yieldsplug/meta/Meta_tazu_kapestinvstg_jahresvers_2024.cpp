@@ -4,6 +4,7 @@
 
 #include "meta/MetaTabellen.h"
 #include "ruleruntime/meta/EXMLReader.h"
+#include "tazuixo2/plugin/LegaleZeichen.h"
 
 namespace tazu_kapestinvstg_jahresvers_2024 {
 
@@ -24,6 +25,7 @@ const Meta_tazu_kapestinvstg_jahresvers_2024& Meta_tazu_kapestinvstg_jahresvers_
 }
 
 Meta_tazu_kapestinvstg_jahresvers_2024::Meta_tazu_kapestinvstg_jahresvers_2024()
-    : TableMeta({kDatenart, kFeldTabellen, kContainer, nullptr, kLegaleZeichen, kLegaleZeichenAnzahl, erzeugeLeser}) {}
+    : TableMeta({kDatenart, kFeldTabellen, kContainer, nullptr, tazu::ixo2::kLegaleZeichen,
+                 tazu::ixo2::kLegaleZeichenAnzahl, erzeugeLeser}) {}
 
 }  // namespace tazu_kapestinvstg_jahresvers_2024
