@@ -1,4 +1,5 @@
 #include "refhost/Commands.h"
+#include "refhost/DataTypeService.h"
 #include "refhost/JsonWriter.h"
 #include "refhost/PluginServices.h"
 #include "refhost/SchemaInflater.h"
@@ -49,18 +50,12 @@ int writeSchema(const plugin2::iface::ISchemaResolverService& resolver, const Op
 
 int runSchema(HostSession& session, const Options& options) {
     const std::string& datatype = options.args[0];
-    const PluginLibrary* plugin = session.registry().findByName(datatype);
-    if (!plugin) {
-        std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
+    const PluginLibrary* plugin = dataTypePlugin(session, datatype);
+    if (!plugin)
         return kExitCannotRun;
-    }
-    std::unique_ptr<plugin2::iface::ISchemaResolverService> resolver;
-    try {
-        resolver = PluginServices(*plugin, session.environment()).schemaResolver();
-    } catch (const std::exception& e) {
-        std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
+    const auto resolver = dataTypeService(session, *plugin, datatype, &PluginServices::schemaResolver);
+    if (!resolver)
         return kExitCannotRun;
-    }
     if (options.args.size() == 2)
         return writeSchema(*resolver, options);
 

@@ -1,6 +1,6 @@
 #include "refhost/Commands.h"
+#include "refhost/DataTypeService.h"
 #include "refhost/DocumentResult.h"
-#include "refhost/PluginServices.h"
 
 #include <iostream>
 
@@ -8,14 +8,11 @@ namespace tazu::refhost {
 
 int runSelectLists(HostSession& session, const Options& options) {
     const std::string& datatype = options.args[0];
-    const PluginLibrary* plugin = session.registry().findByName(datatype);
-    if (!plugin) {
-        std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
+    const auto service = dataTypeService(session, datatype, &PluginServices::selectList);
+    if (!service)
         return kExitCannotRun;
-    }
     const std::string field = options.args.size() > 1 ? options.args[1] : std::string();
     try {
-        auto service = PluginServices(*plugin, session.environment()).selectList();
         std::string xml;
         const int rc = service->getSelectList(field, xml);
         std::cout << xml;

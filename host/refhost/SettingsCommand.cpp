@@ -1,4 +1,5 @@
 #include "refhost/Commands.h"
+#include "refhost/DataTypeService.h"
 #include "refhost/JsonWriter.h"
 #include "refhost/PluginServices.h"
 
@@ -22,18 +23,9 @@ const char* const kKnownKeys[] = {
 
 int runSettings(HostSession& session, const Options& options) {
     const std::string& datatype = options.args[0];
-    const PluginLibrary* plugin = session.registry().findByName(datatype);
-    if (!plugin) {
-        std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
+    const auto service = dataTypeService(session, datatype, &PluginServices::processingInfo);
+    if (!service)
         return kExitCannotRun;
-    }
-    std::unique_ptr<plugin2::iface::IProcessingInfoService> service;
-    try {
-        service = PluginServices(*plugin, session.environment()).processingInfo();
-    } catch (const std::exception& e) {
-        std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
-        return kExitCannotRun;
-    }
     std::vector<std::string> keys(std::begin(kKnownKeys), std::end(kKnownKeys));
     keys.insert(keys.end(), options.keys.begin(), options.keys.end());
     std::vector<std::pair<std::string, std::string>> found;
