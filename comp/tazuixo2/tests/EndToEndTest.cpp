@@ -3,22 +3,19 @@
 // services.
 #include <gtest/gtest.h>
 
+#include "ReferenceHost.h"
+
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
-#include <array>
-#include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace pt = boost::property_tree;
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out;
-};
+using tazu::testsupport::ProgramRun;
+using tazu::testsupport::runCommand;
 
 std::string data(const std::string& name) {
     return std::string(TAZU_SOURCE_DIR) + "/comp/tazuixo2/tests/data/" + name;
@@ -26,21 +23,10 @@ std::string data(const std::string& name) {
 
 // The documents go to the probe plug-in as they are: the frame is under
 // test here, not the host's schema step.
-Output tazu(const std::string& args) {
+ProgramRun runTazu(const std::string& args) {
     const bool document = args.rfind("check ", 0) == 0 || args.rfind("transform ", 0) == 0;
-    const std::string command = std::string(TAZU_PROGRAM) + " " + args + " --plugin-dir=" + TAZU_PROBE_PLUGIN_DIR +
-                                (document ? " --plugin=tazuprobe --no-schema" : "") + " 2>/dev/null";
-    Output output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        output.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    output.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
+    return runCommand(std::string(TAZU_PROGRAM) + " " + args + " --plugin-dir=" + TAZU_PROBE_PLUGIN_DIR +
+                      (document ? " --plugin=tazuprobe --no-schema" : "") + " 2>/dev/null");
 }
 
 pt::ptree firstDocument(const std::string& json) {
@@ -74,22 +60,22 @@ TEST(EndToEnd, EveryCheckAnswersItsCodeThroughTheHost) {
         {"tolk-id.xml", 610301170},
     };
     for (const Case& c : cases) {
-        const Output run = tazu("check --hints --format json " + data(c.file));
-        ASSERT_FALSE(run.out.empty()) << c.file;
-        const pt::ptree doc = firstDocument(run.out);
+        const ProgramRun run = runTazu("check --hints --format json " + data(c.file));
+        ASSERT_FALSE(run.output.empty()) << c.file;
+        const pt::ptree doc = firstDocument(run.output);
         EXPECT_EQ(doc.get<int>("result"), c.result) << c.file;
-        EXPECT_EQ(run.status, c.result == 0 || c.result == 610001003 ? 0 : c.result == 610001002 ? 1 : 2) << c.file;
+        EXPECT_EQ(run.exitStatus, c.result == 0 || c.result == 610001003 ? 0 : c.result == 610001002 ? 1 : 2) << c.file;
     }
 }
 
 TEST(EndToEnd, FindingsCarryPathIndexesIdsAndTextAndTheHeaderIsEnriched) {
-    const Output run = tazu("check --hints --format json " + data("findings.xml"));
-    const pt::ptree doc = firstDocument(run.out);
+    const ProgramRun run = runTazu("check --hints --format json " + data("findings.xml"));
+    const pt::ptree doc = firstDocument(run.output);
     ASSERT_EQ(doc.get<int>("result"), 610001002);
     std::vector<pt::ptree> entries;
     for (const auto& e : doc.get_child("entries"))
         entries.push_back(e.second);
-    ASSERT_EQ(entries.size(), 3u) << run.out;
+    ASSERT_EQ(entries.size(), 3u) << run.output;
     EXPECT_EQ(entries[0].get<std::string>("messageId"), "mandatoryField");
     EXPECT_EQ(entries[1].get<std::string>("kind"), "error");
     EXPECT_EQ(entries[1].get<std::string>("ticket"), "T1");
@@ -104,28 +90,28 @@ TEST(EndToEnd, FindingsCarryPathIndexesIdsAndTextAndTheHeaderIsEnriched) {
     EXPECT_EQ(doc.get<std::string>("header.receiver"), "BY");
 
     // A fatal code stops the list before the enrichment.
-    const pt::ptree fatal = firstDocument(tazu("check --format json " + data("inserted-field.xml")).out);
+    const pt::ptree fatal = firstDocument(runTazu("check --format json " + data("inserted-field.xml")).output);
     EXPECT_TRUE(fatal.get_child("header").empty());
 }
 
 TEST(EndToEnd, TransformSchemaSelectListsAndSettingsAnswer) {
-    const Output transform = tazu("transform " + data("zusatz-nine.xml"));
-    EXPECT_EQ(transform.status, 0);
-    EXPECT_NE(transform.out.find("<NutzdatenTicket>T1</NutzdatenTicket>"), std::string::npos);
-    EXPECT_NE(transform.out.find("<Name>Fonds A</Name>"), std::string::npos);
+    const ProgramRun transform = runTazu("transform " + data("zusatz-nine.xml"));
+    EXPECT_EQ(transform.exitStatus, 0);
+    EXPECT_NE(transform.output.find("<NutzdatenTicket>T1</NutzdatenTicket>"), std::string::npos);
+    EXPECT_NE(transform.output.find("<Name>Fonds A</Name>"), std::string::npos);
 
-    const Output schema = tazu("schema Probe probe-1.xsd");
-    EXPECT_EQ(schema.status, 0);
-    EXPECT_NE(schema.out.find("<xs:schema"), std::string::npos);
+    const ProgramRun schema = runTazu("schema Probe probe-1.xsd");
+    EXPECT_EQ(schema.exitStatus, 0);
+    EXPECT_NE(schema.output.find("<xs:schema"), std::string::npos);
 
-    const Output settings = tazu("settings Probe");
-    EXPECT_EQ(settings.status, 0);
-    EXPECT_EQ(settings.out.find("isBetaVersion=false"), 0u);
-    EXPECT_NE(settings.out.find("allowMultipleData=3"), std::string::npos);
+    const ProgramRun settings = runTazu("settings Probe");
+    EXPECT_EQ(settings.exitStatus, 0);
+    EXPECT_EQ(settings.output.find("isBetaVersion=false"), 0u);
+    EXPECT_NE(settings.output.find("allowMultipleData=3"), std::string::npos);
 
-    const Output lists = tazu("selectlists Probe");
-    EXPECT_EQ(lists.status, 0);
-    EXPECT_NE(lists.out.find("<Feldkennung>/Probe/Anleger/Rechtsform</Feldkennung>"), std::string::npos) << lists.out;
+    const ProgramRun lists = runTazu("selectlists Probe");
+    EXPECT_EQ(lists.exitStatus, 0);
+    EXPECT_NE(lists.output.find("<Feldkennung>/Probe/Anleger/Rechtsform</Feldkennung>"), std::string::npos) << lists.output;
 }
 
 TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheNamedFields) {
@@ -140,10 +126,10 @@ TEST(EndToEnd, PartialValidationRunsOnlyTheRulesOfTheNamedFields) {
         {"/Probe[1]/Anleger[2]", 610001002, "1000100a"},
     };
     for (const Case& c : cases) {
-        const Output run = tazu("check --hints --format json --partial-field '" + c.feld + "' " + data("findings.xml"));
-        const pt::ptree doc = firstDocument(run.out);
-        EXPECT_EQ(doc.get<int>("result"), c.result) << c.feld << "\n" << run.out;
-        ASSERT_EQ(doc.get_child("entries").size(), 1u) << c.feld << "\n" << run.out;
+        const ProgramRun run = runTazu("check --hints --format json --partial-field '" + c.feld + "' " + data("findings.xml"));
+        const pt::ptree doc = firstDocument(run.output);
+        EXPECT_EQ(doc.get<int>("result"), c.result) << c.feld << "\n" << run.output;
+        ASSERT_EQ(doc.get_child("entries").size(), 1u) << c.feld << "\n" << run.output;
         EXPECT_EQ(doc.get_child("entries").front().second.get<std::string>("messageId"), c.meldungsId);
         // The mandatory-field rule of Name is not among the named fields.
         for (const auto& e : doc.get_child("entries"))
