@@ -21,61 +21,63 @@ const std::initializer_list<Zeilensumme> kAnrechenbareSteuern = {
     {{{"AuslSt", Tiefe::zeile, kAnrechenbar}, {"QST_FIKTIV", Tiefe::zeile, kAnrechenbar}}}};
 const std::initializer_list<Zeilensumme> kAlleSteuern = {{kSteuern}};
 
-const Zeilenableitung kAuslStAnrechnung[] = {
-    {Zeilenableitung::ableitung, "/FB/AT/Feststellungen/KjP/Regel_344", "KSt_AuslStAnrechnung", "10344", "1", kSteuern,
-     Aktienschalter::keiner, kAnrechenbareSteuern},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KjP/Regel_344a", "KSt_AuslStAnrechnung", "10344a", "1", kSteuern},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KjP/Regel_344b", "KSt_AuslStAnrechnung", "10344b", "1", kSteuern},
-    {Zeilenableitung::ableitung, "/FB/AT/Feststellungen/KnPBV/Regel_350", "NPBV_AuslStAnrechnung", "10350", "2",
-     kSteuern, Aktienschalter::keiner, kAnrechenbareSteuern},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KnPBV/Regel_350a", "NPBV_AuslStAnrechnung", "10350a", "2",
-     kSteuern},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KnPBV/Regel_350b", "NPBV_AuslStAnrechnung", "10350b", "2",
-     kSteuern},
-    {Zeilenableitung::ableitung, "/FB/AT/Feststellungen/KnPPV/Regel_355", "NPPV_AuslStAnrechnung", "10355", "3",
-     kSteuern, Aktienschalter::keiner, kAlleSteuern},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KnPPV/Regel_355a", "NPPV_AuslStAnrechnung", "10355a", "3",
-     kSteuern},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KnPPV/Regel_355b", "NPPV_AuslStAnrechnung", "10355b", "3",
-     kSteuern},
-};
+const Zeilenfeld kKSt{
+    "KSt_AuslStAnrechnung",
+    "1",
+    kSteuern,
+    {{{"/FB/AT/Feststellungen/KjP/Regel_344", "10344"}, Aktienschalter::keiner, kAnrechenbareSteuern}},
+    {"/FB/AT/Feststellungen/KjP/Regel_344a", "10344a"},
+    {"/FB/AT/Feststellungen/KjP/Regel_344b", "10344b"}};
+const Zeilenfeld kNPBV{
+    "NPBV_AuslStAnrechnung",
+    "2",
+    kSteuern,
+    {{{"/FB/AT/Feststellungen/KnPBV/Regel_350", "10350"}, Aktienschalter::keiner, kAnrechenbareSteuern}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_350a", "10350a"},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_350b", "10350b"}};
+const Zeilenfeld kNPPV{"NPPV_AuslStAnrechnung",
+                       "3",
+                       kSteuern,
+                       {{{"/FB/AT/Feststellungen/KnPPV/Regel_355", "10355"}, Aktienschalter::keiner, kAlleSteuern}},
+                       {"/FB/AT/Feststellungen/KnPPV/Regel_355a", "10355a"},
+                       {"/FB/AT/Feststellungen/KnPPV/Regel_355b", "10355b"}};
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_344_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[0]);
+    pruefeAbleitung(ctrl, indexes, kKSt, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_344a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[1]);
+    pruefeBegleitung(ctrl, indexes, kKSt, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_344b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[2]);
+    pruefeBegleitung(ctrl, indexes, kKSt, Zeilenableitung::verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_350(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[3]);
+    pruefeAbleitung(ctrl, indexes, kNPBV, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_350a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[4]);
+    pruefeBegleitung(ctrl, indexes, kNPBV, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_350b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[5]);
+    pruefeBegleitung(ctrl, indexes, kNPBV, Zeilenableitung::verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_355(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[6]);
+    pruefeAbleitung(ctrl, indexes, kNPPV, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_355a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[7]);
+    pruefeBegleitung(ctrl, indexes, kNPPV, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_355b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kAuslStAnrechnung[8]);
+    pruefeBegleitung(ctrl, indexes, kNPPV, Zeilenableitung::verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -43,99 +43,97 @@ const Zeilenbetraege kKnPPV = {kPVImmoMit, kPVImmoOhne};
 // counts, the part with the claim at 60 per cent.
 const std::initializer_list<Zeilensumme> kNurImmobilien = {{{kImmoMit}, "0.6"}, {{kImmoOhne}}};
 
-const Zeilenableitung kGewSt451[] = {
-    {Zeilenableitung::ableitung,
-     "/FB/AT/Feststellungen/KjP/Regel_348",
-     "KSt_GewSt451",
-     "10348",
-     "1",
-     kKjP,
-     Aktienschalter::ermittelt,
-     {{{kKjPAusgeschuettet}, "0.95"},
-      {{kKjPVeraeusserung}, "0.95"},
-      {{kKjPAglE}, "0.95"},
-      {{kImmoMit}, "0.6"},
-      {{kImmoOhne}}},
-     Rundung::ab},
-    {Zeilenableitung::ableitung, "/FB/AT/Feststellungen/KjP/Regel_348_1", "KSt_GewSt451", "10348_1", "1", kKjP,
-     Aktienschalter::nichtErmittelt, kNurImmobilien, Rundung::ab},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KjP/Regel_348a", "KSt_GewSt451", "10348a", "1", kKjP},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KjP/Regel_348b", "KSt_GewSt451", "10348b", "1", kKjP},
-    {Zeilenableitung::ableitung,
-     "/FB/AT/Feststellungen/KnPBV/Regel_352",
-     "NPBV_GewSt451",
-     "10352",
-     "2",
-     kKnPBV,
-     Aktienschalter::ermittelt,
-     {{{kKnPBVAusgeschuettet}, "0.4"},
-      {{kKnPBVVeraeusserung}, "0.4"},
-      {{kKnPBVAglE}, "0.4"},
-      {{kImmoMit}, "0.6"},
-      {{kImmoOhne}, "0.6"}},
-     Rundung::ab},
-    {Zeilenableitung::ableitung, "/FB/AT/Feststellungen/KnPBV/Regel_352_1", "NPBV_GewSt451", "10352_1", "2", kKnPBV,
-     Aktienschalter::nichtErmittelt, kNurImmobilien, Rundung::ab},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KnPBV/Regel_352a", "NPBV_GewSt451", "10352a", "2", kKnPBV},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KnPBV/Regel_352b", "NPBV_GewSt451", "10352b", "2", kKnPBV},
-    {Zeilenableitung::ableitung,
-     "/FB/AT/Feststellungen/KnPPV/Regel_357",
-     "NPPV_GewSt451",
-     "10357",
-     "3",
-     kKnPPV,
-     Aktienschalter::keiner,
-     {{{{"InlBetEinImmoErtMitAnspruch", Tiefe::zeile, kImmobilienPVSumme}}, "0.6"},
-      {{{"InlBetEinImmoErtOhneAnspruch", Tiefe::zeile, kImmobilienPVSumme}}, "0.6"}},
-     Rundung::ab},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KnPPV/Regel_357a", "NPPV_GewSt451", "10357a", "3", kKnPPV},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KnPPV/Regel_357b", "NPPV_GewSt451", "10357b", "3", kKnPPV},
-};
+const Zeilenfeld kKSt{"KSt_GewSt451",
+                      "1",
+                      kKjP,
+                      {{{"/FB/AT/Feststellungen/KjP/Regel_348", "10348"},
+                        Aktienschalter::ermittelt,
+                        {{{kKjPAusgeschuettet}, "0.95"},
+                         {{kKjPVeraeusserung}, "0.95"},
+                         {{kKjPAglE}, "0.95"},
+                         {{kImmoMit}, "0.6"},
+                         {{kImmoOhne}}},
+                        Rundung::ab},
+                       {{"/FB/AT/Feststellungen/KjP/Regel_348_1", "10348_1"},
+                        Aktienschalter::nichtErmittelt,
+                        kNurImmobilien,
+                        Rundung::ab}},
+                      {"/FB/AT/Feststellungen/KjP/Regel_348a", "10348a"},
+                      {"/FB/AT/Feststellungen/KjP/Regel_348b", "10348b"}};
+
+const Zeilenfeld kNPBV{"NPBV_GewSt451",
+                       "2",
+                       kKnPBV,
+                       {{{"/FB/AT/Feststellungen/KnPBV/Regel_352", "10352"},
+                         Aktienschalter::ermittelt,
+                         {{{kKnPBVAusgeschuettet}, "0.4"},
+                          {{kKnPBVVeraeusserung}, "0.4"},
+                          {{kKnPBVAglE}, "0.4"},
+                          {{kImmoMit}, "0.6"},
+                          {{kImmoOhne}, "0.6"}},
+                         Rundung::ab},
+                        {{"/FB/AT/Feststellungen/KnPBV/Regel_352_1", "10352_1"},
+                         Aktienschalter::nichtErmittelt,
+                         kNurImmobilien,
+                         Rundung::ab}},
+                       {"/FB/AT/Feststellungen/KnPBV/Regel_352a", "10352a"},
+                       {"/FB/AT/Feststellungen/KnPBV/Regel_352b", "10352b"}};
+
+const Zeilenfeld kNPPV{"NPPV_GewSt451",
+                       "3",
+                       kKnPPV,
+                       {{{"/FB/AT/Feststellungen/KnPPV/Regel_357", "10357"},
+                         Aktienschalter::keiner,
+                         {{{{"InlBetEinImmoErtMitAnspruch", Tiefe::zeile, kImmobilienPVSumme}}, "0.6"},
+                          {{{"InlBetEinImmoErtOhneAnspruch", Tiefe::zeile, kImmobilienPVSumme}}, "0.6"}},
+                         Rundung::ab}},
+                       {"/FB/AT/Feststellungen/KnPPV/Regel_357a", "10357a"},
+                       {"/FB/AT/Feststellungen/KnPPV/Regel_357b", "10357b"}};
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_348(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[0]);
+    pruefeAbleitung(ctrl, indexes, kKSt, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_348_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[1]);
+    pruefeAbleitung(ctrl, indexes, kKSt, 1);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_348a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[2]);
+    pruefeBegleitung(ctrl, indexes, kKSt, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_348b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[3]);
+    pruefeBegleitung(ctrl, indexes, kKSt, Zeilenableitung::verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_352(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[4]);
+    pruefeAbleitung(ctrl, indexes, kNPBV, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_352_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[5]);
+    pruefeAbleitung(ctrl, indexes, kNPBV, 1);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_352a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[6]);
+    pruefeBegleitung(ctrl, indexes, kNPBV, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_352b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[7]);
+    pruefeBegleitung(ctrl, indexes, kNPBV, Zeilenableitung::verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_357(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[8]);
+    pruefeAbleitung(ctrl, indexes, kNPPV, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_357a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[9]);
+    pruefeBegleitung(ctrl, indexes, kNPPV, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_357b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewSt451[10]);
+    pruefeBegleitung(ctrl, indexes, kNPPV, Zeilenableitung::verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -18,49 +18,39 @@ const Zeilenfilter kImmobilien = {{Zeilentest::kategorieIn, {"5"}}, {Zeilentest:
 const Zeilenbetraege kGewerbesteuer = {
     {"GewSt8b", Tiefe::zeile, kAlle}, {"GewStmit", Tiefe::zeile, kAlle}, {"GewStohne", Tiefe::zeile, kAlle}};
 
-const Zeilenableitung kGewStAusnahme[] = {
-    {Zeilenableitung::ableitung,
-     "/FB/AT/Feststellungen/KjP/Regel_346",
-     "KSt_GewSt4512Ausnahme",
-     "10346",
-     "1",
-     kGewerbesteuer,
-     Aktienschalter::ermittelt,
-     {{{{"GewSt8b", Tiefe::zeile, kKapital}}, "0.95"},
-      {{{"GewStmit", Tiefe::zeile, kImmobilien}}, "0.6"},
-      {{{"GewStohne", Tiefe::zeile, kImmobilien}}}},
-     Rundung::auf},
-    {Zeilenableitung::ableitung,
-     "/FB/AT/Feststellungen/KjP/Regel_346_1",
-     "KSt_GewSt4512Ausnahme",
-     "10346_1",
-     "1",
-     kGewerbesteuer,
-     Aktienschalter::nichtErmittelt,
-     {{{{"GewStmit", Tiefe::zeile, kImmobilien}}, "0.6"}, {{{"GewStohne", Tiefe::zeile, kImmobilien}}}},
-     Rundung::auf},
-    {Zeilenableitung::pflicht, "/FB/AT/Feststellungen/KjP/Regel_346a", "KSt_GewSt4512Ausnahme", "10346a", "1",
-     kGewerbesteuer},
-    {Zeilenableitung::verbot, "/FB/AT/Feststellungen/KjP/Regel_346b", "KSt_GewSt4512Ausnahme", "10346b", "1",
-     kGewerbesteuer},
-};
+const Zeilenfeld kAusnahme{
+    "KSt_GewSt4512Ausnahme",
+    "1",
+    kGewerbesteuer,
+    {{{"/FB/AT/Feststellungen/KjP/Regel_346", "10346"},
+      Aktienschalter::ermittelt,
+      {{{{"GewSt8b", Tiefe::zeile, kKapital}}, "0.95"},
+       {{{"GewStmit", Tiefe::zeile, kImmobilien}}, "0.6"},
+       {{{"GewStohne", Tiefe::zeile, kImmobilien}}}},
+      Rundung::auf},
+     {{"/FB/AT/Feststellungen/KjP/Regel_346_1", "10346_1"},
+      Aktienschalter::nichtErmittelt,
+      {{{{"GewStmit", Tiefe::zeile, kImmobilien}}, "0.6"}, {{{"GewStohne", Tiefe::zeile, kImmobilien}}}},
+      Rundung::auf}},
+    {"/FB/AT/Feststellungen/KjP/Regel_346a", "10346a"},
+    {"/FB/AT/Feststellungen/KjP/Regel_346b", "10346b"}};
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_346(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewStAusnahme[0]);
+    pruefeAbleitung(ctrl, indexes, kAusnahme, 0);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_346_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewStAusnahme[1]);
+    pruefeAbleitung(ctrl, indexes, kAusnahme, 1);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_346a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewStAusnahme[2]);
+    pruefeBegleitung(ctrl, indexes, kAusnahme, Zeilenableitung::pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_346b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefe(ctrl, indexes, kGewStAusnahme[3]);
+    pruefeBegleitung(ctrl, indexes, kAusnahme, Zeilenableitung::verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

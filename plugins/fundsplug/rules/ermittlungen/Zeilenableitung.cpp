@@ -104,7 +104,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     std::vector<ReferenceList> terme;
     for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
     const Schalterpaar aktien = aktiengewinn();
-    pruefeAbleitung(
+    ermittlungen::pruefeAbleitung(
         frame, regel.feld, regel.id,
         [&](const IterationState& pos) {
             switch (regel.schalter) {
@@ -131,6 +131,20 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
             for (std::size_t k = 1; k < werte.size(); ++k) gesamt = gesamt.add(werte[k]);
             return gerundet(ctrl, gesamt, regel.rundung);
         });
+}
+
+void pruefeAbleitung(MainValidatorController& ctrl, const std::vector<long>& indexes, const Zeilenfeld& feld,
+                     std::size_t k) {
+    const Zeilenformel& formel = *(feld.ableitungen.begin() + k);
+    pruefe(ctrl, indexes,
+           Zeilenableitung{Zeilenableitung::ableitung, formel.ort.pfad, feld.feld, formel.ort.id, feld.anlegerart,
+                           feld.vorhanden, formel.schalter, formel.summen, formel.rundung});
+}
+
+void pruefeBegleitung(MainValidatorController& ctrl, const std::vector<long>& indexes, const Zeilenfeld& feld,
+                      Zeilenableitung::Art art) {
+    const Regelort& ort = art == Zeilenableitung::pflicht ? feld.pflicht : feld.verbot;
+    pruefe(ctrl, indexes, Zeilenableitung{art, ort.pfad, feld.feld, ort.id, feld.anlegerart, feld.vorhanden});
 }
 
 }  // namespace tazu_invstg51feststellung_4::ermittlungsregeln

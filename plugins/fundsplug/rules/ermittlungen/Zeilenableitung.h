@@ -1,6 +1,7 @@
 #ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERMITTLUNGEN_ZEILENABLEITUNG_H
 #define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERMITTLUNGEN_ZEILENABLEITUNG_H
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -68,6 +69,38 @@ struct Zeilenableitung {
     std::initializer_list<Zeilensumme> summen = {};
     Rundung rundung = Rundung::keine;
 };
+
+// A rule's own path and id.
+struct Regelort {
+    const char* pfad;
+    const char* id;
+};
+
+// One derivation of a field: its switch, terms and rounding.
+struct Zeilenformel {
+    Regelort ort;
+    Aktienschalter schalter;
+    std::initializer_list<Zeilensumme> summen;
+    Rundung rundung = Rundung::keine;
+};
+
+// A determined field of a section with its rules: the derivations and the
+// two companions, all asking for the same amounts of the same investor kind.
+struct Zeilenfeld {
+    const char* feld;
+    const char* anlegerart;
+    Zeilenbetraege vorhanden;
+    std::initializer_list<Zeilenformel> ableitungen;
+    Regelort pflicht;
+    Regelort verbot;
+};
+
+// The field's k-th derivation, and its companion of the kind given
+// (pflicht or verbot), each as a Zeilenableitung.
+void pruefeAbleitung(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                     const Zeilenfeld& feld, std::size_t k);
+void pruefeBegleitung(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                      const Zeilenfeld& feld, Zeilenableitung::Art art);
 
 // Runs one row as a rule (a filtered one: nothing in a partial
 // validation). The filters are made in the order FP_filterCond0, 1, ...:
