@@ -1,8 +1,6 @@
 // The breakdown of the retained tax-free income of an Anlage WAGE entry: its
 // admissibility, the totals of lines 333 and 334 and the rows of line 336.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
-#include "rules/ertraege_anhaenge/Saldo.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -11,6 +9,12 @@ using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {
+
+// The derivation of rule 169: ZusEKEB - NANE_EB + the sum of the end values
+// of every row.
+IXORationalNumber summeDerEndwerte(const RuntimeController& ctrl, const IterationState& s, const ReferenceList& f) {
+    return ctrl.getNumber(s, f[0]).subtract(ctrl.getNumber(s, f[1])).add(ctrl.summe(s, ReferenceList{f[2]}));
+}
 
 // The rows of this file's chain rules, in the order of the bodies below.
 // clang-format off
@@ -54,6 +58,14 @@ const Kettenregel kAufteilungRegeln[] = {
         {Test::gegebenNichtInListe, {"Ertragsverwendung"}, {"2", "3", "4", "5"}},
         kNichtAlleAnteileVeraeussert,
         {Test::fehlt, {"LfdEK"}}}}}},
+    {"/FB/AT/EK/Eintragung/Aufteilung/Regel_169", kFehlerRegel, Raum::gruppe, "SummeTh", "10169",
+     "Der in Zeile 333 eingetragene Betrag entspricht nicht der Summe der Endwerte in Zeile "
+     "335, in allen Zeilen 336 und in Zeile 355 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
+     "WAGE).",
+     {{Test::gegeben, {"SummeTh"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"SummeTh"}},
+       {Betrag::eigen, {"ZusEKEB", "NANE_EB", "Endbestand*"}, summeDerEndwerte}}}},
     {"/FB/AT/EK/Eintragung/Aufteilung/Laufend/Regel_127", kFehlerRegel, Raum::untergruppe, "ZusEKLfd", "10127",
      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
      {{Test::gegeben, {"ZusEKLfd"}},
@@ -126,48 +138,32 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_125b(MainValidatorController& ctrl
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_169(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Aufteilung/Regel_169", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference summeTh = relativeRef("SummeTh", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference zusEKEB = relativeRef("ZusEKEB", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference naneEB = relativeRef("NANE_EB", {kCur, kCur, 1, kCur, 1, 1, 1});
-    const FieldReference endbestandZeilen = relativeRef("Endbestand", {kCur, kCur, 1, kCur, 1, {1, 15}, 1});
-    const ReferenceList endbestandZeilenOnly{endbestandZeilen};
-    const ReferenceList summeThOnly{summeTh};
-    frame.reportWhere("SummeTh", "10169",
-                      "Der in Zeile 333 eingetragene Betrag entspricht nicht der Summe der Endwerte in Zeile "
-                      "335, in allen Zeilen 336 und in Zeile 355 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
-                      "WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, summeThOnly))) return false;
-                          return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, summeTh),
-                                                    Saldo(ctrl, s, zusEKEB).minus(naneEB).plus(ctrl.summe(s, endbestandZeilenOnly)).wert()));
-                      });
+    pruefeKette(ctrl, indexes, kAufteilungRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_127(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAufteilungRegeln[4]);
+    pruefeKette(ctrl, indexes, kAufteilungRegeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_127a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAufteilungRegeln[5]);
+    pruefeKette(ctrl, indexes, kAufteilungRegeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_127b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAufteilungRegeln[6]);
+    pruefeKette(ctrl, indexes, kAufteilungRegeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_126(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAufteilungRegeln[7]);
+    pruefeKette(ctrl, indexes, kAufteilungRegeln[8]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_129(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAufteilungRegeln[8]);
+    pruefeKette(ctrl, indexes, kAufteilungRegeln[9]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,7 +1,6 @@
 // The income use of an Anlage WAGE entry: line 315 against the kind of use
 // and the available income, line 316 derived for a sale of shares.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -54,6 +53,16 @@ const Kettenregel kErtragsverwendungRegeln[] = {
       {Test::inListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
       {Test::gegeben, {"Verfuegbar"}},
       {Test::zahl, {}, {}, {}, NotEqual, {Betrag::feld, {"AusgeschuettetErtrag"}}, {Betrag::feld, {"Verfuegbar"}}}}},
+    {"/FB/AT/EK/Eintragung/Verwendung/Regel_104", kFehlerRegel, Raum::gruppe, "VeraeusserungUntergangNegativ", "10104",
+     "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"VeraeusserungUntergangNegativ"}},
+      {Test::fehlt, {"VGnachGJ"}},
+      {Test::gegeben, {"LfdEK", "Ertragsverwendung", "VeraeusserteAnteile", "AnteileVorVeraeusserung"}},
+      {Test::text, {"Ertragsverwendung"}, {"2"}, {}, Equal},
+      {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Verfuegbar"}}, kNull},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"VeraeusserungUntergangNegativ"}},
+       {Betrag::aufgerundetNegativ, {"Verfuegbar", "*VeraeusserteAnteile", ":AnteileVorVeraeusserung"}}}}},
     {"/FB/AT/EK/Eintragung/Verwendung/Regel_104a", kFehlerRegel, Raum::gruppe, "VeraeusserungUntergangNegativ", "10104a",
      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "
      "WAGE).",
@@ -102,41 +111,17 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_416(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_104(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Verwendung/Regel_104", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList veraeusserungUntergangNegativOnly{veraeusserungUntergangNegativ};
-    const FieldReference vgNachGJ = relativeRef("VGnachGJ", {kCur, kCur, 1, 1});
-    const ReferenceList vgNachGJOnly{vgNachGJ};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList lfdVerwendungUndAnteile{lfdEK, ertragsverwendung, veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference verfuegbar = relativeRef("Verfuegbar", {kCur, kCur, 1, kCur, 1, 1});
-    const IXORationalNumber null("0");
-    const IXORationalNumber minusEins("-1");
-    frame.reportWhere("VeraeusserungUntergangNegativ", "10104",
-                      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, veraeusserungUntergangNegativOnly))) return false;
-                          if (!holds(ctrl.allAbsent(s, vgNachGJOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdVerwendungUndAnteile))) return false;
-                          if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragsverwendung), "2"))) return false;
-                          if (!holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, verfuegbar), null))) return false;
-                          const IXORationalNumber abgeleitet = ctrl.roundCeiling(ctrl.getNumber(s, verfuegbar).multiply(ctrl.getNumber(s, veraeusserteAnteile)).divide(ctrl.getNumber(s, anteileVorVeraeusserung)), 2).multiply(minusEins);
-                          return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, veraeusserungUntergangNegativ), abgeleitet));
-                      });
+    pruefeKette(ctrl, indexes, kErtragsverwendungRegeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_104a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kErtragsverwendungRegeln[5]);
+    pruefeKette(ctrl, indexes, kErtragsverwendungRegeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_104b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kErtragsverwendungRegeln[6]);
+    pruefeKette(ctrl, indexes, kErtragsverwendungRegeln[7]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,8 +1,5 @@
 // The determinations of an Anlage WAGE entry (group Fest, lines 321, 322).
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "ruleruntime/core/ValueLists.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
-#include "rules/ertraege_anhaenge/Saldo.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -27,6 +24,22 @@ const Kettenregel kFeststellungenRegeln[] = {
         {Test::nichtInListe, {"Ertragsverwendung"}, {"2", "3", "4", "5"}},
         kNichtAlleAnteileVeraeussert,
         {Test::gegeben, {"VGnachGJ"}}}}}},
+    {"/FB/AT/EK/Eintragung/Fest/Regel_122", kFehlerRegel, Raum::gruppe, "EK_Verlustvortrag", "10122",
+     "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
+     {{Test::gegeben, {"EK_Verlustvortrag"}},
+      {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
+      {Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}},
+      {Test::oder, {}, {}, {
+        {Test::und, {}, {}, {
+          {Test::gegeben, {"Verfuegbar"}},
+          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Verfuegbar"}}, kNull}}},
+        {Test::und, {}, {}, {
+          {Test::gegeben, {"Vortrag"}},
+          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Vortrag"}}, kNull}}}}},
+      {Test::gegeben, {"LfdEK"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"EK_Verlustvortrag"}},
+       {Betrag::hoechstensNull, {"LfdEK", "+Vortrag", "-VoranAusgeschuettet", "-VoranPositivWeg", "+VoranNegativWeg", "-VoranSchlussa", "+VeraeusserungUntergangNegativ"}}}}},
     {"/FB/AT/EK/Eintragung/Fest/Regel_122a", kFehlerRegel, Raum::gruppe, "EK_Verlustvortrag", "10122a",
      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
      {{Test::fehlt, {"EK_Verlustvortrag"}},
@@ -92,70 +105,32 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_121(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_122(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/EK/Eintragung/Fest/Regel_122", kFehlerRegel);
-    if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference ekVerlustvortrag = relativeRef("EK_Verlustvortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList ekVerlustvortragOnly{ekVerlustvortrag};
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const StringValueSet ausschuettungsgleicheKategorien = makeValueSet("1", "2", "3", "4", "5", "6", "7",
-                                                                        "8a", "9a", "10a", "15", "16", "17", "18", "19");
-    const StringValueSet werte345 = makeValueSet("3", "4", "5");
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference veraeusserteAnteile = relativeRef("VeraeusserteAnteile", {kCur, kCur, 1, 1, 1});
-    const FieldReference anteileVorVeraeusserung = relativeRef("AnteileVorVeraeusserung", {kCur, kCur, 1, 1, 1});
-    const ReferenceList anteile{veraeusserteAnteile, anteileVorVeraeusserung};
-    const FieldReference verfuegbar = relativeRef("Verfuegbar", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList verfuegbarOnly{verfuegbar};
-    const IXORationalNumber null("0");
-    const FieldReference vortrag = relativeRef("Vortrag", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList vortragOnly{vortrag};
-    const FieldReference lfdEK = relativeRef("LfdEK", {kCur, kCur, 1, kCur, 1, 1});
-    const ReferenceList lfdEKOnly{lfdEK};
-    const FieldReference voranAusgeschuettet = relativeRef("VoranAusgeschuettet", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranPositivWeg = relativeRef("VoranPositivWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranNegativWeg = relativeRef("VoranNegativWeg", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference voranSchlussa = relativeRef("VoranSchlussa", {kCur, kCur, 1, kCur, 1, 1});
-    const FieldReference veraeusserungUntergangNegativ = relativeRef("VeraeusserungUntergangNegativ", {kCur, kCur, 1, kCur, 1, 1});
-    frame.reportWhere("EK_Verlustvortrag", "10122",
-                      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
-                      [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, ekVerlustvortragOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
-                          if (!holds(ctrl.isInList(s, ertragskategorie, ausschuettungsgleicheKategorien))) return false;
-                          if (!(holds(ctrl.isInList(s, ertragsverwendung, werte345)) ||
-                                 (holds(ctrl.allGiven(s, anteile)) && holds(ctrl.compareNumbers(Equal, ctrl.getNumber(s, veraeusserteAnteile), ctrl.getNumber(s, anteileVorVeraeusserung)))))) return false;
-                          if (!((holds(ctrl.allGiven(s, verfuegbarOnly)) && holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, verfuegbar), null))) ||
-                                 (holds(ctrl.allGiven(s, vortragOnly)) && holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, vortrag), null))))) return false;
-                          if (!holds(ctrl.allGiven(s, lfdEKOnly))) return false;
-                          const IXORationalNumber abgeleitet = ctrl.minWert(NumberValueSet{Saldo(ctrl, s, lfdEK).plus(vortrag).minus(voranAusgeschuettet).minus(voranPositivWeg).plus(voranNegativWeg).minus(voranSchlussa).plus(veraeusserungUntergangNegativ).wert(), null});
-                          return holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, ekVerlustvortrag), abgeleitet));
-                      });
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_122a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kFeststellungenRegeln[1]);
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_122b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kFeststellungenRegeln[2]);
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_123(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kFeststellungenRegeln[3]);
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_123a(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kFeststellungenRegeln[4]);
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_123b(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kFeststellungenRegeln[5]);
+    pruefeKette(ctrl, indexes, kFeststellungenRegeln[6]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -53,6 +53,7 @@ struct BetragBereit {
     Betrag::Art art = Betrag::feld;
     ReferenceList felder;
     std::string rechnung;  // saldo: the operation of the field at the same place ('+', '-', '*', ':')
+    decltype(Betrag::rechnung) eigen = nullptr;
     IXORationalNumber zahl;
 };
 
@@ -75,7 +76,9 @@ BetragBereit bereite(const Betrag& b, const Filterbestand& f) {
         r.zahl = IXORationalNumber(*b.felder.begin());
         return r;
     }
-    const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet;
+    r.eigen = b.rechnung;
+    const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet || b.art == Betrag::hoechstensNull ||
+                         b.art == Betrag::aufgerundetNegativ;
     bool erstes = true;
     for (const char* name : b.felder) {
         const bool mitZeichen = rechnet && !erstes;
@@ -111,7 +114,9 @@ IXORationalNumber wert(const RuntimeController& ctrl, const IterationState& s, c
         case Betrag::zahl:
             return b.zahl;
         case Betrag::saldo:
-        case Betrag::abgerundet: {
+        case Betrag::abgerundet:
+        case Betrag::hoechstensNull:
+        case Betrag::aufgerundetNegativ: {
             IXORationalNumber saldo = ctrl.getNumber(s, b.felder.front());
             for (std::size_t i = 1; i < b.felder.size(); ++i) {
                 const IXORationalNumber feld = ctrl.getNumber(s, b.felder[i]);
@@ -130,8 +135,14 @@ IXORationalNumber wert(const RuntimeController& ctrl, const IterationState& s, c
                         break;
                 }
             }
-            return b.art == Betrag::abgerundet ? ctrl.roundFloor(saldo, 2) : saldo;
+            if (b.art == Betrag::abgerundet) return ctrl.roundFloor(saldo, 2);
+            if (b.art == Betrag::hoechstensNull) return ctrl.minWert(NumberValueSet{saldo, IXORationalNumber("0")});
+            if (b.art == Betrag::aufgerundetNegativ)
+                return ctrl.roundCeiling(saldo, 2).multiply(IXORationalNumber("-1"));
+            return saldo;
         }
+        case Betrag::eigen:
+            return b.eigen(ctrl, s, b.felder);
         case Betrag::summe:
             return ctrl.summe(s, b.felder);
         case Betrag::anzahl:

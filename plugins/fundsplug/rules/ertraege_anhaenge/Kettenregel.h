@@ -38,16 +38,22 @@ inline constexpr Namen kAusschuettungsgleicheKategorien = {"1",  "2",   "3",  "4
 // An amount at the position.
 struct Betrag {
     enum Art : unsigned char {
-        feld,        // getNumber of the one field
-        zahl,        // the literal felder[0]
-        saldo,       // the first field, then each further one added ("+Name"), subtracted ("-Name"),
-                     // multiplied by ("*Name") or divided by (":Name"), strictly from left to right
-        abgerundet,  // the saldo rounded down to cents
-        summe,       // ctrl.summe of the fields
-        anzahl,      // ctrl.countGiven of the fields
+        feld,                // getNumber of the one field
+        zahl,                // the literal felder[0]
+        saldo,               // the first field, then each further one added ("+Name"), subtracted ("-Name"),
+                             // multiplied by ("*Name") or divided by (":Name"), strictly from left to right
+        abgerundet,          // the saldo rounded down to cents
+        hoechstensNull,      // the saldo, or 0 where it is greater (minWert of both)
+        aufgerundetNegativ,  // the saldo rounded up to cents, times -1
+        summe,               // ctrl.summe of the fields
+        anzahl,              // ctrl.countGiven of the fields
+        eigen,               // rechnung of the fields' references, for a derivation of its own
     };
     Art art = feld;
     Namen felder = {};
+    morvelrules_48_0::IXORationalNumber (*rechnung)(const morvelrules_48_0::RuntimeController& ctrl,
+                                                    const morvelrules_48_0::IterationState& s,
+                                                    const morvelrules_48_0::ReferenceList& felder) = nullptr;
 };
 
 enum class Test : unsigned char {
