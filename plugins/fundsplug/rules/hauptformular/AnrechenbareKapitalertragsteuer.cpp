@@ -80,78 +80,45 @@ const Bedingungsregel kBedingungsregeln[] = {
      {{Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr2HS2"}},
       {Test::gegeben, Lage::anleger, {"KapSt_P43u36a"}},
       {Test::zahlen, Lage::anlegerTief, {"P31Abs3S3Nr2HS2", "KapSt_P43u36a"}, {}, Greater, Lage::anleger}}},
+    {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_212",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "P31Abs3S3Nr2HS1",
+     "10212",
+     "Der Betrag darf nicht größer sein als die in Zeile 23 enthaltenen Kapitalerträge im Sinne des § 43 Absatz 1 Satz "
+     "1 Nummer 1a EStG und des § 36a Absatz 1 Satz 4 EStG ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE"}},
+      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr2HS1"}},
+      {Test::gegeben, Lage::anleger, {"KapE_P43u36a"}},
+      {Test::zahlen, Lage::anlegerTief, {"P31Abs3S3Nr2HS1", "KapE_P43u36a"}, {}, Greater, Lage::anleger}}},
+    {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_217",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "P31Abs3S3Nr2HS2",
+     "10217",
+     "Der Betrag darf nicht größer sein als die in Zeile 25 enthaltenen Kapitalerträge ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE"}},
+      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr2HS2"}},
+      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr2HS1"}},
+      {Test::zahlen, Lage::anlegerTief, {"P31Abs3S3Nr2HS2", "P31Abs3S3Nr2HS1"}, {}, Greater, Lage::anlegerTief}}},
+    {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_219",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "KapSt_ohne_P31Abs3S3Nr2HS2",
+     "10219",
+     "Der Betrag darf nicht größer sein als die in Zeile 27 enthaltenen Kapitalerträge ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/Rueckausnahme_FE"}},
+      {Test::gegeben, Lage::anlegerTief, {"KapSt_ohne_P31Abs3S3Nr2HS2"}},
+      {Test::gegeben, Lage::anlegerTief, {"KapEohne_P31Abs3S3Nr2HS1"}},
+      {Test::zahlen,
+       Lage::anlegerTief,
+       {"KapSt_ohne_P31Abs3S3Nr2HS2", "KapEohne_P31Abs3S3Nr2HS1"},
+       {},
+       Greater,
+       Lage::anlegerTief}}},
 };
 
 }  // namespace
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_212(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_212", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference rueckausnahmeFEGruppe = absoluteRef("/FB/GJF/TO_P31Abs3/Rueckausnahme_FE", {kCur, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr2HS1 = relativeRef("P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEP43u36a = relativeRef("KapE_P43u36a", {kCur, 1, 1, 1});
-    const ReferenceList rueckausnahmeFEGruppeListe{rueckausnahmeFEGruppe};
-    const ReferenceList p31Abs3S3Nr2HS1Liste{p31Abs3S3Nr2HS1};
-    const ReferenceList kapEP43u36aListe{kapEP43u36a};
-    frame.reportWhere(
-        "P31Abs3S3Nr2HS1", "10212",
-        "Der Betrag darf nicht größer sein als die in Zeile 23 enthaltenen Kapitalerträge im Sinne des § 43 Absatz 1 "
-        "Satz 1 Nummer 1a EStG und des § 36a Absatz 1 Satz 4 EStG ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, rueckausnahmeFEGruppeListe)) &&
-                   holds(ctrl.allGiven(s, p31Abs3S3Nr2HS1Liste)) && holds(ctrl.allGiven(s, kapEP43u36aListe)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, p31Abs3S3Nr2HS1), ctrl.getNumber(s, kapEP43u36a)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_217(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_217", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference rueckausnahmeFEGruppe = absoluteRef("/FB/GJF/TO_P31Abs3/Rueckausnahme_FE", {kCur, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr2HS2 = relativeRef("P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr2HS1 = relativeRef("P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const ReferenceList rueckausnahmeFEGruppeListe{rueckausnahmeFEGruppe};
-    const ReferenceList p31Abs3S3Nr2HS2Liste{p31Abs3S3Nr2HS2};
-    const ReferenceList p31Abs3S3Nr2HS1Liste{p31Abs3S3Nr2HS1};
-    frame.reportWhere(
-        "P31Abs3S3Nr2HS2", "10217",
-        "Der Betrag darf nicht größer sein als die in Zeile 25 enthaltenen Kapitalerträge ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, rueckausnahmeFEGruppeListe)) &&
-                   holds(ctrl.allGiven(s, p31Abs3S3Nr2HS2Liste)) && holds(ctrl.allGiven(s, p31Abs3S3Nr2HS1Liste)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, p31Abs3S3Nr2HS2), ctrl.getNumber(s, p31Abs3S3Nr2HS1)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_219(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_219", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference rueckausnahmeFEGruppe = absoluteRef("/FB/GJF/TO_P31Abs3/Rueckausnahme_FE", {kCur, 1, 1, 1});
-    const FieldReference kapStOhneP31Abs3S3Nr2HS2 = relativeRef("KapSt_ohne_P31Abs3S3Nr2HS2", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEohneP31Abs3S3Nr2HS1 = relativeRef("KapEohne_P31Abs3S3Nr2HS1", {kCur, 1, 1, 1, 1});
-    const ReferenceList rueckausnahmeFEGruppeListe{rueckausnahmeFEGruppe};
-    const ReferenceList kapStOhneP31Abs3S3Nr2HS2Liste{kapStOhneP31Abs3S3Nr2HS2};
-    const ReferenceList kapEohneP31Abs3S3Nr2HS1Liste{kapEohneP31Abs3S3Nr2HS1};
-    frame.reportWhere(
-        "KapSt_ohne_P31Abs3S3Nr2HS2", "10219",
-        "Der Betrag darf nicht größer sein als die in Zeile 27 enthaltenen Kapitalerträge ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, rueckausnahmeFEGruppeListe)) &&
-                   holds(ctrl.allGiven(s, kapStOhneP31Abs3S3Nr2HS2Liste)) &&
-                   holds(ctrl.allGiven(s, kapEohneP31Abs3S3Nr2HS1Liste)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, Greater,
-                       {ctrl.getNumber(s, kapStOhneP31Abs3S3Nr2HS2), ctrl.getNumber(s, kapEohneP31Abs3S3Nr2HS1)}));
-        });
-}
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_220(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/Rueckausnahme_FE/Regel_220", kFehlerRegel);
@@ -221,6 +188,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_207(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_662(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_212(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_217(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_219(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

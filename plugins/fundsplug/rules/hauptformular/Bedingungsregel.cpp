@@ -27,6 +27,8 @@ FieldReference referenz(const char* feld, Lage lage) {
             return absoluteRef(feld, {kCur});
         case Lage::anlegerGruppeTief:
             return absoluteRef(feld, {kCur, 1, 1});
+        case Lage::anlegerGruppeTiefer:
+            return absoluteRef(feld, {kCur, 1, 1, 1});
         case Lage::anlegerTief:
             return relativeRef(feld, {kCur, 1, 1, 1, 1});
         case Lage::anlegerTiefer:

@@ -23,6 +23,7 @@ enum class Lage {
     anlegerAllgemeinGruppe,   // a group of the investor at the position, by path, {cur, 1}
     anlegerGruppe,            // the investor at the position, by path, {cur}
     anlegerGruppeTief,        // a group of the investor at the position, by path, {cur, 1, 1}
+    anlegerGruppeTiefer,      // a group of the investor at the position, by path, {cur, 1, 1, 1}
     anlegerTief,              // a field of the investor at the position one layer deeper, {cur, 1, 1, 1, 1}
     anlegerTiefer,            // a field of the investor at the position two layers deeper, {cur, 1, 1, 1, 1, 1}
     anlagenDesAnlegers,       // the field in every Anlage ATV of the investor at the position, {cur, 1..366, 1, 1}

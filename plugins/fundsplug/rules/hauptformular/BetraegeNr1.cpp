@@ -1,6 +1,7 @@
 // Amounts of Anlage FB under § 31 (3) sentence 1 no. 1 InvStG: upper bounds
 // and the two derived amounts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/hauptformular/Bedingungsregel.h"
 #include "rules/hauptformular/Differenzbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -33,90 +34,74 @@ const Differenzbetrag kDifferenzbetraege[] = {
      "KapSt_ohne_P31Abs3S3Nr2HS2", "P31Abs3S3Nr1", "10806b", "Das Feld darf nicht angegeben werden ($#0$. Anleger)."},
 };
 
+// The rows of this file's rules that test single statements.
+const Bedingungsregel kBedingungsregeln[] = {
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_213",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "P31Abs3S3Nr1",
+     "10213",
+     "Der Betrag darf nicht größer sein als die in Zeile 29 enthaltenen Kapitalerträge ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE"}},
+      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S1Nr1"}},
+      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr1"}},
+      {Test::zahlen, Lage::anlegerTief, {"P31Abs3S3Nr1", "P31Abs3S1Nr1"}, {}, Greater, Lage::anlegerTief}}},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_807",
+     kFehlerRegel,
+     Raum::anlegerTief,
+     "KapE_o_Anrbk_Rueckausn_pruef",
+     "10807",
+     "Der Betrag darf nicht größer sein als die in Zeile 31 enthaltenen Kapitalerträge ($#0$. Anleger).",
+     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE"}},
+      {Test::gegeben, Lage::anlegerTief, {"KapE_o_Anrbk_Rueckausn_pruef", "KapE_ohne_Anrbk"}},
+      {Test::zahlen,
+       Lage::anlegerTief,
+       {"KapE_o_Anrbk_Rueckausn_pruef", "KapE_ohne_Anrbk"},
+       {},
+       Greater,
+       Lage::anlegerTief}}},
+};
+
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_213(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_213", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference p31Abs3S1Nr1FEGruppe = absoluteRef("/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE", {kCur, 1, 1, 1});
-    const FieldReference p31Abs3S1Nr1 = relativeRef("P31Abs3S1Nr1", {kCur, 1, 1, 1, 1});
-    const FieldReference p31Abs3S3Nr1 = relativeRef("P31Abs3S3Nr1", {kCur, 1, 1, 1, 1});
-    const ReferenceList p31Abs3S1Nr1FEGruppeListe{p31Abs3S1Nr1FEGruppe};
-    const ReferenceList p31Abs3S1Nr1Liste{p31Abs3S1Nr1};
-    const ReferenceList p31Abs3S3Nr1Liste{p31Abs3S3Nr1};
-    frame.reportWhere(
-        "P31Abs3S3Nr1", "10213",
-        "Der Betrag darf nicht größer sein als die in Zeile 29 enthaltenen Kapitalerträge ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, p31Abs3S1Nr1FEGruppeListe)) && holds(ctrl.allGiven(s, p31Abs3S1Nr1Liste)) &&
-                   holds(ctrl.allGiven(s, p31Abs3S3Nr1Liste)) &&
-                   holds(vergleicheZahlen(ctrl, Greater,
-                                          {ctrl.getNumber(s, p31Abs3S3Nr1), ctrl.getNumber(s, p31Abs3S1Nr1)}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_664(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_664(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_665(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_665(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_805(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_805(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_805a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_805a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_805b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_805b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_806(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_806(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_806a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_806a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_806b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
+void R_tazu_invstg51feststellung_4::mvk_Regel_806b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeDifferenzbetrag(ctrl, indexes, kDifferenzbetraege[7]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_807(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    RuleFrame frame(ctrl, "/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_807", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference p31Abs3S1Nr1FEGruppe = absoluteRef("/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE", {kCur, 1, 1, 1});
-    const FieldReference kapEOAnrbkRueckausnPruef = relativeRef("KapE_o_Anrbk_Rueckausn_pruef", {kCur, 1, 1, 1, 1});
-    const FieldReference kapEOhneAnrbk = relativeRef("KapE_ohne_Anrbk", {kCur, 1, 1, 1, 1});
-    const ReferenceList p31Abs3S1Nr1FEGruppeListe{p31Abs3S1Nr1FEGruppe};
-    const ReferenceList felder1{kapEOAnrbkRueckausnPruef, kapEOhneAnrbk};
-    frame.reportWhere(
-        "KapE_o_Anrbk_Rueckausn_pruef", "10807",
-        "Der Betrag darf nicht größer sein als die in Zeile 31 enthaltenen Kapitalerträge ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, p31Abs3S1Nr1FEGruppeListe)) && holds(ctrl.allGiven(s, felder1)) &&
-                   holds(vergleicheZahlen(
-                       ctrl, Greater, {ctrl.getNumber(s, kapEOAnrbkRueckausnPruef), ctrl.getNumber(s, kapEOhneAnrbk)}));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_213(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_807(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
