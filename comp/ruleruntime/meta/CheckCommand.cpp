@@ -1,6 +1,7 @@
 #include "ruleruntime/meta/CheckCommand.h"
 
 #include <algorithm>
+#include <cstring>
 #include <locale>
 #include <sstream>
 #include <stdexcept>
@@ -170,6 +171,25 @@ bool CheckCommand::isAdmitted(const Admission* admission, const RtInternalIdenti
     }
     return std::any_of(entry->second.begin(), entry->second.end(),
                        [&id](const RtInternalIdentifier& pattern) { return matches(pattern, id); });
+}
+
+bool CheckCommand::WertKeyLess::operator()(const WertKey& a, const WertKey& b) const {
+    if (a.path->size() != b.path->size()) return a.path->size() < b.path->size();
+    if (a.indexes.size() != b.indexes.size()) return a.indexes.size() < b.indexes.size();
+    if (a.usb != b.usb) return a.usb < b.usb;
+    for (std::size_t i = 0; i < a.indexes.size(); ++i) {
+        if (a.indexes[i] != b.indexes[i]) return a.indexes[i] < b.indexes[i];
+    }
+    // Equal paths share one text.
+    return a.path != b.path && std::memcmp(a.path->data(), b.path->data(), a.path->size()) < 0;
+}
+
+CheckCommand::WertKey CheckCommand::wertKey(const RtInternalIdentifier& id) {
+    return WertKey{&*wertPaths.insert(id.getPath()).first, id.getUsb(), id.getIndexes()};
+}
+
+RtInternalIdentifier CheckCommand::identifierOf(const WertKey& key) {
+    return RtInternalIdentifier(*key.path, key.indexes, key.usb);
 }
 
 int CheckCommand::pathKindOf(const std::string& path) {
@@ -467,14 +487,14 @@ void CheckCommand::checkContainer(const IIdentifier& t, Werte& values, IErgebnis
     }
     const std::string value = context.getRunInput()->getWert(&t);
     if (!value.empty()) {
-        values.emplace(RtInternalIdentifier(t.getPath(), t.getIndices(), t.getUsb()),
+        values.emplace(wertKey(RtInternalIdentifier(t.getPath(), t.getIndices(), t.getUsb())),
                        std::make_pair(value, value));
     }
 }
 
 void CheckCommand::storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
                               const std::string& internal, std::optional<bool> registersUsb) {
-    const bool inserted = values.emplace(id, std::make_pair(given, internal)).second;
+    const bool inserted = values.emplace(wertKey(id), std::make_pair(given, internal)).second;
     if (inserted && (registersUsb ? *registersUsb : meta->getMaxUsb(id.getPath()) != -2)) {
         context.getIndexMapper().registerUsbValue(id, internal);
     }
@@ -485,14 +505,15 @@ void CheckCommand::transferValues(const Admission* admission, Werte& values) {
         // The keys checked are those of the data; the groups added on the
         // way stay unvisited. Map entries keep their place as others are
         // added, so pointing at them is enough.
-        std::vector<const RtInternalIdentifier*> keys;
+        std::vector<const WertKey*> keys;
         keys.reserve(values.size());
         for (const auto& entry : values) keys.push_back(&entry.first);
-        for (const RtInternalIdentifier* key : keys) {
-            if (!isAdmitted(admission, *key)) continue;
-            auto parent = makeParentIdentifier(*key, cachedPfadName(key->getPath()));
-            while (parent && values.count(*parent) == 0) {
-                values.emplace(*parent, std::make_pair(std::string(kMarker), std::string(kMarker)));
+        for (const WertKey* k : keys) {
+            const RtInternalIdentifier key = identifierOf(*k);
+            if (!isAdmitted(admission, key)) continue;
+            auto parent = makeParentIdentifier(key, cachedPfadName(key.getPath()));
+            while (parent && values.count(wertKey(*parent)) == 0) {
+                values.emplace(wertKey(*parent), std::make_pair(std::string(kMarker), std::string(kMarker)));
                 parent = makeParentIdentifier(*parent, cachedPfadName(parent->getPath()));
             }
         }
@@ -501,7 +522,7 @@ void CheckCommand::transferValues(const Admission* admission, Werte& values) {
     // that the two never hold all values at once.
     while (!values.empty()) {
         auto node = values.extract(values.begin());
-        RtInternalIdentifier& id = node.key();
+        RtInternalIdentifier id = identifierOf(node.key());
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
         context.putValue(id, node.mapped().first, node.mapped().second);
     }

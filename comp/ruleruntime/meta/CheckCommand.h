@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,20 @@ public:
     int getFormalErrorCount() const { return formalErrorCount; }
 
 protected:
-    using Werte = std::map<RtInternalIdentifier, std::pair<std::string, std::string>>;
+    // A checked value's identifier as the check keeps it until the values
+    // move into the context: the path shared with every value of that path,
+    // the Usb number and the indexes (the check's identifiers carry no
+    // semantic index or display variant).
+    struct WertKey {
+        const std::string* path;
+        int usb;
+        std::vector<int> indexes;
+    };
+    // The order of RtInternalIdentifier's operator<.
+    struct WertKeyLess {
+        bool operator()(const WertKey& a, const WertKey& b) const;
+    };
+    using Werte = std::map<WertKey, std::pair<std::string, std::string>, WertKeyLess>;
     using Admission = std::map<std::string, std::set<RtInternalIdentifier>>;
 
     ValidationLogger logger;
@@ -113,6 +127,10 @@ private:
     int pathKindOf(const std::string& path);
     const std::string& cachedPfadName(const std::string& name);
 
+    WertKey wertKey(const RtInternalIdentifier& id);
+    static RtInternalIdentifier identifierOf(const WertKey& key);
+
+    std::unordered_set<std::string> wertPaths;
     std::unordered_map<std::string, FieldFacts> fieldFacts;
     std::unordered_map<std::string, int> pathKinds;
     std::unordered_map<std::string, std::string> pfadNames;
