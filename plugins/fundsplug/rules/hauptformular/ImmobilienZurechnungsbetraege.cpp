@@ -81,10 +81,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_277(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_297(MainValidatorController& ctrl, const Indizes& indexes) const {
     RuleFrame frame(ctrl, "/FB/GJF/Festst_ImmoZurechnungsbetraege/ImmoZurechnungsbetraege/Regel_297", kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jederAnlegerGefiltert(frame, indexes)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2")});
     const FieldReference untergehende0 = relativeRef("Untergehende_0", {kCur, 1, 1, 1, 1});

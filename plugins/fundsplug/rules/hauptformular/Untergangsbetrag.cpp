@@ -8,13 +8,16 @@ namespace tazu_invstg51feststellung_4::hauptformular {
 
 using namespace morvelrules_48_0;
 
+bool jederAnlegerGefiltert(RuleFrame& frame, const std::vector<long>& indexes) {
+    if (frame.isPartialValidation()) return false;
+    return frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
+        .restrictTo(indexes);
+}
+
 void pruefeUntergangsbetrag(MainValidatorController& ctrl, const std::vector<long>& indexes,
                             const Untergangsbetrag& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (frame.isPartialValidation()) return;
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
+    if (!jederAnlegerGefiltert(frame, indexes)) return;
     const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
     const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "2")});
     const FieldReference betrag = relativeRef(zeile.feld, {kCur, 1, 1, 1, 1});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ruleruntime/core/MainValidatorController.h"
+#include "ruleruntime/core/RuleFrame.h"
 
 // An amount of an investor's determinations (/FB/GJF) that went under by
 // a sale of shares: it may be given only where a sale took place in the
@@ -18,6 +19,11 @@ struct Untergangsbetrag {
     const char* id;
     const char* text;
 };
+
+// Every investor of a rule that owns row filters over the investor's
+// Anlagen ATV (one more layer below the investor); false in a partial
+// validation or where the index vector leaves nothing.
+bool jederAnlegerGefiltert(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& indexes);
 
 // Runs one row as a rule (a filtered one: nothing in a partial validation).
 void pruefeUntergangsbetrag(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
