@@ -27,9 +27,12 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace {
 
-std::unique_ptr<SAX2XMLReader> makeReader() {
+// sourceOffsets: whether the parser keeps the byte offset of every
+// character, which costs about as much as decoding them; a pass in one call
+// finds its offsets in the bytes instead.
+std::unique_ptr<SAX2XMLReader> makeReader(bool sourceOffsets) {
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager));
-    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, sourceOffsets);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -189,7 +192,7 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
     const bool inOneCall = holder == nullptr && stop.empty() && output == nullptr && handler.readsToTheEnd() &&
                            tagsFoundByByte(data, length, expectedEncoding);
     try {
-        if (!context->reader) context->reader = makeReader();
+        if (!context->reader) context->reader = makeReader(!inOneCall);
         SAX2XMLReader& reader = *context->reader;
         HandlerScope handlers(reader, handler);
         if (inOneCall) {

@@ -7,6 +7,7 @@
 #include <xercesc/sax2/ContentHandler.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <utility>
@@ -161,14 +162,62 @@ std::size_t XmlReaderHandler::sourceOffset() const {
     return pos > length_ ? length_ : static_cast<std::size_t>(pos);
 }
 
-std::size_t XmlReaderHandler::tagStartBefore(std::size_t end) const {
-    std::size_t p = end;
-    while (p > 0 && data_[p - 1] != '<') --p;
-    return p > 0 ? p - 1 : 0;
+// The '<' of the next tag at or after from, past comments, CDATA sections,
+// processing instructions and declarations; the end of the data when there
+// is none. Text holds no '<' of its own.
+std::size_t XmlReaderHandler::nextTag(std::size_t from) const {
+    std::size_t p = from;
+    while (p < length_) {
+        const void* lt = std::memchr(data_ + p, '<', length_ - p);
+        if (lt == nullptr) return length_;
+        p = static_cast<std::size_t>(static_cast<const char*>(lt) - data_);
+        const std::string_view rest(data_ + p, length_ - p);
+        if (rest.compare(0, 4, "<!--") == 0) p = behind(p + 4, "-->");
+        else if (rest.compare(0, 9, "<![CDATA[") == 0) p = behind(p + 9, "]]>");
+        else if (rest.compare(0, 2, "<?") == 0) p = behind(p + 2, "?>");
+        else if (rest.compare(0, 2, "<!") == 0) p = behind(p + 2, ">"); // refused before the root
+        else return p;
+    }
+    return length_;
+}
+
+// The offset behind the first occurrence of end at or after from.
+std::size_t XmlReaderHandler::behind(std::size_t from, const char* end) const {
+    const std::string_view bytes(data_, length_);
+    const std::size_t at = bytes.find(end, from);
+    return at == std::string_view::npos ? length_ : at + std::strlen(end);
+}
+
+void XmlReaderHandler::rawStartTag() {
+    tagStart_ = nextTag(cursor_);
+    // The tag ends at the first '>' outside its attribute values.
+    std::size_t p = tagStart_ + 1;
+    while (p < length_ && data_[p] != '>') {
+        if (data_[p] == '"' || data_[p] == '\'') {
+            const void* close = std::memchr(data_ + p + 1, data_[p], length_ - p - 1);
+            p = close == nullptr ? length_ : static_cast<std::size_t>(static_cast<const char*>(close) - data_);
+        }
+        ++p;
+    }
+    afterTag_ = p < length_ ? p + 1 : length_;
+    emptyTagOpen_ = p < length_ && p > tagStart_ && data_[p - 1] == '/';
+    cursor_ = afterTag_;
+}
+
+void XmlReaderHandler::rawEndTag() {
+    if (emptyTagOpen_) {
+        // tagStart_ and afterTag_ still hold the empty-element tag.
+        emptyTagOpen_ = false;
+        return;
+    }
+    tagStart_ = nextTag(cursor_);
+    afterTag_ = behind(tagStart_, ">");
+    cursor_ = afterTag_;
 }
 
 void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const Attributes& attrs) {
+    if (findTagStarts_) rawStartTag(); // every tag, to keep the cursor in step
     if (skipping_) {
         // The element whose content is passed over counts in counterDepth.
         if (context_.counterDepth + ++skippedLevels_ > kMaxElementDepth) throw DocumentTooDeep();
@@ -178,7 +227,7 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
     if (context_.counterDepth >= kMaxElementDepth) throw DocumentTooDeep();
     if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs);
     if (findTagStarts_) {
-        lastOffset_ = tagStartBefore(sourceOffset());
+        lastOffset_ = tagStart_;
         if (rootStarts_) {
             const auto rootStarts = std::move(rootStarts_);
             rootStarts_ = nullptr;
@@ -204,7 +253,7 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
     if (counters.size() <= context_.counterDepth) counters.resize(context_.counterDepth + 1);
     counters[context_.counterDepth].clear();
 
-    const std::size_t contentStart = sourceOffset();
+    const std::size_t contentStart = findTagStarts_ ? afterTag_ : sourceOffset();
     const std::size_t tagStart = lastOffset_ > length_ ? length_ : lastOffset_;
     context_.openElements.push_back({contentStart, tagStart});
     if (listener_ != nullptr && handedOn_.handler == nullptr) offerContent();
@@ -266,6 +315,7 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
 }
 
 void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) {
+    if (findTagStarts_) rawEndTag();
     // The element whose content is handed on ends at depth 0.
     const bool handedOnEnds = handedOn_.handler != nullptr && handedOn_.depth == 0;
     if (handedOn_.handler != nullptr && !handedOnEnds) handOnEnd(uri, localname, qname);
@@ -278,8 +328,8 @@ void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const loc
     }
     if (context_.openElements.empty()) return;
     const XmlParseContext::OpenElement open = context_.openElements.back();
-    const std::size_t endOffset = sourceOffset();
-    if (findTagStarts_) lastOffset_ = tagStartBefore(endOffset);
+    const std::size_t endOffset = findTagStarts_ ? afterTag_ : sourceOffset();
+    if (findTagStarts_) lastOffset_ = tagStart_;
     const std::size_t last = lastOffset_ > length_ ? length_ : lastOffset_;
     const std::size_t contentLength = open.contentStart < last ? last - open.contentStart : 0;
     if (!context_.namespaceStack.empty()) context_.namespaceStack.pop_back();
@@ -358,7 +408,7 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
                                    const Attributes& attrs) {
     HandedOn& h = handedOn_;
     if (h.depth == 0 && ++h.topElements == 1)
-        h.firstTopStart = findTagStarts_ ? tagStartBefore(sourceOffset()) : (lastOffset_ > length_ ? length_ : lastOffset_);
+        h.firstTopStart = findTagStarts_ ? tagStart_ : (lastOffset_ > length_ ? length_ : lastOffset_);
     ++h.depth;
     bool unprefixed = false;
     if (!prefixKnownInside(qname, unprefixed)) h.bare = false;
@@ -387,7 +437,7 @@ void XmlReaderHandler::handOnEnd(const XMLCh* uri, const XMLCh* localname, const
     prefixKnownInside(qname, unprefixed);
     if (unprefixed && !declaredInside(u"")) uri = XMLUni::fgZeroLenString;
     h.handler->endElement(uri, localname, qname);
-    if (--h.depth == 0) h.lastTopEnd = sourceOffset();
+    if (--h.depth == 0) h.lastTopEnd = findTagStarts_ ? afterTag_ : sourceOffset();
 }
 
 // Whether the bytes hold only white space, comments and processing

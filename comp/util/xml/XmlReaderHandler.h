@@ -51,12 +51,13 @@ public:
     XERCES_CPP_NAMESPACE::InputSource* resolveEntity(const XMLCh* const, const XMLCh* const) override;
 
     void setLastOffset(std::size_t offset) { lastOffset_ = offset; }
-    // For a parse in one call, where nobody sets the offset of each token:
-    // the handler finds where each tag begins by going back from its end to
-    // its '<', which no tag holds anywhere else. Only for encodings in which
-    // '<' is one byte that no other character contains. rootStarts is called
-    // once, with the offset of the root element's tag, before anything of
-    // the root is handled.
+    // For a parse in one call, where nobody sets the offset of each token
+    // and the parser keeps no source offsets: the handler follows the tags
+    // in the bytes itself, one tag per start and end it hears, past text,
+    // comments, CDATA sections and processing instructions. Only for
+    // encodings in which markup characters are single bytes that no other
+    // character contains. rootStarts is called once, with the offset of the
+    // root element's tag, before anything of the root is handled.
     void findTagStarts(std::function<void(std::size_t)> rootStarts) {
         findTagStarts_ = true;
         rootStarts_ = std::move(rootStarts);
@@ -76,7 +77,10 @@ public:
 
 private:
     std::size_t sourceOffset() const;
-    std::size_t tagStartBefore(std::size_t end) const;
+    std::size_t nextTag(std::size_t from) const;
+    std::size_t behind(std::size_t from, const char* end) const;
+    void rawStartTag();
+    void rawEndTag();
     void pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind);
     void popStep();
     int matchOf(const QueryMatchNode& node) const;
@@ -125,6 +129,13 @@ private:
     bool mayShortcut_ = false;
     bool allGapless_ = true;
     bool findTagStarts_ = false;
+    // Following the tags in the bytes: everything before the cursor has
+    // been heard; the tag of the event being handled lies at tagStart_ and
+    // ends before afterTag_. An empty-element tag ends its element at once.
+    std::size_t cursor_ = 0;
+    std::size_t tagStart_ = 0;
+    std::size_t afterTag_ = 0;
+    bool emptyTagOpen_ = false;
     std::function<void(std::size_t)> rootStarts_;
     XmlOccurrenceListener* listener_ = nullptr;
     // The element whose content goes to a listener's handler, while it is
