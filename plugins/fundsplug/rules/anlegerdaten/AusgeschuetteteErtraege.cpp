@@ -13,52 +13,54 @@ namespace {
 const Betrag kAusgeschuettetErtrag[] = {{"AusgeschuettetErtrag", false, {}}};
 const Betrag kVerwendungsbetraege[] = {{"VeraeusserungZufluss", true, {}}, {"AglE", true, {}}, {"Zufluss15", true, {}}};
 
-// The rows of this file's rules, in the order of the bodies below.
-const BetragsAbleitung kAusgeschuetteteErtraege[] = {
-    {"/FB/AT/BGrl/KStLfd/Regel_141", Pruefung::Abgeleitet, "KSt_ausgeschuetteteE", "10141", kTextFehlerhaftAbgeleitet,
-     nullptr, "1", kAusgeschuettetErtrag, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_141a", Pruefung::Pflicht, "KSt_ausgeschuetteteE", "10141a", kTextMussAngegebenWerden,
-     nullptr, "1", kAusgeschuettetErtrag, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_141b", Pruefung::Verbot, "KSt_ausgeschuetteteE", "10141b", kTextDarfNichtAngegebenWerden,
-     nullptr, "1", kAusgeschuettetErtrag, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_150", Pruefung::Abgeleitet, "KSt_agE", "10150", kTextFehlerhaftAbgeleitet, nullptr, "1",
-     kVerwendungsbetraege, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_150a", Pruefung::Pflicht, "KSt_agE", "10150a", kTextMussAngegebenWerden, nullptr, "1",
-     kVerwendungsbetraege, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_150b", Pruefung::Verbot, "KSt_agE", "10150b", kTextDarfNichtAngegebenWerden, nullptr,
-     "1", kVerwendungsbetraege, kOhneErklaerung, nullptr},
+// The fields of this file's rules, each with the paths and ids of its rules.
+const Betragsfeld kAusgeschuetteteErtraege[] = {
+    {"KSt_ausgeschuetteteE",
+     nullptr,
+     "1",
+     kAusgeschuettetErtrag,
+     kOhneErklaerung,
+     nullptr,
+     {"/FB/AT/BGrl/KStLfd/Regel_141", "10141"},
+     {},
+     {"/FB/AT/BGrl/KStLfd/Regel_141a", "10141a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_141b", "10141b"}},
+    {"KSt_agE",
+     nullptr,
+     "1",
+     kVerwendungsbetraege,
+     kOhneErklaerung,
+     nullptr,
+     {"/FB/AT/BGrl/KStLfd/Regel_150", "10150"},
+     {},
+     {"/FB/AT/BGrl/KStLfd/Regel_150a", "10150a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_150b", "10150b"}},
 };
 
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_141(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeBetragsAbleitung(ctrl, indexes, kAusgeschuetteteErtraege[0]);
+void R_tazu_invstg51feststellung_4::mvk_Regel_141(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBetragsfeld(ctrl, indexes, kAusgeschuetteteErtraege[0], Pruefung::Abgeleitet);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_141a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeBetragsAbleitung(ctrl, indexes, kAusgeschuetteteErtraege[1]);
+void R_tazu_invstg51feststellung_4::mvk_Regel_141a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBetragsfeld(ctrl, indexes, kAusgeschuetteteErtraege[0], Pruefung::Pflicht);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_141b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeBetragsAbleitung(ctrl, indexes, kAusgeschuetteteErtraege[2]);
+void R_tazu_invstg51feststellung_4::mvk_Regel_141b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBetragsfeld(ctrl, indexes, kAusgeschuetteteErtraege[0], Pruefung::Verbot);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_150(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeBetragsAbleitung(ctrl, indexes, kAusgeschuetteteErtraege[3]);
+void R_tazu_invstg51feststellung_4::mvk_Regel_150(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBetragsfeld(ctrl, indexes, kAusgeschuetteteErtraege[1], Pruefung::Abgeleitet);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_150a(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeBetragsAbleitung(ctrl, indexes, kAusgeschuetteteErtraege[4]);
+void R_tazu_invstg51feststellung_4::mvk_Regel_150a(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBetragsfeld(ctrl, indexes, kAusgeschuetteteErtraege[1], Pruefung::Pflicht);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_150b(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeBetragsAbleitung(ctrl, indexes, kAusgeschuetteteErtraege[5]);
+void R_tazu_invstg51feststellung_4::mvk_Regel_150b(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeBetragsfeld(ctrl, indexes, kAusgeschuetteteErtraege[1], Pruefung::Verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

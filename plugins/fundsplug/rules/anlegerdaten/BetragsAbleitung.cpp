@@ -118,4 +118,22 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     }
 }
 
+void pruefeBetragsfeld(MainValidatorController& ctrl, const std::vector<long>& indexes, const Betragsfeld& feld,
+                       Pruefung pruefung) {
+    const bool abgeleitet = pruefung == Pruefung::Abgeleitet;
+    const bool erklaert = abgeleitet || pruefung == Pruefung::Null;
+    const Regelort& ort = abgeleitet                      ? feld.abgeleitet
+                          : pruefung == Pruefung::Null    ? feld.null
+                          : pruefung == Pruefung::Pflicht ? feld.pflicht
+                                                          : feld.verbot;
+    const char* text = erklaert                        ? kTextFehlerhaftAbgeleitet
+                       : pruefung == Pruefung::Pflicht ? kTextMussAngegebenWerden
+                                                       : kTextDarfNichtAngegebenWerden;
+    pruefeBetragsAbleitung(
+        ctrl, indexes,
+        BetragsAbleitung{ort.pfad, pruefung, feld.feld, ort.id, text, feld.unterkategorie, feld.anlegerart,
+                         feld.betraege, erklaert ? feld.erklaerungen : kOhneErklaerung,
+                         abgeleitet ? feld.faktor : nullptr});
+}
+
 }  // namespace tazu_invstg51feststellung_4::anlegerdaten

@@ -70,6 +70,32 @@ extern const char* const kTextFehlerhaftAbgeleitet;
 extern const char* const kTextMussAngegebenWerden;
 extern const char* const kTextDarfNichtAngegebenWerden;
 
+// A rule's own path and id; an empty one where the field has no such rule.
+struct Regelort {
+    const char* pfad = nullptr;
+    const char* id = nullptr;
+};
+
+// A derived field with its rules, which share the entries' filter and
+// amounts: the derivation, the 0 where the gain was not determined, the
+// required and the not allowed field, each with the standard text.
+struct Betragsfeld {
+    const char* feld;
+    const char* unterkategorie;
+    const char* anlegerart;
+    tazu::ixo2::TableSpan<Betrag> betraege;
+    tazu::ixo2::TableSpan<Erklaerung> erklaerungen;  // Abgeleitet and Null
+    const char* faktor;                              // Abgeleitet
+    Regelort abgeleitet;
+    Regelort null;
+    Regelort pflicht;
+    Regelort verbot;
+};
+
+// Runs the field's rule of the given kind as its BetragsAbleitung row.
+void pruefeBetragsfeld(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                       const Betragsfeld& feld, Pruefung pruefung);
+
 // Runs one row as a rule (a filtered one: nothing in a partial validation).
 void pruefeBetragsAbleitung(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
                             const BetragsAbleitung& zeile);

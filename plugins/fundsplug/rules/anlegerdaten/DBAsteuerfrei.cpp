@@ -16,58 +16,62 @@ const Betrag kBetraege15[] = {{"AusgeschuettetErtrag", false, {{"15", nullptr}, 
 const Erklaerung kAbkommensgewinnErmittelt[] = {
     {"AbkommensgewinnErmittelt", "Fonds_Abkommensgewinn_Anlegerindividuell"}};
 
-// The rows of this file's rules, in the order of the bodies below.
-const BetragsAbleitung kDBAsteuerfrei[] = {
-    {"/FB/AT/BGrl/KStLfd/Regel_158", Pruefung::Abgeleitet, "KSt_DBAsteuerfrei", "10158", kTextFehlerhaftAbgeleitet, "5",
-     "1", kBetraege15, kAbkommensgewinnErmittelt, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_158_1", Pruefung::Null, "KSt_DBAsteuerfrei", "10158_1", kTextFehlerhaftAbgeleitet, "5",
-     "1", kBetraege15, kAbkommensgewinnErmittelt, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_158a", Pruefung::Pflicht, "KSt_DBAsteuerfrei", "10158a", kTextMussAngegebenWerden, "5",
-     "1", kBetraege15, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_158b", Pruefung::Verbot, "KSt_DBAsteuerfrei", "10158b", kTextDarfNichtAngegebenWerden,
-     "5", "1", kBetraege15, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_160", Pruefung::Abgeleitet, "KSt_DBAsteuerfreiKapErtaege", "10160",
-     kTextFehlerhaftAbgeleitet, "4", "1", kBetraege15, kAbkommensgewinnErmittelt, "0.95"},
-    {"/FB/AT/BGrl/KStLfd/Regel_160_1", Pruefung::Null, "KSt_DBAsteuerfreiKapErtaege", "10160_1",
-     kTextFehlerhaftAbgeleitet, "4", "1", kBetraege15, kAbkommensgewinnErmittelt, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_160a", Pruefung::Pflicht, "KSt_DBAsteuerfreiKapErtaege", "10160a",
-     kTextMussAngegebenWerden, "4", "1", kBetraege15, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_160b", Pruefung::Verbot, "KSt_DBAsteuerfreiKapErtaege", "10160b",
-     kTextDarfNichtAngegebenWerden, "4", "1", kBetraege15, kOhneErklaerung, nullptr},
+// The fields of this file's rules, each with the paths and ids of its rules.
+const Betragsfeld kDBAsteuerfrei[] = {
+    {"KSt_DBAsteuerfrei",
+     "5",
+     "1",
+     kBetraege15,
+     kAbkommensgewinnErmittelt,
+     nullptr,
+     {"/FB/AT/BGrl/KStLfd/Regel_158", "10158"},
+     {"/FB/AT/BGrl/KStLfd/Regel_158_1", "10158_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_158a", "10158a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_158b", "10158b"}},
+    {"KSt_DBAsteuerfreiKapErtaege",
+     "4",
+     "1",
+     kBetraege15,
+     kAbkommensgewinnErmittelt,
+     "0.95",
+     {"/FB/AT/BGrl/KStLfd/Regel_160", "10160"},
+     {"/FB/AT/BGrl/KStLfd/Regel_160_1", "10160_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_160a", "10160a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_160b", "10160b"}},
 };
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_158(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[0]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[0], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_158_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[1]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[0], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_158a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[2]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[0], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_158b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[3]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[0], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_160(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[4]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[1], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_160_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[5]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[1], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_160a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[6]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[1], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_160b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kDBAsteuerfrei[7]);
+    pruefeBetragsfeld(ctrl, indexes, kDBAsteuerfrei[1], Pruefung::Verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

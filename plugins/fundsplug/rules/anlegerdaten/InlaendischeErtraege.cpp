@@ -15,82 +15,98 @@ const Betrag kInlBetEinImmoErtOhneAnspruch5[] = {{"InlBetEinImmoErtOhneAnspruch"
 const Betrag kInlBetEinImmoErtMitAnspruch6[] = {{"InlBetEinImmoErtMitAnspruch", false, {{"6", nullptr}, 1, false}}};
 const Betrag kInlBetEinImmoErtOhneAnspruch6[] = {{"InlBetEinImmoErtOhneAnspruch", false, {{"6", nullptr}, 1, false}}};
 
-// The rows of this file's rules, in the order of the bodies below.
-const BetragsAbleitung kInlaendischeErtraege[] = {
-    {"/FB/AT/BGrl/KStLfd/Regel_154", Pruefung::Abgeleitet, "KSt_InlBetEinMitAnspruch", "10154",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kInlBetEinImmoErtMitAnspruch5, kOhneErklaerung, "0.6"},
-    {"/FB/AT/BGrl/KStLfd/Regel_154a", Pruefung::Pflicht, "KSt_InlBetEinMitAnspruch", "10154a", kTextMussAngegebenWerden,
-     nullptr, "1", kInlBetEinImmoErtMitAnspruch5, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_154b", Pruefung::Verbot, "KSt_InlBetEinMitAnspruch", "10154b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kInlBetEinImmoErtMitAnspruch5, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_155", Pruefung::Abgeleitet, "KSt_InlBetEinOhneAnspruch", "10155",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kInlBetEinImmoErtOhneAnspruch5, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_155a", Pruefung::Pflicht, "KSt_InlBetEinOhneAnspruch", "10155a",
-     kTextMussAngegebenWerden, nullptr, "1", kInlBetEinImmoErtOhneAnspruch5, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_155b", Pruefung::Verbot, "KSt_InlBetEinOhneAnspruch", "10155b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kInlBetEinImmoErtOhneAnspruch5, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_156", Pruefung::Abgeleitet, "KSt_InlImmoErtMitAnspruch", "10156",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kInlBetEinImmoErtMitAnspruch6, kOhneErklaerung, "0.2"},
-    {"/FB/AT/BGrl/KStLfd/Regel_156a", Pruefung::Pflicht, "KSt_InlImmoErtMitAnspruch", "10156a",
-     kTextMussAngegebenWerden, nullptr, "1", kInlBetEinImmoErtMitAnspruch6, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_156b", Pruefung::Verbot, "KSt_InlImmoErtMitAnspruch", "10156b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kInlBetEinImmoErtMitAnspruch6, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_157", Pruefung::Abgeleitet, "KSt_InlImmoErtOhneAnspruch", "10157",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kInlBetEinImmoErtOhneAnspruch6, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_157a", Pruefung::Pflicht, "KSt_InlImmoErtOhneAnspruch", "10157a",
-     kTextMussAngegebenWerden, nullptr, "1", kInlBetEinImmoErtOhneAnspruch6, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_157b", Pruefung::Verbot, "KSt_InlImmoErtOhneAnspruch", "10157b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kInlBetEinImmoErtOhneAnspruch6, kOhneErklaerung, nullptr},
+// The fields of this file's rules, each with the paths and ids of its rules.
+const Betragsfeld kInlaendischeErtraege[] = {
+    {"KSt_InlBetEinMitAnspruch",
+     nullptr,
+     "1",
+     kInlBetEinImmoErtMitAnspruch5,
+     kOhneErklaerung,
+     "0.6",
+     {"/FB/AT/BGrl/KStLfd/Regel_154", "10154"},
+     {},
+     {"/FB/AT/BGrl/KStLfd/Regel_154a", "10154a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_154b", "10154b"}},
+    {"KSt_InlBetEinOhneAnspruch",
+     nullptr,
+     "1",
+     kInlBetEinImmoErtOhneAnspruch5,
+     kOhneErklaerung,
+     nullptr,
+     {"/FB/AT/BGrl/KStLfd/Regel_155", "10155"},
+     {},
+     {"/FB/AT/BGrl/KStLfd/Regel_155a", "10155a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_155b", "10155b"}},
+    {"KSt_InlImmoErtMitAnspruch",
+     nullptr,
+     "1",
+     kInlBetEinImmoErtMitAnspruch6,
+     kOhneErklaerung,
+     "0.2",
+     {"/FB/AT/BGrl/KStLfd/Regel_156", "10156"},
+     {},
+     {"/FB/AT/BGrl/KStLfd/Regel_156a", "10156a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_156b", "10156b"}},
+    {"KSt_InlImmoErtOhneAnspruch",
+     nullptr,
+     "1",
+     kInlBetEinImmoErtOhneAnspruch6,
+     kOhneErklaerung,
+     nullptr,
+     {"/FB/AT/BGrl/KStLfd/Regel_157", "10157"},
+     {},
+     {"/FB/AT/BGrl/KStLfd/Regel_157a", "10157a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_157b", "10157b"}},
 };
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_154(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[0]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[0], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_154a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[1]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[0], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_154b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[2]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[0], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_155(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[3]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[1], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_155a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[4]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[1], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_155b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[5]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[1], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_156(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[6]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[2], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_156a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[7]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[2], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_156b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[8]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[2], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_157(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[9]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[3], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_157a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[10]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[3], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_157b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInlaendischeErtraege[11]);
+    pruefeBetragsfeld(ctrl, indexes, kInlaendischeErtraege[3], Pruefung::Verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

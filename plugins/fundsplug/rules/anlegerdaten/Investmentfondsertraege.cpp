@@ -28,106 +28,114 @@ const Betrag kBetraege14_19[] = {{"AusgeschuettetErtrag", false, {{"14", "19"}, 
                                  {"AglE", true, {{"14", "19"}, 2, true}},
                                  {"Zufluss15", true, {{"14", "19"}, 2, true}}};
 
-// The rows of this file's rules, in the order of the bodies below.
-const BetragsAbleitung kInvestmentfondsertraege[] = {
-    {"/FB/AT/BGrl/KStLfd/Regel_161", Pruefung::Abgeleitet, "KSt_IF_Ertraege_Aktienfonds", "10161",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege11_16, kTFG, "0.8"},
-    {"/FB/AT/BGrl/KStLfd/Regel_161_1", Pruefung::Null, "KSt_IF_Ertraege_Aktienfonds", "10161_1",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege11_16, kTFG, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_161a", Pruefung::Pflicht, "KSt_IF_Ertraege_Aktienfonds", "10161a",
-     kTextMussAngegebenWerden, nullptr, "1", kBetraege11_16, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_161b", Pruefung::Verbot, "KSt_IF_Ertraege_Aktienfonds", "10161b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kBetraege11_16, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_162", Pruefung::Abgeleitet, "KSt_IF_Ertraege_Mischfonds", "10162",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege12_17, kTFG, "0.4"},
-    {"/FB/AT/BGrl/KStLfd/Regel_162_1", Pruefung::Null, "KSt_IF_Ertraege_Mischfonds", "10162_1",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege12_17, kTFG, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_162a", Pruefung::Pflicht, "KSt_IF_Ertraege_Mischfonds", "10162a",
-     kTextMussAngegebenWerden, nullptr, "1", kBetraege12_17, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_162b", Pruefung::Verbot, "KSt_IF_Ertraege_Mischfonds", "10162b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kBetraege12_17, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_163", Pruefung::Abgeleitet, "KSt_IF_Ertraege_Immofonds", "10163",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege13_18, kTFG, "0.6"},
-    {"/FB/AT/BGrl/KStLfd/Regel_163_1", Pruefung::Null, "KSt_IF_Ertraege_Immofonds", "10163_1",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege13_18, kTFG, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_163a", Pruefung::Pflicht, "KSt_IF_Ertraege_Immofonds", "10163a",
-     kTextMussAngegebenWerden, nullptr, "1", kBetraege13_18, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_163b", Pruefung::Verbot, "KSt_IF_Ertraege_Immofonds", "10163b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kBetraege13_18, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_164", Pruefung::Abgeleitet, "KSt_IF_Ertraege_AuslImmofonds", "10164",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege14_19, kTFG, "0.8"},
-    {"/FB/AT/BGrl/KStLfd/Regel_164_1", Pruefung::Null, "KSt_IF_Ertraege_AuslImmofonds", "10164_1",
-     kTextFehlerhaftAbgeleitet, nullptr, "1", kBetraege14_19, kTFG, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_164a", Pruefung::Pflicht, "KSt_IF_Ertraege_AuslImmofonds", "10164a",
-     kTextMussAngegebenWerden, nullptr, "1", kBetraege14_19, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_164b", Pruefung::Verbot, "KSt_IF_Ertraege_AuslImmofonds", "10164b",
-     kTextDarfNichtAngegebenWerden, nullptr, "1", kBetraege14_19, kOhneErklaerung, nullptr},
+// The fields of this file's rules, each with the paths and ids of its rules.
+const Betragsfeld kInvestmentfondsertraege[] = {
+    {"KSt_IF_Ertraege_Aktienfonds",
+     nullptr,
+     "1",
+     kBetraege11_16,
+     kTFG,
+     "0.8",
+     {"/FB/AT/BGrl/KStLfd/Regel_161", "10161"},
+     {"/FB/AT/BGrl/KStLfd/Regel_161_1", "10161_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_161a", "10161a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_161b", "10161b"}},
+    {"KSt_IF_Ertraege_Mischfonds",
+     nullptr,
+     "1",
+     kBetraege12_17,
+     kTFG,
+     "0.4",
+     {"/FB/AT/BGrl/KStLfd/Regel_162", "10162"},
+     {"/FB/AT/BGrl/KStLfd/Regel_162_1", "10162_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_162a", "10162a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_162b", "10162b"}},
+    {"KSt_IF_Ertraege_Immofonds",
+     nullptr,
+     "1",
+     kBetraege13_18,
+     kTFG,
+     "0.6",
+     {"/FB/AT/BGrl/KStLfd/Regel_163", "10163"},
+     {"/FB/AT/BGrl/KStLfd/Regel_163_1", "10163_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_163a", "10163a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_163b", "10163b"}},
+    {"KSt_IF_Ertraege_AuslImmofonds",
+     nullptr,
+     "1",
+     kBetraege14_19,
+     kTFG,
+     "0.8",
+     {"/FB/AT/BGrl/KStLfd/Regel_164", "10164"},
+     {"/FB/AT/BGrl/KStLfd/Regel_164_1", "10164_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_164a", "10164a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_164b", "10164b"}},
 };
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_161(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[0]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[0], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_161_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[1]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[0], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_161a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[2]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[0], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_161b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[3]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[0], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_162(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[4]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[1], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_162_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[5]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[1], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_162a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[6]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[1], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_162b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[7]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[1], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_163(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[8]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[2], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_163_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[9]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[2], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_163a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[10]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[2], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_163b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[11]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[2], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_164(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[12]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[3], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_164_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[13]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[3], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_164a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[14]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[3], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_164b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kInvestmentfondsertraege[15]);
+    pruefeBetragsfeld(ctrl, indexes, kInvestmentfondsertraege[3], Pruefung::Verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -19,58 +19,62 @@ const Betrag kBetraege10_10a[] = {{"AusgeschuettetErtrag", false, {{"10", "10a"}
                                   {"AglE", true, {{"10", "10a"}, 2, true}},
                                   {"Zufluss15", true, {{"10", nullptr}, 1, true}}};
 
-// The rows of this file's rules, in the order of the bodies below.
-const BetragsAbleitung kParagraph8b[] = {
-    {"/FB/AT/BGrl/KStLfd/Regel_151", Pruefung::Abgeleitet, "KSt_P8bAbs1KStG", "10151", kTextFehlerhaftAbgeleitet,
-     nullptr, "1", kBetraege3, kAktiengewinnErmittelt, "0.95"},
-    {"/FB/AT/BGrl/KStLfd/Regel_151_1", Pruefung::Null, "KSt_P8bAbs1KStG", "10151_1", kTextFehlerhaftAbgeleitet, nullptr,
-     "1", kBetraege3, kAktiengewinnErmittelt, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_151a", Pruefung::Pflicht, "KSt_P8bAbs1KStG", "10151a", kTextMussAngegebenWerden, nullptr,
-     "1", kBetraege3, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_151b", Pruefung::Verbot, "KSt_P8bAbs1KStG", "10151b", kTextDarfNichtAngegebenWerden,
-     nullptr, "1", kBetraege3, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_153", Pruefung::Abgeleitet, "KSt_P8bAbs2KStG", "10153", kTextFehlerhaftAbgeleitet,
-     nullptr, "1", kBetraege10_10a, kAktiengewinnErmittelt, "0.95"},
-    {"/FB/AT/BGrl/KStLfd/Regel_153_1", Pruefung::Null, "KSt_P8bAbs2KStG", "10153_1", kTextFehlerhaftAbgeleitet, nullptr,
-     "1", kBetraege10_10a, kAktiengewinnErmittelt, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_153a", Pruefung::Pflicht, "KSt_P8bAbs2KStG", "10153a", kTextMussAngegebenWerden, nullptr,
-     "1", kBetraege10_10a, kOhneErklaerung, nullptr},
-    {"/FB/AT/BGrl/KStLfd/Regel_153b", Pruefung::Verbot, "KSt_P8bAbs2KStG", "10153b", kTextDarfNichtAngegebenWerden,
-     nullptr, "1", kBetraege10_10a, kOhneErklaerung, nullptr},
+// The fields of this file's rules, each with the paths and ids of its rules.
+const Betragsfeld kParagraph8b[] = {
+    {"KSt_P8bAbs1KStG",
+     nullptr,
+     "1",
+     kBetraege3,
+     kAktiengewinnErmittelt,
+     "0.95",
+     {"/FB/AT/BGrl/KStLfd/Regel_151", "10151"},
+     {"/FB/AT/BGrl/KStLfd/Regel_151_1", "10151_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_151a", "10151a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_151b", "10151b"}},
+    {"KSt_P8bAbs2KStG",
+     nullptr,
+     "1",
+     kBetraege10_10a,
+     kAktiengewinnErmittelt,
+     "0.95",
+     {"/FB/AT/BGrl/KStLfd/Regel_153", "10153"},
+     {"/FB/AT/BGrl/KStLfd/Regel_153_1", "10153_1"},
+     {"/FB/AT/BGrl/KStLfd/Regel_153a", "10153a"},
+     {"/FB/AT/BGrl/KStLfd/Regel_153b", "10153b"}},
 };
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_151(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[0]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[0], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_151_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[1]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[0], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_151a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[2]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[0], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_151b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[3]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[0], Pruefung::Verbot);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_153(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[4]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[1], Pruefung::Abgeleitet);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_153_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[5]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[1], Pruefung::Null);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_153a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[6]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[1], Pruefung::Pflicht);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_153b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBetragsAbleitung(ctrl, indexes, kParagraph8b[7]);
+    pruefeBetragsfeld(ctrl, indexes, kParagraph8b[1], Pruefung::Verbot);
 }
 
 }  // namespace tazu_invstg51feststellung_4
