@@ -32,6 +32,15 @@ IXORationalNumber abzugJungerNegativerErtraege(const RuntimeController& ctrl, co
             .add(ctrl.minWert(NumberValueSet{ctrl.getNumber(s, f[3]), null}).multiply(minusEins))});
 }
 
+// Some row of line 336 has a negative end value (the rule's first row
+// filter), or ZusEKEB is given and negative.
+constexpr Schritt kNegativeEndwerte = {
+    Test::oder,
+    {},
+    {},
+    {{Test::einesGegeben, {"Endbestand*#0"}},
+     {Test::und, {}, {}, {{Test::gegeben, {"ZusEKEB"}}, {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"ZusEKEB"}}, kNull}}}}};
+
 // The rows of this file's chain rules, in the order of the bodies below.
 // clang-format off
 const Kettenregel kAgeAbGJ16Regeln[] = {
@@ -86,11 +95,7 @@ const Kettenregel kAgeAbGJ16Regeln[] = {
      {{Test::gegeben, {"Abzug_JungeNegativeErtraege"}},
       {Test::gegeben, {"ErtraegeVor15GJ"}},
       kFuenfzehnZeilen,
-      {Test::oder, {}, {}, {
-        {Test::einesGegeben, {"Endbestand*#0"}},
-        {Test::und, {}, {}, {
-          {Test::gegeben, {"ZusEKEB"}},
-          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"ZusEKEB"}}, kNull}}}}},
+      kNegativeEndwerte,
       {Test::zahl, {}, {}, {}, NotEqual,
        {Betrag::feld, {"Abzug_JungeNegativeErtraege"}},
        {Betrag::eigen, {"ErtraegeVor15GJ", "Abzug_AlteNegativeErtraege", "Endbestand*#1", "ZusEKEB"}, abzugJungerNegativerErtraege}}}, true,
@@ -101,11 +106,7 @@ const Kettenregel kAgeAbGJ16Regeln[] = {
      {{Test::fehlt, {"Abzug_JungeNegativeErtraege"}},
       {Test::gegeben, {"ErtraegeVor15GJ"}},
       kFuenfzehnZeilen,
-      {Test::oder, {}, {}, {
-        {Test::einesGegeben, {"Endbestand*#0"}},
-        {Test::und, {}, {}, {
-          {Test::gegeben, {"ZusEKEB"}},
-          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"ZusEKEB"}}, kNull}}}}}}, true,
+      kNegativeEndwerte}, true,
      {{Zeilenfilter::negativerEndbestand, {}, "Endbestand"}}},
     {"/FB/AT/EK/Eintragung/AgE_abGJ16/Regel_133b", kFehlerRegel, Raum::gruppe, "Abzug_JungeNegativeErtraege", "10133b",
      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "

@@ -9,6 +9,14 @@ using namespace ertraege_anhaenge;
 
 namespace {
 
+// The available income or the carry-forward is given and negative.
+constexpr Schritt kVerlustVorhanden = {
+    Test::oder,
+    {},
+    {},
+    {{Test::und, {}, {}, {{Test::gegeben, {"Verfuegbar"}}, {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Verfuegbar"}}, kNull}}},
+     {Test::und, {}, {}, {{Test::gegeben, {"Vortrag"}}, {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Vortrag"}}, kNull}}}}};
+
 // The rows of this file's chain rules, in the order of the bodies below.
 // clang-format off
 const Kettenregel kFeststellungenRegeln[] = {
@@ -28,14 +36,8 @@ const Kettenregel kFeststellungenRegeln[] = {
      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
      {{Test::gegeben, {"EK_Verlustvortrag"}},
       {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
-      {Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}},
-      {Test::oder, {}, {}, {
-        {Test::und, {}, {}, {
-          {Test::gegeben, {"Verfuegbar"}},
-          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Verfuegbar"}}, kNull}}},
-        {Test::und, {}, {}, {
-          {Test::gegeben, {"Vortrag"}},
-          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Vortrag"}}, kNull}}}}},
+      kSchlussOderAlleAnteileOhneVorpruefung,
+      kVerlustVorhanden,
       {Test::gegeben, {"LfdEK"}},
       {Test::zahl, {}, {}, {}, NotEqual,
        {Betrag::feld, {"EK_Verlustvortrag"}},
@@ -44,14 +46,8 @@ const Kettenregel kFeststellungenRegeln[] = {
      "Das Feld muss angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
      {{Test::fehlt, {"EK_Verlustvortrag"}},
       {Test::gegebenInListe, {"Ertragskategorie"}, kAusschuettungsgleicheKategorien},
-      {Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}},
-      {Test::oder, {}, {}, {
-        {Test::und, {}, {}, {
-          {Test::gegeben, {"Verfuegbar"}},
-          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Verfuegbar"}}, kNull}}},
-        {Test::und, {}, {}, {
-          {Test::gegeben, {"Vortrag"}},
-          {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Vortrag"}}, kNull}}}}},
+      kSchlussOderAlleAnteileOhneVorpruefung,
+      kVerlustVorhanden,
       {Test::gegeben, {"LfdEK"}}}},
     {"/FB/AT/EK/Eintragung/Fest/Regel_122b", kFehlerRegel, Raum::gruppe, "EK_Verlustvortrag", "10122b",
      "Das Feld darf nicht angegeben werden ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage "

@@ -59,6 +59,10 @@ inline constexpr Schritt kNichtAlleAnteileVeraeussert = {
 inline constexpr Schritt kSchlussOderAlleAnteile = {
     Test::oder, {}, {}, {{Test::gegebenInListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}};
 
+// The same where the income use is not asked whether it is given first.
+inline constexpr Schritt kSchlussOderAlleAnteileOhneVorpruefung = {
+    Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}};
+
 // All fifteen rows of the breakdown (line 336) are given, or not.
 inline constexpr Schritt kFuenfzehnZeilen = {Test::zahl,
                                              {},

@@ -50,7 +50,7 @@ const Kettenregel kLaufendeVorangehendeEinkuenfteRegeln[] = {
      "ATV, $#3$. Anlage WAGE).",
      {{Test::fehlt, {"Vortrag"}},
       {Test::gegebenInListe, {"Ertragskategorie"}, kBestandsKategorien},
-      {Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}},
+      kSchlussOderAlleAnteileOhneVorpruefung,
       {Test::einesGegeben, {"EndeGJ_0*", "Start*", "Endbestand*"}}}},
     {"/FB/AT/EK/Eintragung/Lfd/Regel_440", kFehlerRegel, Raum::gruppe, "Vortrag", "10440",
      "Bei der Ertragskategorie 8, 9, 10 oder 11 bis 14 sind Angaben zu den fortgeschriebenen "
@@ -62,7 +62,7 @@ const Kettenregel kLaufendeVorangehendeEinkuenfteRegeln[] = {
      "Anlage WAGE).",
      {{Test::gegeben, {"Vortrag"}},
       {Test::gegebenInListe, {"Ertragskategorie"}, kBestandsKategorien},
-      {Test::oder, {}, {}, {{Test::inListe, {"Ertragsverwendung"}, {"3", "4", "5"}}, kAlleAnteileVeraeussert}},
+      kSchlussOderAlleAnteileOhneVorpruefung,
       {Test::fehlt, {"EndeGJ_0*", "Start*", "Endbestand*"}}}},
     {"/FB/AT/EK/Eintragung/Vorangehend/Regel_96", kFehlerRegel, Raum::gruppe, "Verfuegbar", "10096",
      "Das Feld wurde falsch berechnet ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
