@@ -1,17 +1,18 @@
 #include "ruleruntime/core/InstanceIndex.h"
 
-#include <cstdint>
+#include <algorithm>
 
 #include "ruleruntime/core/RtInternalIdentifier.h"
 
 namespace morvelrules_48_0 {
 
-std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
+std::size_t hashIndexes(const int* indexes, std::size_t count) {
     // Each index mixed in fully (the splitmix64 finaliser), so that index
     // vectors that differ in a few small numbers do not share a value.
-    std::uint64_t seed = v.size();
-    for (const int i : v) {
-        std::uint64_t x = seed ^ (static_cast<std::uint64_t>(static_cast<unsigned>(i)) + 0x9e3779b97f4a7c15ULL);
+    std::uint64_t seed = count;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::uint64_t x =
+            seed ^ (static_cast<std::uint64_t>(static_cast<unsigned>(indexes[k])) + 0x9e3779b97f4a7c15ULL);
         x ^= x >> 30;
         x *= 0xbf58476d1ce4e5b9ULL;
         x ^= x >> 27;
@@ -22,41 +23,80 @@ std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
     return static_cast<std::size_t>(seed);
 }
 
+std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
+    return hashIndexes(v.data(), v.size());
+}
+
+bool InstanceIndex::Level::contains(const int* key) const {
+    if (slots.empty()) return false;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hashIndexes(key, length) & mask; slots[i] != 0; i = (i + 1) & mask) {
+        const int* e = ints.data() + (slots[i] - 1) * length;
+        if (std::equal(key, key + length, e)) return true;
+    }
+    return false;
+}
+
+void InstanceIndex::Level::place(std::uint32_t entry) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hashIndexes(ints.data() + entry * length, length) & mask;
+    while (slots[i] != 0) i = (i + 1) & mask;
+    slots[i] = entry + 1;
+}
+
+void InstanceIndex::Level::insert(const int* key) {
+    if (contains(key)) return;
+    const std::size_t n = count();
+    // Grown to four times the entries when half full, every entry placed
+    // again by its hash.
+    if (2 * (n + 1) > slots.size()) {
+        std::size_t size = 16;
+        while (size < 4 * (n + 1)) size *= 2;
+        slots.assign(size, 0);
+        for (std::uint32_t e = 0; e < n; ++e) place(e);
+    }
+    ints.insert(ints.end(), key, key + length);
+    place(static_cast<std::uint32_t>(n));
+}
+
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     // The prefixes grow in one reused buffer; a prefix already known (most
-    // of them: the fields of one group share theirs) costs no allocation.
+    // of them: the fields of one group share theirs) is only looked up.
     std::vector<int>& prefix = scratch;
     prefix.clear();
     prefix.push_back(id.getUsb());
     const std::size_t total = id.getIndexes().size() + 1;
-    if (levels.size() < total) levels.resize(total);
+    while (levels.size() < total) {
+        levels.emplace_back();
+        levels.back().length = levels.size();
+    }
     for (std::size_t length = 1; length <= total; ++length) {
         if (length > 1) prefix.push_back(id.getIndexes()[length - 2]);
-        std::unordered_set<std::vector<int>, IntVectorHash>& level = levels[length - 1];
-        if (level.find(prefix) == level.end()) level.insert(prefix);
+        levels[length - 1].insert(prefix.data());
     }
 }
 
 bool InstanceIndex::contains(const std::vector<int>& prefix, int wildcardLayer) {
     if (prefix.empty() || prefix.size() > levels.size()) return false;
-    if (wildcardLayer < 0) return levels[prefix.size() - 1].count(prefix) > 0;
+    if (wildcardLayer < 0) return levels[prefix.size() - 1].contains(prefix.data());
     const std::size_t q = static_cast<std::size_t>(wildcardLayer) + 1;
-    std::vector<int> key(prefix);
-    if (key.size() > q + 1) key[q] = -4;
     if (expandedPositions.insert(static_cast<int>(q)).second) {
         for (std::size_t k = q; k < levels.size(); ++k) {
-            std::vector<std::vector<int>> added;
-            for (const std::vector<int>& e : levels[k]) {
-                if (q < e.size()) {
-                    std::vector<int> w(e);
-                    w[q] = -4;
-                    added.push_back(std::move(w));
-                }
+            Level& level = levels[k];
+            const std::size_t n = level.count();
+            std::vector<int> w;
+            for (std::size_t e = 0; e < n; ++e) {
+                w.assign(level.ints.begin() + static_cast<std::ptrdiff_t>(e * level.length),
+                         level.ints.begin() + static_cast<std::ptrdiff_t>((e + 1) * level.length));
+                w[q] = -4;
+                level.insert(w.data());
             }
-            for (std::vector<int>& w : added) levels[k].insert(std::move(w));
         }
     }
-    return levels[key.size() - 1].count(key) > 0;
+    std::vector<int>& key = scratch;
+    key.assign(prefix.begin(), prefix.end());
+    if (key.size() > q + 1) key[q] = -4;
+    return levels[key.size() - 1].contains(key.data());
 }
 
 }  // namespace morvelrules_48_0

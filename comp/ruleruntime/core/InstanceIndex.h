@@ -2,13 +2,17 @@
 #define MORVELRULES_CORE_INSTANCEINDEX_H
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
-#include <unordered_set>
 #include <vector>
 
 namespace morvelrules_48_0 {
 
 class RtInternalIdentifier;
+
+// The splitmix64-mixed hash of an index vector; the range form gives the
+// same value for the same ints.
+std::size_t hashIndexes(const int* indexes, std::size_t count);
 
 struct IntVectorHash {
     std::size_t operator()(const std::vector<int>& v) const;
@@ -17,6 +21,10 @@ struct IntVectorHash {
 // Which index prefixes [Usb, index 1, index 2, ...] exist in the data, so
 // that iterations can skip positions without data. A lookup may put a
 // wildcard (-4) at one position; the wildcard entries are built once.
+// The prefixes of one length stand one after another in one int array,
+// found through a flat open-addressed table of entry numbers: the
+// iterations ask at every position, and a probe reads one slot and the
+// few ints of one prefix.
 class InstanceIndex {
 public:
     InstanceIndex() = default;
@@ -29,7 +37,22 @@ public:
     bool contains(const std::vector<int>& prefix, int wildcardLayer);
 
 private:
-    std::vector<std::unordered_set<std::vector<int>, IntVectorHash>> levels;
+    // The prefixes of one length: ints holds them in a row, slots the
+    // entry number + 1 of each (0: free), at most half full.
+    struct Level {
+        std::size_t length = 0;
+        std::vector<int> ints;
+        std::vector<std::uint32_t> slots;
+
+        std::size_t count() const { return length == 0 ? 0 : ints.size() / length; }
+        bool contains(const int* key) const;
+        void insert(const int* key);
+
+    private:
+        void place(std::uint32_t entry);
+    };
+
+    std::vector<Level> levels;
     std::set<int> expandedPositions;
     std::vector<int> scratch;
 };

@@ -141,6 +141,28 @@ TEST(InstanceIndex, WildcardLookups) {
     EXPECT_FALSE(index.contains({9, 2, 5, 1}, -1));
 }
 
+TEST(InstanceIndex, ManyPrefixesStayFoundAfterTheTableGrew) {
+    InstanceIndex index;
+    for (int a = 1; a <= 40; ++a) {
+        for (int b = 1; b <= 60; b += 2) index.addInstance(RtInternalIdentifier("F", {a, b, 1}, -2));
+    }
+    for (int a = 1; a <= 41; ++a) {
+        EXPECT_EQ(index.contains({-2, a}, -1), a <= 40) << a;
+        for (int b = 1; b <= 60; ++b) {
+            EXPECT_EQ(index.contains({-2, a, b, 1}, -1), a <= 40 && b % 2 == 1) << a << "/" << b;
+        }
+    }
+    EXPECT_FALSE(index.contains({-2, 1, 1, 2}, -1));
+    EXPECT_FALSE(index.contains({3, 1}, -1));
+    // Wildcards at two positions: each finds the rows of any group, and
+    // both at once the entries that had the first one already.
+    EXPECT_TRUE(index.contains({-2, 77, 59, 1}, 0));
+    EXPECT_FALSE(index.contains({-2, 77, 60, 1}, 0));
+    EXPECT_TRUE(index.contains({-2, 40, 77, 1}, 1));
+    EXPECT_FALSE(index.contains({-2, 41, 77, 1}, 1));
+    EXPECT_TRUE(index.contains({-2, -4, 77, 1}, 1));
+}
+
 TEST(LayerMask, Selection) {
     LayerMask empty;
     EXPECT_TRUE(empty.isLayerSelected(0));
