@@ -4,6 +4,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
@@ -48,6 +49,19 @@ double RatioReporter::time(const std::string& name) const
 {
     const auto it = times_.find(name);
     return it == times_.end() ? 0.0 : it->second;
+}
+
+int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& report) {
+    XMLPlatformUtils::Initialize();
+    {
+        benchmark::Initialize(&argc, argv);
+        RatioReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        report(reporter);
+        benchmark::Shutdown();
+    }
+    XMLPlatformUtils::Terminate();
+    return 0;
 }
 
 } // namespace tazu::bench

@@ -2,10 +2,11 @@
 #define TAZU_TESTSUPPORT_BENCHMARKFLOOR_H
 // What every benchmark measures itself against: a bare Xerces SAX2 parse of
 // the same bytes, and a console reporter that keeps each benchmark's time
-// for the ratio lines printed after the run.
+// for the ratio lines printed after the run, and the main that runs them.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,12 @@ public:
 private:
     std::map<std::string, double> times_;
 };
+
+// A benchmark program's main: inside an initialised Xerces platform, runs
+// the benchmarks the command line selects through a RatioReporter, then
+// `report`, which prints the ratio lines from the kept times. Returns the
+// program's exit code.
+int runWithRatios(int argc, char** argv, const std::function<void(const RatioReporter&)>& report);
 
 } // namespace tazu::bench
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tazuixo2/plugin/EmbeddedSchema.h"
 #include "tazuixo2/print/EmbeddedPrintTemplate.h"
 #include "tazuixo2/ruleset/RuleCatalog.h"
 #include "tazuixo2/services/SettingsList.h"
@@ -30,15 +31,12 @@ class DataProcessingInfo;
 class ProcessingSteps;
 struct DataTypeDefinition;
 
-// The schema tables of the resolver: parallel arrays ending with a null
-// stream pointer.
+// The resolver's root schema, description and schemas: a table read up to
+// the first entry with a null stream.
 struct EmbeddedSchemas {
     const char* rootSchema;
     const char* description;
-    const unsigned char* const* data;
-    const char* const* names;
-    const std::uint32_t* compressedSizes;
-    const std::uint32_t* plainSizes;
+    const EmbeddedSchema* table;
 };
 
 struct Setting {

@@ -77,7 +77,8 @@ iface::ISchemaResolverService* schemaResolverService(const DataTypeDefinition& d
     return makeService(getter, [&]() -> iface::ISchemaResolverService* {
         const EmbeddedSchemas& s = definition.schemas;
         auto service = std::make_unique<BaseResolverService>(context, s.rootSchema, nullptr, s.description);
-        service->addSchemas(s.data, s.names, s.compressedSizes, s.plainSizes);
+        for (const EmbeddedSchema* e = s.table; e != nullptr && e->data != nullptr; ++e)
+            service->addSchema(e->name, e->data, e->compressedSize, e->plainSize);
         return service.release();
     });
 }

@@ -13,10 +13,13 @@ void BaseResolverService::addSchemas(const unsigned char* const* streams, const 
                                      const std::uint32_t* compressedLengths, const std::uint32_t* inflatedLengths) {
     if (!streams || !names || !compressedLengths || !inflatedLengths)
         return;
-    for (std::size_t i = 0; streams[i] != nullptr; ++i) {
-        if (names[i])
-            schemas.emplace(names[i], Entry{streams[i], compressedLengths[i], inflatedLengths[i]});
-    }
+    for (std::size_t i = 0; streams[i] != nullptr; ++i)
+        addSchema(names[i], streams[i], compressedLengths[i], inflatedLengths[i]);
+}
+
+void BaseResolverService::addSchema(const char* name, const unsigned char* stream, std::uint32_t compressedLength,
+                                    std::uint32_t inflatedLength) {
+    if (name && stream) schemas.emplace(name, Entry{stream, compressedLength, inflatedLength});
 }
 
 bool BaseResolverService::getRootSchemaName(std::string& name) const {

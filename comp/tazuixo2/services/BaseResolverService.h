@@ -23,6 +23,10 @@ public:
     // twice keeps its first entry.
     void addSchemas(const unsigned char* const* streams, const char* const* names,
                     const std::uint32_t* compressedLengths, const std::uint32_t* inflatedLengths);
+    // One schema; a name given before keeps its first entry, a null name
+    // or stream is passed over.
+    void addSchema(const char* name, const unsigned char* stream, std::uint32_t compressedLength,
+                   std::uint32_t inflatedLength);
 
     bool getRootSchemaName(std::string& name) const override;
     bool getSecondSchemaName(std::string& name) const override;

@@ -44,29 +44,21 @@ morvelrules_48_0::IIXValidator& validatorInstance()
 
 namespace res = tazu::invstg51feststellung::resources;
 
-// The schemas the resolver serves: parallel tables ending with a null
-// stream.
-const unsigned char* const kSchemaDaten[] = {
-    res::fondsSchemaNutzdatenart_data, res::fondsSchemaTransfer_data, res::fondsSchemaAnhaenge_data,
-    res::fondsSchemaNutzdaten_data,    nullptr,
-};
-const char* const kSchemaNamen[] = {
-    "InvStG51Feststellung-4.xsd", "morvel11_InvStG51Feststellung_4_extern.xsd", "Anhaenge-simple-2.xsd",
-    "InvStG51Feststellung-4-Nutzdaten.xsd", nullptr,
-};
-const std::uint32_t kSchemaKomprimiert[] = {
-    static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_size),
-    static_cast<std::uint32_t>(res::fondsSchemaTransfer_size),
-    static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_size),
-    static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_size),
-    0,
-};
-const std::uint32_t kSchemaEntpackt[] = {
-    static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_plainSize),
-    static_cast<std::uint32_t>(res::fondsSchemaTransfer_plainSize),
-    static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_plainSize),
-    static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_plainSize),
-    0,
+// The schemas the resolver serves, in this order; the last entry ends the
+// table.
+const EmbeddedSchema kSchemas[] = {
+    {"InvStG51Feststellung-4.xsd", res::fondsSchemaNutzdatenart_data,
+     static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_size),
+     static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_plainSize)},
+    {"morvel11_InvStG51Feststellung_4_extern.xsd", res::fondsSchemaTransfer_data,
+     static_cast<std::uint32_t>(res::fondsSchemaTransfer_size),
+     static_cast<std::uint32_t>(res::fondsSchemaTransfer_plainSize)},
+    {"Anhaenge-simple-2.xsd", res::fondsSchemaAnhaenge_data, static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_size),
+     static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_plainSize)},
+    {"InvStG51Feststellung-4-Nutzdaten.xsd", res::fondsSchemaNutzdaten_data,
+     static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_size),
+     static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_plainSize)},
+    {nullptr, nullptr, 0, 0},
 };
 
 }  // namespace
@@ -119,8 +111,7 @@ const DataTypeDefinition& definition()
                 {"allowEchtfall", "false"},
                 {"maxCompressedSize", "52428800"},
             },
-            {"morvel11_InvStG51Feststellung_4_extern.xsd", "InvStG51Feststellung (1.4-39.2-0)", kSchemaDaten,
-             kSchemaNamen, kSchemaKomprimiert, kSchemaEntpackt},
+            {"morvel11_InvStG51Feststellung_4_extern.xsd", "InvStG51Feststellung (1.4-39.2-0)", kSchemas},
             validatorInstance,
             erzeugeVerarbeitung,
             "InvStG51FeststellungDataProcessingService",

@@ -7,6 +7,7 @@
 #include "tazu/print2/IPrintDatenIterator.h"
 #include "tazu/print2/SimplyTypedMap.h"
 #include "tazuixo2/logging/ScopeTracer.h"
+#include "tazuixo2/print/ConfigurationText.h"
 #include "tazuixo2/print/PrintLog.h"
 #include "tazuixo2/print/fixations/BaseFixation2.h"
 
@@ -52,12 +53,6 @@ const AbsenderFeldnamen& vertreterNamen() {
 const AbsenderZusatzFeldnamen& keineAnschrift() {
     static const AbsenderZusatzFeldnamen none;
     return none;
-}
-
-std::string konfiguration(const SimplyTypedMap& configuration, const char* name) {
-    std::string value;
-    configuration.getStringVariable(name, value);
-    return value;
 }
 
 // Whether the path holds a value; the value in out.
@@ -113,20 +108,20 @@ void InvStG51FeststellungVorbereitung::fixate(FormatState& state, std::vector<st
     if (feldwert(*view, kBeraterName, wert)) {
         if (!wert.empty()) {
             basis.exportAbsender(state, configuration, exports, 1,
-                                 konfiguration(configuration, "absender.berater.ueberschrift"), 0, kBeraterBasis,
-                                 beraterNamen(), beraterAnschrift(), keineAnschrift(), keineAnschrift());
+                                 ixo2::configurationText(configuration, "absender.berater.ueberschrift"), 0,
+                                 kBeraterBasis, beraterNamen(), beraterAnschrift(), keineAnschrift(), keineAnschrift());
         }
     } else {
         basis.exportAbsender(state, configuration, exports, 1,
-                             konfiguration(configuration, "absender.vertreter.ueberschrift"), 2, kVertreterBasis,
-                             vertreterNamen(), keineAnschrift(), keineAnschrift(), keineAnschrift());
+                             ixo2::configurationText(configuration, "absender.vertreter.ueberschrift"), 2,
+                             kVertreterBasis, vertreterNamen(), keineAnschrift(), keineAnschrift(), keineAnschrift());
     }
 
     std::string beginn;
     std::string ende;
     if (feldwert(*view, kBeginnGJ, beginn) && feldwert(*view, kEndeGJ, ende)) {
         exports.setStringVariable("export.geschaeftsjahr",
-                                  beginn + konfiguration(configuration, "geschaeftsjahr.separator") + ende);
+                                  beginn + ixo2::configurationText(configuration, "geschaeftsjahr.separator") + ende);
     } else {
         printLog(4, "Kann Anfang und/oder Ende des Geschäftsjahres nicht aus den Nutzdaten extrahieren");
     }

@@ -67,7 +67,7 @@ const DataTypeDefinition& definition()
         kProduktVersionMarkiert,
         kDateiVersionMarkiert,
         einstellungen(),
-        {kRootSchema, kSchemaBeschreibung, kSchemaDaten, kSchemaNamen, kSchemaKomprimiert, kSchemaEntpackt},
+        {kRootSchema, kSchemaBeschreibung, kSchemas},
         validatorInstance,
         erzeugeVerarbeitung,
         "TolkExtDatenhaltungDataProcessingService",

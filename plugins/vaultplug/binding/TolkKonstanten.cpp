@@ -58,29 +58,17 @@ const std::size_t kEinstellungenAnzahl = sizeof(kEinstellungen) / sizeof(kEinste
 const char* const kRootSchema = "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd";
 const char* const kSchemaBeschreibung = "TolkExtDatenhaltungCheck (2.0-39.2-1)";
 
-const unsigned char* const kSchemaDaten[] = {
-    resources::tolkSchemaNutzdatenart_data,
-    resources::tolkSchemaTransfer_data,
-    resources::tolkSchemaNutzdaten_data,
-    nullptr,
-};
-const char* const kSchemaNamen[] = {
-    "TolkExtDatenhaltungCheck-1.xsd",
-    "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd",
-    "TolkExtDatenhaltungCheck-1-Nutzdaten.xsd",
-    nullptr,
-};
-const std::uint32_t kSchemaKomprimiert[] = {
-    static_cast<std::uint32_t>(resources::tolkSchemaNutzdatenart_size),
-    static_cast<std::uint32_t>(resources::tolkSchemaTransfer_size),
-    static_cast<std::uint32_t>(resources::tolkSchemaNutzdaten_size),
-    0,
-};
-const std::uint32_t kSchemaEntpackt[] = {
-    static_cast<std::uint32_t>(resources::tolkSchemaNutzdatenart_plainSize),
-    static_cast<std::uint32_t>(resources::tolkSchemaTransfer_plainSize),
-    static_cast<std::uint32_t>(resources::tolkSchemaNutzdaten_plainSize),
-    0,
+const ixo2::EmbeddedSchema kSchemas[] = {
+    {"TolkExtDatenhaltungCheck-1.xsd", resources::tolkSchemaNutzdatenart_data,
+     static_cast<std::uint32_t>(resources::tolkSchemaNutzdatenart_size),
+     static_cast<std::uint32_t>(resources::tolkSchemaNutzdatenart_plainSize)},
+    {"morvel11_TolkExtDatenhaltungCheck_1_extern.xsd", resources::tolkSchemaTransfer_data,
+     static_cast<std::uint32_t>(resources::tolkSchemaTransfer_size),
+     static_cast<std::uint32_t>(resources::tolkSchemaTransfer_plainSize)},
+    {"TolkExtDatenhaltungCheck-1-Nutzdaten.xsd", resources::tolkSchemaNutzdaten_data,
+     static_cast<std::uint32_t>(resources::tolkSchemaNutzdaten_size),
+     static_cast<std::uint32_t>(resources::tolkSchemaNutzdaten_plainSize)},
+    {nullptr, nullptr, 0, 0},
 };
 
 }  // namespace tazu::tolk

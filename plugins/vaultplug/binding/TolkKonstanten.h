@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tazuixo2/plugin/EmbeddedSchema.h"
+
 // The constants of the binding of TolkExtDatenhaltungCheck version 1:
 // identity, getter names, versions, settings and the embedded schemas.
 namespace tazu::tolk {
@@ -31,14 +33,11 @@ struct Einstellung {
 extern const Einstellung kEinstellungen[];
 extern const std::size_t kEinstellungenAnzahl;
 
-// The schema tables of the resolver: parallel arrays ending with a null
-// stream pointer.
+// The resolver's root schema, description and schemas, in order; the
+// last entry, with a null stream, ends the table.
 extern const char* const kRootSchema;
 extern const char* const kSchemaBeschreibung;
-extern const unsigned char* const kSchemaDaten[];
-extern const char* const kSchemaNamen[];
-extern const std::uint32_t kSchemaKomprimiert[];
-extern const std::uint32_t kSchemaEntpackt[];
+extern const ixo2::EmbeddedSchema kSchemas[];
 
 }  // namespace tazu::tolk
 

@@ -47,19 +47,20 @@ TEST(Konstanten, SettingsInOrderWithoutMultipleData)
 TEST(Konstanten, SchemaTablesCarryTheRealSizesOfTheEmbeddedStreams)
 {
     std::size_t n = 0;
-    for (; kSchemaDaten[n] != nullptr; ++n) {
-        SCOPED_TRACE(kSchemaNamen[n]);
-        std::ifstream in(std::string(TAZU_SOURCE_DIR) + "/resources/vaultplug/" + kSchemaNamen[n], std::ios::binary);
+    for (; kSchemas[n].data != nullptr; ++n) {
+        const tazu::ixo2::EmbeddedSchema& schema = kSchemas[n];
+        SCOPED_TRACE(schema.name);
+        std::ifstream in(std::string(TAZU_SOURCE_DIR) + "/resources/vaultplug/" + schema.name, std::ios::binary);
         const std::string quelle{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         ASSERT_FALSE(quelle.empty());
-        EXPECT_EQ(kSchemaEntpackt[n], quelle.size());
+        EXPECT_EQ(schema.plainSize, quelle.size());
 
-        std::string plain(kSchemaEntpackt[n], '\0');
+        std::string plain(schema.plainSize, '\0');
         uLongf laenge = static_cast<uLongf>(plain.size());
-        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(plain.data()), &laenge, kSchemaDaten[n], kSchemaKomprimiert[n]),
+        ASSERT_EQ(uncompress(reinterpret_cast<Bytef*>(plain.data()), &laenge, schema.data, schema.compressedSize),
                   Z_OK);
         EXPECT_EQ(plain, quelle);
     }
     EXPECT_EQ(n, 3u);
-    EXPECT_STREQ(kRootSchema, kSchemaNamen[1]);
+    EXPECT_STREQ(kRootSchema, kSchemas[1].name);
 }

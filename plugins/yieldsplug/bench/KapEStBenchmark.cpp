@@ -6,8 +6,6 @@
 // declaration with every section filled.
 #include <benchmark/benchmark.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -135,11 +133,7 @@ BENCHMARK(BM_ValidateAll)->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-    xercesc::XMLPlatformUtils::Initialize();
-    {
-        benchmark::Initialize(&argc, argv);
-        tazu::bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+    return tazu::bench::runWithRatios(argc, argv, [](const tazu::bench::RatioReporter& reporter) {
         const double bare = reporter.time("BM_BareSax2Parse");
         std::printf("document size: %.1f MB, %d blocks\n", static_cast<double>(document().size()) / 1e6, kBloecke);
         if (bare > 0) {
@@ -148,8 +142,5 @@ int main(int argc, char** argv) {
                 if (t > 0) std::printf("%s / bare SAX2 parse: %.2f\n", name, t / bare);
             }
         }
-        benchmark::Shutdown();
-    }
-    xercesc::XMLPlatformUtils::Terminate();
-    return 0;
+    });
 }

@@ -40,23 +40,19 @@ plugin2::iface::IMorvelDataProcessingService* erzeugeService(const DataTypeDefin
 
 namespace res = tazu::kapestinvstg::resources;
 
-// The schemas the resolver serves: parallel tables ending with a null
-// stream.
-const unsigned char* const kSchemaDaten[] = {res::kapestSchemaNutzdaten_data, res::kapestSchemaNutzdatenart_data,
-                                             res::kapestSchemaTransfer_data, nullptr};
-const char* const kSchemaNamen[] = {"KapEStInvStG_Jahresvers-2024-Nutzdaten.xsd", "KapEStInvStG_Jahresvers-2024.xsd",
-                                    "morvel11_KapEStInvStG_2024_extern.xsd", nullptr};
-const std::uint32_t kSchemaKomprimiert[] = {
-    static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_size),
-    static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_size),
-    static_cast<std::uint32_t>(res::kapestSchemaTransfer_size),
-    0,
-};
-const std::uint32_t kSchemaEntpackt[] = {
-    static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_plainSize),
-    static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_plainSize),
-    static_cast<std::uint32_t>(res::kapestSchemaTransfer_plainSize),
-    0,
+// The schemas the resolver serves, in this order; the last entry ends the
+// table.
+const EmbeddedSchema kSchemas[] = {
+    {"KapEStInvStG_Jahresvers-2024-Nutzdaten.xsd", res::kapestSchemaNutzdaten_data,
+     static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_size),
+     static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_plainSize)},
+    {"KapEStInvStG_Jahresvers-2024.xsd", res::kapestSchemaNutzdatenart_data,
+     static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_size),
+     static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_plainSize)},
+    {"morvel11_KapEStInvStG_2024_extern.xsd", res::kapestSchemaTransfer_data,
+     static_cast<std::uint32_t>(res::kapestSchemaTransfer_size),
+     static_cast<std::uint32_t>(res::kapestSchemaTransfer_plainSize)},
+    {nullptr, nullptr, 0, 0},
 };
 
 }  // namespace
@@ -96,8 +92,7 @@ const DataTypeDefinition& definition() {
                 {"allowPrinting", "true"},
                 {"validateXmlFull", "true"},
             },
-            {"morvel11_KapEStInvStG_2024_extern.xsd", "KapEStInvStG (2.0-39.2-1)", kSchemaDaten, kSchemaNamen,
-             kSchemaKomprimiert, kSchemaEntpackt},
+            {"morvel11_KapEStInvStG_2024_extern.xsd", "KapEStInvStG (2.0-39.2-1)", kSchemas},
             validatorInstance,
             erzeugeVerarbeitung,
             "KapEStInvStGDataProcessingService",

@@ -6,6 +6,7 @@
 #include "tazu/print2/FormatStateVariables.h"
 #include "tazu/print2/IPrintDaten.h"
 #include "tazu/print2/SimplyTypedMap.h"
+#include "tazuixo2/print/ConfigurationText.h"
 #include "tazuixo2/print/PdfFileName.h"
 #include "tazuixo2/print/PrintLog.h"
 
@@ -16,16 +17,6 @@ using print2::Ptr;
 using print2::SimplyTypedMap;
 using print2::businesslogic::BaseFixation2;
 using print2::businesslogic::printLog;
-
-namespace {
-
-std::string konfiguration(const SimplyTypedMap& configuration, const std::string& name) {
-    std::string value;
-    configuration.getStringVariable(name, value);
-    return value;
-}
-
-}  // namespace
 
 std::string KapEStInvStGVorbereitungBasis::wert(const Ptr<print2::DataSetServiceTAZUDataImpl>& service,
                                                 const char* pfad) {
@@ -80,13 +71,13 @@ void KapEStInvStGVorbereitungBasis::finalize(FormatState&) {}
 void KapEStInvStGVorbereitungBasis::exportiereAbsender(BaseFixation2& basis, FormatState& state,
                                                        const SimplyTypedMap& configuration, SimplyTypedMap& exports) {
     const AbsenderGruppe& a = *generation.absender;
-    const bool vertreter = basis.exportAbsender(state, configuration, exports, 1,
-                                                konfiguration(configuration, "absender.vertreter.ueberschrift"), 2,
-                                                generation.vertreterPfad, a.vertreter, a.inland, a.ausland, a.postfach);
+    const bool vertreter = basis.exportAbsender(
+        state, configuration, exports, 1, ixo2::configurationText(configuration, "absender.vertreter.ueberschrift"), 2,
+        generation.vertreterPfad, a.vertreter, a.inland, a.ausland, a.postfach);
     const int block = vertreter ? 2 : 1;
     const bool berater = basis.exportAbsender(state, configuration, exports, block,
-                                              konfiguration(configuration, "absender.berater.ueberschrift"), 0,
-                                              generation.beraterPfad, a.berater, a.inland, a.ausland, a.postfach);
+                                              ixo2::configurationText(configuration, "absender.berater.ueberschrift"),
+                                              0, generation.beraterPfad, a.berater, a.inland, a.ausland, a.postfach);
     ohneAbsenderKeineUeberschrift(berater, block, exports);
 }
 
@@ -104,13 +95,13 @@ void KapEStInvStGVorbereitungBasis::exportiereArtDerAnmeldung(BaseFixation2& bas
                                                               SimplyTypedMap& exports) {
     // The registration's marker wins when both are given.
     if (!wert(service, generation.anmeldungKennzeichen).empty()) {
-        exports.setStringVariable("export.k_vordruckname", konfiguration(configuration, "k_vordruckname_1"));
-        exports.setStringVariable("Vordruckueberschrift", konfiguration(configuration, "k_kapeanm"));
+        exports.setStringVariable("export.k_vordruckname", ixo2::configurationText(configuration, "k_vordruckname_1"));
+        exports.setStringVariable("Vordruckueberschrift", ixo2::configurationText(configuration, "k_kapeanm"));
         exports.setStringVariable("export.anmeldungszeitraum",
                                   "Kalenderjahr " + wert(service, generation.kalenderjahr));
     } else if (!wert(service, generation.zahlungKennzeichen).empty()) {
-        exports.setStringVariable("export.k_vordruckname", konfiguration(configuration, "k_vordruckname_2"));
-        exports.setStringVariable("Vordruckueberschrift", konfiguration(configuration, "k_anmzahl36a"));
+        exports.setStringVariable("export.k_vordruckname", ixo2::configurationText(configuration, "k_vordruckname_2"));
+        exports.setStringVariable("Vordruckueberschrift", ixo2::configurationText(configuration, "k_anmzahl36a"));
         exportiereZeitraum36a(basis, service, exports);
     } else {
         printLog(4, "Kann Typ der Anmeldung nicht aus den Nutzdaten extrahieren");

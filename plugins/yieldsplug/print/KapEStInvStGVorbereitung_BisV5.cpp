@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tazu/print2/SimplyTypedMap.h"
+#include "tazuixo2/print/ConfigurationText.h"
 
 namespace tazu::kapestinvstg {
 
@@ -21,12 +22,6 @@ const Druckgeneration kBisV5{
     true,
 };
 
-std::string konfiguration(const print2::SimplyTypedMap& configuration, const std::string& name) {
-    std::string value;
-    configuration.getStringVariable(name, value);
-    return value;
-}
-
 }  // namespace
 
 KapEStInvStGVorbereitung_BisV5::KapEStInvStGVorbereitung_BisV5() : KapEStInvStGVorbereitungBasis(kBisV5) {}
@@ -40,14 +35,14 @@ void KapEStInvStGVorbereitung_BisV5::exportiereAbsender(print2::businesslogic::B
                                                         print2::SimplyTypedMap& exports) {
     const std::string v = "/KapEStIn/Vertreter/Vertreter_";
     const bool vertreter = basis.exportAbsenderAusFeldern(
-        state, configuration, exports, 1, konfiguration(configuration, "absender.vertreter.ueberschrift"),
+        state, configuration, exports, 1, ixo2::configurationText(configuration, "absender.vertreter.ueberschrift"),
         v + "Vorname", v + "Name", v + "Kapitalgesellschaft", v + "Str", v + "Hausnummer", v + "HNrZusatz", v + "PLZ",
         v + "Ort", v + "Land", v + "Auslands_Plz", v + "Postfach", v + "Postfach_Plz", v + "Postfach_Ort",
         v + "Grosskunden_Plz", v + "Telefon", v + "Email");
     const std::string b = "/KapEStIn/Berater/Berater_";
     const int block = vertreter ? 2 : 1;
     const bool berater = basis.exportAbsenderAusFeldern(
-        state, configuration, exports, block, konfiguration(configuration, "absender.berater.ueberschrift"),
+        state, configuration, exports, block, ixo2::configurationText(configuration, "absender.berater.ueberschrift"),
         b + "Bezeichnung", b + "Vorname", b + "Name", b + "Str", b + "Hausnummer", b + "HNrZusatz", b + "PLZ",
         b + "Ort", b + "Land", b + "AuslandsPLZ", b + "Postfach", b + "PostfachPLZ", b + "PostfachOrt", b + "GKPLZ",
         b + "Telefon", b + "Email");

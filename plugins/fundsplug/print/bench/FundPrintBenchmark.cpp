@@ -9,8 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -144,11 +142,7 @@ BENCHMARK(BM_Print)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    xercesc::XMLPlatformUtils::Initialize();
-    {
-        benchmark::Initialize(&argc, argv);
-        tazu::bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int rc = tazu::bench::runWithRatios(argc, argv, [](const tazu::bench::RatioReporter& reporter) {
         const double bare = reporter.time("BM_BareSax2Parse");
         const double check = reporter.time("BM_LoadAndValidate");
         const double print = reporter.time("BM_Print");
@@ -156,9 +150,7 @@ int main(int argc, char** argv) {
         if (bare > 0 && check > 0) std::printf("load and validate / bare SAX2 parse: %.1f\n", check / bare);
         if (check > 0 && print > 0)
             std::printf("print (with load and validate) / load and validate: %.2f\n", print / check);
-        benchmark::Shutdown();
-    }
+    });
     std::remove(documentFile().c_str());
-    xercesc::XMLPlatformUtils::Terminate();
-    return 0;
+    return rc;
 }

@@ -7,12 +7,11 @@
 #define FUNDSPLUG_TESTS_RULES_ANLEGERDATENFALL_H
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../FundRegeln.h"
+#include "RegelFall.h"
 
 namespace fundsplug_test::anlegerdaten {
 
@@ -61,21 +60,7 @@ public:
 private:
     Fall& setze(const std::string& pfad, int anleger, int anlage, int zeile, const char* wert)
     {
-        std::vector<int> out;
-        std::istringstream teile(pfad.substr(1));
-        std::string teil;
-        while (std::getline(teile, teil, '/')) {
-            if (teil == "FB") {
-                out.push_back(anleger);
-            } else if (teil == "AT" && out.size() == 1) {
-                out.push_back(anlage);
-            } else if (teil == "Eintragung" || teil == "BS" || teil == "Zwischen") {
-                out.push_back(zeile);
-            } else {
-                out.push_back(1);
-            }
-        }
-        harness.setze(pfad, out, wert);
+        harness.setze(pfad, indizesImPfad(pfad, anleger, anlage, zeile), wert);
         return *this;
     }
 

@@ -5,12 +5,11 @@
 #define FUNDSPLUG_TESTS_RULES_ERMITTLUNGENANLAGE_H
 
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "../FundRegeln.h"
+#include "RegelFall.h"
 
 namespace fundsplug_test {
 
@@ -51,21 +50,7 @@ private:
 
     std::vector<int> indizes(const std::string& pfad, int zeile) const
     {
-        std::vector<int> out;
-        std::istringstream teile(pfad.substr(1));
-        std::string teil;
-        while (std::getline(teile, teil, '/')) {
-            if (teil == "FB") {
-                out.push_back(anleger);
-            } else if (teil == "AT" && out.size() == 1) {
-                out.push_back(anlage);
-            } else if (teil == "Eintragung") {
-                out.push_back(zeile);
-            } else {
-                out.push_back(1);
-            }
-        }
-        return out;
+        return indizesImPfad(pfad, anleger, anlage, zeile);
     }
 
     tazu::ixo2::testing::RuleHarness& harness;

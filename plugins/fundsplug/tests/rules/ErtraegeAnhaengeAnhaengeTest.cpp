@@ -15,23 +15,6 @@ using namespace fundsplug_test::ertraege_anhaenge;
 
 namespace {
 
-struct Fall {
-    const char* name;
-    const char* regel;
-    std::function<void(Daten&)> daten;
-    std::vector<std::string> erwartet;
-};
-
-void pruefe(const std::vector<Fall>& faelle)
-{
-    for (const Fall& f : faelle) {
-        auto h = harness();
-        Daten d(h);
-        f.daten(d);
-        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
-    }
-}
-
 // Attachments with the given names ("" leaves the name out), each of type
 // application/pdf with a content, and the feedback group.
 std::function<void(Daten&)> anhaenge(std::vector<std::string> namen, std::vector<std::string> groessen = {})

@@ -14,23 +14,6 @@ using namespace fundsplug_test::ertraege_anhaenge;
 
 namespace {
 
-struct Fall {
-    const char* name;
-    const char* regel;
-    std::function<void(Daten&)> daten;
-    std::vector<std::string> erwartet;
-};
-
-void pruefe(const std::vector<Fall>& faelle)
-{
-    for (const Fall& f : faelle) {
-        auto h = harness();
-        Daten d(h);
-        f.daten(d);
-        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
-    }
-}
-
 // Entry 1 of the first Anlage ATV with the given fields.
 std::function<void(Daten&)> eintrag(std::vector<std::pair<std::string, std::string>> felder,
                                     std::vector<std::pair<std::string, std::string>> anlage = {})

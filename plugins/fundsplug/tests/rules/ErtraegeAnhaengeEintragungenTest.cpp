@@ -14,23 +14,6 @@ using namespace fundsplug_test::ertraege_anhaenge;
 
 namespace {
 
-struct Fall {
-    const char* name;
-    const char* regel;
-    std::function<void(Daten&)> daten;
-    std::vector<std::string> erwartet;
-};
-
-void pruefe(const std::vector<Fall>& faelle)
-{
-    for (const Fall& f : faelle) {
-        auto h = harness();
-        Daten d(h);
-        f.daten(d);
-        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
-    }
-}
-
 // Entry e with investor kind, category and sub-category ("" leaves it out).
 std::function<void(Daten&)> eintraege(std::vector<std::vector<std::string>> zeilen)
 {

@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "../FundRegeln.h"
+#include "RegelFall.h"
 
 namespace fundsplug_test::ertraege_anhaenge {
 
@@ -88,16 +89,22 @@ private:
     tazu::ixo2::testing::RuleHarness& harness;
 };
 
-inline std::vector<std::string> treffer(const tazu::ixo2::testing::Befunde& befunde)
-{
-    std::vector<std::string> s;
-    for (const tazu::ixo2::testing::Befund& b : befunde) {
-        EXPECT_FALSE(b.istAuswertungsfehler()) << b;
-        std::string eintrag = b.schluessel;
-        for (int i : b.indizes) eintrag += " " + std::to_string(i);
-        s.push_back(eintrag);
+// One case of a table: the rule run on a fresh harness with the data the
+// case stores, and the reports expected.
+struct Fall {
+    const char* name;
+    const char* regel;
+    std::function<void(Daten&)> daten;
+    std::vector<std::string> erwartet;
+};
+
+inline void pruefe(const std::vector<Fall>& faelle) {
+    for (const Fall& f : faelle) {
+        auto h = harness();
+        Daten d(h);
+        f.daten(d);
+        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
     }
-    return s;
 }
 
 }  // namespace fundsplug_test::ertraege_anhaenge

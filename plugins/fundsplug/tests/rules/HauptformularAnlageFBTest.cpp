@@ -6,25 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "../FundRegeln.h"
+#include "RegelFall.h"
 
 using namespace fundsplug_test;
-using tazu::ixo2::testing::Befund;
 using tazu::ixo2::testing::Befunde;
 
 namespace {
-
-std::vector<std::string> treffer(const Befunde& befunde)
-{
-    std::vector<std::string> s;
-    for (const Befund& b : befunde) {
-        EXPECT_FALSE(b.istAuswertungsfehler()) << b;
-        std::string eintrag = b.schluessel;
-        for (int i : b.indizes) eintrag += " " + std::to_string(i);
-        s.push_back(eintrag);
-    }
-    return s;
-}
 
 std::string anleger(const std::string& inhalt)
 {

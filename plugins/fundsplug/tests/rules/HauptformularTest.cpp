@@ -7,26 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "../FundRegeln.h"
+#include "RegelFall.h"
 
 using namespace fundsplug_test;
-using tazu::ixo2::testing::Befund;
 using tazu::ixo2::testing::Befunde;
 
 namespace {
-
-// Message id and layer indexes of every report, in the order reported.
-std::vector<std::string> treffer(const Befunde& befunde)
-{
-    std::vector<std::string> s;
-    for (const Befund& b : befunde) {
-        EXPECT_FALSE(b.istAuswertungsfehler()) << b;
-        std::string eintrag = b.schluessel;
-        for (int i : b.indizes) eintrag += " " + std::to_string(i);
-        s.push_back(eintrag);
-    }
-    return s;
-}
 
 std::string invSt1(const std::string& inhalt)
 {
