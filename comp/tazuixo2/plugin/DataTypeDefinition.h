@@ -1,6 +1,7 @@
 #ifndef TAZU_IXO2_PLUGIN_DATATYPEDEFINITION_H
 #define TAZU_IXO2_PLUGIN_DATATYPEDEFINITION_H
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,12 +32,13 @@ class DataProcessingInfo;
 class ProcessingSteps;
 struct DataTypeDefinition;
 
-// The resolver's root schema, description and schemas: a table read up to
-// the first entry with a null stream.
+// The resolver's root schema, description and schemas (a table of `count`
+// entries).
 struct EmbeddedSchemas {
     const char* rootSchema;
     const char* description;
     const EmbeddedSchema* table;
+    std::size_t count;
 };
 
 struct Setting {

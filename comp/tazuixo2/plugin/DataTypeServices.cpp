@@ -77,8 +77,8 @@ iface::ISchemaResolverService* schemaResolverService(const DataTypeDefinition& d
     return makeService(getter, [&]() -> iface::ISchemaResolverService* {
         const EmbeddedSchemas& s = definition.schemas;
         auto service = std::make_unique<BaseResolverService>(context, s.rootSchema, nullptr, s.description);
-        for (const EmbeddedSchema* e = s.table; e != nullptr && e->data != nullptr; ++e)
-            service->addSchema(e->name, e->data, e->compressedSize, e->plainSize);
+        for (std::size_t i = 0; s.table != nullptr && i < s.count; ++i)
+            service->addSchema(s.table[i].name, s.table[i].data, s.table[i].compressedSize, s.table[i].plainSize);
         return service.release();
     });
 }

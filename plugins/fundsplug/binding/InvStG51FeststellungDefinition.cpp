@@ -28,6 +28,8 @@
 #include "tazuixo2/steps/ResultCodes.h"
 #include "validator/IXValidator_tazu_invstg51feststellung_4.h"
 
+#include <iterator>
+
 namespace tazu::invstg51feststellung {
 
 using namespace tazu::ixo2;
@@ -44,21 +46,17 @@ morvelrules_48_0::IIXValidator& validatorInstance()
 
 namespace res = tazu::invstg51feststellung::resources;
 
-// The schemas the resolver serves, in this order; the last entry ends the
-// table.
+// The declaration's schema, the transfer and payload schemas around it and
+// the attachments' schema, in the resolver's order.
 const EmbeddedSchema kSchemas[] = {
-    {"InvStG51Feststellung-4.xsd", res::fondsSchemaNutzdatenart_data,
-     static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_size),
-     static_cast<std::uint32_t>(res::fondsSchemaNutzdatenart_plainSize)},
-    {"morvel11_InvStG51Feststellung_4_extern.xsd", res::fondsSchemaTransfer_data,
-     static_cast<std::uint32_t>(res::fondsSchemaTransfer_size),
-     static_cast<std::uint32_t>(res::fondsSchemaTransfer_plainSize)},
-    {"Anhaenge-simple-2.xsd", res::fondsSchemaAnhaenge_data, static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_size),
-     static_cast<std::uint32_t>(res::fondsSchemaAnhaenge_plainSize)},
-    {"InvStG51Feststellung-4-Nutzdaten.xsd", res::fondsSchemaNutzdaten_data,
-     static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_size),
-     static_cast<std::uint32_t>(res::fondsSchemaNutzdaten_plainSize)},
-    {nullptr, nullptr, 0, 0},
+    embeddedSchema("InvStG51Feststellung-4.xsd", res::fondsSchemaNutzdatenart_data, res::fondsSchemaNutzdatenart_size,
+                   res::fondsSchemaNutzdatenart_plainSize),
+    embeddedSchema("morvel11_InvStG51Feststellung_4_extern.xsd", res::fondsSchemaTransfer_data,
+                   res::fondsSchemaTransfer_size, res::fondsSchemaTransfer_plainSize),
+    embeddedSchema("Anhaenge-simple-2.xsd", res::fondsSchemaAnhaenge_data, res::fondsSchemaAnhaenge_size,
+                   res::fondsSchemaAnhaenge_plainSize),
+    embeddedSchema("InvStG51Feststellung-4-Nutzdaten.xsd", res::fondsSchemaNutzdaten_data,
+                   res::fondsSchemaNutzdaten_size, res::fondsSchemaNutzdaten_plainSize),
 };
 
 }  // namespace
@@ -111,7 +109,8 @@ const DataTypeDefinition& definition()
                 {"allowEchtfall", "false"},
                 {"maxCompressedSize", "52428800"},
             },
-            {"morvel11_InvStG51Feststellung_4_extern.xsd", "InvStG51Feststellung (1.4-39.2-0)", kSchemas},
+            {"morvel11_InvStG51Feststellung_4_extern.xsd", "InvStG51Feststellung (1.4-39.2-0)", kSchemas,
+             std::size(kSchemas)},
             validatorInstance,
             erzeugeVerarbeitung,
             "InvStG51FeststellungDataProcessingService",

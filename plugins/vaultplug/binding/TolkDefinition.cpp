@@ -67,7 +67,7 @@ const DataTypeDefinition& definition()
         kProduktVersionMarkiert,
         kDateiVersionMarkiert,
         einstellungen(),
-        {kRootSchema, kSchemaBeschreibung, kSchemas},
+        {kRootSchema, kSchemaBeschreibung, kSchemas, kSchemaAnzahl},
         validatorInstance,
         erzeugeVerarbeitung,
         "TolkExtDatenhaltungDataProcessingService",

@@ -58,17 +58,16 @@ const std::size_t kEinstellungenAnzahl = sizeof(kEinstellungen) / sizeof(kEinste
 const char* const kRootSchema = "morvel11_TolkExtDatenhaltungCheck_1_extern.xsd";
 const char* const kSchemaBeschreibung = "TolkExtDatenhaltungCheck (2.0-39.2-1)";
 
+using ixo2::embeddedSchema;
+
 const ixo2::EmbeddedSchema kSchemas[] = {
-    {"TolkExtDatenhaltungCheck-1.xsd", resources::tolkSchemaNutzdatenart_data,
-     static_cast<std::uint32_t>(resources::tolkSchemaNutzdatenart_size),
-     static_cast<std::uint32_t>(resources::tolkSchemaNutzdatenart_plainSize)},
-    {"morvel11_TolkExtDatenhaltungCheck_1_extern.xsd", resources::tolkSchemaTransfer_data,
-     static_cast<std::uint32_t>(resources::tolkSchemaTransfer_size),
-     static_cast<std::uint32_t>(resources::tolkSchemaTransfer_plainSize)},
-    {"TolkExtDatenhaltungCheck-1-Nutzdaten.xsd", resources::tolkSchemaNutzdaten_data,
-     static_cast<std::uint32_t>(resources::tolkSchemaNutzdaten_size),
-     static_cast<std::uint32_t>(resources::tolkSchemaNutzdaten_plainSize)},
-    {nullptr, nullptr, 0, 0},
+    embeddedSchema("TolkExtDatenhaltungCheck-1.xsd", resources::tolkSchemaNutzdatenart_data,
+                   resources::tolkSchemaNutzdatenart_size, resources::tolkSchemaNutzdatenart_plainSize),
+    embeddedSchema("morvel11_TolkExtDatenhaltungCheck_1_extern.xsd", resources::tolkSchemaTransfer_data,
+                   resources::tolkSchemaTransfer_size, resources::tolkSchemaTransfer_plainSize),
+    embeddedSchema("TolkExtDatenhaltungCheck-1-Nutzdaten.xsd", resources::tolkSchemaNutzdaten_data,
+                   resources::tolkSchemaNutzdaten_size, resources::tolkSchemaNutzdaten_plainSize),
 };
+const std::size_t kSchemaAnzahl = sizeof(kSchemas) / sizeof(kSchemas[0]);
 
 }  // namespace tazu::tolk

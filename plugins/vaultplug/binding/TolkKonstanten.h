@@ -2,7 +2,6 @@
 #define TAZU_TOLK_TOLKKONSTANTEN_H
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
 #include "tazuixo2/plugin/EmbeddedSchema.h"
@@ -33,11 +32,11 @@ struct Einstellung {
 extern const Einstellung kEinstellungen[];
 extern const std::size_t kEinstellungenAnzahl;
 
-// The resolver's root schema, description and schemas, in order; the
-// last entry, with a null stream, ends the table.
+// The resolver's root schema, description and schemas, in order.
 extern const char* const kRootSchema;
 extern const char* const kSchemaBeschreibung;
 extern const ixo2::EmbeddedSchema kSchemas[];
+extern const std::size_t kSchemaAnzahl;
 
 }  // namespace tazu::tolk
 

@@ -46,8 +46,8 @@ TEST(Konstanten, SettingsInOrderWithoutMultipleData)
 
 TEST(Konstanten, SchemaTablesCarryTheRealSizesOfTheEmbeddedStreams)
 {
-    std::size_t n = 0;
-    for (; kSchemas[n].data != nullptr; ++n) {
+    ASSERT_EQ(kSchemaAnzahl, 3u);
+    for (std::size_t n = 0; n < kSchemaAnzahl; ++n) {
         const tazu::ixo2::EmbeddedSchema& schema = kSchemas[n];
         SCOPED_TRACE(schema.name);
         std::ifstream in(std::string(TAZU_SOURCE_DIR) + "/resources/vaultplug/" + schema.name, std::ios::binary);
@@ -61,6 +61,5 @@ TEST(Konstanten, SchemaTablesCarryTheRealSizesOfTheEmbeddedStreams)
                   Z_OK);
         EXPECT_EQ(plain, quelle);
     }
-    EXPECT_EQ(n, 3u);
     EXPECT_STREQ(kRootSchema, kSchemas[1].name);
 }

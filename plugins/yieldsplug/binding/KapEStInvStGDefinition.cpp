@@ -22,6 +22,8 @@
 #include "yieldsplug_resources/kapestSchemaNutzdatenart.h"
 #include "yieldsplug_resources/kapestSchemaTransfer.h"
 
+#include <iterator>
+
 namespace tazu::kapestinvstg {
 
 using namespace tazu::ixo2;
@@ -40,19 +42,15 @@ plugin2::iface::IMorvelDataProcessingService* erzeugeService(const DataTypeDefin
 
 namespace res = tazu::kapestinvstg::resources;
 
-// The schemas the resolver serves, in this order; the last entry ends the
-// table.
+// The payload, declaration and transfer schemas of the annual return, in
+// the resolver's order.
 const EmbeddedSchema kSchemas[] = {
-    {"KapEStInvStG_Jahresvers-2024-Nutzdaten.xsd", res::kapestSchemaNutzdaten_data,
-     static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_size),
-     static_cast<std::uint32_t>(res::kapestSchemaNutzdaten_plainSize)},
-    {"KapEStInvStG_Jahresvers-2024.xsd", res::kapestSchemaNutzdatenart_data,
-     static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_size),
-     static_cast<std::uint32_t>(res::kapestSchemaNutzdatenart_plainSize)},
-    {"morvel11_KapEStInvStG_2024_extern.xsd", res::kapestSchemaTransfer_data,
-     static_cast<std::uint32_t>(res::kapestSchemaTransfer_size),
-     static_cast<std::uint32_t>(res::kapestSchemaTransfer_plainSize)},
-    {nullptr, nullptr, 0, 0},
+    embeddedSchema("KapEStInvStG_Jahresvers-2024-Nutzdaten.xsd", res::kapestSchemaNutzdaten_data,
+                   res::kapestSchemaNutzdaten_size, res::kapestSchemaNutzdaten_plainSize),
+    embeddedSchema("KapEStInvStG_Jahresvers-2024.xsd", res::kapestSchemaNutzdatenart_data,
+                   res::kapestSchemaNutzdatenart_size, res::kapestSchemaNutzdatenart_plainSize),
+    embeddedSchema("morvel11_KapEStInvStG_2024_extern.xsd", res::kapestSchemaTransfer_data,
+                   res::kapestSchemaTransfer_size, res::kapestSchemaTransfer_plainSize),
 };
 
 }  // namespace
@@ -92,7 +90,7 @@ const DataTypeDefinition& definition() {
                 {"allowPrinting", "true"},
                 {"validateXmlFull", "true"},
             },
-            {"morvel11_KapEStInvStG_2024_extern.xsd", "KapEStInvStG (2.0-39.2-1)", kSchemas},
+            {"morvel11_KapEStInvStG_2024_extern.xsd", "KapEStInvStG (2.0-39.2-1)", kSchemas, std::size(kSchemas)},
             validatorInstance,
             erzeugeVerarbeitung,
             "KapEStInvStGDataProcessingService",

@@ -9,6 +9,7 @@
 #include "RegelFall.h"
 
 using namespace fundsplug_test;
+using namespace fundsplug_test::nutzdaten;
 using tazu::ixo2::testing::Befunde;
 
 namespace {
@@ -40,22 +41,6 @@ std::string bilanzstichtage(const std::vector<std::string>& daten)
     std::string s;
     for (const std::string& d : daten) s += "<BS><BilanzstichtagAnleger>" + d + "</BilanzstichtagAnleger></BS>";
     return anleger("<Teilwert>" + s + "</Teilwert>");
-}
-
-struct Fall {
-    const char* name;
-    const char* regel;
-    std::string nutzdaten;
-    std::vector<std::string> erwartet;
-};
-
-void pruefe(const std::vector<Fall>& faelle)
-{
-    for (const Fall& f : faelle) {
-        auto h = harness();
-        h.lese(f.nutzdaten);
-        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
-    }
 }
 
 }  // namespace

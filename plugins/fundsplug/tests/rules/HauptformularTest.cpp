@@ -10,6 +10,7 @@
 #include "RegelFall.h"
 
 using namespace fundsplug_test;
+using namespace fundsplug_test::nutzdaten;
 using tazu::ixo2::testing::Befunde;
 
 namespace {
@@ -43,22 +44,6 @@ std::string anlegerMitAtv(const std::vector<std::pair<std::string, std::string>>
         s += "</Allgemeines></AT>";
     }
     return s + "</FB>";
-}
-
-struct Fall {
-    const char* name;
-    const char* regel;
-    std::string nutzdaten;
-    std::vector<std::string> erwartet;
-};
-
-void pruefe(const std::vector<Fall>& faelle)
-{
-    for (const Fall& f : faelle) {
-        auto h = harness();
-        h.lese(f.nutzdaten);
-        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
-    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the rule tests share: the reports of a rule as "id i1 i2 ..."
-// (message id and the reported field's indexes) in the order reported, and
-// the indexes of a field stored at one investor, annex and row.
+// (message id and the reported field's indexes) in the order reported, the
+// indexes of a field stored at one investor, annex and row, and a table of
+// cases given as whole payloads.
 #ifndef FUNDSPLUG_TESTS_RULES_REGELFALL_H
 #define FUNDSPLUG_TESTS_RULES_REGELFALL_H
 
@@ -47,6 +48,27 @@ inline std::vector<int> indizesImPfad(const std::string& pfad, int anleger, int 
     }
     return out;
 }
+
+// Cases given as whole payloads: each is read into a fresh harness, one rule
+// run on it and its reports compared with those expected.
+namespace nutzdaten {
+
+struct Fall {
+    const char* name;
+    const char* regel;
+    std::string nutzdaten;
+    std::vector<std::string> erwartet;
+};
+
+inline void pruefe(const std::vector<Fall>& faelle) {
+    for (const Fall& f : faelle) {
+        auto h = harness();
+        h.lese(f.nutzdaten);
+        EXPECT_EQ(treffer(h.regel(f.regel)), f.erwartet) << f.name;
+    }
+}
+
+}  // namespace nutzdaten
 
 }  // namespace fundsplug_test
 
