@@ -70,19 +70,8 @@ bool feldwert(const plugin2::iface::IPrintDaten& view, const char* path, std::st
 void InvStG51FeststellungVorbereitung::fixate(FormatState& state, std::vector<std::string> names,
                                               SimplyTypedMap& configuration, SimplyTypedMap& exports) {
     Ptr<print2::DataSetServiceTAZUDataImpl> service;
-    if (!getDataSetService(state, service) || !service) {
-        return;
-    }
-    Ptr<print2::FormatStateVariables> globals;
-    if (getVariables(state, FormatState::SCOPE_GLOBAL, globals) && globals) {
-        globals->setStringVariable("tazu.print.PluginName", kPluginName);
-        globals->setStringVariable("tazu.print.PluginVersion", kPluginVersion);
-    }
-    const plugin2::iface::IPrintDaten* view = service->getPrintDaten();
-    if (view == nullptr) {
-        printLog(4, "Keine Steuerfalldaten vorhanden. Besteht eine TAZUData Anbindung? Klasse nicht funktionsfaehig!");
-        return;
-    }
+    const plugin2::iface::IPrintDaten* view = nullptr;
+    if (!BaseFixation2::beginPreparation(state, kPluginName, kPluginVersion, service, view)) return;
     BaseFixation2 basis;
     basis.fixate(state, names, configuration, exports);
     basis.exportFinanzamtname(view, exports);

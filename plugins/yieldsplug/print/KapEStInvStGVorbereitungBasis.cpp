@@ -28,18 +28,9 @@ std::string KapEStInvStGVorbereitungBasis::wert(const Ptr<print2::DataSetService
 void KapEStInvStGVorbereitungBasis::fixate(FormatState& state, std::vector<std::string> names,
                                            SimplyTypedMap& configuration, SimplyTypedMap& exports) {
     Ptr<print2::DataSetServiceTAZUDataImpl> service;
-    if (!getDataSetService(state, service) || !service) return;
+    const plugin2::iface::IPrintDaten* view = nullptr;
     // The plug-in's name and version are set before the data is looked at.
-    Ptr<print2::FormatStateVariables> globals;
-    if (getVariables(state, FormatState::SCOPE_GLOBAL, globals) && globals) {
-        globals->setStringVariable("tazu.print.PluginName", "yieldsplug");
-        globals->setStringVariable("tazu.print.PluginVersion", "39, 2, 4, 0");
-    }
-    const plugin2::iface::IPrintDaten* view = service->getPrintDaten();
-    if (view == nullptr) {
-        printLog(4, "Keine Steuerfalldaten vorhanden. Besteht eine TAZUData Anbindung? Klasse nicht funktionsfaehig!");
-        return;
-    }
+    if (!BaseFixation2::beginPreparation(state, "yieldsplug", "39, 2, 4, 0", service, view)) return;
     BaseFixation2 basis;
     basis.fixate(state, names, configuration, exports);
     basis.exportSteuernamen(service, configuration, exports);

@@ -222,6 +222,24 @@ void BaseFixation2::exportFeldvariablen(FormatState& state, const SimplyTypedMap
     }
 }
 
+bool BaseFixation2::beginPreparation(FormatState& state, const char* pluginName, const char* pluginVersion,
+                                     Ptr<DataSetServiceTAZUDataImpl>& service,
+                                     const plugin2::iface::IPrintDaten*& view) {
+    view = nullptr;
+    if (!getDataSetService(state, service) || !service) return false;
+    Ptr<FormatStateVariables> globals;
+    if (getVariables(state, FormatState::SCOPE_GLOBAL, globals) && globals) {
+        globals->setStringVariable("tazu.print.PluginName", pluginName);
+        globals->setStringVariable("tazu.print.PluginVersion", pluginVersion);
+    }
+    view = service->getPrintDaten();
+    if (view == nullptr) {
+        printLog(4, "Keine Steuerfalldaten vorhanden. Besteht eine TAZUData Anbindung? Klasse nicht funktionsfaehig!");
+        return false;
+    }
+    return true;
+}
+
 void BaseFixation2::exportDebugVariablen(FormatState& state, SimplyTypedMap& exports, const std::string& baseName) {
     Ptr<DataSetServiceTAZUDataImpl> service;
     if (!getDataSetService(state, service)) {

@@ -34,6 +34,14 @@ public:
                 SimplyTypedMap& exports) override;
     void finalize(FormatState& state) override;
 
+    // The opening of a data type's preparation: the run's data-set service,
+    // the plug-in's name and version set as global variables, and the
+    // service's print data in view. False without a data-set service (the
+    // globals untouched), and false with a log line when the service has no
+    // print data.
+    static bool beginPreparation(FormatState& state, const char* pluginName, const char* pluginVersion,
+                                 Ptr<DataSetServiceTAZUDataImpl>& service, const plugin2::iface::IPrintDaten*& view);
+
     virtual bool exportSteuernummer(const plugin2::iface::IDefdaten* defdaten, const std::string& steuernummer,
                                     const SimplyTypedMap& configuration, SimplyTypedMap& exports,
                                     const std::string& variable);
