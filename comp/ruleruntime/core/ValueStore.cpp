@@ -14,12 +14,13 @@ std::uint32_t tagOf(std::size_t hash) {
 }  // namespace
 
 const ParsedDate& StoredValue::dateUnder(const IFormatDefinition* format, long vzJahr) const {
-    if (dateFormat != format || dateYear != vzJahr) {
-        date = parseFieldDate(format, internal, vzJahr);
-        dateFormat = format;
-        dateYear = vzJahr;
+    if (!dateRead) dateRead = std::make_unique<DateRead>();
+    if (dateRead->format != format || dateRead->vzJahr != vzJahr) {
+        dateRead->date = parseFieldDate(format, internal, vzJahr);
+        dateRead->format = format;
+        dateRead->vzJahr = vzJahr;
     }
-    return date;
+    return dateRead->date;
 }
 
 bool ValueStore::sameKey(const Entry& e, const RtInternalIdentifier& id) const {

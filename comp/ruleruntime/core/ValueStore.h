@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -18,7 +19,8 @@ class IFormatDefinition;
 
 // One admitted value: the text as given and the internal value. A date
 // field's internal value is parsed at its first date read and kept beside
-// it, since the rules read the same dates at many positions.
+// it, since the rules read the same dates at many positions; most values
+// are no dates, so the parsed date lives apart and is made at that read.
 class StoredValue {
 public:
     StoredValue(std::string given, std::string internal) : given(std::move(given)), internal(std::move(internal)) {}
@@ -30,11 +32,15 @@ public:
     const ParsedDate& dateUnder(const IFormatDefinition* format, long vzJahr) const;
 
 private:
+    struct DateRead {
+        const IFormatDefinition* format = nullptr;
+        long vzJahr = 0;
+        ParsedDate date;
+    };
+
     std::string given;
     std::string internal;
-    mutable const IFormatDefinition* dateFormat = nullptr;
-    mutable long dateYear = 0;
-    mutable ParsedDate date;
+    mutable std::unique_ptr<DateRead> dateRead;
 };
 
 // The stored values of one run by identifier, equal identifiers (path,
