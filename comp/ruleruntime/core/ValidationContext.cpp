@@ -50,60 +50,36 @@ const std::set<RtInternalIdentifier>* ValidationContext::findPartialInstances(co
     return e == partialInstances.end() ? nullptr : &e->second;
 }
 
-const ValidationContext::PathFacts* ValidationContext::factsOf(const std::string& path) {
+const ValidationContext::PathFacts& ValidationContext::factsOf(const std::string& path) {
     const auto cached = pathFacts.find(path);
-    if (cached != pathFacts.end()) return &cached->second;
-    if (meta == nullptr) return nullptr;
+    if (cached != pathFacts.end()) return cached->second;
     PathFacts facts;
-    try {
+    if (meta != nullptr) {
         facts.isField = meta->hasFeldEindeutig(path);
         facts.hasUsbMax = meta->getMaxUsb(path) != -2;
-    } catch (...) {
-        return nullptr;
     }
     facts.usbEntry = &usbInstances[firstPathSegment(pfadName(path))];
-    return &pathFacts.emplace(path, facts).first->second;
+    return pathFacts.emplace(path, facts).first->second;
 }
 
 void ValidationContext::putValue(const RtInternalIdentifier& id, const std::string& givenText,
                                  const std::string& internalValue) {
     semanticIndexes.onValueSet(id, internalValue);
-    if (const PathFacts* facts = factsOf(id.getPath())) {
-        std::size_t n = id.getIndexes().size();
-        if (facts->isField) {
-            pathMarks.emplace(id.getPath(), false);
-            if (!id.getIndexes().empty()) maxFieldRepetition = std::max(maxFieldRepetition, id.getIndexes().back());
-            n = n > 0 ? n - 1 : 0;
-        }
-        for (std::size_t p = 0; p < n; ++p) {
-            if (repetitionCounts.size() <= p) repetitionCounts.push_back(1);
-            repetitionCounts[p] = std::max(repetitionCounts[p], id.getIndexes()[p]);
-        }
-        maxUsb = std::max(maxUsb, id.getUsb());
-        if (facts->hasUsbMax) usbFieldsPresent = true;
-        (*facts->usbEntry)[id.getUsb()].insert(id.getIndexes().empty() ? 0 : id.getIndexes().front());
-        storeValue(id, givenText, internalValue);
-        return;
-    }
-    std::size_t n = id.getIndexes().size();
-    if (meta != nullptr && meta->hasFeldEindeutig(id.getPath())) {
+    const PathFacts& facts = factsOf(id.getPath());
+    const std::vector<int>& indexes = id.getIndexes();
+    std::size_t n = indexes.size();
+    if (facts.isField) {
         pathMarks.emplace(id.getPath(), false);
-        if (!id.getIndexes().empty()) maxFieldRepetition = std::max(maxFieldRepetition, id.getIndexes().back());
+        if (!indexes.empty()) maxFieldRepetition = std::max(maxFieldRepetition, indexes.back());
         n = n > 0 ? n - 1 : 0;
     }
     for (std::size_t p = 0; p < n; ++p) {
         if (repetitionCounts.size() <= p) repetitionCounts.push_back(1);
-        repetitionCounts[p] = std::max(repetitionCounts[p], id.getIndexes()[p]);
+        repetitionCounts[p] = std::max(repetitionCounts[p], indexes[p]);
     }
     maxUsb = std::max(maxUsb, id.getUsb());
-    if (meta != nullptr && meta->getMaxUsb(id.getPath()) != -2) usbFieldsPresent = true;
-    const int first = id.getIndexes().empty() ? 0 : id.getIndexes().front();
-    usbInstances[firstPathSegment(pfadName(id.getPath()))][id.getUsb()].insert(first);
-    storeValue(id, givenText, internalValue);
-}
-
-void ValidationContext::storeValue(const RtInternalIdentifier& id, const std::string& givenText,
-                                   const std::string& internalValue) {
+    if (facts.hasUsbMax) usbFieldsPresent = true;
+    (*facts.usbEntry)[id.getUsb()].insert(indexes.empty() ? 0 : indexes.front());
     instanceIndex.addInstance(id);
     values.insert(id, givenText, internalValue);
 }

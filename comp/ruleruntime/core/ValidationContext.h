@@ -124,15 +124,13 @@ public:
 private:
     std::string pfadName(const std::string& path) const;
     // What putValue asks the meta model about a path, asked once per path
-    // and run; null when the meta model raised on one of the questions, and
-    // the caller then asks again the long way.
+    // and run; nothing is kept when the meta model raises on a question.
     struct PathFacts {
         bool isField = false;
         bool hasUsbMax = false;
         std::map<int, std::set<int>>* usbEntry = nullptr;
     };
-    const PathFacts* factsOf(const std::string& path);
-    void storeValue(const RtInternalIdentifier& id, const std::string& givenText, const std::string& internalValue);
+    const PathFacts& factsOf(const std::string& path);
     bool inPartialInstances(const std::map<std::string, std::set<RtInternalIdentifier>>& instances,
                             const RtInternalIdentifier& id) const;
 
