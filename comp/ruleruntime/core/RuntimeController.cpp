@@ -13,16 +13,6 @@ namespace morvelrules_48_0 {
 
 namespace pt = boost::posix_time;
 
-namespace {
-
-// A value read resolves, looks up and lets go of its identifier before it
-// returns.
-const RtInternalIdentifier& readIdentifier(const IterationState& state, const FieldReference& ref) {
-    return scratchIdentifierOf(ref, state);
-}
-
-}  // namespace
-
 RuntimeController::RuntimeController(IErgebnis* ergebnis, ValidationContext* context, const ValidationLogger* logger,
                                      const ValidierungsModus* modus, const IMetaDataValidierung* meta)
     : meta(meta), ergebnis(ergebnis), logger(logger), modus(modus), context(context),
@@ -74,7 +64,7 @@ RtInternalIdentifier RuntimeController::resolveFieldReference(const IterationSta
 }
 
 IXOString RuntimeController::getString(const IterationState& state, const FieldReference& ref) const {
-    return getStringAt(readIdentifier(state, ref));
+    return getStringAt(scratchIdentifierOf(ref, state));
 }
 
 IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
@@ -90,7 +80,7 @@ IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
 }
 
 IXORationalNumber RuntimeController::getNumber(const IterationState& state, const FieldReference& ref) const {
-    return getNumberAt(readIdentifier(state, ref));
+    return getNumberAt(scratchIdentifierOf(ref, state));
 }
 
 IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
@@ -98,7 +88,7 @@ IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id)
 }
 
 IXODate RuntimeController::getDate(const IterationState& state, const FieldReference& ref) const {
-    return getDateAt(readIdentifier(state, ref));
+    return getDateAt(scratchIdentifierOf(ref, state));
 }
 
 IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
