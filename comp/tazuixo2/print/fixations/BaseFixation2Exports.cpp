@@ -3,6 +3,7 @@
 // output file name.
 #include "tazuixo2/print/fixations/BaseFixation2.h"
 
+#include "tazuixo2/print/ConfigurationText.h"
 #include "tazuixo2/print/PrintLog.h"
 
 #include "tazuixo2/model/IXODaten.h"
@@ -19,12 +20,6 @@ namespace {
 
 const char* const kTrimSet = " \t\r\n";
 const char* const kNoService = "Absender kann nicht exportiert werden, da kein Zugriff auf Datenfeldservice!";
-
-std::string configText(const SimplyTypedMap& configuration, const std::string& name) {
-    std::string value;
-    configuration.getStringVariable(name, value);
-    return value;
-}
 
 std::string trimmed(const std::string& text) {
     return util::trimCopy(text, kTrimSet);
@@ -70,7 +65,7 @@ bool BaseFixation2::exportSteuernummer(const plugin2::iface::IDefdaten* defdaten
         printLog(4, "Kann Steuernummer nicht in das laenderspezifische Format konvertieren");
         return false;
     }
-    exports.setStringVariable(variable, configText(configuration, "prefix.steuernummer") + converted);
+    exports.setStringVariable(variable, ixo2::configurationText(configuration, "prefix.steuernummer") + converted);
     return true;
 }
 
@@ -107,10 +102,10 @@ void BaseFixation2::exportUnterfallart(const std::string& text, SimplyTypedMap& 
 void BaseFixation2::exportSteuernamen(Ptr<DataSetServiceTAZUDataImpl> service, const SimplyTypedMap& configuration,
                                       SimplyTypedMap& exports) {
     const Fields fields(service);
-    const std::string nachname1 = configText(configuration, "feldid.stpfl1.nachname");
-    const std::string vorname1 = configText(configuration, "feldid.stpfl1.vorname");
-    const std::string nachname2 = configText(configuration, "feldid.stpfl2.nachname");
-    const std::string vorname2 = configText(configuration, "feldid.stpfl2.vorname");
+    const std::string nachname1 = ixo2::configurationText(configuration, "feldid.stpfl1.nachname");
+    const std::string vorname1 = ixo2::configurationText(configuration, "feldid.stpfl1.vorname");
+    const std::string nachname2 = ixo2::configurationText(configuration, "feldid.stpfl2.nachname");
+    const std::string vorname2 = ixo2::configurationText(configuration, "feldid.stpfl2.vorname");
     if (nachname1.empty() && vorname1.empty()) {
         return;
     }
@@ -123,7 +118,7 @@ void BaseFixation2::exportSteuernamen(Ptr<DataSetServiceTAZUDataImpl> service, c
         names += " " + part;
     }
     names = trimmed(names);
-    const std::string optional = configText(configuration, "stpfl.name.optional");
+    const std::string optional = ixo2::configurationText(configuration, "stpfl.name.optional");
     if (names.empty()) {
         if (optional == "ja") {
             exports.setStringVariable("export.steuernamen", "");
@@ -155,8 +150,8 @@ bool BaseFixation2::exportAbsender(FormatState& state, const SimplyTypedMap& con
     }
     const Fields fields(service);
     auto path = [&](const std::string& relative) { return relative.empty() ? std::string() : basePath + relative; };
-    const std::string telPrefix = configText(configuration, "absender.prefix.telefonnr");
-    const std::string mailPrefix = configText(configuration, "absender.prefix.email");
+    const std::string telPrefix = ixo2::configurationText(configuration, "absender.prefix.telefonnr");
+    const std::string mailPrefix = ixo2::configurationText(configuration, "absender.prefix.email");
     exports.setStringVariable(senderVariable(block, ".ueberschrift"), heading);
 
     std::string name;
@@ -249,8 +244,8 @@ bool BaseFixation2::exportAbsenderAusFeldern(FormatState& state, const SimplyTyp
         return false;
     }
     const Fields fields(service);
-    const std::string telPrefix = configText(configuration, "absender.prefix.telefonnr");
-    const std::string mailPrefix = configText(configuration, "absender.prefix.email");
+    const std::string telPrefix = ixo2::configurationText(configuration, "absender.prefix.telefonnr");
+    const std::string mailPrefix = ixo2::configurationText(configuration, "absender.prefix.email");
     if (!fields.has(vorname) && !fields.has(firma)) {
         return false;
     }
@@ -318,8 +313,8 @@ void BaseFixation2::exportAbsenderOhnePostfach(FormatState& state, const SimplyT
         return;
     }
     const Fields fields(service);
-    const std::string telPrefix = configText(configuration, "absender.prefix.telefonnr");
-    const std::string mailPrefix = configText(configuration, "absender.prefix.email");
+    const std::string telPrefix = ixo2::configurationText(configuration, "absender.prefix.telefonnr");
+    const std::string mailPrefix = ixo2::configurationText(configuration, "absender.prefix.email");
     const std::string postcode = fields.value(plz);
     const std::string town = fields.value(ort);
     const std::string phone = fields.value(telefon);
@@ -370,7 +365,7 @@ void BaseFixation2::exportBlockbeschreibung(bool a, bool b, const std::string& n
     std::string docType;
     exports.getStringVariable("export.dokument.typ", docType);
     if (a) {
-        const std::string text = configText(configuration, b ? n1 : n2);
+        const std::string text = ixo2::configurationText(configuration, b ? n1 : n2);
         if (docType == "FZD" || docType == "FZDoMStB" || docType == "KEeU") {
             std::size_t start = 0;
             int piece = 0;
@@ -386,8 +381,9 @@ void BaseFixation2::exportBlockbeschreibung(bool a, bool b, const std::string& n
             exports.setStringVariable("export.block103031.beschreibung", text);
         }
     } else {
-        exports.setStringVariable("export.block103031.beschreibung", configText(configuration, b ? n3 : n4));
-        exports.setStringVariable("export.block1030.unterschriftlinie", configText(configuration, n5));
+        exports.setStringVariable("export.block103031.beschreibung",
+                                  ixo2::configurationText(configuration, b ? n3 : n4));
+        exports.setStringVariable("export.block1030.unterschriftlinie", ixo2::configurationText(configuration, n5));
     }
 }
 
