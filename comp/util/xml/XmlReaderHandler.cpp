@@ -404,6 +404,12 @@ bool XmlReaderHandler::prefixKnownInside(const XMLCh* qname, bool& unprefixed) c
     return prefix == u"xml" || declaredInside(prefix);
 }
 
+// Without a default namespace declared inside, an unprefixed element of the
+// content alone is in no namespace.
+const XMLCh* XmlReaderHandler::unprefixedUriInside(const XMLCh* uri) const {
+    return declaredInside(u"") ? uri : XMLUni::fgZeroLenString;
+}
+
 void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
                                    const Attributes& attrs) {
     HandedOn& h = handedOn_;
@@ -412,9 +418,7 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
     ++h.depth;
     bool unprefixed = false;
     if (!prefixKnownInside(qname, unprefixed)) h.bare = false;
-    // Without a default namespace declared inside, an unprefixed element of
-    // the content alone is in no namespace.
-    if (unprefixed && !declaredInside(u"")) uri = XMLUni::fgZeroLenString;
+    if (unprefixed) uri = unprefixedUriInside(uri);
     const Attributes* handed = &attrs;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const XMLCh* name = attrs.getQName(i);
@@ -433,9 +437,7 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
 
 void XmlReaderHandler::handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname) {
     HandedOn& h = handedOn_;
-    bool unprefixed = false;
-    prefixKnownInside(qname, unprefixed);
-    if (unprefixed && !declaredInside(u"")) uri = XMLUni::fgZeroLenString;
+    if (std::u16string_view(qname).find(u':') == std::u16string_view::npos) uri = unprefixedUriInside(uri);
     h.handler->endElement(uri, localname, qname);
     if (--h.depth == 0) h.lastTopEnd = findTagStarts_ ? afterTag_ : sourceOffset();
 }

@@ -63,8 +63,8 @@ public:
         rootStarts_ = std::move(rootStarts);
     }
     // From now on each finished occurrence of a top-level node with children
-    // is told to the listener, the content of elements below it is offered, in result sets of the transcoder, which must
-    // outlive the pass.
+    // is told to the listener, in result sets of the transcoder, which must
+    // outlive the pass, and the content of the elements below it is offered.
     void setListener(XmlOccurrenceListener* listener, const SharedXmlTranscoder& transcoder, bool encodingDeclared) {
         listener_ = listener;
         listenerTranscoder_ = &transcoder;
@@ -94,6 +94,7 @@ private:
     void closeHandedOn(std::size_t contentStart, std::size_t length);
     bool declaredInside(std::u16string_view prefix) const;
     bool prefixKnownInside(const XMLCh* qname, bool& unprefixed) const;
+    const XMLCh* unprefixedUriInside(const XMLCh* uri) const;
     bool onlyMarkupAround(std::size_t from, std::size_t to) const;
     void scanAttributes(const XERCES_CPP_NAMESPACE::Attributes& attrs, std::size_t tagStart, bool& stopNow);
     bool recordMatch(QueryMatchNode& node, std::size_t offset, std::size_t length, std::size_t outerOffset,
