@@ -209,7 +209,7 @@ public:
         const TransferQuery& q = transferQuery();
         if (node != q.block || child != q.nutzdaten)
             return nullptr;
-        if (occurrence + 1 == loads.size() && loads.back().fed) {
+        if (fedLoadOf(occurrence)) {
             // A second payload: the block is refused when it is taken over.
             loads.pop_back();
             return nullptr;
@@ -259,7 +259,7 @@ public:
     void occurrenceEnded(std::size_t node, std::size_t occurrence, const XmlResultSet& children) override {
         if (node != transferQuery().block)
             return;
-        if (occurrence + 1 == loads.size() && loads.back().fed)
+        if (fedLoadOf(occurrence))
             completeFed(children, loads.back());
         else if (occurrence == loads.size())
             load(children);
@@ -276,6 +276,10 @@ public:
     }
 
 private:
+    // Whether the last load is that of the occurrence and has its payload
+    // read from the pass's events.
+    bool fedLoadOf(std::size_t occurrence) const { return occurrence + 1 == loads.size() && loads.back().fed; }
+
     // Reads the header of a block whose payload is read. A header that
     // stops the block stops it as if the payload had not been read, which
     // a read of the bytes would not have done.
