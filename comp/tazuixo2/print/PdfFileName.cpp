@@ -2,23 +2,11 @@
 
 #include "tazuixo2/logging/Logging.h"
 #include "util/FileApiCodepage.h"
+#include "util/StringUtils.h"
 
 #include <algorithm>
 
 namespace tazu::ixo2 {
-
-namespace {
-
-std::string replaceEvery(std::string text, const std::string& search, const std::string& by) {
-    std::size_t pos = 0;
-    while ((pos = text.find(search, pos)) != std::string::npos) {
-        text.replace(pos, search.size(), by);
-        pos += by.size();
-    }
-    return text;
-}
-
-} // namespace
 
 std::string safeTicket(const std::string& ticket) {
     std::string out;
@@ -47,7 +35,7 @@ std::string buildPdfFileName(const std::string& requestedName, const std::string
     if (!severalBlocks)
         return path;
     if (path.find("%t") != std::string::npos)
-        return replaceEvery(path, "%t", safe);
+        return util::replaceAll(path, "%t", safe);
     const std::size_t slash = path.find_last_of("/\\");
     const std::string directory = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
