@@ -113,12 +113,6 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
                 checkField(t, admission.get(), values, ergebnis);
             } else if (kind == 1) {
                 checkContainer(t, values, ergebnis);
-            } else if (kind == 2) {
-                context.addIdentifierByPath(t);
-            } else if (meta->hasFeld(t.getPath())) {
-                checkField(t, admission.get(), values, ergebnis);
-            } else if (meta->hasContainer(t.getPath()) && !meta->isHModel()) {
-                checkContainer(t, values, ergebnis);
             } else {
                 context.addIdentifierByPath(t);
             }
@@ -196,14 +190,10 @@ int CheckCommand::pathKindOf(const std::string& path) {
     const auto cached = pathKinds.find(path);
     if (cached != pathKinds.end()) return cached->second;
     int kind = 2;
-    try {
-        if (meta->hasFeld(path)) {
-            kind = 0;
-        } else if (meta->hasContainer(path) && !meta->isHModel()) {
-            kind = 1;
-        }
-    } catch (...) {
-        return -1;
+    if (meta->hasFeld(path)) {
+        kind = 0;
+    } else if (meta->hasContainer(path) && !meta->isHModel()) {
+        kind = 1;
     }
     pathKinds.emplace(path, kind);
     return kind;

@@ -122,8 +122,8 @@ private:
     // Null when the meta model raised on one of the questions; the check
     // then asks them one by one as it goes, raising where it did before.
     const FieldFacts* fieldFactsOf(const std::string& path);
-    // 0 a field, 1 a container checked as such, 2 neither; -1 when the meta
-    // model raised.
+    // 0 a field, 1 a container checked as such, 2 neither; nothing is kept
+    // when the meta model raises.
     int pathKindOf(const std::string& path);
     const std::string& cachedPfadName(const std::string& name);
 
