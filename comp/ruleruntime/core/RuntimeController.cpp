@@ -16,7 +16,7 @@ namespace pt = boost::posix_time;
 RuntimeController::RuntimeController(IErgebnis* ergebnis, ValidationContext* context, const ValidationLogger* logger,
                                      const ValidierungsModus* modus, const IMetaDataValidierung* meta)
     : meta(meta), ergebnis(ergebnis), logger(logger), modus(modus), context(context),
-      validationTime(modus != nullptr ? modus->validierungszeit : pt::ptime(pt::not_a_date_time)) {}
+      validationTime(modus != nullptr ? modus->validierungszeit : pt::ptime(pt::not_a_date_time)), formats(meta) {}
 
 RuntimeController::~RuntimeController() = default;
 
@@ -34,8 +34,15 @@ void RuntimeController::initLayerMask(LayerMask& mask) const {
     mask.resize(bits + 1, true);
 }
 
-const IFormatDefinition* RuntimeController::formatOf(const std::string& path) const {
-    return meta != nullptr ? meta->getFormatDefinition(path) : nullptr;
+const IFormatDefinition* RuntimeController::formatOf(const std::string& path) const { return formats.formatOf(path); }
+
+bool RuntimeController::hModelOfRun() const {
+    // A model that cannot answer raises at every asking, as before.
+    if (!hModelRead) {
+        hModel = meta->isHModel();
+        hModelRead = true;
+    }
+    return hModel;
 }
 
 long RuntimeController::vzJahrOfRun() const {
@@ -47,7 +54,7 @@ long RuntimeController::vzJahrOfRun() const {
 }
 
 bool RuntimeController::isDefined(const RtInternalIdentifier& id, bool strict) const {
-    const bool countParents = strict && (meta == nullptr || !meta->isHModel());
+    const bool countParents = strict && (meta == nullptr || !hModelOfRun());
     return context->isResolvedKnown(id, countParents);
 }
 

@@ -11,6 +11,7 @@
 #include <boost/date_time/posix_time/ptime.hpp>
 
 #include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/FormatCache.h"
 #include "ruleruntime/core/IXODate.h"
 #include "ruleruntime/core/IXORationalNumber.h"
 #include "ruleruntime/core/IXOString.h"
@@ -32,7 +33,15 @@ class ValidationLogger;
 class ValidierungsModus;
 
 using ReferenceList = std::vector<FieldReference>;
-using StringValueSet = std::set<IXOString>;
+// Value sets order their entries by text, as IXOString does, and find a
+// plain text without an IXOString made for it.
+struct IXOStringTextLess {
+    using is_transparent = void;
+    bool operator()(const IXOString& a, const IXOString& b) const { return a.getText() < b.getText(); }
+    bool operator()(const IXOString& a, const std::string& b) const { return a.getText() < b; }
+    bool operator()(const std::string& a, const IXOString& b) const { return a < b.getText(); }
+};
+using StringValueSet = std::set<IXOString, IXOStringTextLess>;
 using NumberValueSet = std::set<IXORationalNumber>;
 using TextSet = std::set<std::string>;
 
@@ -256,8 +265,15 @@ protected:
     boost::posix_time::ptime validationTime;
 
 private:
+    // Whether the meta model is an H model, asked once per controller: the
+    // strict presence tests want it at every position.
+    bool hModelOfRun() const;
+
+    FormatCache formats;
     mutable long vzJahr = 0;
     mutable bool vzJahrRead = false;
+    mutable bool hModel = false;
+    mutable bool hModelRead = false;
 };
 
 }  // namespace morvelrules_48_0

@@ -76,14 +76,32 @@ ValidationResultType RuntimeController::isNotInCategoryValues(const IterationSta
     return values.count(v.getText()) > 0 ? ResultFalse : ResultTrue;
 }
 
+namespace {
+
+// The text getStringAt reads at the identifier, borrowed from the store
+// where it holds the text as read; otherwise made in scratch.
+const std::string& listedText(const RuntimeController& rc, const RtInternalIdentifier& id, std::string& scratch) {
+    static const std::string none;
+    if (!rc.isDefined(id, false)) return none;
+    if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
+        const std::string* v = rc.getContext()->findInternalValue(id);
+        return v != nullptr ? *v : none;
+    }
+    scratch = rc.getContext()->getValueText(id);
+    return scratch;
+}
+
+}  // namespace
+
 ValidationResultType RuntimeController::isInList(const IterationState& state, const FieldReference& ref,
                                                  const StringValueSet& set) const {
     return isInListAt(scratchIdentifierOf(ref, state), set);
 }
 
 ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
-    const IXOString s = getStringAt(id);
-    return !s.getText().empty() && set.count(s) > 0 ? ResultTrue : ResultFalse;
+    std::string scratch;
+    const std::string& text = listedText(*this, id, scratch);
+    return !text.empty() && set.count(text) > 0 ? ResultTrue : ResultFalse;
 }
 
 ValidationResultType RuntimeController::isNotInList(const IterationState& state, const FieldReference& ref,
@@ -92,8 +110,9 @@ ValidationResultType RuntimeController::isNotInList(const IterationState& state,
 }
 
 ValidationResultType RuntimeController::isNotInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
-    const IXOString s = getStringAt(id);
-    if (s.getText().empty() || set.count(s) > 0) return ResultFalse;
+    std::string scratch;
+    const std::string& text = listedText(*this, id, scratch);
+    if (text.empty() || set.count(text) > 0) return ResultFalse;
     for (const IXOString& entry : set) {
         if (entry.isUndefined()) return ResultFalse;
         if (entry.isEmpty()) return ResultUnknown;

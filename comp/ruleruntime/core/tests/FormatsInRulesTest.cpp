@@ -107,12 +107,15 @@ TEST_F(FormatsInRulesTest, AStoredDateReadsAlikeAtEveryReadAndFollowsItsFormat) 
     const std::vector<const IFormatDefinition*> formats{&date, &isoOrder, &date};
     for (const IFormatDefinition* format : formats) {
         meta.formats["Datum"] = format;
+        // A controller keeps the format it was told for a field; the model
+        // changed, a new one reads the same store.
+        const MainValidatorController reader{&ergebnis, &context, &logger, &modus, &meta, nullptr};
         for (const auto& c : cases) {
             const ParsedDate expected = parseFieldDate(format, c.text, meta.getVZJahr());
             const RtInternalIdentifier id("Datum", {c.indexes[1], c.indexes[2], 1}, -2);
             const IterationState state(c.indexes, "");
             for (int read = 0; read < 2; ++read) {
-                for (const IXODate& d : {controller.getDateAt(id), controller.getDate(state, relativeRef("Datum", {-1, -1, 1}))}) {
+                for (const IXODate& d : {reader.getDateAt(id), reader.getDate(state, relativeRef("Datum", {-1, -1, 1}))}) {
                     EXPECT_EQ(d.isUndefined(), expected.yearUnknown) << c.text;
                     if (!expected.yearUnknown) EXPECT_EQ(d.getValue(), expected.value) << c.text;
                 }
@@ -121,7 +124,8 @@ TEST_F(FormatsInRulesTest, AStoredDateReadsAlikeAtEveryReadAndFollowsItsFormat) 
     }
     // Under another pattern the text reads otherwise: the kept parse is not reused.
     meta.formats["Datum"] = &isoOrder;
-    const IXODate other = controller.getDateAt(RtInternalIdentifier("Datum", {1, 1, 1}, -2));
+    const MainValidatorController isoReader{&ergebnis, &context, &logger, &modus, &meta, nullptr};
+    const IXODate other = isoReader.getDateAt(RtInternalIdentifier("Datum", {1, 1, 1}, -2));
     EXPECT_NE(other.getValue(), boost::posix_time::ptime(boost::gregorian::date(2024, 2, 29)));
     EXPECT_EQ(other.getValue(), parseFieldDate(&isoOrder, "29.02.2024", meta.getVZJahr()).value);
 }
