@@ -1,31 +1,34 @@
 #include "ruleruntime/core/RuleFrame.h"
 
+#include "ruleruntime/core/ReferenceRecorder.h"
 #include "ruleruntime/core/ValidationContext.h"
 
 namespace morvelrules_48_0 {
 
 namespace {
 
-FieldReference makeRef(const std::string& path, int relative, std::initializer_list<LayerArg> layers,
+// What FieldReferenceBuilder makes of the same parts, built in place: the
+// rules make their references at every call.
+FieldReference makeRef(std::string path, int kind, std::initializer_list<LayerArg> layers,
                        const FilterPredicate* filter, bool outer) {
-    FieldReferenceBuilder b;
-    b.setPath(path).setRelative(relative).setFirstLayerIndex(-2);
-    for (const LayerArg& l : layers) b.addLayerRange(l.spec.start, l.spec.end);
-    if (filter != nullptr) b.setFilter(filter);
-    if (outer) b.setUseOuterState(1);
-    return b.build();
+    std::vector<LayerSpec> specs;
+    specs.reserve(layers.size());
+    for (const LayerArg& l : layers) specs.push_back(l.spec);
+    FieldReference reference(std::move(path), LayerSpec{-2, -2}, std::move(specs), nullptr, kind, std::string(), filter, outer);
+    ReferenceRecorder::record(reference);
+    return reference;
 }
 
 }  // namespace
 
-FieldReference relativeRef(const std::string& name, std::initializer_list<LayerArg> layers,
-                           const FilterPredicate* filter, bool outer) {
-    return makeRef(name, 1, layers, filter, outer);
+FieldReference relativeRef(std::string name, std::initializer_list<LayerArg> layers, const FilterPredicate* filter,
+                           bool outer) {
+    return makeRef(std::move(name), 1, layers, filter, outer);
 }
 
-FieldReference absoluteRef(const std::string& path, std::initializer_list<LayerArg> layers,
-                           const FilterPredicate* filter, bool outer) {
-    return makeRef(path, 0, layers, filter, outer);
+FieldReference absoluteRef(std::string path, std::initializer_list<LayerArg> layers, const FilterPredicate* filter,
+                           bool outer) {
+    return makeRef(std::move(path), 2, layers, filter, outer);
 }
 
 RuleFrame::RuleFrame(MainValidatorController& controller, const std::string& rulePath, RuleKind kind) : ctrl(controller) {

@@ -41,9 +41,9 @@ struct LayerArg {
 // relativeRef names a field by its unique name, absoluteRef a field or
 // group by its path. filter is borrowed; outer resolves -1 against the
 // rule's position inside a row filter.
-FieldReference relativeRef(const std::string& name, std::initializer_list<LayerArg> layers,
+FieldReference relativeRef(std::string name, std::initializer_list<LayerArg> layers,
                            const FilterPredicate* filter = nullptr, bool outer = false);
-FieldReference absoluteRef(const std::string& path, std::initializer_list<LayerArg> layers,
+FieldReference absoluteRef(std::string path, std::initializer_list<LayerArg> layers,
                            const FilterPredicate* filter = nullptr, bool outer = false);
 
 // The skeleton every generated rule shares. A rule method states only its
