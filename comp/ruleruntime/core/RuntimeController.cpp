@@ -131,8 +131,17 @@ IXORationalNumber RuntimeController::getStoredNumber(const RtInternalIdentifier&
 }
 
 IXORationalNumber RuntimeController::getPositionNumber(const IterationState& state, const FieldReference& ref) const {
-    const RtInternalIdentifier id = context->resolveSemanticIndex(resolveFieldReference(state, ref));
-    const int k = id.getIndexes().empty() ? -5 : id.getIndexes().back();
+    // The row filters compare positions at every pair of rows: a position
+    // without a semantic index is read off the reused identifier, only a
+    // semantic one is looked up (on a copy, the look-up may resolve again).
+    const RtInternalIdentifier& at = scratchIdentifierOf(ref, state);
+    int k = -5;
+    if (at.getSpec().isNone()) {
+        if (!at.getIndexes().empty()) k = at.getIndexes().back();
+    } else {
+        const RtInternalIdentifier id = context->resolveSemanticIndex(RtInternalIdentifier(at));
+        if (!id.getIndexes().empty()) k = id.getIndexes().back();
+    }
     if (k == -5) return IXORationalNumber::undefinedNumber();
     return IXORationalNumber(k, false, false, false, false);
 }
