@@ -33,6 +33,7 @@ FieldReference::FieldReference(std::string path, LayerSpec firstLayer, std::vect
 FieldReference::FieldReference(const FieldReference& other)
     : path(other.path),
       pathHash(other.pathHash),
+      storeKey(other.storeKey.load(std::memory_order_relaxed)),
       firstLayer(other.firstLayer),
       layers(other.layers),
       indexTemplate(other.indexTemplate ? std::make_unique<SemanticIndexTemplate>(*other.indexTemplate) : nullptr),
@@ -42,7 +43,18 @@ FieldReference::FieldReference(const FieldReference& other)
       kind(other.kind),
       useOuterState(other.useOuterState) {}
 
-FieldReference::FieldReference(FieldReference&& other) noexcept = default;
+FieldReference::FieldReference(FieldReference&& other) noexcept
+    : path(std::move(other.path)),
+      pathHash(other.pathHash),
+      storeKey(other.storeKey.load(std::memory_order_relaxed)),
+      firstLayer(other.firstLayer),
+      layers(std::move(other.layers)),
+      indexTemplate(std::move(other.indexTemplate)),
+      displayVariant(std::move(other.displayVariant)),
+      repeatable(other.repeatable),
+      filter(other.filter),
+      kind(other.kind),
+      useOuterState(other.useOuterState) {}
 
 FieldReference& FieldReference::operator=(FieldReference other) noexcept {
     swap(other);
@@ -54,6 +66,8 @@ FieldReference::~FieldReference() = default;
 void FieldReference::swap(FieldReference& other) noexcept {
     path.swap(other.path);
     std::swap(pathHash, other.pathHash);
+    storeKey.store(other.storeKey.exchange(storeKey.load(std::memory_order_relaxed), std::memory_order_relaxed),
+                   std::memory_order_relaxed);
     std::swap(firstLayer, other.firstLayer);
     layers.swap(other.layers);
     indexTemplate.swap(other.indexTemplate);

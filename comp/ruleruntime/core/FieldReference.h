@@ -1,6 +1,8 @@
 #ifndef MORVELRULES_CORE_FIELDREFERENCE_H
 #define MORVELRULES_CORE_FIELDREFERENCE_H
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ public:
     const std::string& getPath() const { return path; }
     // std::hash of the path, worked out once with the reference.
     std::size_t getPathHash() const { return pathHash; }
+    // What the value store last made of the path (see
+    // RtInternalIdentifier::noteStoreKey); a cache, no part of the value.
+    std::atomic<std::uint64_t>& storeKeyCell() const { return storeKey; }
     const LayerSpec& getFirstLayer() const { return firstLayer; }
     const std::vector<LayerSpec>& getLayers() const { return layers; }
     // std::runtime_error for a layer the reference does not have.
@@ -60,6 +65,7 @@ public:
 private:
     std::string path;
     std::size_t pathHash;
+    mutable std::atomic<std::uint64_t> storeKey{0};
     LayerSpec firstLayer;
     std::vector<LayerSpec> layers;
     std::unique_ptr<SemanticIndexTemplate> indexTemplate;

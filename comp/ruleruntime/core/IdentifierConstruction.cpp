@@ -43,20 +43,19 @@ int resolveBound(const LayerSpec& layer, const IterationState& state, std::size_
     return layer.start;
 }
 
-}  // namespace
-
-RtInternalIdentifier identifierOf(const FieldReference& reference, const IterationState& state) {
-    RtInternalIdentifier id;
-    identifierInto(reference, state, id);
-    return id;
-}
-
-void identifierInto(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out) {
+// The identifier takes what the store made of the reference's path; with
+// withCell also the reference's cell, for identifiers that do not outlive
+// the reference.
+void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out,
+                    bool withCell) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     const int usb = resolveBound(reference.getFirstLayer(), state, 0);
     std::vector<int>& indexes =
-        out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
+        withCell ? out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant(),
+                              reference.storeKeyCell())
+                 : out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
+    if (!withCell) out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
     indexes.reserve(reference.getLayers().size());
     bool semantic = false;
     for (std::size_t p = 0; p < reference.getLayers().size(); ++p) {
@@ -68,9 +67,21 @@ void identifierInto(const FieldReference& reference, const IterationState& state
     if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
 }
 
+}  // namespace
+
+RtInternalIdentifier identifierOf(const FieldReference& reference, const IterationState& state) {
+    RtInternalIdentifier id;
+    identifierInto(reference, state, id);
+    return id;
+}
+
+void identifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out) {
+    fillIdentifier(reference, state, out, false);
+}
+
 const RtInternalIdentifier& scratchIdentifierOf(const FieldReference& reference, const IterationState& state) {
     thread_local RtInternalIdentifier id;
-    identifierInto(reference, state, id);
+    fillIdentifier(reference, state, id, true);
     return id;
 }
 

@@ -4,10 +4,14 @@
 
 #include <cstring>
 #include <functional>
+#include <type_traits>
 
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 
 namespace morvelrules_48_0 {
+
+// Containers of identifiers move them when they grow.
+static_assert(std::is_nothrow_move_constructible_v<RtInternalIdentifier>);
 
 namespace {
 
@@ -48,10 +52,20 @@ std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, std::
     return out;
 }
 
+std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                                               const std::string& newVariant, std::atomic<std::uint64_t>& cell) {
+    std::vector<int>& out = refill(newPath, hashOfNewPath, newUsb, newVariant);
+    storeKey.value.store(cell.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    storeKey.cell = &cell;
+    return out;
+}
+
 std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
+    storeKey.cell = nullptr;
     if (path != newPath) {
         path.assign(newPath);
         pathHashKnown = false;
+        storeKey.value.store(0, std::memory_order_relaxed);
     }
     usb = newUsb;
     if (displayVariant != newVariant) displayVariant.assign(newVariant);

@@ -1,7 +1,9 @@
 #ifndef MORVELRULES_CORE_RTINTERNALIDENTIFIER_H
 #define MORVELRULES_CORE_RTINTERNALIDENTIFIER_H
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,7 @@ public:
     void setPath(std::string value) {
         path = std::move(value);
         pathHashKnown = false;
+        storeKey = StoreKey();
     }
 
     // Makes the identifier one of another position in place, reusing its
@@ -65,6 +68,22 @@ public:
     // that hash() need not read the path again.
     std::vector<int>& refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
                              const std::string& newVariant);
+    // The same for a reference's path, together with what the value store
+    // last made of that path, kept in cell: the store tells its path number
+    // through noteStoreKey, into this identifier and into cell, so that the
+    // next identifier of the reference carries it from the start. The cell
+    // must outlive this identifier's use; copies never take it along.
+    std::vector<int>& refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                             const std::string& newVariant, std::atomic<std::uint64_t>& cell);
+
+    // What a value store made of the path (its own serial and the path's
+    // number there), 0 when unknown. Only a store reads and writes it; it
+    // takes no part in equality, order or hash.
+    std::uint64_t getStoreKey() const { return storeKey.value.load(std::memory_order_relaxed); }
+    void noteStoreKey(std::uint64_t key) const {
+        storeKey.value.store(key, std::memory_order_relaxed);
+        if (storeKey.cell != nullptr) storeKey.cell->store(key, std::memory_order_relaxed);
+    }
 
     std::vector<int> getIndexesWithUsb() const;
     RtInternalIdentifier withIndex(std::size_t position, int value) const;
@@ -84,6 +103,22 @@ private:
     // std::hash of path, when known; it goes with the path in every copy.
     std::size_t pathHash = 0;
     bool pathHashKnown = false;
+    // What a store made of the path, and the reference's cell the
+    // identifier was last filled from. The cell is neither copied nor
+    // moved, since a copy may outlive the reference.
+    struct StoreKey {
+        mutable std::atomic<std::uint64_t> value{0};
+        std::atomic<std::uint64_t>* cell = nullptr;
+        StoreKey() = default;
+        StoreKey(const StoreKey& other) noexcept : value(other.value.load(std::memory_order_relaxed)) {}
+        StoreKey& operator=(const StoreKey& other) noexcept {
+            value.store(other.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+            cell = nullptr;
+            return *this;
+        }
+        ~StoreKey() = default;
+    };
+    StoreKey storeKey;
 };
 
 bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b);

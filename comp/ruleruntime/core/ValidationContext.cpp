@@ -168,7 +168,7 @@ std::string ValidationContext::getValueText(const RtInternalIdentifier& id) cons
 
 std::string ValidationContext::getGivenText(const RtInternalIdentifier& id) const {
     const StoredValue* e = values.find(resolveSemanticIndex(id));
-    return e == nullptr ? emptyText() : e->getGiven();
+    return e == nullptr ? emptyText() : std::string(e->getGiven());
 }
 
 bool ValidationContext::hasValue(const RtInternalIdentifier& id) const {

@@ -1,15 +1,57 @@
 #include "ruleruntime/core/ValueStore.h"
 
 #include <algorithm>
-#include <tuple>
+#include <atomic>
+#include <cstring>
+#include <utility>
 
 namespace morvelrules_48_0 {
 
 namespace {
 
+// A store key told to identifiers: the store's serial above, the path
+// number in the low 24 bits, kAbsentCode for a path without values.
+constexpr unsigned kNumberBits = 24;
+constexpr std::uint64_t kNumberMask = (std::uint64_t{1} << kNumberBits) - 1;
+constexpr std::uint64_t kAbsentCode = kNumberMask;
+
+std::atomic<std::uint64_t> nextSerial{1};
+
+std::uint64_t newSerial() {
+    return nextSerial.fetch_add(1, std::memory_order_relaxed);
+}
+
+// Indexes differ mostly in a few small numbers: each is folded in by one
+// odd multiplication and the whole mixed once at the end (splitmix64).
+void fold(std::uint64_t& seed, std::uint64_t v) {
+    seed = (seed ^ v) * 0x9e3779b97f4a7c15ULL;
+    seed ^= seed >> 32;
+}
+
+std::size_t mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9ULL;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebULL;
+    x ^= x >> 31;
+    return static_cast<std::size_t>(x);
+}
+
+std::size_t keyHash(int usb, const int* indexes, std::size_t count) {
+    std::uint64_t seed = 0x2545f4914f6cdd1dULL + count;
+    for (std::size_t i = 0; i < count; ++i) fold(seed, static_cast<unsigned>(indexes[i]));
+    fold(seed, static_cast<unsigned>(usb));
+    return mix(seed);
+}
+
 std::uint32_t tagOf(std::size_t hash) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
 }
+
+// Texts up to this size share blocks of kTextBlock bytes; a longer one
+// gets a block of its own, so that little of a block stays unused.
+constexpr std::size_t kTextBlock = 64 * 1024;
+constexpr std::size_t kOwnBlock = kTextBlock / 8;
 
 }  // namespace
 
@@ -23,77 +65,133 @@ const ParsedDate& StoredValue::dateUnder(const IFormatDefinition* format, long v
     return dateRead->date;
 }
 
-bool ValueStore::sameKey(const Entry& e, const RtInternalIdentifier& id) const {
-    const std::vector<int>& indexes = id.getIndexes();
-    if (e.usb != id.getUsb() || e.count != indexes.size()) return false;
-    const int* stored = e.indexes(indexPool);
-    for (std::uint32_t i = 0; i < e.count; ++i) {
-        if (stored[i] != indexes[i]) return false;
+ValueStore::ValueStore() : serial(newSerial()) {}
+
+std::uint32_t ValueStore::pathNumberOf(const RtInternalIdentifier& id) const {
+    const std::uint64_t key = id.getStoreKey();
+    if ((key >> kNumberBits) == serial) {
+        const std::uint64_t code = key & kNumberMask;
+        return code == kAbsentCode ? kNoPath : static_cast<std::uint32_t>(code);
     }
-    return paths[e.path] == id.getPath();
+    const auto known = pathNumbers.find(id.getPath());
+    if (known == pathNumbers.end()) {
+        id.noteStoreKey((serial << kNumberBits) | kAbsentCode);
+        return kNoPath;
+    }
+    if (known->second < kAbsentCode) id.noteStoreKey((serial << kNumberBits) | known->second);
+    return known->second;
 }
 
-std::uint32_t ValueStore::findEntry(std::size_t hash, const RtInternalIdentifier& id) const {
-    if (slots.empty()) return 0;
+std::uint32_t ValueStore::addPath(const std::string& path) {
+    const auto n = static_cast<std::uint32_t>(tables.size());
+    pathNumbers.emplace(path, n);
+    tables.emplace_back();
+    // Identifiers told this path was absent must look again.
+    serial = newSerial();
+    return n;
+}
+
+const int* ValueStore::indexesOf(const StoredValue& v) const {
+    return v.count <= StoredValue::kInline ? v.indexes : indexPool.data() + v.indexes[0];
+}
+
+std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const {
+    if (table.slots.empty()) return 0;
+    const std::vector<int>& indexes = id.getIndexes();
     const std::uint32_t tag = tagOf(hash);
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = hash & mask; slots[i].entry != 0; i = (i + 1) & mask) {
-        if (slots[i].tag == tag && sameKey(entries[slots[i].entry - 1], id)) return slots[i].entry;
+    const std::size_t mask = table.slots.size() - 1;
+    for (std::size_t i = hash & mask; table.slots[i].value != 0; i = (i + 1) & mask) {
+        const Slot slot = table.slots[i];
+        if (slot.tag != tag) continue;
+        const StoredValue& v = valueAt(slot.value - 1);
+        if (v.usb != id.getUsb() || v.count != indexes.size()) continue;
+        if (std::equal(indexes.begin(), indexes.end(), indexesOf(v))) return slot.value;
     }
     return 0;
 }
 
-void ValueStore::addSlot(std::size_t hash, std::uint32_t entry) {
-    const std::size_t mask = slots.size() - 1;
-    std::size_t i = hash & mask;
-    while (slots[i].entry != 0) i = (i + 1) & mask;
-    slots[i] = Slot{tagOf(hash), entry};
+// At most half full: grown to four times the values, each placed again by
+// the hash of its Usb number and indexes.
+void ValueStore::grow(PathTable& table) {
+    std::size_t length = 8;
+    while (length < 4 * (table.used + 1)) length *= 2;
+    std::vector<Slot> old(length);
+    old.swap(table.slots);
+    const std::size_t mask = table.slots.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.value == 0) continue;
+        const StoredValue& v = valueAt(slot.value - 1);
+        std::size_t i = keyHash(v.usb, indexesOf(v), v.count) & mask;
+        while (table.slots[i].value != 0) i = (i + 1) & mask;
+        table.slots[i] = slot;
+    }
 }
 
-std::uint32_t ValueStore::pathNumber(const std::string& path) {
-    const auto known = pathNumbers.find(path);
-    if (known != pathNumbers.end()) return known->second;
-    const auto n = static_cast<std::uint32_t>(paths.size());
-    paths.push_back(path);
-    pathNumbers.emplace(path, n);
-    return n;
-}
-
-bool ValueStore::insert(const RtInternalIdentifier& id, std::string given, std::string internal) {
-    if (!id.getSpec().isNone()) {
-        return withSpec
-            .emplace(std::piecewise_construct, std::forward_as_tuple(id),
-                     std::forward_as_tuple(std::move(given), std::move(internal)))
-            .second;
-    }
-    const std::size_t hash = id.hash();
-    if (findEntry(hash, id) != 0) return false;
-    // At most half full: grown to four times the entries, every entry
-    // placed again by its identifier's hash.
-    if (2 * (entries.size() + 1) > slots.size()) {
-        std::size_t length = 64;
-        while (length < 4 * (entries.size() + 1)) length *= 2;
-        std::vector<Slot> old(length);
-        old.swap(slots);
-        for (std::uint32_t e = 0; e < entries.size(); ++e) {
-            const Entry& entry = entries[e];
-            const int* indexes = entry.indexes(indexPool);
-            const RtInternalIdentifier key(paths[entry.path], std::vector<int>(indexes, indexes + entry.count),
-                                           entry.usb);
-            addSlot(key.hash(), e + 1);
-        }
-    }
-    const std::vector<int>& indexes = id.getIndexes();
-    Entry entry{pathNumber(id.getPath()), id.getUsb(), static_cast<std::uint32_t>(indexes.size()), {0, 0, 0}, 0};
-    if (entry.count <= kInline) {
-        std::copy(indexes.begin(), indexes.end(), entry.inlineIndexes);
+const char* ValueStore::keepText(std::string_view text) {
+    if (text.empty()) return nullptr;
+    char* place = nullptr;
+    if (text.size() > kOwnBlock) {
+        textBlocks.push_back(std::make_unique<char[]>(text.size()));
+        place = textBlocks.back().get();
     } else {
-        entry.first = static_cast<std::uint32_t>(indexPool.size());
+        if (text.size() > textLeft) {
+            textBlocks.push_back(std::make_unique<char[]>(kTextBlock));
+            textFree = textBlocks.back().get();
+            textLeft = kTextBlock;
+        }
+        place = textFree;
+        textFree += text.size();
+        textLeft -= text.size();
+    }
+    std::memcpy(place, text.data(), text.size());
+    return place;
+}
+
+StoredValue ValueStore::makeValue(std::string_view given, std::string_view internal) {
+    StoredValue v;
+    v.internal.assign(internal);
+    if (given != internal) {
+        v.given = keepText(given);
+        v.givenLength = static_cast<std::uint32_t>(given.size());
+    }
+    return v;
+}
+
+bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, std::string_view internal) {
+    if (!id.getSpec().isNone()) {
+        if (withSpec.count(id) != 0) return false;
+        withSpec.emplace(id, makeValue(given, internal));
+        return true;
+    }
+    std::uint32_t path = pathNumberOf(id);
+    if (path == kNoPath) path = addPath(id.getPath());
+    PathTable& table = tables[path];
+    const std::vector<int>& indexes = id.getIndexes();
+    const std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size());
+    if (findIn(table, hash, id) != 0) return false;
+    if (2 * (table.used + 1) > table.slots.size()) grow(table);
+
+    StoredValue v = makeValue(given, internal);
+    v.usb = id.getUsb();
+    v.count = static_cast<std::uint32_t>(indexes.size());
+    if (v.count <= StoredValue::kInline) {
+        std::copy(indexes.begin(), indexes.end(), v.indexes);
+    } else {
+        v.indexes[0] = static_cast<std::int32_t>(indexPool.size());
         indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
     }
-    entries.push_back(entry);
-    stored.emplace_back(std::move(given), std::move(internal));
-    addSlot(hash, static_cast<std::uint32_t>(entries.size()));
+    if (chunks.empty() || chunks.back().size() == kChunkSize) {
+        chunks.emplace_back();
+        chunks.back().reserve(kChunkSize);
+    }
+    chunks.back().push_back(std::move(v));
+    const auto number = static_cast<std::uint32_t>(++valueCount);
+
+    const std::size_t mask = table.slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (table.slots[i].value != 0) i = (i + 1) & mask;
+    table.slots[i] = Slot{tagOf(hash), number};
+    ++table.used;
     return true;
 }
 
@@ -102,8 +200,11 @@ const StoredValue* ValueStore::find(const RtInternalIdentifier& id) const {
         const auto e = withSpec.find(id);
         return e == withSpec.end() ? nullptr : &e->second;
     }
-    const std::uint32_t e = findEntry(id.hash(), id);
-    return e == 0 ? nullptr : &stored[e - 1];
+    const std::uint32_t path = pathNumberOf(id);
+    if (path == kNoPath) return nullptr;
+    const std::vector<int>& indexes = id.getIndexes();
+    const std::uint32_t v = findIn(tables[path], keyHash(id.getUsb(), indexes.data(), indexes.size()), id);
+    return v == 0 ? nullptr : &valueAt(v - 1);
 }
 
 }  // namespace morvelrules_48_0

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ContextFixture.h"
+#include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/GroupExpansion.h"
+#include "ruleruntime/core/IdentifierConstruction.h"
+#include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/IndexMapper.h"
 #include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/RuleFrame.h"
@@ -92,6 +95,83 @@ TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4}, 3)), nullptr);
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5}, 3))->getInternal(), "lang");
     EXPECT_EQ(store.size(), 204u);
+}
+
+// A reference's identifier carries the path number the last store told
+// it: read against two stores in turn (which number their paths apart),
+// and for a path that had no values yet, it must still name its own value.
+TEST(ValueStore, PathNumbersToldToAReferenceHoldOnlyInTheirStore) {
+    ValueStore a;
+    ValueStore b;
+    ASSERT_TRUE(a.insert(RtInternalIdentifier("Art", {1}, -2), "g", "Art in a"));
+    ASSERT_TRUE(b.insert(RtInternalIdentifier("Zahl", {1}, -2), "g", "Zahl in b"));
+    ASSERT_TRUE(b.insert(RtInternalIdentifier("Art", {1}, -2), "g", "Art in b"));
+    const FieldReference art = FieldReference::parse("Art@-2@e");
+    const FieldReference neu = FieldReference::parse("Neu@-2@e");
+    const IterationState row1({-2, 1}, "");
+    const IterationState row2({-2, 2}, "");
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NE(a.find(scratchIdentifierOf(art, row1)), nullptr);
+        EXPECT_EQ(a.find(scratchIdentifierOf(art, row1))->getInternal(), "Art in a");
+        ASSERT_NE(b.find(scratchIdentifierOf(art, row1)), nullptr);
+        EXPECT_EQ(b.find(scratchIdentifierOf(art, row1))->getInternal(), "Art in b");
+        EXPECT_EQ(a.find(scratchIdentifierOf(art, row2)), nullptr);
+        // A copy of the identifier, and a copy of the reference, go on
+        // naming the same value.
+        const RtInternalIdentifier copy = scratchIdentifierOf(FieldReference(art), row1);
+        ASSERT_NE(b.find(copy), nullptr);
+        EXPECT_EQ(b.find(copy)->getInternal(), "Art in b");
+    }
+    EXPECT_EQ(a.find(scratchIdentifierOf(neu, row1)), nullptr);
+    ASSERT_TRUE(a.insert(RtInternalIdentifier("Neu", {1}, -2), "g", "Neu in a"));
+    ASSERT_NE(a.find(scratchIdentifierOf(neu, row1)), nullptr);
+    EXPECT_EQ(a.find(scratchIdentifierOf(neu, row1))->getInternal(), "Neu in a");
+    EXPECT_EQ(b.find(scratchIdentifierOf(neu, row1)), nullptr);
+    // An identifier reused for another path forgets the first one's number.
+    RtInternalIdentifier reused = scratchIdentifierOf(art, row1);
+    ASSERT_NE(a.find(reused), nullptr);
+    reused.setPath("Neu");
+    ASSERT_NE(a.find(reused), nullptr);
+    EXPECT_EQ(a.find(reused)->getInternal(), "Neu in a");
+}
+
+// Given text and internal value come back as stored, whether equal,
+// different or empty, also once the texts fill several blocks and one is
+// longer than a block.
+TEST(ValueStore, GivenAndInternalTextsComeBackAsStored) {
+    struct Case {
+        std::string given;
+        std::string internal;
+    };
+    const std::string lang(20000, 'x');
+    const Case cases[] = {{"1.234,50", "1234.50"}, {"Text", "Text"}, {"", "intern"}, {"gegeben", ""},
+                          {"", ""},                {lang, lang},     {lang + "g", "i"}};
+    // Each round stores every case once, the long ones every 100th round.
+    const auto numbered = [](const std::string& t, int round) { return t.empty() ? t : t + std::to_string(round); };
+    const auto inRound = [&](std::size_t c, int round) { return cases[c].given.size() < 100 || round % 100 == 0; };
+    ValueStore store;
+    std::size_t stored = 0;
+    for (int round = 0; round < 300; ++round) {
+        for (std::size_t c = 0; c < std::size(cases); ++c) {
+            if (!inRound(c, round)) continue;
+            ASSERT_TRUE(store.insert(RtInternalIdentifier("F", {round, static_cast<int>(c)}, -2),
+                                     numbered(cases[c].given, round), numbered(cases[c].internal, round)));
+            ++stored;
+        }
+    }
+    for (int round = 0; round < 300; ++round) {
+        for (std::size_t c = 0; c < std::size(cases); ++c) {
+            const StoredValue* v = store.find(RtInternalIdentifier("F", {round, static_cast<int>(c)}, -2));
+            if (!inRound(c, round)) {
+                EXPECT_EQ(v, nullptr);
+                continue;
+            }
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->getGiven(), numbered(cases[c].given, round)) << c;
+            EXPECT_EQ(v->getInternal(), numbered(cases[c].internal, round)) << c;
+        }
+    }
+    EXPECT_EQ(store.size(), stored);
 }
 
 TEST(SemanticIndexRegistry, NumberKeysAreNormalised) {
