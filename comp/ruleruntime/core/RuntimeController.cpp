@@ -91,6 +91,13 @@ IXORationalNumber RuntimeController::getNumber(const IterationState& state, cons
 }
 
 IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
+    if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
+        // What the number of getStringAt's text is, without that copy.
+        if (!isDefined(id, false)) return IXORationalNumber(IXOString::undefinedString(), formatOf(id.getPath()));
+        const std::string* v = context->findInternalValue(id);
+        if (v == nullptr || v->empty()) return IXORationalNumber(IXOString::emptyString(), formatOf(id.getPath()));
+        return IXORationalNumber(RationalNumber(*v), false, false, false, false);
+    }
     return IXORationalNumber(getStringAt(id), formatOf(id.getPath()));
 }
 

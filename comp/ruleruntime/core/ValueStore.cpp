@@ -22,26 +22,15 @@ std::uint64_t newSerial() {
 }
 
 // Indexes differ mostly in a few small numbers: each is folded in by one
-// odd multiplication and the whole mixed once at the end (splitmix64).
-void fold(std::uint64_t& seed, std::uint64_t v) {
-    seed = (seed ^ v) * 0x9e3779b97f4a7c15ULL;
-    seed ^= seed >> 32;
-}
-
-std::size_t mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return static_cast<std::size_t>(x);
-}
-
-std::size_t keyHash(int usb, const int* indexes, std::size_t count) {
-    std::uint64_t seed = 0x2545f4914f6cdd1dULL + count;
-    for (std::size_t i = 0; i < count; ++i) fold(seed, static_cast<unsigned>(indexes[i]));
-    fold(seed, static_cast<unsigned>(usb));
-    return mix(seed);
+// odd multiplication, and the whole mixed once at the end so that the
+// table position (low bits) and the tag (high bits) depend on every part.
+inline std::size_t keyHash(int usb, const int* indexes, std::size_t count) {
+    std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
+    for (std::size_t i = 0; i < count; ++i) h = (h ^ static_cast<std::uint32_t>(indexes[i])) * 0x9e3779b97f4a7c15ULL;
+    h ^= h >> 29;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 32;
+    return static_cast<std::size_t>(h);
 }
 
 std::uint32_t tagOf(std::size_t hash) {
@@ -105,7 +94,11 @@ std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const
         if (slot.tag != tag) continue;
         const StoredValue& v = valueAt(slot.value - 1);
         if (v.usb != id.getUsb() || v.count != indexes.size()) continue;
-        if (std::equal(indexes.begin(), indexes.end(), indexesOf(v))) return slot.value;
+        // A few ints: a plain loop, not a call to memcmp.
+        const int* stored = indexesOf(v);
+        std::size_t k = 0;
+        while (k < v.count && stored[k] == indexes[k]) ++k;
+        if (k == v.count) return slot.value;
     }
     return 0;
 }
