@@ -21,16 +21,25 @@ std::uint64_t newSerial() {
     return nextSerial.fetch_add(1, std::memory_order_relaxed);
 }
 
-// Indexes differ mostly in a few small numbers: each is folded in by one
-// odd multiplication, and the whole mixed once at the end so that the
-// table position (low bits) and the tag (high bits) depend on every part.
+// The rules read the rows of a group one after the other, so the hash
+// places eight neighbouring last indexes of one Usb number and leading
+// indexes in the eight slots of one cache line (tables have at least eight
+// slots): the low bits hold the last index's low three bits, the rest of
+// the position and the tag (upper half) come from the other parts and the
+// last index's upper bits, and the tag differs for each of the eight. Each
+// part is folded in by one odd multiplication and the whole mixed once.
 inline std::size_t keyHash(int usb, const int* indexes, std::size_t count) {
+    const auto last = count == 0 ? 0u : static_cast<std::uint32_t>(indexes[count - 1]);
     std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
-    for (std::size_t i = 0; i < count; ++i) h = (h ^ static_cast<std::uint32_t>(indexes[i])) * 0x9e3779b97f4a7c15ULL;
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        h = (h ^ static_cast<std::uint32_t>(indexes[i])) * 0x9e3779b97f4a7c15ULL;
+    h = (h ^ (last >> 3)) * 0x9e3779b97f4a7c15ULL;
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;
     h ^= h >> 32;
-    return static_cast<std::size_t>(h);
+    const std::uint64_t low = (h & 0xfffffff8u) | (last & 7u);
+    const std::uint64_t tag = (h >> 32) ^ ((last & 7u) * 0x9e3779b1u);
+    return static_cast<std::size_t>((tag << 32) | low);
 }
 
 std::uint32_t tagOf(std::size_t hash) {
