@@ -175,6 +175,11 @@ Vergleichsoperator gedreht(Vergleichsoperator op) {
     }
 }
 
+// Whether the operator orders strictly or loosely, without equality alone.
+bool vergleichtGroesse(Vergleichsoperator op) {
+    return op == Less || op == LessEqual || op == Greater || op == GreaterEqual;
+}
+
 bool ordnend(Vergleichsoperator op) {
     return op == Less || op == LessEqual || op == Greater || op == GreaterEqual || op == Equal;
 }
@@ -199,6 +204,17 @@ bool kannScheitern(const FilterTest& t) {
 const std::vector<IterationState>& keine() {
     static const std::vector<IterationState> leer;
     return leer;
+}
+
+// The number a number comparison reads, or none when it is undefined or
+// invalid: a comparison with it never holds. An empty value counts as the
+// 0 it reads as; its marks make a verdict unknown at most, which passes.
+bool zahlOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref,
+            RationalNumber& out) {
+    const IXORationalNumber n = ctrl.getNumber(state, ref);
+    if (n.isUndefined() || n.isInvalid()) return false;
+    out = n.getValue();
+    return true;
 }
 
 // The position number a position test reads, or none when it is unknown
@@ -236,6 +252,13 @@ DataFilter::DataFilter(const RuntimeController& ctrl, FilterChain condition)
             } else {
                 reihenfolgen.push_back({t.getSecond(), t.getFirst(), gedreht(t.getOperator()), &t});
             }
+        } else if (vorziehbar && t.getKind() == FilterTest::Kind::Numbers && vergleichtGroesse(t.getOperator()) &&
+                   t.getFirst()->getUseOuterState() != t.getSecond()->getUseOuterState()) {
+            if (t.getSecond()->getUseOuterState()) {
+                groessen.push_back({t.getFirst(), t.getSecond(), t.getOperator(), &t});
+            } else {
+                groessen.push_back({t.getSecond(), t.getFirst(), gedreht(t.getOperator()), &t});
+            }
         } else {
             uebrige.push_back(&t);
         }
@@ -253,48 +276,78 @@ bool DataFilter::Rest::evaluate(const IterationState& state) const {
 }
 
 const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) const {
-    const Raum raum{space.getLower(), space.getUpper(), space.getFixedKey(), space.getInstanceIndex(),
-                    space.getWildcardLayer()};
-    const auto it = auswahlen.find(raum);
-    if (it != auswahlen.end()) return it->second;
-    Auswahl& auswahl = auswahlen[raum];
+    if (zuletzt != nullptr) {
+        const Raum& r = zuletzt->first;
+        if (std::get<4>(r) == space.getWildcardLayer() && std::get<3>(r) == space.getInstanceIndex() &&
+            std::get<0>(r) == space.getLower() && std::get<1>(r) == space.getUpper() &&
+            std::get<2>(r) == space.getFixedKey()) {
+            return zuletzt->second;
+        }
+    }
+    Raum raum{space.getLower(), space.getUpper(), space.getFixedKey(), space.getInstanceIndex(),
+              space.getWildcardLayer()};
+    const auto bekannt = auswahlen.find(raum);
+    if (bekannt != auswahlen.end()) {
+        zuletzt = &*bekannt;
+        return bekannt->second;
+    }
+    // Kept only once it is complete.
+    Auswahl auswahl;
     const IterationSpace bare = space.withoutFilter();
     IterationState zeile;
     std::vector<int> positionen(reihenfolgen.size());
-    std::string schluessel;
+    std::vector<RationalNumber> zahlen(groessen.size());
+    std::string text;
     for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
         i.next(zeile);
-        const IterationState probe(zeile.getIndexes(), zeile.getKey(), space.getOuter());
+        const IterationState zeilenProbe(zeile.getIndexes(), zeile.getKey(), space.getOuter());
         bool passt = true;
         for (const FilterTest* t : vorab) {
-            if (t->evaluate(ctrl, probe) == ResultFalse) {
+            if (t->evaluate(ctrl, zeilenProbe) == ResultFalse) {
                 passt = false;
                 break;
             }
         }
         for (std::size_t r = 0; passt && r < reihenfolgen.size(); ++r) {
-            passt = positionOf(ctrl, probe, *reihenfolgen[r].eigene, positionen[r]);
+            passt = positionOf(ctrl, zeilenProbe, *reihenfolgen[r].eigene, positionen[r]);
+        }
+        // A row without a number never passes its comparison.
+        for (std::size_t g = 0; passt && g < groessen.size(); ++g) {
+            passt = zahlOf(ctrl, zeilenProbe, *groessen[g].eigene, zahlen[g]);
         }
         if (!passt) continue;
-        schluessel.clear();
+        text.clear();
         for (const auto& [eigene, aussen] : gleicheTexte) {
-            const IXOString text = ctrl.getString(probe, *eigene);
-            if (text.isEmptyOrUndefined()) {
+            const IXOString wert = ctrl.getString(zeilenProbe, *eigene);
+            if (wert.isEmptyOrUndefined()) {
                 passt = false;
                 break;
             }
-            schluessel += text.getText();
-            schluessel += '\x1f';
+            text += wert.getText();
+            text += '\x1f';
         }
         if (!passt) continue;
-        Gruppe& gruppe = gleicheTexte.empty() ? auswahl.alle : auswahl.gruppen[schluessel];
+        Gruppe& gruppe = gleicheTexte.empty() ? auswahl.alle : auswahl.gruppen[text];
         gruppe.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
         gruppe.positionen.resize(reihenfolgen.size());
         for (std::size_t r = 0; r < reihenfolgen.size(); ++r) gruppe.positionen[r].push_back(positionen[r]);
+        if (gruppe.zahlen.empty()) {
+            for (const Groessenvergleich& g : groessen) gruppe.zahlen.emplace_back(g.op);
+        }
+        for (std::size_t g = 0; g < groessen.size(); ++g) gruppe.zahlen[g].add(zahlen[g]);
+    }
+    if (!groessen.empty()) {
+        for (Zahlenreihe& z : auswahl.alle.zahlen) z.finish();
+        for (auto& g : auswahl.gruppen) {
+            for (Zahlenreihe& z : g.second.zahlen) z.finish();
+        }
     }
     // A position test bounds the rows only where the positions ascend in
     // every group; elsewhere it stays with the tests evaluated at each row.
+    // Number comparisons stay with them too: between the first and the last
+    // row that passes they may fail.
     std::vector<const FilterTest*> rest;
+    std::vector<const FilterTest*> ohneZahlen;
     auswahl.begrenzt.assign(reihenfolgen.size(), true);
     const auto aufsteigend = [](const std::vector<int>& v) { return std::is_sorted(v.begin(), v.end()); };
     for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
@@ -307,10 +360,40 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
         for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
             if (reihenfolgen[r].test == &t && !auswahl.begrenzt[r]) bleibt = true;
         }
-        if (bleibt) rest.push_back(&t);
+        const bool zahl = std::any_of(groessen.begin(), groessen.end(),
+                                      [&](const Groessenvergleich& g) { return g.test == &t; });
+        if (bleibt) ohneZahlen.push_back(&t);
+        if (bleibt || zahl) rest.push_back(&t);
     }
     auswahl.rest = std::make_unique<Rest>(ctrl, std::move(rest));
-    return auswahl;
+    auswahl.restOhneZahlen = std::make_unique<Rest>(ctrl, std::move(ohneZahlen));
+    zuletzt = &*auswahlen.emplace(std::move(raum), std::move(auswahl)).first;
+    return zuletzt->second;
+}
+
+bool DataFilter::zahlenGrenzen(const Gruppe& gruppe, const IterationState& probe, std::size_t& von,
+                               std::size_t& bis) const {
+    grenzen.resize(groessen.size());
+    for (std::size_t g = 0; g < groessen.size(); ++g) {
+        if (!zahlOf(ctrl, probe, *groessen[g].aussen, grenzen[g])) return false;
+    }
+    // Each comparison narrows the stretch to its first and last passing
+    // row; another comparison may then narrow it again. A few rounds do;
+    // the rows left over are evaluated anyway.
+    for (int runde = 0; runde < 4; ++runde) {
+        bool enger = false;
+        for (std::size_t g = 0; g < groessen.size(); ++g) {
+            const Zahlenreihe& z = gruppe.zahlen[g];
+            const std::size_t a = z.first(von, bis, grenzen[g]);
+            if (a >= bis) return false;
+            const std::size_t b = z.pastLast(a, bis, grenzen[g]);
+            enger = enger || a != von || b != bis;
+            von = a;
+            bis = b;
+        }
+        if (!enger || groessen.size() == 1) break;
+    }
+    return true;
 }
 
 FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe,
@@ -340,17 +423,33 @@ FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& g
         chosen.end = std::min(chosen.end, bis);
     }
     if (chosen.begin >= chosen.end) return {&keine(), true};
+    if (!groessen.empty()) {
+        if (!zahlenGrenzen(gruppe, probe, chosen.begin, chosen.end)) return {&keine(), true};
+        // A single row that passes every number comparison needs only the others.
+        const auto passt = [&](std::size_t g) { return gruppe.zahlen[g].passes(chosen.begin, grenzen[g]); };
+        std::size_t g = 0;
+        while (g < groessen.size() && passt(g)) ++g;
+        if (chosen.end - chosen.begin == 1 && g == groessen.size()) {
+            const bool fertig = auswahl.restOhneZahlen->empty();
+            chosen.final = fertig;
+            chosen.check = fertig ? nullptr : auswahl.restOhneZahlen.get();
+        }
+    }
     return chosen;
 }
 
 FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
-    if (straightforward || (vorab.empty() && gleicheTexte.empty() && reihenfolgen.empty())) return {};
-    // The position's texts and places are read through the rule's position.
-    if ((!gleicheTexte.empty() || !reihenfolgen.empty()) && space.getOuter() == nullptr) return {};
+    if (straightforward || (vorab.empty() && gleicheTexte.empty() && reihenfolgen.empty() && groessen.empty())) {
+        return {};
+    }
+    // The position's texts, places and numbers are read through the rule's position.
+    if ((!gleicheTexte.empty() || !reihenfolgen.empty() || !groessen.empty()) && space.getOuter() == nullptr) {
+        return {};
+    }
     const Auswahl& auswahl = auswahlFuer(space);
-    const IterationState probe(space.getLower(), space.getFixedKey(), space.getOuter());
+    probe.assign(space.getLower(), space.getFixedKey(), space.getOuter());
     if (gleicheTexte.empty()) return ausGruppe(auswahl, auswahl.alle, probe);
-    std::string schluessel;
+    schluessel.clear();
     for (const auto& [eigene, aussen] : gleicheTexte) {
         const IXOString text = ctrl.getString(probe, *aussen);
         if (text.isEmptyOrUndefined()) return {&keine(), true};

@@ -14,6 +14,7 @@
 #include "ruleruntime/core/IXOString.h"
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValidationResultType.h"
+#include "ruleruntime/core/Zahlenreihe.h"
 
 namespace morvelrules_48_0 {
 
@@ -109,17 +110,20 @@ FilterTest either(std::initializer_list<FilterChain> brackets);
 //
 // Conditions that do not fit stay hand-written FilterPredicate subclasses.
 //
-// Three kinds of tests are worked out once per filtered space and rule
+// Four kinds of tests are worked out once per filtered space and rule
 // call wherever they stand in the chain: those that read only the
 // candidate row, those that compare a text of the row with the same text
-// at the rule's position, and those that compare the row's position in its
-// layer with the rule's (before, after, at). The filter offers the
-// expansion only the rows that pass the first kind, grouped by the compared
-// texts and, inside a group, cut down to the stretch of rows whose
-// positions pass; it evaluates just the other tests at each chosen row, in
-// the chain's order. The answers are exactly those of evaluating the whole
-// chain at every row: a chain holds when no test yields ResultFalse, and
-// the tests read values only and cannot fail, so their order does not
+// at the rule's position, those that compare the row's position in its
+// layer with the rule's (before, after, at), and those that order a number
+// of the row against a number at the rule's position (<, <=, >, >=). The
+// filter offers the expansion only the rows that pass the first kind,
+// grouped by the compared texts and, inside a group, cut down to the
+// stretch of rows whose positions pass and, within it, to the stretch from
+// the first to the last row whose numbers pass; it evaluates just the
+// other tests at each chosen row, in the chain's order, the number
+// comparisons among them. The answers are exactly those of evaluating the
+// whole chain at every row: a chain holds when no test yields ResultFalse,
+// and the tests read values only and cannot fail, so their order does not
 // change a verdict; a chain with a test that can fail (a scalar test of a
 // repeated reference) is worked out in advance only up to that test.
 class DataFilter : public FilterPredicate {
@@ -142,11 +146,21 @@ private:
         Vergleichsoperator op;
         const FilterTest* test;
     };
-    // Rows in the space's order with their positions for each Reihenfolge;
-    // the positions of a test are used as bounds only when they ascend.
+    // A comparison of a number of the row with one at the rule's position:
+    // row op position, op one of <, <=, >, >=.
+    struct Groessenvergleich {
+        const FieldReference* eigene;
+        const FieldReference* aussen;
+        Vergleichsoperator op;
+        const FilterTest* test;
+    };
+    // Rows in the space's order with their positions for each Reihenfolge
+    // and their numbers for each Groessenvergleich; the positions of a test
+    // are used as bounds only when they ascend.
     struct Gruppe {
         std::vector<IterationState> zeilen;
         std::vector<std::vector<int>> positionen;
+        std::vector<Zahlenreihe> zahlen;
     };
     // The tests a chosen row of one space is still evaluated against.
     class Rest : public FilterPredicate {
@@ -162,29 +176,45 @@ private:
     };
     // The rows of one filtered space that pass the candidate tests, all in
     // one group or grouped by the compared texts; which position tests
-    // bound the rows, and the tests that remain.
+    // bound the rows, and the tests that remain: all of them, and those
+    // without the number comparisons, for a stretch of one row whose
+    // number comparisons are known to pass.
     struct Auswahl {
         Gruppe alle;
         std::unordered_map<std::string, Gruppe> gruppen;
         std::vector<bool> begrenzt;
         std::unique_ptr<Rest> rest;
+        std::unique_ptr<Rest> restOhneZahlen;
     };
     using Raum = std::tuple<std::vector<int>, std::vector<int>, std::string, const void*, int>;
 
     const Auswahl& auswahlFuer(const IterationSpace& space) const;
     FilterPreselection ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe, const IterationState& probe) const;
+    // Narrows [von, bis) of the group to the first and the last row whose
+    // numbers pass every Groessenvergleich; false when no row does.
+    bool zahlenGrenzen(const Gruppe& gruppe, const IterationState& probe, std::size_t& von, std::size_t& bis) const;
 
     const RuntimeController& ctrl;
     FilterChain condition;
     bool outer;
     // Tests worked out in advance: candidate tests, text comparisons with
-    // the rule's position (the row's reference, the position's reference)
-    // and position comparisons; the rest in the chain's order.
+    // the rule's position (the row's reference, the position's reference),
+    // position comparisons and number comparisons; the rest in the chain's
+    // order.
     std::vector<const FilterTest*> vorab;
     std::vector<std::pair<const FieldReference*, const FieldReference*>> gleicheTexte;
     std::vector<Reihenfolge> reihenfolgen;
+    std::vector<Groessenvergleich> groessen;
     std::vector<const FilterTest*> uebrige;
     mutable std::map<Raum, Auswahl> auswahlen;
+    // The space asked last: a rule asks for the same space at each of its
+    // positions, which is then found without building a key.
+    mutable const std::pair<const Raum, Auswahl>* zuletzt = nullptr;
+    // Scratch of preselect: the rule's position, the group's key and the
+    // numbers of the position.
+    mutable IterationState probe;
+    mutable std::string schluessel;
+    mutable std::vector<RationalNumber> grenzen;
 };
 
 // While an object of this class lives, the data filters of this thread

@@ -4,7 +4,9 @@
 // kind of payload gives the rules that compare rows with rows (same
 // category, earlier row, earlier Anlage ATV, other investor) many rows in
 // one Anlage ATV, sorted or shuffled, so that groups and position bounds
-// are long and each of those rules reports.
+// are long and each of those rules reports. A third kind orders the rows
+// of the sort-order rule sorted, shuffled, partly sorted or reversed, with
+// empty, absent, non-numeric and unreadable numbers among them.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -144,6 +146,68 @@ void zeilenNutzdaten(tazu::ixo2::testing::RuleHarness& h, std::mt19937& zufall, 
     }
 }
 
+// How the rows of one Anlage ATV stand against the sort order the
+// sort-order rule asks for.
+enum class Ordnung { sortiert, gemischt, teilweise, umgekehrt };
+
+// The kind, category number and sub-category of the rows of a few
+// Anlagen ATV, in the given order; each value is now and then absent,
+// empty, not a number, too long to be read as one, negative or a
+// fraction, and now and then a whole row is left out, so that the row
+// positions have gaps.
+void ordnungsNutzdaten(tazu::ixo2::testing::RuleHarness& h, std::mt19937& zufall, Ordnung ordnung, int anlagen,
+                       int zeilen)
+{
+    h.leere();
+    struct Zeile {
+        std::string art, zahl, unter;
+    };
+    std::uniform_int_distribution<int> prozent(0, 99);
+    const auto wert = [&](std::initializer_list<const char*> werte) {
+        const int p = prozent(zufall);
+        if (p < 5) return std::string("<absent>");
+        if (p < 9) return std::string();
+        if (p < 12) return std::string(p % 2 == 0 ? "x" : "2a");
+        if (p < 16) return std::string("99999999999999999999");
+        if (p < 19) return std::string(p % 2 == 0 ? "-1" : "1.5");
+        std::uniform_int_distribution<std::size_t> wahl(0, werte.size() - 1);
+        return std::string(*(werte.begin() + wahl(zufall)));
+    };
+    const auto zahlWert = [](const std::string& t) {
+        return t.empty() || t.front() == '<' || t.size() > 10 ? 0.0 : std::atof(t.c_str());
+    };
+    for (int a = 1; a <= anlagen; ++a) {
+        std::vector<Zeile> reihe;
+        for (int r = 0; r < zeilen; ++r) {
+            reihe.push_back({wert({"1", "2", "3"}), wert({"10", "20", "85", "100", "105", "190"}),
+                             wert({"1", "2", "3", "4"})});
+        }
+        const auto kleiner = [&](const Zeile& x, const Zeile& y) {
+            if (zahlWert(x.art) != zahlWert(y.art)) return zahlWert(x.art) < zahlWert(y.art);
+            if (zahlWert(x.zahl) != zahlWert(y.zahl)) return zahlWert(x.zahl) < zahlWert(y.zahl);
+            return zahlWert(x.unter) < zahlWert(y.unter);
+        };
+        if (ordnung != Ordnung::gemischt) std::stable_sort(reihe.begin(), reihe.end(), kleiner);
+        if (ordnung == Ordnung::umgekehrt) std::reverse(reihe.begin(), reihe.end());
+        if (ordnung == Ordnung::teilweise) {
+            std::uniform_int_distribution<int> stelle(0, zeilen - 1);
+            for (int k = 0; k < 1 + zeilen / 10; ++k) std::swap(reihe[stelle(zufall)], reihe[stelle(zufall)]);
+        }
+        for (int r = 1; r <= zeilen; ++r) {
+            if (prozent(zufall) < 4) continue;
+            const std::vector<int> zeile{1, a, 1, r, 1};
+            const Zeile& z = reihe[static_cast<std::size_t>(r - 1)];
+            h.setze("/FB/AT/EK/Eintragung/Ertragskategorie", zeile, "1");
+            const auto setze = [&](const char* feld, const std::string& w) {
+                if (w != "<absent>") h.setze(std::string("/FB/AT/EK/Eintragung/") + feld, zeile, w);
+            };
+            setze("Anlegerart", z.art);
+            setze("Ertragskategorie_alsZahl", z.zahl);
+            setze("Unterkategorie", z.unter);
+        }
+    }
+}
+
 std::string text(const Befunde& befunde)
 {
     std::ostringstream out;
@@ -196,4 +260,35 @@ TEST(FilterDifferential, RowAgainstRowRulesReportExactlyWhatThePlainWalkReports)
         }
     }
     for (const auto& [regel, id] : regeln) EXPECT_EQ(berichtet.count(regel), 1u) << regel << " never reported";
+}
+
+TEST(FilterDifferential, SortOrderRuleReportsExactlyWhatThePlainWalkReports)
+{
+    struct Fall {
+        const char* name;
+        Ordnung ordnung;
+        int anlagen;
+        int zeilen;
+        bool berichtet;
+    };
+    const Fall faelle[] = {
+        {"sorted", Ordnung::sortiert, 2, 40, false},       {"shuffled", Ordnung::gemischt, 2, 40, true},
+        {"partly sorted", Ordnung::teilweise, 2, 60, true}, {"reversed", Ordnung::umgekehrt, 1, 50, true},
+        {"long shuffled", Ordnung::gemischt, 1, 180, true}, {"long partly sorted", Ordnung::teilweise, 1, 180, true},
+    };
+    std::mt19937 zufall(20261691);
+    auto h = harness();
+    for (const Fall& fall : faelle) {
+        for (int lauf = 0; lauf < 3; ++lauf) {
+            ordnungsNutzdaten(h, zufall, fall.ordnung, fall.anlagen, fall.zeilen);
+            const Befunde schnell = h.regel("mvk_Regel_691");
+            Befunde schlicht;
+            {
+                const StraightforwardFilters plain;
+                schlicht = h.regel("mvk_Regel_691");
+            }
+            ASSERT_EQ(text(schnell), text(schlicht)) << fall.name << ", payload " << lauf;
+            if (fall.berichtet) EXPECT_FALSE(mitSchluessel(schnell, "10691").empty()) << fall.name;
+        }
+    }
 }

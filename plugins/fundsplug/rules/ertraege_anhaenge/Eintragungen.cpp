@@ -196,11 +196,14 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_690(MainValidatorController& ctrl,
                       "$#3$. Anlage WAGE).",
                       [&](const IterationState& s) {
                           if (!holds(ctrl.allGiven(s, ertragskategorieAlsZahlOnly))) return false;
-                          return std::any_of(std::begin(kZahlen), std::end(kZahlen), [&](const Kategoriezahl& z) {
-                              return holds(ctrl.allGiven(s, ertragskategorieOnly)) &&
-                                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ertragskategorie), z.kategorie)) &&
-                                     holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, ertragskategorieAlsZahl), z.zahl));
+                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
+                          // The categories of the table differ, so at most one alternative can hold.
+                          const IXOString kategorie = ctrl.getString(s, ertragskategorie);
+                          const auto z = std::find_if(std::begin(kZahlen), std::end(kZahlen), [&](const Kategoriezahl& k) {
+                              return holds(ctrl.compareStringLiteral(Equal, kategorie, k.kategorie));
                           });
+                          return z != std::end(kZahlen) &&
+                                 holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, ertragskategorieAlsZahl), z->zahl));
                       });
 }
 

@@ -90,6 +90,13 @@ TEST(FundErtraegeEintragungen, EntriesAscendByInvestorKindCategoryNumberAndSubCa
         {"one misplaced entry outranks both later ones", "mvk_Regel_691",
          eintraege({{"3", "1", "1", "10"}, {"1", "1", "1", "10"}, {"2", "1", "1", "10"}}),
          {"10691 1 1 1 2 1", "10691 1 1 1 3 1"}},
+        // Values that are no numbers compare with nothing: a text, a number
+        // too long to read and an absent value.
+        {"kind x after kind 1", "mvk_Regel_691", eintraege({{"1", "1", "1", "10"}, {"x", "1", "1", "10"}}), {}},
+        {"kind 2 before kind x", "mvk_Regel_691", eintraege({{"2", "1", "1", "10"}, {"x", "1", "1", "10"}}), {}},
+        {"unreadable number before -1", "mvk_Regel_691",
+         eintraege({{"1", "1", "1", "99999999999999999999"}, {"1", "1", "1", "-1"}}), {}},
+        {"absent kind before kind 1", "mvk_Regel_691", eintraege({{"", "2", "1", "20"}, {"1", "1", "1", "10"}}), {}},
     });
 }
 
