@@ -202,6 +202,46 @@ TEST_F(ControllerTest, AggregatesOverValues) {
     EXPECT_EQ(marks(min), "---");  // the chosen value's own marks
 }
 
+// The list tests find the field's text without copying it where they can;
+// whatever the reference, they must see the text the string read gives.
+TEST_F(ControllerTest, ListTestsSeeTheTextTheStringReadGives) {
+    const auto build = [](const std::string& name, int investor, const std::string& variant, const char* key) {
+        FieldReferenceBuilder b;
+        b.setPath(name).setRelative(1).setFirstLayerIndex(-2).addLayerIndex(investor).addLayerIndex(1).addLayerIndex(1);
+        if (!variant.empty()) b.setDisplayVariant(variant);
+        if (key != nullptr) b.setIndexTemplate(std::string(key));
+        return b.build();
+    };
+    const FieldReference refs[] = {
+        build("Art", 1, "", nullptr),        build("Art", 3, "", nullptr),     // given, absent
+        build("Betrag", 2, "", nullptr),     build("Betrag", 1, "", nullptr),  // flagged, given
+        build("Art", 4, "Anzeige", nullptr), build("Art", 1, "", "k"),         // display variant, semantic index
+    };
+    const StringValueSet sets[] = {
+        {IXOString("A", false, false), IXOString("B", false, false)},
+        {IXOString("10", false, false), IXOString("C", false, false)},
+        {IXOString("Z", false, false), IXOString("", true, false)},
+        {IXOString("Z", false, false), IXOString("", false, true)},
+        {},
+    };
+    for (const FieldReference& ref : refs) {
+        const std::string text = c().getString(at(1), ref).getText();
+        for (const StringValueSet& set : sets) {
+            SCOPED_TRACE(ref.getPath() + " '" + text + "' in a set of " + std::to_string(set.size()));
+            bool listed = false;
+            ValidationResultType notListed = text.empty() ? ResultFalse : ResultTrue;
+            for (const IXOString& e : set) {
+                listed = listed || (!text.empty() && e.getText() == text);
+                if (notListed == ResultTrue && e.isUndefined()) notListed = ResultFalse;
+                if (notListed == ResultTrue && e.isEmpty()) notListed = ResultUnknown;
+            }
+            if (listed) notListed = ResultFalse;
+            EXPECT_EQ(c().isInList(at(1), ref, set), listed ? ResultTrue : ResultFalse);
+            EXPECT_EQ(c().isNotInList(at(1), ref, set), notListed);
+        }
+    }
+}
+
 TEST_F(ControllerTest, ValueLists) {
     const StringValueSet ab{IXOString("A", false, false), IXOString("B", false, false)};
     const StringValueSet withEmpty{IXOString("Z", false, false), IXOString("", true, false)};
