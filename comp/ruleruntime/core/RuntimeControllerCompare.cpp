@@ -91,6 +91,17 @@ const std::string& listedText(const RuntimeController& rc, const RtInternalIdent
     return scratch;
 }
 
+// Whether a value set holds the text. The sets of the rules and row
+// filters hold a few short literals, where comparing each entry (length
+// first) is cheaper than the tree's ordered comparisons.
+bool listed(const StringValueSet& set, const std::string& text) {
+    if (set.size() > 8) return set.count(text) > 0;
+    for (const IXOString& entry : set) {
+        if (entry.getText() == text) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 ValidationResultType RuntimeController::isInList(const IterationState& state, const FieldReference& ref,
@@ -101,7 +112,7 @@ ValidationResultType RuntimeController::isInList(const IterationState& state, co
 ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
     std::string scratch;
     const std::string& text = listedText(*this, id, scratch);
-    return !text.empty() && set.count(text) > 0 ? ResultTrue : ResultFalse;
+    return !text.empty() && listed(set, text) ? ResultTrue : ResultFalse;
 }
 
 ValidationResultType RuntimeController::isNotInList(const IterationState& state, const FieldReference& ref,
@@ -112,12 +123,16 @@ ValidationResultType RuntimeController::isNotInList(const IterationState& state,
 ValidationResultType RuntimeController::isNotInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
     std::string scratch;
     const std::string& text = listedText(*this, id, scratch);
-    if (text.empty() || set.count(text) > 0) return ResultFalse;
+    if (text.empty()) return ResultFalse;
+    // One pass: a listed text fails; otherwise the first undefined or empty
+    // entry decides, and without one the test holds.
+    ValidationResultType open = ResultTrue;
     for (const IXOString& entry : set) {
-        if (entry.isUndefined()) return ResultFalse;
-        if (entry.isEmpty()) return ResultUnknown;
+        if (entry.getText() == text) return ResultFalse;
+        if (open == ResultTrue && entry.isUndefined()) open = ResultFalse;
+        if (open == ResultTrue && entry.isEmpty()) open = ResultUnknown;
     }
-    return ResultTrue;
+    return open;
 }
 
 ValidationResultType RuntimeController::isNumberInList(const IterationState& state, const FieldReference& ref,
