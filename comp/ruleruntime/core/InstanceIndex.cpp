@@ -76,27 +76,38 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     }
 }
 
-bool InstanceIndex::contains(const std::vector<int>& prefix, int wildcardLayer) {
-    if (prefix.empty() || prefix.size() > levels.size()) return false;
-    if (wildcardLayer < 0) return levels[prefix.size() - 1].contains(prefix.data());
-    const std::size_t q = static_cast<std::size_t>(wildcardLayer) + 1;
-    if (expandedPositions.insert(static_cast<int>(q)).second) {
-        for (std::size_t k = q; k < levels.size(); ++k) {
-            Level& level = levels[k];
-            const std::size_t n = level.count();
-            std::vector<int> w;
-            for (std::size_t e = 0; e < n; ++e) {
-                w.assign(level.ints.begin() + static_cast<std::ptrdiff_t>(e * level.length),
-                         level.ints.begin() + static_cast<std::ptrdiff_t>((e + 1) * level.length));
-                w[q] = -4;
-                level.insert(w.data());
-            }
+void InstanceIndex::expandWildcard(std::size_t q) {
+    if (q < expandedPositions.size() && expandedPositions[q]) return;
+    if (q >= expandedPositions.size()) expandedPositions.resize(q + 1, false);
+    expandedPositions[q] = true;
+    std::vector<int> w;
+    for (std::size_t k = q; k < levels.size(); ++k) {
+        Level& level = levels[k];
+        const std::size_t n = level.count();
+        for (std::size_t e = 0; e < n; ++e) {
+            w.assign(level.ints.begin() + static_cast<std::ptrdiff_t>(e * level.length),
+                     level.ints.begin() + static_cast<std::ptrdiff_t>((e + 1) * level.length));
+            w[q] = -4;
+            level.insert(w.data());
         }
     }
-    std::vector<int>& key = scratch;
-    key.assign(prefix.begin(), prefix.end());
-    if (key.size() > q + 1) key[q] = -4;
-    return levels[key.size() - 1].contains(key.data());
+}
+
+bool InstanceIndex::contains(const std::vector<int>& prefix, int wildcardLayer) {
+    return contains(prefix.data(), prefix.size(), wildcardLayer);
+}
+
+bool InstanceIndex::contains(const int* prefix, std::size_t length, int wildcardLayer) {
+    if (length == 0 || length > levels.size()) return false;
+    const Level& level = levels[length - 1];
+    if (wildcardLayer < 0) return level.contains(prefix);
+    const std::size_t q = static_cast<std::size_t>(wildcardLayer) + 1;
+    expandWildcard(q);
+    // The wildcard goes in only before the prefix's last position.
+    if (length <= q + 1 || prefix[q] == -4) return level.contains(prefix);
+    scratch.assign(prefix, prefix + length);
+    scratch[q] = -4;
+    return level.contains(scratch.data());
 }
 
 }  // namespace morvelrules_48_0

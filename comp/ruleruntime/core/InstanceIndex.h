@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 namespace morvelrules_48_0 {
@@ -35,6 +34,8 @@ public:
     // Whether the prefix exists; wildcardLayer >= 0 puts -4 at position
     // wildcardLayer + 1 (never on the last position of the prefix).
     bool contains(const std::vector<int>& prefix, int wildcardLayer);
+    // The same for the length ints at prefix.
+    bool contains(const int* prefix, std::size_t length, int wildcardLayer);
 
 private:
     // The prefixes of one length: ints holds them in a row, slots the
@@ -52,8 +53,12 @@ private:
         void place(std::uint32_t entry);
     };
 
+    // Puts the wildcard entries for position q in place, once.
+    void expandWildcard(std::size_t q);
+
     std::vector<Level> levels;
-    std::set<int> expandedPositions;
+    // Entry q: the wildcard entries for position q are in place.
+    std::vector<bool> expandedPositions;
     std::vector<int> scratch;
 };
 

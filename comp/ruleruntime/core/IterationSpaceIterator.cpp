@@ -47,10 +47,10 @@ bool IterationSpaceIterator::advance(std::size_t layer, bool fresh) {
     return filterAccepts();
 }
 
-bool IterationSpaceIterator::filterAccepts() const {
+bool IterationSpaceIterator::filterAccepts() {
     if (space->filter == nullptr) return true;
-    const IterationState candidate(current, currentKey, space->outer);
-    return space->filter->evaluate(candidate);
+    probe.assign(current, currentKey, space->outer);
+    return space->filter->evaluate(probe);
 }
 
 bool IterationSpaceIterator::advanceIndex(std::size_t layer, bool fresh) {
@@ -91,14 +91,16 @@ bool IterationSpaceIterator::advanceKey(std::size_t layer, bool fresh) {
 
 bool IterationSpaceIterator::instanceTest(std::size_t layer) const {
     if (space->instanceIndex == nullptr) return true;
+    const std::size_t length = layer + 1;
+    const int keyLayer = space->keyLayer;
+    if (keyLayer < 0) return space->instanceIndex->contains(current.data(), length, space->wildcardLayer);
+    // The key layer's position is looked up as the wildcard.
+    if (static_cast<std::size_t>(keyLayer) >= length)
+        return space->instanceIndex->contains(current.data(), length, keyLayer - 1);
     std::vector<int>& prefix = prefixBuffer;
-    prefix.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(layer) + 1);
-    int w = space->wildcardLayer;
-    if (space->keyLayer >= 0) {
-        w = space->keyLayer - 1;
-        if (static_cast<std::size_t>(space->keyLayer) < prefix.size()) prefix[static_cast<std::size_t>(space->keyLayer)] = -4;
-    }
-    return space->instanceIndex->contains(prefix, w);
+    prefix.assign(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(length));
+    prefix[static_cast<std::size_t>(keyLayer)] = -4;
+    return space->instanceIndex->contains(prefix.data(), length, keyLayer - 1);
 }
 
 }  // namespace morvelrules_48_0

@@ -35,7 +35,7 @@ private:
     bool advanceIndex(std::size_t layer, bool fresh);
     bool advanceKey(std::size_t layer, bool fresh);
     bool instanceTest(std::size_t layer) const;
-    bool filterAccepts() const;
+    bool filterAccepts();
     // Walks the candidates the filter chose instead of the box.
     bool advanceChosen();
 
@@ -46,7 +46,7 @@ private:
     std::string currentKey;
     FilterPreselection chosen;
     std::size_t chosenNext = 0;
-    IterationState probe;  // a chosen candidate as the filter sees it
+    IterationState probe;  // a candidate as the filter sees it
     // The index prefix the instance test looks up, kept to reuse its storage.
     mutable std::vector<int> prefixBuffer;
 };

@@ -13,24 +13,39 @@ namespace morvelrules_48_0 {
 ReferenceExpansionIterator::ReferenceExpansionIterator(const ReferenceExpansion* expansion)
     : expansion(expansion), iterator(expansion->getSpace().begin()) {}
 
-RtInternalIdentifier ReferenceExpansionIterator::next() {
+const RtInternalIdentifier& ReferenceExpansionIterator::next() {
     iterator.next(scratch);
-    return expansion->identifierAtState(scratch, false);
+    expansion->identifierInto(scratch, current);
+    return current;
 }
 
 ReferenceExpansion::ReferenceExpansion(const FieldReference& reference, const IterationState& state)
-    : path(reference.getPath()), space(spaceForReference(reference, state)), relative(reference.isRelative()),
+    : path(reference.getPath()),
+      pathHash(reference.getPathHash()),
+      space(spaceForReference(reference, state)),
+      relative(reference.isRelative()),
       indexTemplate(reference.getIndexTemplate() != nullptr ? *reference.getIndexTemplate() : SemanticIndexTemplate()),
-      displayVariant(reference.getDisplayVariant()), state(state), useOuterState(reference.getUseOuterState()) {}
+      displayVariant(reference.getDisplayVariant()),
+      state(state),
+      useOuterState(reference.getUseOuterState()) {}
 
 ReferenceExpansion::ReferenceExpansion(const RtInternalIdentifier& id, const IterationState& state)
-    : path(id.getPath()), space(spaceForIdentifier(id, state)), relative(id.getPath().empty() || id.getPath()[0] != '/'),
-      indexTemplate(SemanticIndexTemplate::fromSpec(id.getSpec())), displayVariant(id.getDisplayVariant()),
+    : path(id.getPath()),
+      pathHash(std::hash<std::string>()(path)),
+      space(spaceForIdentifier(id, state)),
+      relative(id.getPath().empty() || id.getPath()[0] != '/'),
+      indexTemplate(SemanticIndexTemplate::fromSpec(id.getSpec())),
+      displayVariant(id.getDisplayVariant()),
       state(state) {}
 
 ReferenceExpansion::ReferenceExpansion(const ReferenceExpansion& other)
-    : path(other.path), space(std::make_unique<IterationSpace>(*other.space)), relative(other.relative),
-      indexTemplate(other.indexTemplate), displayVariant(other.displayVariant), state(other.state),
+    : path(other.path),
+      pathHash(other.pathHash),
+      space(std::make_unique<IterationSpace>(*other.space)),
+      relative(other.relative),
+      indexTemplate(other.indexTemplate),
+      displayVariant(other.displayVariant),
+      state(other.state),
       useOuterState(other.useOuterState) {}
 
 ReferenceExpansion& ReferenceExpansion::operator=(const ReferenceExpansion& other) {
@@ -45,6 +60,34 @@ RtInternalIdentifier ReferenceExpansion::identifierAtState(const IterationState&
     const IterationState& s =
         firstOne && useOuterState && state.getOuter() != nullptr ? *state.getOuter() : state;
     return identifierAt(path, position, displayVariant, indexTemplate.resolve(s));
+}
+
+const SemanticIndexSpec& ReferenceExpansion::positionSpec() const {
+    if (resolvedSpec == nullptr) resolvedSpec = std::make_unique<SemanticIndexSpec>(indexTemplate.resolve(state));
+    return *resolvedSpec;
+}
+
+void ReferenceExpansion::identifierInto(const IterationState& position, RtInternalIdentifier& out) const {
+    // As identifierAt: the position's first index is the Usb number, the
+    // first -6 among the rest becomes -4 addressed by the position's key
+    // unless the reference names its semantic index itself.
+    const std::vector<int>& all = position.getIndexes();
+    std::vector<int>& indexes = out.refill(path, pathHash, all.empty() ? -2 : all.front(), displayVariant);
+    if (all.size() > 1) indexes.assign(all.begin() + 1, all.end());
+    const SemanticIndexSpec& spec = positionSpec();
+    bool keyed = false;
+    for (int& i : indexes) {
+        if (i == -6) {
+            i = -4;
+            keyed = true;
+            break;
+        }
+    }
+    if (keyed && spec.isNone()) {
+        out.setSpec(SemanticIndexSpec(position.getKey()));
+    } else if (!spec.isNone()) {
+        out.setSpec(spec);
+    }
 }
 
 RtInternalIdentifier ReferenceExpansion::firstIdentifier() const {

@@ -17,17 +17,20 @@ class LayerMask;
 class ReferenceExpansion;
 class ValidationContext;
 
-// Hands out the identifiers of one expansion in space order.
+// Hands out the identifiers of one expansion in space order. The
+// identifier handed out is rebuilt in place at every position: it is valid
+// until the next call of next(); a caller that keeps it copies it.
 class ReferenceExpansionIterator {
 public:
     explicit ReferenceExpansionIterator(const ReferenceExpansion* expansion);
     bool hasNext() const { return iterator.hasNext(); }
-    RtInternalIdentifier next();
+    const RtInternalIdentifier& next();
 
 private:
     const ReferenceExpansion* expansion;
     IterationSpaceIterator iterator;
     IterationState scratch;
+    RtInternalIdentifier current;
 };
 
 // A repeatable reference at the rule's state, turned into the space of all
@@ -47,6 +50,9 @@ public:
     // std::runtime_error "NoSuchElement" for an empty space.
     RtInternalIdentifier firstIdentifier() const;
     RtInternalIdentifier identifierAtState(const IterationState& position, bool firstOne) const;
+    // The same as identifierAtState(position, false), into an identifier
+    // whose storage is reused.
+    void identifierInto(const IterationState& position, RtInternalIdentifier& out) const;
 
     const std::string& getPath() const { return path; }
     int getLayerCount() const { return space->getLayerCount(); }
@@ -67,13 +73,19 @@ public:
     const IterationState& getState() const { return state; }
 
 private:
+    // The semantic index of every position but the first one asked for
+    // alone: it depends on the expansion's state only and is resolved once.
+    const SemanticIndexSpec& positionSpec() const;
+
     std::string path;
+    std::size_t pathHash = 0;
     std::unique_ptr<IterationSpace> space;
     bool relative = false;
     SemanticIndexTemplate indexTemplate;
     std::string displayVariant;
     IterationState state;
     bool useOuterState = false;
+    mutable std::unique_ptr<SemanticIndexSpec> resolvedSpec;
 };
 
 }  // namespace morvelrules_48_0

@@ -37,7 +37,7 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
         if (rc.getLayerMask().isNotEmpty() && e.isNotCoveredWithKey(ctx, !hModel)) return combiner.undefinedResult();
         long long counted = 0;
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
-            const RtInternalIdentifier id = it.next();
+            const RtInternalIdentifier& id = it.next();
             if (!rc.isDefined(id, false)) return combiner.undefinedResult();
             combiner.add((rc.*getter)(id), format, true);
             ++counted;
@@ -142,7 +142,7 @@ IXORationalNumber RuntimeController::countGiven(const IterationState& state, con
         clampExpansion(e, true);
         e.attachInstanceIndexIfLarge(*context);
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
-            const RtInternalIdentifier id = it.next();
+            const RtInternalIdentifier& id = it.next();
             int s = getFieldState(id, false);
             if (s == 1) s = getFieldState(id, true);
             if (s == 2) return IXORationalNumber::undefinedNumber();
@@ -170,7 +170,7 @@ IXORationalNumber countEqual(const RuntimeController& rc, const ValidationContex
         if (e.firstLayerIsRange() && ctx.isPartialUsbSubset()) return IXORationalNumber::undefinedNumber();
         pending = rc.clampExpansion(e, true) || pending || ref.hasFilter();
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
-            const RtInternalIdentifier id = it.next();
+            const RtInternalIdentifier& id = it.next();
             const int s = rc.getFieldState(id, false);
             if (s == 2) return IXORationalNumber::undefinedNumber();
             if (s == 1) {
@@ -226,7 +226,7 @@ IXORationalNumber RuntimeController::maxGivenIndex(const IterationState& state, 
     for (const FieldReference& ref : refs) {
         const ReferenceExpansion e(ref, state);
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
-            const RtInternalIdentifier id = it.next();
+            const RtInternalIdentifier& id = it.next();
             const int last = id.getIndexes().empty() ? 0 : id.getIndexes().back();
             walked = std::max(walked, last);
             const int s = getFieldState(id, false);
@@ -249,8 +249,8 @@ IXORationalNumber RuntimeController::sumOfProducts(const IterationState& state, 
     ReferenceExpansionIterator first = expansions.front().begin();
     ReferenceExpansionIterator second = expansions.back().begin();
     while (first.hasNext() && second.hasNext()) {
-        const RtInternalIdentifier a = first.next();
-        const RtInternalIdentifier b = second.next();
+        const RtInternalIdentifier& a = first.next();
+        const RtInternalIdentifier& b = second.next();
         if (!isDefined(a, false) || !isDefined(b, false)) return IXORationalNumber::undefinedNumber();
         sum = sum.add(getStoredNumber(a).multiply(getStoredNumber(b)));
     }

@@ -157,7 +157,7 @@ ValidationResultType RuntimeController::rowsContiguous(const IterationState& sta
     for (const FieldReference& ref : refs) {
         const ReferenceExpansion e(ref, state);
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
-            const RtInternalIdentifier id = it.next();
+            const RtInternalIdentifier& id = it.next();
             const int s = getFieldState(id, false);
             if (s == 2) return ResultFalse;
             if (s == 0 && id.getIndexes().size() >= 2) rows.insert(id.getIndexes()[1]);

@@ -1,5 +1,7 @@
 #include "ruleruntime/core/SpaceFactory.h"
 
+#include <stdexcept>
+
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/LayerRange.h"
@@ -9,11 +11,38 @@ namespace morvelrules_48_0 {
 
 namespace {
 
-std::unique_ptr<IterationSpace> newSpace(const std::vector<LayerSpec>& specs, const FilterPredicate* filter,
-                                         const IterationState& state) {
-    std::pair<std::vector<int>, std::vector<int>> bounds = splitLayerSpecs(specs);
-    auto space = std::make_unique<IterationSpace>(std::move(bounds.first), std::move(bounds.second), filter, &state);
-    space->setFixedKey(state.isEmpty() ? std::string() : state.getKey());
+// The bounds of the layers as resolveLayerSpecs and splitLayerSpecs give
+// them, built straight into the two vectors of the space.
+class Bounds {
+public:
+    Bounds(std::size_t layers, const std::vector<int>& stateIndexes) : stateIndexes(stateIndexes) {
+        lower.reserve(layers);
+        upper.reserve(layers);
+    }
+
+    void add(int start, int end) {
+        if (start == -1) {
+            const std::size_t i = lower.size();
+            if (i >= stateIndexes.size()) {
+                throw std::runtime_error(
+                    "given iteration state is insufficient to resolve all iterations in given layer spec");
+            }
+            start = end = stateIndexes[i];
+        }
+        lower.push_back(start);
+        upper.push_back(end);
+    }
+
+    std::vector<int> lower;
+    std::vector<int> upper;
+
+private:
+    const std::vector<int>& stateIndexes;
+};
+
+std::unique_ptr<IterationSpace> newSpace(Bounds& bounds, const FilterPredicate* filter, const IterationState& state) {
+    auto space = std::make_unique<IterationSpace>(std::move(bounds.lower), std::move(bounds.upper), filter, &state);
+    if (!state.isEmpty()) space->setFixedKey(state.getKey());
     return space;
 }
 
@@ -22,12 +51,17 @@ std::unique_ptr<IterationSpace> newSpace(const std::vector<LayerSpec>& specs, co
 std::unique_ptr<IterationSpace> spaceForReference(const FieldReference& reference, const IterationState& state0) {
     const IterationState& state =
         reference.getUseOuterState() && !state0.isEmpty() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
-    return newSpace(resolveLayerSpecs(reference.getAllLayers(), state.getIndexes()), reference.getFilter(), state);
+    Bounds bounds(reference.getLayers().size() + 1, state.getIndexes());
+    bounds.add(reference.getFirstLayer().start, reference.getFirstLayer().end);
+    for (const LayerSpec& layer : reference.getLayers()) bounds.add(layer.start, layer.end);
+    return newSpace(bounds, reference.getFilter(), state);
 }
 
 std::unique_ptr<IterationSpace> spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state) {
-    const std::vector<int> v = id.getIndexesWithUsb();
-    return newSpace(resolveLayerSpecs(startEndIndicesToLayerSpecs(v, v), state.getIndexes()), nullptr, state);
+    Bounds bounds(id.getIndexes().size() + 1, state.getIndexes());
+    bounds.add(id.getUsb(), id.getUsb());
+    for (const int i : id.getIndexes()) bounds.add(i, i);
+    return newSpace(bounds, nullptr, state);
 }
 
 }  // namespace morvelrules_48_0

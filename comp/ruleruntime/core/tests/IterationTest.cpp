@@ -4,13 +4,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ruleruntime/core/FieldReferenceBuilder.h"
 #include "ruleruntime/core/FilterPredicate.h"
 #include "ruleruntime/core/InstanceIndex.h"
 #include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/LayerMask.h"
+#include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
+#include "ruleruntime/core/SemanticIndexTemplate.h"
 
 namespace morvelrules_48_0 {
 namespace {
@@ -206,6 +209,82 @@ namespace {
 TEST(IterationSpace, UpperBoundAtIntMaxEndsTheWalk) {
     const IterationSpace space({-2, std::numeric_limits<int>::max() - 1}, {-2, std::numeric_limits<int>::max()});
     EXPECT_EQ(walk(space).size(), 2U);
+}
+
+// The walk of an expansion rebuilds one identifier in place at every
+// position; each must be the identifier of its position alone, with nothing
+// left over from the one before (key, semantic index, display variant, the
+// path's hash).
+TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
+    const IterationState keyed({3, 2}, "K");
+    const auto rowsOfKeyedGroup = [](FieldReferenceBuilder b) {
+        return b.setPath("Zeile")
+            .setRelative(1)
+            .setFirstLayerIndex(-1)
+            .addLayerIndex(-1)
+            .addLayerIndex(-6)
+            .addLayerRange(1, 2)
+            .build();
+    };
+    struct Case {
+        const char* name;
+        FieldReference reference;
+        IterationState state;
+        std::vector<std::vector<int>> indexes;
+        int usb;
+        SemanticIndexSpec spec;
+        std::string variant;
+    };
+    const std::vector<Case> cases = {
+        {"plain range",
+         FieldReferenceBuilder()
+             .setPath("/FB/AT/Betrag")
+             .setFirstLayerRange(1, 2)
+             .addLayerIndex(-1)
+             .addLayerRange(4, 5)
+             .build(),
+         IterationState({1, 7}, ""),
+         {{7, 4}, {7, 5}, {7, 4}, {7, 5}},
+         0,
+         SemanticIndexSpec(),
+         ""},
+        {"key layer takes the state's key",
+         rowsOfKeyedGroup(FieldReferenceBuilder()),
+         keyed,
+         {{2, -4, 1}, {2, -4, 2}},
+         3,
+         SemanticIndexSpec(std::string("K")),
+         ""},
+        {"a literal template wins over the key",
+         rowsOfKeyedGroup(FieldReferenceBuilder().setIndexTemplate("L")),
+         keyed,
+         {{2, -4, 1}, {2, -4, 2}},
+         3,
+         SemanticIndexSpec(std::string("L")),
+         ""},
+        {"display variant",
+         rowsOfKeyedGroup(FieldReferenceBuilder().setDisplayVariant("kurz")),
+         keyed,
+         {{2, -4, 1}, {2, -4, 2}},
+         3,
+         SemanticIndexSpec(std::string("K")),
+         "kurz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReferenceExpansion e(c.reference, c.state);
+        std::size_t k = 0;
+        for (ReferenceExpansionIterator it = e.begin(); it.hasNext(); ++k) {
+            const RtInternalIdentifier& id = it.next();
+            ASSERT_LT(k, c.indexes.size());
+            const int usb = c.usb != 0 ? c.usb : static_cast<int>(1 + k / 2);
+            const RtInternalIdentifier expected(c.reference.getPath(), c.indexes[k], usb, c.variant, c.spec);
+            EXPECT_EQ(id, expected) << "position " << k;
+            EXPECT_EQ(id.hash(), expected.hash()) << "position " << k;
+            EXPECT_EQ(id.getDisplayVariant(), c.variant);
+        }
+        EXPECT_EQ(k, c.indexes.size());
+    }
 }
 
 }  // namespace
