@@ -298,9 +298,10 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
     std::vector<int> positionen(reihenfolgen.size());
     std::vector<RationalNumber> zahlen(groessen.size());
     std::string text;
+    IterationState zeilenProbe;
     for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
         i.next(zeile);
-        const IterationState zeilenProbe(zeile.getIndexes(), zeile.getKey(), space.getOuter());
+        zeilenProbe.assign(zeile.getIndexes(), zeile.getKey(), space.getOuter());
         bool passt = true;
         for (const FilterTest* t : vorab) {
             if (t->evaluate(ctrl, zeilenProbe) == ResultFalse) {
