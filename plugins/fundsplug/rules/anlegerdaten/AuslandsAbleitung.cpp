@@ -1,11 +1,11 @@
 #include "rules/anlegerdaten/AuslandsAbleitung.h"
 
-#include <deque>
 #include <initializer_list>
 
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
+#include "rules/gemeinsam/Eintragungsauswahl.h"
 
 namespace tazu_invstg51feststellung_4::anlegerdaten {
 
@@ -133,15 +133,15 @@ void pruefeAuslandsAbleitung(MainValidatorController& ctrl, const std::vector<lo
     if (frame.isPartialValidation()) return;
     if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
     const Muster& muster = kMuster[static_cast<int>(zeile.ableitung)];
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
+    gemeinsam::Eintragungsauswahl zeilen(ctrl);
     // One filter per amount reference, as the rule names them: those of
     // the amounts asked for presence first, then those of the shares.
-    std::deque<DataFilter> FP_filterCond;
-    for (const Auswahl& a : muster.vorhanden)
-        FP_filterCond.emplace_back(ctrl, bedingungFuer(a, ertragskategorie, anlegerart));
+    std::vector<const FilterPredicate*> FP_filterCond;
+    for (const Auswahl& a : muster.vorhanden) {
+        FP_filterCond.push_back(zeilen.filter(bedingungFuer(a, zeilen.kategorie(), zeilen.anlegerart())));
+    }
     for (const Anteil& a : muster.anteile) {
-        FP_filterCond.emplace_back(ctrl, bedingungFuer(a.auswahl, ertragskategorie, anlegerart));
+        FP_filterCond.push_back(zeilen.filter(bedingungFuer(a.auswahl, zeilen.kategorie(), zeilen.anlegerart())));
     }
     const FieldReference ziel = relativeRef(zeile.felder->ziel, {kCur, kCur, 1, 1, 1});
     const ReferenceList zielListe{ziel};
@@ -154,13 +154,13 @@ void pruefeAuslandsAbleitung(MainValidatorController& ctrl, const std::vector<lo
     ReferenceList betraegeVorhanden;
     for (const Auswahl& a : muster.vorhanden) {
         betraegeVorhanden.push_back(
-            relativeRef(feldFuer(*zeile.felder, a.art), {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond[filter++]));
+            relativeRef(feldFuer(*zeile.felder, a.art), {kCur, kCur, 1, {1, 180}, 1, 1}, FP_filterCond[filter++]));
     }
     std::vector<ReferenceList> anteilListen;
     std::vector<IXORationalNumber> faktoren;
     for (const Anteil& a : muster.anteile) {
         anteilListen.push_back(ReferenceList{relativeRef(feldFuer(*zeile.felder, a.auswahl.art),
-                                                         {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond[filter++])});
+                                                         {kCur, kCur, 1, {1, 180}, 1, 1}, FP_filterCond[filter++])});
         faktoren.emplace_back(a.faktor != nullptr ? a.faktor : "1");
     }
     frame.reportWhere(zeile.felder->ziel, zeile.id, zeile.text, [&](const IterationState& s) {

@@ -1,10 +1,9 @@
 #include "rules/anlegerdaten/BetragsAbleitung.h"
 
-#include <deque>
-
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
+#include "rules/gemeinsam/Eintragungsauswahl.h"
 
 namespace tazu_invstg51feststellung_4::anlegerdaten {
 
@@ -42,21 +41,21 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
+    gemeinsam::Eintragungsauswahl zeilen(ctrl);
     // One filter per amount reference, as the rule names them: the amounts
     // asked for presence are FP_filterCond[0] on, those summed follow.
     const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
     const tazu::ixo2::TableSpan<Betrag> summe = zeile.summiert.size > 0 ? zeile.summiert : zeile.betraege;
-    std::deque<DataFilter> FP_filterCond;
+    std::vector<const FilterPredicate*> FP_filterCond;
     for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
         for (const Betrag& b : runde == 0 ? zeile.betraege : summe) {
             FilterChain bedingung;
-            if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(ertragskategorie, b.kategorien));
-            if (zeile.unterkategorie != nullptr) bedingung.push_back(strIs(unterkategorie, zeile.unterkategorie));
-            bedingung.push_back(strIs(anlegerart, zeile.anlegerart));
-            FP_filterCond.emplace_back(ctrl, std::move(bedingung));
+            if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(zeilen.kategorie(), b.kategorien));
+            if (zeile.unterkategorie != nullptr) {
+                bedingung.push_back(strIs(zeilen.unterkategorie(), zeile.unterkategorie));
+            }
+            bedingung.push_back(strIs(zeilen.anlegerart(), zeile.anlegerart));
+            FP_filterCond.push_back(zeilen.filter(std::move(bedingung)));
         }
     }
     const FieldReference feld = relativeRef(zeile.feld, {kCur, kCur, 1, 1, 1});
@@ -69,10 +68,10 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     ReferenceList betraegeSumme;
     const std::size_t anzahl = zeile.betraege.size;
     for (std::size_t k = 0; k < anzahl; ++k) {
-        betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], &FP_filterCond[k]));
+        betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], FP_filterCond[k]));
     }
     for (std::size_t k = 0; summiert && k < summe.size; ++k) {
-        betraegeSumme.push_back(betragsRef(summe.data[k], &FP_filterCond[anzahl + k]));
+        betraegeSumme.push_back(betragsRef(summe.data[k], FP_filterCond[anzahl + k]));
     }
     switch (zeile.pruefung) {
         case Pruefung::Abgeleitet: {

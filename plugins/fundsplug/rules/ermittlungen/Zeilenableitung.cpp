@@ -1,9 +1,9 @@
 #include "rules/ermittlungen/Zeilenableitung.h"
 
 #include <cstddef>
-#include <deque>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "rules/gemeinsam/Eintragungsauswahl.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4::ermittlungsregeln {
@@ -14,15 +14,10 @@ using namespace ermittlungen;
 namespace {
 
 // The row filters and references of one rule call; the references borrow
-// the filters, which borrow the three columns, so all live together.
+// the filters, which borrow the row table's columns, so all live together.
 class Zeilen {
 public:
-    Zeilen(const MainValidatorController& ctrl, const char* anlegerart)
-        : ctrl(ctrl),
-          anlegerart(anlegerart),
-          kategorie(zeilenspalte("Ertragskategorie")),
-          unterkategorie(zeilenspalte("Unterkategorie")),
-          art(zeilenspalte("Anlegerart")) {}
+    Zeilen(const MainValidatorController& ctrl, const char* anlegerart) : anlegerart(anlegerart), zeilen(ctrl) {}
     Zeilen(const Zeilen&) = delete;
     Zeilen& operator=(const Zeilen&) = delete;
 
@@ -30,8 +25,7 @@ public:
     ReferenceList betraege(Zeilenbetraege liste) {
         ReferenceList refs;
         for (const Zeilenbetrag& b : liste) {
-            filter.emplace_back(ctrl, bedingung(b.filter));
-            const DataFilter* f = &filter.back();
+            const FilterPredicate* f = zeilen.filter(bedingung(b.filter));
             refs.push_back(b.tiefe == Tiefe::gruppe ? relativeRef(b.name, {kCur, kCur, 1, {1, 180}, 1, 1, 1}, f)
                                                     : relativeRef(b.name, {kCur, kCur, 1, {1, 180}, 1, 1}, f));
         }
@@ -44,31 +38,27 @@ private:
         for (const Zeilentest& t : tests) {
             switch (t.art) {
                 case Zeilentest::kategorieIn:
-                    kette.push_back(inList(kategorie, t.werte));
+                    kette.push_back(inList(zeilen.kategorie(), t.werte));
                     break;
                 case Zeilentest::kategorieNichtIn:
-                    kette.push_back(notInList(kategorie, t.werte));
+                    kette.push_back(notInList(zeilen.kategorie(), t.werte));
                     break;
                 case Zeilentest::kategorieIst:
-                    kette.push_back(strIs(kategorie, *t.werte.begin()));
+                    kette.push_back(strIs(zeilen.kategorie(), *t.werte.begin()));
                     break;
                 case Zeilentest::unterkategorieIst:
-                    kette.push_back(strIs(unterkategorie, *t.werte.begin()));
+                    kette.push_back(strIs(zeilen.unterkategorie(), *t.werte.begin()));
                     break;
                 case Zeilentest::anlegerart:
-                    kette.push_back(strIs(art, anlegerart));
+                    kette.push_back(strIs(zeilen.anlegerart(), anlegerart));
                     break;
             }
         }
         return kette;
     }
 
-    const MainValidatorController& ctrl;
     const char* anlegerart;
-    const FieldReference kategorie;
-    const FieldReference unterkategorie;
-    const FieldReference art;
-    std::deque<DataFilter> filter;
+    Eintragungsauswahl zeilen;
 };
 
 IXORationalNumber gerundet(const RuntimeController& ctrl, const IXORationalNumber& wert, Rundung rundung) {

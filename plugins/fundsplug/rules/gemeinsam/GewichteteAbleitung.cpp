@@ -1,9 +1,9 @@
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 #include <cstddef>
-#include <deque>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "rules/gemeinsam/Eintragungsauswahl.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
@@ -13,15 +13,10 @@ using namespace morvelrules_48_0;
 namespace {
 
 // The row filters and references of one rule call; the references borrow
-// the filters, which borrow the two columns, so all live together.
+// the filters, which borrow the row table's columns, so all live together.
 class Zeilenwerte {
 public:
-    Zeilenwerte(const MainValidatorController& ctrl, const char* anlegerart)
-        : ctrl(ctrl),
-          anlegerart(anlegerart),
-          artSpalte(zeilenspalte("Anlegerart")),
-          kategorieSpalte(zeilenspalte("Ertragskategorie")),
-          unterkategorieSpalte(zeilenspalte("Unterkategorie")) {}
+    Zeilenwerte(const MainValidatorController& ctrl, const char* anlegerart) : anlegerart(anlegerart), zeilen(ctrl) {}
     Zeilenwerte(const Zeilenwerte&) = delete;
     Zeilenwerte& operator=(const Zeilenwerte&) = delete;
 
@@ -30,8 +25,7 @@ public:
     ReferenceList werte(std::initializer_list<Spalte> spalten) {
         ReferenceList refs;
         for (const Spalte& spalte : spalten) {
-            filter.emplace_back(ctrl, bedingung(spalte));
-            const DataFilter* f = &filter.back();
+            const FilterPredicate* f = zeilen.filter(bedingung(spalte));
             refs.push_back(spalte.ebene == Ebene::gruppe
                                ? relativeRef(spalte.name, {kCur, kCur, 1, {1, 180}, 1, 1, 1}, f)
                                : relativeRef(spalte.name, {kCur, kCur, 1, {1, 180}, 1, 1}, f));
@@ -44,28 +38,24 @@ private:
         FilterChain chain;
         switch (spalte.auswahl) {
             case Auswahl::nur:
-                chain.push_back(inList(kategorieSpalte, spalte.kategorien));
+                chain.push_back(inList(zeilen.kategorie(), spalte.kategorien));
                 break;
             case Auswahl::ausser:
-                chain.push_back(notInList(kategorieSpalte, spalte.kategorien));
+                chain.push_back(notInList(zeilen.kategorie(), spalte.kategorien));
                 break;
             case Auswahl::gleich:
-                chain.push_back(strIs(kategorieSpalte, *spalte.kategorien.begin()));
+                chain.push_back(strIs(zeilen.kategorie(), *spalte.kategorien.begin()));
                 break;
             case Auswahl::alle:
                 break;
         }
-        if (spalte.unterkategorie != nullptr) chain.push_back(strIs(unterkategorieSpalte, spalte.unterkategorie));
-        chain.push_back(strIs(artSpalte, anlegerart));
+        if (spalte.unterkategorie != nullptr) chain.push_back(strIs(zeilen.unterkategorie(), spalte.unterkategorie));
+        chain.push_back(strIs(zeilen.anlegerart(), anlegerart));
         return chain;
     }
 
-    const MainValidatorController& ctrl;
     const char* anlegerart;
-    const FieldReference artSpalte;
-    const FieldReference kategorieSpalte;
-    const FieldReference unterkategorieSpalte;
-    std::deque<DataFilter> filter;
+    Eintragungsauswahl zeilen;
 };
 
 bool passt(const RuntimeController& ctrl, const IterationState& pos, Gewinn soll, const Schalterpaar& schalter) {
