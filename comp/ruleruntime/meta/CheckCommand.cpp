@@ -99,7 +99,8 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
     }
     const auto start = logger.startTimer();
     const std::unique_ptr<Admission> admission = buildAdmission(relevant);
-    Werte values;
+    values.clearEntries();  // nothing left over from a run that raised
+    last = LastPath();
     {
         FeldWerteIteratorWrapper it(logger.getLogger(), context.getRunInput()->createIterator());
         while (it.isValid()) {
@@ -108,18 +109,31 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
                 continue;
             }
             const IIdentifier& t = *it.current();
-            const int kind = pathKindOf(t.getPath());
-            if (kind == 0) {
-                checkField(t, admission.get(), values, ergebnis);
-            } else if (kind == 1) {
-                checkContainer(t, values, ergebnis);
+            const std::string& path = t.getPath();
+            if (!last.known || last.text != path) {
+                const int kind = pathKindOf(path);
+                last.text = path;
+                last.kind = kind;
+                last.facts = nullptr;
+                last.containerKeyKnown = false;
+                last.known = true;
+            }
+            if (last.kind == 0) {
+                checkField(t, admission.get(), ergebnis);
+            } else if (last.kind == 1) {
+                if (!last.containerKeyKnown) {
+                    last.containerKey = values.intern(path);
+                    last.containerKeyKnown = true;
+                }
+                checkContainer(t, last.containerKey, ergebnis);
             } else {
                 context.addIdentifierByPath(t);
             }
             it.next();
         }
     }
-    transferValues(admission.get(), values);
+    last = LastPath();
+    transferValues(admission.get());
     context.registerIdentifiers();
     reportUnmodelledFields(ergebnis);
     if (logger.isTraceEnabled()) {
@@ -167,25 +181,6 @@ bool CheckCommand::isAdmitted(const Admission* admission, const RtInternalIdenti
                        [&id](const RtInternalIdentifier& pattern) { return matches(pattern, id); });
 }
 
-bool CheckCommand::WertKeyLess::operator()(const WertKey& a, const WertKey& b) const {
-    if (a.path->size() != b.path->size()) return a.path->size() < b.path->size();
-    if (a.indexes.size() != b.indexes.size()) return a.indexes.size() < b.indexes.size();
-    if (a.usb != b.usb) return a.usb < b.usb;
-    for (std::size_t i = 0; i < a.indexes.size(); ++i) {
-        if (a.indexes[i] != b.indexes[i]) return a.indexes[i] < b.indexes[i];
-    }
-    // Equal paths share one text.
-    return a.path != b.path && std::memcmp(a.path->data(), b.path->data(), a.path->size()) < 0;
-}
-
-CheckCommand::WertKey CheckCommand::wertKey(const RtInternalIdentifier& id) {
-    return WertKey{&*wertPaths.insert(id.getPath()).first, id.getUsb(), id.getIndexes()};
-}
-
-RtInternalIdentifier CheckCommand::identifierOf(const WertKey& key) {
-    return RtInternalIdentifier(*key.path, key.indexes, key.usb);
-}
-
 int CheckCommand::pathKindOf(const std::string& path) {
     const auto cached = pathKinds.find(path);
     if (cached != pathKinds.end()) return cached->second;
@@ -212,6 +207,8 @@ const CheckCommand::FieldFacts* CheckCommand::fieldFactsOf(const std::string& pa
     } catch (...) {
         return nullptr;
     }
+    if (facts.format != nullptr) facts.traits = traitsOf(*facts.format);
+    facts.keyPath = values.intern(facts.name);
     return &fieldFacts.emplace(path, std::move(facts)).first->second;
 }
 
@@ -221,11 +218,20 @@ const std::string& CheckCommand::cachedPfadName(const std::string& name) {
     return pfadNames.emplace(name, meta->getPfadName(name)).first->second;
 }
 
-void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, Werte& values,
-                              IErgebnis& ergebnis) {
-    const FieldFacts* facts = fieldFactsOf(t.getPath());
+CheckCommand::FormatTraits CheckCommand::traitsOf(const IFormatDefinition& format) {
+    FormatTraits traits;
+    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(&format);
+    traits.keepsRawValue = stringFormat != nullptr && stringFormat->keepsRawValue();
+    const std::string* feldtyp = boost::any_cast<std::string>(&format.getParameter("Feldtyp"));
+    traits.enumeration = feldtyp != nullptr && *feldtyp == "Enumeration";
+    return traits;
+}
+
+void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, IErgebnis& ergebnis) {
+    if (last.facts == nullptr) last.facts = fieldFactsOf(t.getPath());
+    const FieldFacts* facts = last.facts;
     if (facts == nullptr) {
-        checkFieldAskingMeta(t, admission, values, ergebnis);
+        checkFieldAskingMeta(t, admission, ergebnis);
         return;
     }
     const std::string& name = facts->name;
@@ -237,18 +243,16 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + context.getRunInput()->getXPath(&t));
     }
-    const RtInternalIdentifier id(name, t.getIndices(), t.getUsb());
-    if (!isAdmitted(admission, id)) {
+    if (admission != nullptr && !isAdmitted(admission, RtInternalIdentifier(name, t.getIndices(), t.getUsb()))) {
         return;
     }
     if (facts->format == nullptr) {
         return;
     }
-    checkAndStore(t, id, *facts->format, facts->registersUsb, values, ergebnis);
+    checkAndStore(t, facts->keyPath, name, *facts->format, facts->traits, facts->registersUsb, ergebnis);
 }
 
-void CheckCommand::checkFieldAskingMeta(const IIdentifier& t, const Admission* admission, Werte& values,
-                                        IErgebnis& ergebnis) {
+void CheckCommand::checkFieldAskingMeta(const IIdentifier& t, const Admission* admission, IErgebnis& ergebnis) {
     const std::string name = meta->getUniqueName(t.getPath());
     const std::vector<long>& max = meta->getMaxIndices(name);
     if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
@@ -258,23 +262,23 @@ void CheckCommand::checkFieldAskingMeta(const IIdentifier& t, const Admission* a
     if (logger.isTraceEnabled()) {
         logger.trace("Field == " + context.getRunInput()->getXPath(&t));
     }
-    const RtInternalIdentifier id(name, t.getIndices(), t.getUsb());
-    if (!isAdmitted(admission, id)) {
+    if (!isAdmitted(admission, RtInternalIdentifier(name, t.getIndices(), t.getUsb()))) {
         return;
     }
     const IFormatDefinition* format = meta->getFormatDefinition(name);
     if (format == nullptr) {
         return;  // the model gives every field a format; nothing to test against otherwise
     }
-    checkAndStore(t, id, *format, std::nullopt, values, ergebnis);
+    checkAndStore(t, values.intern(name), name, *format, traitsOf(*format), std::nullopt, ergebnis);
 }
 
-void CheckCommand::checkAndStore(const IIdentifier& t, const RtInternalIdentifier& id, const IFormatDefinition& format0,
-                                 std::optional<bool> registersUsb, Werte& values, IErgebnis& ergebnis) {
+void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId keyPath, const std::string& name,
+                                 const IFormatDefinition& format0, FormatTraits traits,
+                                 std::optional<bool> registersUsb, IErgebnis& ergebnis) {
     const IFormatDefinition* format = &format0;
-    const auto* stringFormat = dynamic_cast<const FormatDefinitionString*>(format);
-    if (stringFormat != nullptr && stringFormat->keepsRawValue()) {
-        storeValue(values, id, kMarker, kMarker, registersUsb);  // content stays unread (attachments)
+    if (traits.keepsRawValue) {
+        static const std::string marker(kMarker);
+        storeValue(t, keyPath, name, marker, marker, registersUsb);  // content stays unread (attachments)
         return;
     }
     std::string v = context.getRunInput()->getWert(&t);
@@ -283,8 +287,8 @@ void CheckCommand::checkAndStore(const IIdentifier& t, const RtInternalIdentifie
         context.addErroneousField(t);
         return;
     }
-    boost::replace_all(v, "\r\n", "\n");
-    const int r = checkValue(v, t, *format, ergebnis);
+    if (v.find('\r') != std::string::npos) boost::replace_all(v, "\r\n", "\n");
+    const int r = checkValue(v, t, *format, traits.enumeration, ergebnis);
     if (r == 1) {
         context.addErroneousField(t);
         return;
@@ -305,16 +309,16 @@ void CheckCommand::checkAndStore(const IIdentifier& t, const RtInternalIdentifie
         context.addErroneousField(t);
         return;
     }
-    storeValue(values, id, v, internal, registersUsb);
+    storeValue(t, keyPath, name, v, internal, registersUsb);
 }
 
 int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
-                             IErgebnis& ergebnis) {
+                             bool enumeration, IErgebnis& ergebnis) {
     if (v.empty()) {
         reportRuntimeText(ergebnis, t, "feldLeer", kFeldLeer);
         return 1;
     }
-    if (!hasLegalCharacters(v, format)) {
+    if (!hasLegalCharacters(v, enumeration)) {
         reportRuntimeText(ergebnis, t, "ZeichenNichtImZeichensatz", kZeichenNichtImZeichensatz);
         return 1;
     }
@@ -335,9 +339,8 @@ int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const I
     return r;
 }
 
-bool CheckCommand::hasLegalCharacters(const std::string& v, const IFormatDefinition& format) const {
-    const std::string* feldtyp = boost::any_cast<std::string>(&format.getParameter("Feldtyp"));
-    if (feldtyp != nullptr && *feldtyp == "Enumeration" && settings->isKonvertiereEnumerationen()) {
+bool CheckCommand::hasLegalCharacters(const std::string& v, bool enumeration) const {
+    if (enumeration && settings->isKonvertiereEnumerationen()) {
         return true;
     }
     return legalChars->isLegal(v);
@@ -469,7 +472,7 @@ bool CheckCommand::checkUsbAgainst(const IIdentifier& t, long m, IErgebnis& erge
     return true;
 }
 
-void CheckCommand::checkContainer(const IIdentifier& t, Werte& values, IErgebnis& ergebnis) {
+void CheckCommand::checkContainer(const IIdentifier& t, CheckedValueList::PathId keyPath, IErgebnis& ergebnis) {
     const std::vector<long>& max = meta->getContainerMaxIndices(t.getPath());
     if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
         !checkIndexesWithinMax(t, max, ergebnis)) {
@@ -477,45 +480,69 @@ void CheckCommand::checkContainer(const IIdentifier& t, Werte& values, IErgebnis
     }
     const std::string value = context.getRunInput()->getWert(&t);
     if (!value.empty()) {
-        values.emplace(wertKey(RtInternalIdentifier(t.getPath(), t.getIndices(), t.getUsb())),
-                       std::make_pair(value, value));
+        values.add(keyPath, t.getUsb(), t.getIndices(), value, value);
     }
 }
 
-void CheckCommand::storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
-                              const std::string& internal, std::optional<bool> registersUsb) {
-    const bool inserted = values.emplace(wertKey(id), std::make_pair(given, internal)).second;
-    if (inserted && (registersUsb ? *registersUsb : meta->getMaxUsb(id.getPath()) != -2)) {
-        context.getIndexMapper().registerUsbValue(id, internal);
+void CheckCommand::storeValue(const IIdentifier& t, CheckedValueList::PathId keyPath, const std::string& name,
+                              const std::string& given, const std::string& internal,
+                              std::optional<bool> registersUsb) {
+    const bool inserted = values.add(keyPath, t.getUsb(), t.getIndices(), given, internal);
+    if (inserted && (registersUsb ? *registersUsb : meta->getMaxUsb(name) != -2)) {
+        context.getIndexMapper().registerUsbValue(RtInternalIdentifier(name, t.getIndices(), t.getUsb()), internal);
     }
 }
 
-void CheckCommand::transferValues(const Admission* admission, Werte& values) {
+std::optional<CheckedValueList::PathId> CheckCommand::parentKeyPath(CheckedValueList::PathId path) {
+    if (parentKeyPaths.size() <= path) parentKeyPaths.resize(path + 1, -1);
+    if (parentKeyPaths[path] == -1) {
+        const std::string p = parentPath(cachedPfadName(values.pathText(path)));
+        parentKeyPaths[path] = p.empty() ? -2 : static_cast<long long>(values.intern(p));
+    }
+    if (parentKeyPaths[path] == -2) return std::nullopt;
+    return static_cast<CheckedValueList::PathId>(parentKeyPaths[path]);
+}
+
+void CheckCommand::transferValues(const Admission* admission) {
+    values.sortFrom(0);
     if (!meta->isHModel()) {
-        // The keys checked are those of the data; the groups added on the
-        // way stay unvisited. Map entries keep their place as others are
-        // added, so pointing at them is enough.
-        std::vector<const WertKey*> keys;
-        keys.reserve(values.size());
-        for (const auto& entry : values) keys.push_back(&entry.first);
-        for (const WertKey* k : keys) {
-            const RtInternalIdentifier key = identifierOf(*k);
-            if (!isAdmitted(admission, key)) continue;
-            auto parent = makeParentIdentifier(key, cachedPfadName(key.getPath()));
-            while (parent && values.count(wertKey(*parent)) == 0) {
-                values.emplace(wertKey(*parent), std::make_pair(std::string(kMarker), std::string(kMarker)));
-                parent = makeParentIdentifier(*parent, cachedPfadName(parent->getPath()));
+        // The keys checked are those of the data, walked in their order;
+        // the groups added on the way stay unvisited.
+        static const std::string marker(kMarker);
+        const std::size_t checked = values.size();
+        std::vector<int> indexes;
+        for (std::size_t i = 0; i < checked; ++i) {
+            const CheckedValueList::PathId path = values.pathOf(i);
+            const int usb = values.usbOf(i);
+            values.indexesOf(i, indexes);
+            if (admission != nullptr && !isAdmitted(admission, RtInternalIdentifier(values.pathText(path), indexes, usb))) {
+                continue;
+            }
+            std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
+            while (parent) {
+                if (indexes.size() > 1) indexes.pop_back();
+                if (values.contains(*parent, usb, indexes)) break;
+                values.add(*parent, usb, indexes, marker, marker);
+                parent = parentKeyPath(*parent);
             }
         }
+        values.sortFrom(checked);
     }
-    // Each entry leaves the map as it moves into the context, in order, so
-    // that the two never hold all values at once.
-    while (!values.empty()) {
-        auto node = values.extract(values.begin());
-        RtInternalIdentifier id = identifierOf(node.key());
+    // One identifier and two texts serve every entry: the context copies
+    // what it keeps.
+    static const std::string noVariant;
+    RtInternalIdentifier id;
+    std::string given;
+    std::string internal;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const CheckedValueList::PathId path = values.pathOf(i);
+        values.indexesOf(i, id.refill(values.pathText(path), values.pathHash(path), values.usbOf(i), noVariant));
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
-        context.putValue(id, node.mapped().first, node.mapped().second);
+        given.assign(values.givenOf(i));
+        internal.assign(values.internalOf(i));
+        context.putValue(id, given, internal);
     }
+    values.clearEntries();
     context.loadValues();
 }
 

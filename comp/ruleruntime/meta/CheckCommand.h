@@ -13,6 +13,7 @@
 
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/meta/CheckedValueList.h"
 #include "ruleruntime/meta/ValidationLogger.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
 
@@ -53,20 +54,6 @@ public:
     int getFormalErrorCount() const { return formalErrorCount; }
 
 protected:
-    // A checked value's identifier as the check keeps it until the values
-    // move into the context: the path shared with every value of that path,
-    // the Usb number and the indexes (the check's identifiers carry no
-    // semantic index or display variant).
-    struct WertKey {
-        const std::string* path;
-        int usb;
-        std::vector<int> indexes;
-    };
-    // The order of RtInternalIdentifier's operator<.
-    struct WertKeyLess {
-        bool operator()(const WertKey& a, const WertKey& b) const;
-    };
-    using Werte = std::map<WertKey, std::pair<std::string, std::string>, WertKeyLess>;
     using Admission = std::map<std::string, std::set<RtInternalIdentifier>>;
 
     ValidationLogger logger;
@@ -90,24 +77,36 @@ private:
                            bool withInfo = true);
     std::unique_ptr<Admission> buildAdmission(const std::set<RtInternalIdentifier>* relevant) const;
     bool isAdmitted(const Admission* admission, const RtInternalIdentifier& id) const;
-    void checkField(const IIdentifier& t, const Admission* admission, Werte& values, IErgebnis& ergebnis);
-    void checkFieldAskingMeta(const IIdentifier& t, const Admission* admission, Werte& values, IErgebnis& ergebnis);
+    void checkField(const IIdentifier& t, const Admission* admission, IErgebnis& ergebnis);
+    void checkFieldAskingMeta(const IIdentifier& t, const Admission* admission, IErgebnis& ergebnis);
+    // What the value checks need of a field's format, worked out once per
+    // field path.
+    struct FormatTraits {
+        bool keepsRawValue = false;
+        bool enumeration = false;
+    };
+    static FormatTraits traitsOf(const IFormatDefinition& format);
     // The value checks and the storing of a field that passed its index
-    // and Usb checks; registersUsb empty asks the meta model.
-    void checkAndStore(const IIdentifier& t, const RtInternalIdentifier& id, const IFormatDefinition& format,
-                       std::optional<bool> registersUsb, Werte& values, IErgebnis& ergebnis);
-    int checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
+    // and Usb checks; registersUsb empty asks the meta model. name is the
+    // field's unique name, keyPath its id in the value list.
+    void checkAndStore(const IIdentifier& t, CheckedValueList::PathId keyPath, const std::string& name,
+                       const IFormatDefinition& format, FormatTraits traits, std::optional<bool> registersUsb,
+                       IErgebnis& ergebnis);
+    int checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format, bool enumeration,
                    IErgebnis& ergebnis);
-    bool hasLegalCharacters(const std::string& v, const IFormatDefinition& format) const;
+    bool hasLegalCharacters(const std::string& v, bool enumeration) const;
     bool checkIndexCount(const IIdentifier& t, std::size_t expected, IErgebnis& ergebnis);
     bool checkIndexesPositive(const IIdentifier& t, IErgebnis& ergebnis);
     bool checkIndexesWithinMax(const IIdentifier& t, const std::vector<long>& max, IErgebnis& ergebnis);
     bool checkUsb(const IIdentifier& t, IErgebnis& ergebnis);
     bool checkUsbAgainst(const IIdentifier& t, long maxUsb, IErgebnis& ergebnis);
-    void checkContainer(const IIdentifier& t, Werte& values, IErgebnis& ergebnis);
-    void storeValue(Werte& values, const RtInternalIdentifier& id, const std::string& given,
-                    const std::string& internal, std::optional<bool> registersUsb = std::nullopt);
-    void transferValues(const Admission* admission, Werte& values);
+    void checkContainer(const IIdentifier& t, CheckedValueList::PathId keyPath, IErgebnis& ergebnis);
+    void storeValue(const IIdentifier& t, CheckedValueList::PathId keyPath, const std::string& name,
+                    const std::string& given, const std::string& internal, std::optional<bool> registersUsb);
+    void transferValues(const Admission* admission);
+    // The key path of the group enclosing the entries of a key path;
+    // empty for a top-level one.
+    std::optional<CheckedValueList::PathId> parentKeyPath(CheckedValueList::PathId path);
     void reportUnmodelledFields(IErgebnis& ergebnis);
 
     // What the check of one field asks the meta model, asked once per path
@@ -117,7 +116,9 @@ private:
         std::vector<long> maxIndices;
         long usbLimit = -2;
         const IFormatDefinition* format = nullptr;
+        FormatTraits traits;
         bool registersUsb = false;
+        CheckedValueList::PathId keyPath = 0;
     };
     // Null when the meta model raised on one of the questions; the check
     // then asks them one by one as it goes, raising where it did before.
@@ -127,10 +128,21 @@ private:
     int pathKindOf(const std::string& path);
     const std::string& cachedPfadName(const std::string& name);
 
-    WertKey wertKey(const RtInternalIdentifier& id);
-    static RtInternalIdentifier identifierOf(const WertKey& key);
+    // The last data path seen and what is known of it: the data hands out
+    // the values of one path one after another.
+    struct LastPath {
+        bool known = false;
+        std::string text;
+        int kind = 2;
+        const FieldFacts* facts = nullptr;
+        CheckedValueList::PathId containerKey = 0;
+        bool containerKeyKnown = false;
+    };
 
-    std::unordered_set<std::string> wertPaths;
+    CheckedValueList values;
+    LastPath last;
+    // Per key path id: -1 not asked yet, -2 none, else the parent's id.
+    std::vector<long long> parentKeyPaths;
     std::unordered_map<std::string, FieldFacts> fieldFacts;
     std::unordered_map<std::string, int> pathKinds;
     std::unordered_map<std::string, std::string> pfadNames;
