@@ -5,23 +5,29 @@
 #include "tazuixo2/logging/Logging.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace tazu::ixo2 {
 
 IXODaten::IXODaten(std::string rootPath) : rootPath(std::move(rootPath)), header(kHeaderCount) {}
 
-// The copy starts without hints: those of the other block point into its map.
+// The copy starts without hints: those of the other block point into its
+// map; its keys borrow from its own parts.
 IXODaten::IXODaten(const IXODaten& other)
     : IDaten(other), INutzdatenblock(other), rootPath(other.rootPath), header(other.header),
-      zusatzInfos(other.zusatzInfos), anhaengeVersion(other.anhaengeVersion), werte(other.werte),
-      tolkDaten(other.tolkDaten) {}
+      zusatzInfos(other.zusatzInfos), anhaengeVersion(other.anhaengeVersion), tolkDaten(other.tolkDaten) {
+    for (const auto& [id, wert] : other.werte)
+        werte.emplace_hint(werte.end(), teile.keyOf(id), wert);
+}
 
 IXODaten::~IXODaten() = default;
 
 std::string IXODaten::getWert(const morvelrules_48_0::IIdentifier* identifier) const {
     if (!identifier)
         return std::string();
-    const auto it = werte.find(IXOIdentifier(*identifier));
+    if (identifier->getIndices().empty())
+        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+    const auto it = werte.find(*identifier);
     return it == werte.end() ? std::string() : it->second;
 }
 
@@ -42,10 +48,10 @@ morvelrules_48_0::IDatenIterator* IXODaten::createIterator() const {
 void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) {
     if (!identifier)
         return;
-    IXOIdentifier key(*identifier);
+    IXOIdentifier key = teile.keyOf(*identifier);
     // A small block is searched in a few steps; hints pay off only beyond.
     const bool hinted = werte.size() >= kHintsAb;
-    const auto last = hinted ? letzte.find(std::string_view(key.getPath())) : letzte.end();
+    const auto last = hinted ? letzte.find(&key.getPath()) : letzte.end();
     if (last != letzte.end()) {
         const Werte::iterator vorher = last->second;
         if (vorher->first < key) {
@@ -77,14 +83,14 @@ void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const st
 }
 
 bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
-    const auto stored = werte.emplace(identifier, wert);
+    const auto stored = werte.emplace(teile.keyOf(identifier), wert);
     if (stored.second && werte.size() > kHintsAb)
         remember(stored.first);
     return stored.second;
 }
 
 void IXODaten::remember(Werte::iterator stored) {
-    letzte[std::string_view(stored->first.getPath())] = stored;
+    letzte[&stored->first.getPath()] = stored;
 }
 
 plugin2::iface::IPrintDatenIterator* IXODaten::createPrintIterator() const {

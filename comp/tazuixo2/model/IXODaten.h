@@ -5,11 +5,11 @@
 #include "tazu/plugin2/iface/INutzdatenblock.h"
 #include "tazu/print2/IPrintDatenIterator.h"
 #include "tazuixo2/model/IXOIdentifier.h"
+#include "tazuixo2/model/IdentifierParts.h"
 #include "tazuixo2/model/IXOTolkDaten.h"
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -21,7 +21,8 @@ namespace tazu::ixo2 {
 // identifier and its document-retrieval data.
 class IXODaten : public morvelrules_48_0::IDaten, public plugin2::iface::INutzdatenblock {
 public:
-    using Werte = std::map<IXOIdentifier, std::string>;
+    // The keys borrow their parts from the block's IdentifierParts.
+    using Werte = std::map<IXOIdentifier, std::string, IXOIdentifierLess>;
 
     // rootPath: the XPath of the block's Nutzdaten element in the transfer
     // document; empty for declaration-case blocks.
@@ -114,11 +115,13 @@ private:
     std::vector<std::string> header;
     std::vector<std::string> zusatzInfos;
     std::string anhaengeVersion;
+    // Before the values, which borrow from it.
+    IdentifierParts teile;
     Werte werte;
-    // Per path the value stored last. A payload delivers the values of one
-    // path in rising order, so the next one usually belongs right behind
-    // it; the key views the path held by the map entry itself.
-    std::unordered_map<std::string_view, Werte::iterator> letzte;
+    // Per path (the text held in teile) the value stored last. A payload
+    // delivers the values of one path in rising order, so the next one
+    // usually belongs right behind it.
+    std::unordered_map<const std::string*, Werte::iterator> letzte;
     IXOTolkDaten tolkDaten;
 };
 

@@ -12,35 +12,85 @@ std::vector<int> checked(std::vector<int> indexes) {
     return indexes;
 }
 
+// What a moved-from identifier points at.
+const std::string& noPath() {
+    static const std::string path;
+    return path;
+}
+
+const IXOIdentifier::Position& noPosition() {
+    static const IXOIdentifier::Position position;
+    return position;
+}
+
+// Path, Usb number, indexes; keys of one block share the text of a path,
+// so that equal paths are seen without reading them.
+template <typename A, typename B>
+bool less(const A& a, const B& b) {
+    const std::string& pathA = a.getPath();
+    const std::string& pathB = b.getPath();
+    if (&pathA != &pathB) {
+        const int byPath = pathA.compare(pathB);
+        if (byPath != 0)
+            return byPath < 0;
+    }
+    if (a.getUsb() != b.getUsb())
+        return a.getUsb() < b.getUsb();
+    return a.getIndices() < b.getIndices();
+}
+
 } // namespace
 
-IXOIdentifier::IXOIdentifier(std::string path) : path(std::move(path)), indexes{1, 1}, usb(kKeinUsb) {}
+IXOIdentifier::IXOIdentifier(std::unique_ptr<Owned> parts)
+    : path(&parts->path), position(&parts->position), owned(std::move(parts)) {}
+
+IXOIdentifier::IXOIdentifier(std::string path)
+    : IXOIdentifier(std::make_unique<Owned>(Owned{std::move(path), Position{{1, 1}, kKeinUsb}})) {}
 
 IXOIdentifier::IXOIdentifier(std::string path, std::vector<int> indexes, int usb)
-    : path(std::move(path)), indexes(checked(std::move(indexes))), usb(usb) {}
+    : IXOIdentifier(std::make_unique<Owned>(Owned{std::move(path), Position{checked(std::move(indexes)), usb}})) {}
 
 IXOIdentifier::IXOIdentifier(const morvelrules_48_0::IIdentifier& other)
-    : path(other.getPath()), indexes(checked(other.getIndices())), usb(other.getUsb()) {}
+    : IXOIdentifier(
+          std::make_unique<Owned>(Owned{other.getPath(), Position{checked(other.getIndices()), other.getUsb()}})) {}
 
 IXOIdentifier::IXOIdentifier(const IXOIdentifier& other)
-    : IIdentifier(other), IPrintIdentifier(), path(other.path), indexes(other.indexes), usb(other.usb) {}
+    : IXOIdentifier(std::make_unique<Owned>(Owned{*other.path, *other.position})) {}
 
 IXOIdentifier::IXOIdentifier(IXOIdentifier&& other) noexcept
-    : IIdentifier(other), IPrintIdentifier(), path(std::move(other.path)), indexes(std::move(other.indexes)),
-      usb(other.usb) {}
+    : path(other.path), position(other.position), owned(std::move(other.owned)) {
+    other.release();
+}
+
+IXOIdentifier::~IXOIdentifier() = default;
 
 IXOIdentifier& IXOIdentifier::operator=(const IXOIdentifier& other) {
-    path = other.path;
-    indexes = other.indexes;
-    usb = other.usb;
+    if (this != &other)
+        own(*other.path, *other.position);
     return *this;
 }
 
 IXOIdentifier& IXOIdentifier::operator=(IXOIdentifier&& other) noexcept {
-    path = std::move(other.path);
-    indexes = std::move(other.indexes);
-    usb = other.usb;
+    if (this != &other) {
+        path = other.path;
+        position = other.position;
+        owned = std::move(other.owned);
+        other.release();
+    }
     return *this;
+}
+
+void IXOIdentifier::own(const std::string& otherPath, const Position& otherPosition) {
+    auto parts = std::make_unique<Owned>(Owned{otherPath, otherPosition});
+    path = &parts->path;
+    position = &parts->position;
+    owned = std::move(parts);
+}
+
+void IXOIdentifier::release() noexcept {
+    path = &noPath();
+    position = &noPosition();
+    owned.reset();
 }
 
 const std::string& IXOIdentifier::getIndexLieferung() const {
@@ -49,16 +99,20 @@ const std::string& IXOIdentifier::getIndexLieferung() const {
 }
 
 bool IXOIdentifier::operator<(const IXOIdentifier& other) const {
-    const int byPath = path.compare(other.path);
-    if (byPath != 0)
-        return byPath < 0;
-    if (usb != other.usb)
-        return usb < other.usb;
-    return indexes < other.indexes;
+    return less(*this, other);
 }
 
 bool IXOIdentifier::operator==(const IXOIdentifier& other) const {
-    return usb == other.usb && path == other.path && indexes == other.indexes;
+    return position->usb == other.position->usb && (path == other.path || *path == *other.path) &&
+           (position == other.position || position->indexes == other.position->indexes);
+}
+
+bool IXOIdentifierLess::operator()(const IXOIdentifier& a, const morvelrules_48_0::IIdentifier& b) const {
+    return less(a, b);
+}
+
+bool IXOIdentifierLess::operator()(const morvelrules_48_0::IIdentifier& a, const IXOIdentifier& b) const {
+    return less(a, b);
 }
 
 } // namespace tazu::ixo2

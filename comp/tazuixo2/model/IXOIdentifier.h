@@ -4,6 +4,7 @@
 #include "ruleruntime/meta/IIdentifier.h"
 #include "tazu/print2/IPrintIdentifier.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,24 @@ namespace tazu::ixo2 {
 // (outermost first, -5 for a layer without index) and the Usb number (-2:
 // none). The key of every value map of the data model; handed to the rule
 // runtime and to the print engine alike.
-class IXOIdentifier : public morvelrules_48_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
+//
+// An identifier made by a constructor owns its parts. A data block keeps
+// its keys smaller: their path and their position (indexes and Usb number)
+// are texts and lists its IdentifierParts hold once for all keys that
+// share them (see borrowing()). A copy always owns its parts, so that a
+// copy may outlive the block its original came from.
+class IXOIdentifier final : public morvelrules_48_0::IIdentifier, public plugin2::iface::IPrintIdentifier {
 public:
     static constexpr int kKeinUsb = -2;
     static constexpr int kKeinIndex = -5;
+
+    // The indexes and the Usb number of an identifier: all values of one
+    // row of a payload share them.
+    struct Position {
+        std::vector<int> indexes;
+        int usb = kKeinUsb;
+        bool operator==(const Position& other) const { return usb == other.usb && indexes == other.indexes; }
+    };
 
     // Indexes {1, 1}, no Usb: the Vorsatz fields.
     explicit IXOIdentifier(std::string path);
@@ -24,14 +39,21 @@ public:
     IXOIdentifier(std::string path, std::vector<int> indexes, int usb = kKeinUsb);
     explicit IXOIdentifier(const morvelrules_48_0::IIdentifier& other);
     IXOIdentifier(const IXOIdentifier& other);
+    // A move hands over the parts as they are, borrowed or owned.
     IXOIdentifier(IXOIdentifier&& other) noexcept;
     IXOIdentifier& operator=(const IXOIdentifier& other);
     IXOIdentifier& operator=(IXOIdentifier&& other) noexcept;
-    ~IXOIdentifier() override = default;
+    ~IXOIdentifier() override;
 
-    const std::string& getPath() const override { return path; }
-    const std::vector<int>& getIndices() const override { return indexes; }
-    int getUsb() const override { return usb; }
+    // An identifier of parts someone else keeps (a block's IdentifierParts);
+    // they must outlive it and every identifier it is moved into.
+    static IXOIdentifier borrowing(const std::string& path, const Position& position) {
+        return IXOIdentifier(&path, &position);
+    }
+
+    const std::string& getPath() const override { return *path; }
+    const std::vector<int>& getIndices() const override { return position->indexes; }
+    int getUsb() const override { return position->usb; }
     IIdentifier* clone() const override { return new IXOIdentifier(*this); }
     // Always "DEFAULT".
     const std::string& getIndexLieferung() const override;
@@ -41,9 +63,30 @@ public:
     bool operator!=(const IXOIdentifier& other) const { return !(*this == other); }
 
 private:
-    std::string path;
-    std::vector<int> indexes;
-    int usb;
+    struct Owned {
+        std::string path;
+        Position position;
+    };
+
+    IXOIdentifier(const std::string* path, const Position* position) : path(path), position(position) {}
+    explicit IXOIdentifier(std::unique_ptr<Owned> parts);
+    void own(const std::string& otherPath, const Position& otherPosition);
+    void release() noexcept;
+
+    // Either into owned or into parts kept elsewhere.
+    const std::string* path;
+    const Position* position;
+    std::unique_ptr<Owned> owned;
+};
+
+// The order of IXOIdentifier's operator< between the identifiers of a map
+// and any other identifier, so that a look-up needs no identifier of its
+// own.
+struct IXOIdentifierLess {
+    using is_transparent = void;
+    bool operator()(const IXOIdentifier& a, const IXOIdentifier& b) const { return a < b; }
+    bool operator()(const IXOIdentifier& a, const morvelrules_48_0::IIdentifier& b) const;
+    bool operator()(const morvelrules_48_0::IIdentifier& a, const IXOIdentifier& b) const;
 };
 
 } // namespace tazu::ixo2

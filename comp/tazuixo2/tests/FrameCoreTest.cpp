@@ -19,7 +19,9 @@
 #include "tazuixo2/services/ServiceGuard.h"
 
 #include <algorithm>
+#include <iterator>
 #include <locale>
+#include <memory>
 #include <stdexcept>
 
 using namespace tazu::ixo2;
@@ -381,6 +383,53 @@ TEST(IXODaten, ValuesFedInAnyOrderGiveTheSameBlock) {
     EXPECT_EQ(block.getWert(&folge[2].first), "danach");
     EXPECT_EQ(block.getWert(&folge[folge.size() - 1].first), "letzter");
     EXPECT_EQ(block.getWertCount(), folge.size() + 1);
+}
+
+// A block's keys borrow their path and position from the block; whatever
+// is taken out of it (a copy of its values, of a key, of the block) must
+// stand on its own once the block is gone.
+TEST(IXODaten, CopiesOfKeysAndValuesOutliveTheBlock) {
+    struct OhneIndex : morvelrules_48_0::IIdentifier {
+        const std::string& getPath() const override { return path; }
+        const std::vector<int>& getIndices() const override { return indexes; }
+        int getUsb() const override { return -2; }
+        IIdentifier* clone() const override { return new OhneIndex(*this); }
+        std::string path = "/A/B";
+        std::vector<int> indexes;
+    };
+    IXODaten::Werte werte;
+    std::unique_ptr<IXODaten> kopie;
+    std::unique_ptr<morvelrules_48_0::IIdentifier> geklont;
+    IXOIdentifier zugewiesen("/frei");
+    {
+        IXODaten block;
+        for (int zeile = 1; zeile <= 40; ++zeile) {
+            const IXOIdentifier b("/A/Zeile/B", {1, zeile}, 3);
+            const IXOIdentifier c("/A/Zeile/C", {1, zeile}, 3);
+            block.addWert(&b, "b" + std::to_string(zeile));
+            block.addWert(&c, "c" + std::to_string(zeile));
+        }
+        const OhneIndex ohne;
+        EXPECT_THROW(block.addWert(&ohne, "x"), std::invalid_argument);
+        EXPECT_THROW(block.getWert(&ohne), std::invalid_argument);
+        werte = block.getWerte();
+        kopie = std::make_unique<IXODaten>(block);
+        geklont.reset(block.getWerte().begin()->first.clone());
+        zugewiesen = std::prev(block.getWerte().end())->first;
+        IXOIdentifier verschoben(std::move(zugewiesen));
+        zugewiesen = verschoben;
+    }
+    ASSERT_EQ(werte.size(), 80u);
+    EXPECT_EQ(werte.begin()->first, IXOIdentifier("/A/Zeile/B", {1, 1}, 3));
+    EXPECT_EQ(werte.begin()->second, "b1");
+    EXPECT_EQ(kopie->getWerte(), werte);
+    const IXOIdentifier c7("/A/Zeile/C", {1, 7}, 3);
+    EXPECT_EQ(kopie->getWert(&c7), "c7");
+    EXPECT_EQ(kopie->getWert(geklont.get()), "b1");
+    EXPECT_EQ(zugewiesen, IXOIdentifier("/A/Zeile/C", {1, 40}, 3));
+    kopie->addWert(&c7, "neu");
+    EXPECT_EQ(kopie->getWert(&c7), "neu");
+    EXPECT_EQ(kopie->getWertCount(), 80u);
 }
 
 TEST(IXOEErklDaten, StNrFollowsTheOrdnungsbegriffKind) {
