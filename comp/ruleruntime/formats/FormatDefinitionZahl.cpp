@@ -8,7 +8,7 @@
 #include "ruleruntime/formats/DefaultFehlerLookup.h"
 #include "ruleruntime/formats/IFormaleFehlerConstants.h"
 #include "ruleruntime/formats/MeldeFormalenFehler.h"
-#include "ruleruntime/formats/RtRegexCache.h"
+#include "ruleruntime/formats/NumberShape.h"
 #include "ruleruntime/formats/RtStrings.h"
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
@@ -20,13 +20,11 @@ using boost::algorithm::replace_all;
 
 namespace {
 
-const std::string kPlusKomma = "[+][0-9]+(,[0-9]+)?";
-const std::string kPlusPunkt = "[+][0-9]+(\\.[0-9]+)?";
-const std::string kZahlKomma = "[-]?[0-9]+(,[0-9]+)?";
-const std::string kZahlPunkt = "[-]?[0-9]+(\\.[0-9]+)?";
-
-// Each pattern text is compiled once for the whole process.
-bool passt(const std::string& muster, const std::string& wert) { return getCachedRegex(muster).matches(wert); }
+using Sign = NumberShape::Sign;
+const NumberShape kPlusKomma = NumberShape::withOptionalFraction(Sign::Plus, ',');
+const NumberShape kPlusPunkt = NumberShape::withOptionalFraction(Sign::Plus, '.');
+const NumberShape kZahlKomma = NumberShape::withOptionalFraction(Sign::OptionalMinus, ',');
+const NumberShape kZahlPunkt = NumberShape::withOptionalFraction(Sign::OptionalMinus, '.');
 
 std::string text(const char* t) { return t != nullptr ? std::string(t) : std::string(); }
 
@@ -55,17 +53,15 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& p)
         spalte = n == 2 ? Spalte::MitCent : Spalte::OhneCent;
     }
     for (int i = 0; i < 2; ++i) {
-        const std::string trenner = dezimalTrennerAlsRegex(i);
-        if (n > 0 && (m == n || m == -1)) {
-            genauMuster[i] = "[-]?[0-9]+" + trenner + "[0-9]{" + intToString(n) + "}";
-        }
+        const char trenner = i == 0 ? '.' : ',';
+        if (n > 0 && (m == n || m == -1)) genauMuster[i] = NumberShape::exactFraction(trenner, n);
         if (m > 0) {
-            if (n == 0) optionalMuster[i] = "[-]?[0-9]+(" + trenner + "[0-9]{0," + intToString(m) + "})?";
-            if (n > 0) bereichMuster[i] = "[-]?[0-9]+" + trenner + "[0-9]{" + intToString(n) + "," + intToString(m) + "}";
+            if (n == 0) optionalMuster[i] = NumberShape::fractionUpTo(trenner, m);
+            if (n > 0) bereichMuster[i] = NumberShape::fractionBetween(trenner, n, m);
         }
     }
     if (n > 0 && (m == n || m == -1)) nullen = std::string(static_cast<std::size_t>(n), '0');
-    if (Vorkommastellen > 0) vorkommaMuster = "[-]?[0-9]{1," + intToString(Vorkommastellen) + "}";
+    if (Vorkommastellen > 0) vorkommaMuster = NumberShape::integerUpTo(Vorkommastellen);
     if (!MinWertText.empty()) MinWert = RationalNumber(MinWertText);
     if (!MaxWertText.empty()) MaxWert = RationalNumber(MaxWertText);
     feldtypWert = art;
@@ -149,12 +145,12 @@ int FormatDefinitionZahl::check(const FeldWertPruefung& pruefung, const IMetaDat
     const bool minus = v.find('-') != std::string::npos;
     const bool hatTrenner = v.find(trenner) != std::string::npos;
 
-    if (passt(komma ? kPlusKomma : kPlusPunkt, v)) {
+    if ((komma ? kPlusKomma : kPlusPunkt).matches(v)) {
         return meldeFormalenFehler(pruefung.ergebnis, K::zahlMitPlus,
                                    pruefung.identifier, erzeugeFehlertext(textNummer(K::zahlMitPlus), trenner, pruefung),
                                    pruefung.ohneMeldung);
     }
-    if (!passt(komma ? kZahlKomma : kZahlPunkt, v)) return melde(K::zahlHatUngueltigeZeichen, trenner, pruefung);
+    if (!(komma ? kZahlKomma : kZahlPunkt).matches(v)) return melde(K::zahlHatUngueltigeZeichen, trenner, pruefung);
     std::string ziffern = v;
     ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), '-'), ziffern.end());
     ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), trenner), ziffern.end());
@@ -170,16 +166,16 @@ int FormatDefinitionZahl::check(const FeldWertPruefung& pruefung, const IMetaDat
     }
     if (n == 0 && m <= 0 && hatTrenner) return melde(K::zahlHatDezimalTrenner, trenner, pruefung);
     if (n > 0 && !hatTrenner) return melde(K::zahlOhneDezimalTrenner, trenner, pruefung);
-    if (n > 0 && m == -1 && !passt(genauMuster[idx], v)) {
+    if (n > 0 && m == -1 && !genauMuster[idx].matches(v)) {
         return melde(K::zahlFalscheAnzahlNachkommastellen, trenner, pruefung);
     }
-    if (m > 0 && !passt(n == 0 ? optionalMuster[idx] : bereichMuster[idx], v)) {
+    if (m > 0 && !(n == 0 ? optionalMuster[idx] : bereichMuster[idx]).matches(v)) {
         return melde(K::zahlFalscheAnzahlNachkommastellen, trenner, pruefung);
     }
     if (Vorkommastellen >= 0) {
-        const std::string vorkomma = v.substr(0, v.find(trenner));
+        const std::string_view vorkomma = std::string_view(v).substr(0, v.find(trenner));
         // With no digit admitted before the separator no pattern exists and every value fails.
-        if (vorkommaMuster.empty() || !passt(vorkommaMuster, vorkomma)) {
+        if (!vorkommaMuster.isSet() || !vorkommaMuster.matches(vorkomma)) {
             return melde(K::zahlZuvieleVorkommastellen, trenner, pruefung);
         }
     }

@@ -6,6 +6,7 @@
 #include "ruleruntime/core/RationalNumber.h"
 #include "ruleruntime/formats/FormatParameter.h"
 #include "ruleruntime/formats/IFormatDefinition.h"
+#include "ruleruntime/formats/NumberShape.h"
 
 namespace morvelrules_48_0 {
 
@@ -51,10 +52,10 @@ private:
     Spalte spalte;
 
     // Index 0 for the decimal point, 1 for the decimal comma.
-    std::string genauMuster[2];
-    std::string optionalMuster[2];
-    std::string bereichMuster[2];
-    std::string vorkommaMuster;
+    NumberShape genauMuster[2];
+    NumberShape optionalMuster[2];
+    NumberShape bereichMuster[2];
+    NumberShape vorkommaMuster;
     std::string nullen;
 
     boost::any feldtypWert;
