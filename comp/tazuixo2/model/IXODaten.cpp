@@ -13,12 +13,14 @@ IXODaten::IXODaten(std::string rootPath) : rootPath(std::move(rootPath)), header
 
 // The copy starts without hints: those of the other block point into its
 // map; its keys borrow from its own parts.
-IXODaten::IXODaten(const IXODaten& other)
-    : IDaten(other), INutzdatenblock(other), rootPath(other.rootPath), header(other.header),
-      zusatzInfos(other.zusatzInfos), anhaengeVersion(other.anhaengeVersion), tolkDaten(other.tolkDaten) {
+IXODaten::IXODaten(const IXODaten& other) : IXODaten(other, OhneWerte{}) {
     for (const auto& [id, wert] : other.werte)
         werte.emplace_hint(werte.end(), teile.keyOf(id), wert);
 }
+
+IXODaten::IXODaten(const IXODaten& other, OhneWerte)
+    : IDaten(other), INutzdatenblock(other), rootPath(other.rootPath), header(other.header),
+      zusatzInfos(other.zusatzInfos), anhaengeVersion(other.anhaengeVersion), tolkDaten(other.tolkDaten) {}
 
 IXODaten::~IXODaten() = default;
 

@@ -91,6 +91,10 @@ public:
     std::size_t getWertCount() const { return werte.size(); }
 
 protected:
+    // What a copy leaves out: a view that answers from the block it views
+    // needs the block's header and texts, not a second copy of its values.
+    struct OhneWerte {};
+    IXODaten(const IXODaten& other, OhneWerte);
     void dumpWerte() const;
 
 private:

@@ -19,12 +19,14 @@ bool isContainer(const mr::IMetaDatenartVZApp& meta, const mr::IIdentifier* iden
 class IXODatenWrapper : public IXODaten {
 public:
     IXODatenWrapper(const IXODaten& wrapped, const mr::IMetaDatenartVZApp& meta)
-        : IXODaten(wrapped), wrapped(wrapped), meta(meta) {}
+        : IXODaten(wrapped, OhneWerte{}), wrapped(wrapped), meta(meta) {}
 
     std::string getWert(const mr::IIdentifier* identifier) const override {
         return isContainer(meta, identifier) ? std::string("x") : wrapped.getWert(identifier);
     }
     mr::IDatenIterator* createIterator() const override { return wrapped.createIterator(); }
+    plugin2::iface::IPrintDatenIterator* createPrintIterator() const override { return wrapped.createPrintIterator(); }
+    void dump() const override { wrapped.dump(); }
     void addWert(const mr::IIdentifier*, const std::string&) override { throw std::runtime_error(kNurLesen); }
     const std::vector<std::string>& getHeader() const override { return wrapped.getHeader(); }
     std::string getXPathOriginal(const mr::IIdentifier* identifier) const override {
@@ -39,13 +41,15 @@ private:
 class IXOErklDatenWrapper : public IXOErklDaten {
 public:
     IXOErklDatenWrapper(const IXOErklDaten& wrapped, const mr::IMetaDatenartVZApp& meta)
-        : IXOErklDaten(static_cast<const IXOErklDaten&>(wrapped)), wrapped(wrapped), meta(meta) {}
+        : IXOErklDaten(wrapped, OhneWerte{}), wrapped(wrapped), meta(meta) {}
 
     std::string getWert(const mr::IIdentifier* identifier) const override {
         return isContainer(meta, identifier) ? std::string("x") : wrapped.getWert(identifier);
     }
     std::string getXPath(const mr::IIdentifier* identifier) const override { return wrapped.getXPath(identifier); }
     mr::IDatenIterator* createIterator() const override { return wrapped.createIterator(); }
+    plugin2::iface::IPrintDatenIterator* createPrintIterator() const override { return wrapped.createPrintIterator(); }
+    void dump() const override { wrapped.dump(); }
     void addWert(const mr::IIdentifier*, const std::string&) override { throw std::runtime_error(kNurLesen); }
     const std::vector<std::string>& getHeader() const override { return wrapped.getHeader(); }
     std::string getPrivateKennnummer(const mr::IIdentifier* identifier) const override {

@@ -11,8 +11,9 @@ namespace tazu::ixo2 {
 
 // Read-only views of a block for the result adapter of a run with the
 // empty-context check: every container path of the model reads "x",
-// everything else is the wrapped block's. Storing a value throws. The
-// block and the meta object must outlive the view.
+// everything else is the wrapped block's. Storing a value throws. A view
+// keeps the block's header and texts but no values of its own: it reads
+// them from the block. The block and the meta object must outlive the view.
 std::unique_ptr<IXODaten> makeIXODatenWrapper(const IXODaten& block, const morvelrules_48_0::IMetaDatenartVZApp& meta);
 std::unique_ptr<IXOErklDaten> makeIXOErklDatenWrapper(const IXOErklDaten& block,
                                                       const morvelrules_48_0::IMetaDatenartVZApp& meta);

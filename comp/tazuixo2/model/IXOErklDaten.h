@@ -70,6 +70,8 @@ public:
     const std::map<IXOIdentifier, std::string>& getPrivateKennnummern() const { return privateKennnummern; }
 
 protected:
+    // Without the values and the private Kennnummern.
+    IXOErklDaten(const IXOErklDaten& other, OhneWerte ohne) : IXODaten(other, ohne) {}
     // The identifier of a Vorsatz field in this block's model.
     virtual IXOIdentifier vorsatzIdentifier(VorsatzFeld feld) const;
     std::string getVorsatz(VorsatzFeld feld) const;

@@ -12,6 +12,10 @@
 #include "tazuixo2/steps/ResultCodes.h"
 #include "tazuixo2/steps/WriteNutzdaten.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 using namespace tazu::ixo2;
 using frametest::capturedLog;
 using frametest::FrameTest;
@@ -264,4 +268,22 @@ TEST_F(FrameTest, ValidationViewAnswersContainersAndRefusesValues) {
     const std::unique_ptr<IXODaten> plainSicht = makeIXODatenWrapper(plain, meta);
     EXPECT_EQ(plainSicht->getWert(&leer), "x");
     EXPECT_THROW(plainSicht->addWert(&leer, "y"), std::runtime_error);
+
+    // A view holds no values of its own: whatever walks or reads the values
+    // of a view sees the block's, also those stored after the view was made.
+    const IXOIdentifier spaeter("/Probe/Allgemein/Name", {1, 1, 2});
+    block.addWert(&spaeter, "Zweiter");
+    plain.addWert(&name, "Eigen");
+    EXPECT_EQ(sicht->getWert(&spaeter), "Zweiter");
+    EXPECT_EQ(plainSicht->getWert(&name), "Eigen");
+    const auto walk = [](const IXODaten& daten) {
+        std::vector<std::string> werte;
+        const std::unique_ptr<iface::IPrintDatenIterator> it(daten.createPrintIterator());
+        for (; it->hasNext(); it->next())
+            werte.push_back(it->getIdentifier()->getPath() + "=" + it->getWert());
+        return werte;
+    };
+    EXPECT_EQ(walk(*sicht).size(), 2u);
+    EXPECT_EQ(walk(*sicht), walk(block));
+    EXPECT_EQ(walk(*plainSicht), std::vector<std::string>{"/Probe/Allgemein/Name=Eigen"});
 }
