@@ -288,7 +288,9 @@ TEST(FilterDifferential, SortOrderRuleReportsExactlyWhatThePlainWalkReports)
                 schlicht = h.regel("mvk_Regel_691");
             }
             ASSERT_EQ(text(schnell), text(schlicht)) << fall.name << ", payload " << lauf;
-            if (fall.berichtet) EXPECT_FALSE(mitSchluessel(schnell, "10691").empty()) << fall.name;
+            if (fall.berichtet) {
+                EXPECT_FALSE(mitSchluessel(schnell, "10691").empty()) << fall.name;
+            }
         }
     }
 }

@@ -98,13 +98,13 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_149(MainValidatorController& ctrl,
     const DataFilter FP_filterCond0(ctrl, {comparePositions(eintragung, Less, eintragungHier),
                                             compareStrings(ertragskategorie, Equal, ertragskategorieHier),
                                             compareStrings(unterkategorie, Equal, unterkategorieHier)});
+    // The rows of the same category and sub-category, counted and searched
+    // for duplicates through one filter, which works them out once.
     const DataFilter FP_filterCond1(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
-                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
-    const DataFilter FP_filterCond2(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
                                             compareStrings(unterkategorie, Equal, unterkategorieHier)});
     const FieldReference kategorieDavor = relativeRef("Ertragskategorie", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond0);
     const FieldReference anlegerartGruppe = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
-    const FieldReference anlegerartDoppelt = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond2);
+    const FieldReference anlegerartDoppelt = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
     const ReferenceList kategorieDavorOnly{kategorieDavor};
     const ReferenceList anlegerartGruppeOnly{anlegerartGruppe};
     const ReferenceList anlegerartDoppeltOnly{anlegerartDoppelt};
@@ -130,12 +130,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_446(MainValidatorController& ctrl,
     const FieldReference ertragskategorieHier = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
     const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
     const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    // The rows of the same category and sub-category, asked twice through
+    // one filter, which works them out once.
     const DataFilter FP_filterCond0(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
                                             compareStrings(unterkategorie, Equal, unterkategorieHier)});
-    const DataFilter FP_filterCond1(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
-                                            compareStrings(unterkategorie, Equal, unterkategorieHier)});
     const FieldReference lfdEKGruppe0 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0);
-    const FieldReference lfdEKGruppe1 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond1);
+    const FieldReference lfdEKGruppe1 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0);
     const ReferenceList lfdEKGruppe0Only{lfdEKGruppe0};
     const ReferenceList lfdEKGruppe1Only{lfdEKGruppe1};
     const IXORationalNumber eins("1");
