@@ -22,23 +22,30 @@ std::uint64_t newSerial() {
 }
 
 // The rules read the rows of a group one after the other, so the hash
-// places eight neighbouring last indexes of one Usb number and leading
-// indexes in the eight slots of one cache line (tables have at least eight
-// slots): the low bits hold the last index's low three bits, the rest of
-// the position and the tag (upper half) come from the other parts and the
-// last index's upper bits, and the tag differs for each of the eight. Each
-// part is folded in by one odd multiplication and the whole mixed once.
-inline std::size_t keyHash(int usb, const int* indexes, std::size_t count) {
-    const auto last = count == 0 ? 0u : static_cast<std::uint32_t>(indexes[count - 1]);
+// places the keys that differ only in the low three bits of the row index
+// (the table's rowPosition, or the last index for a key too short for
+// it) in the eight slots of one cache line (tables have at least eight
+// slots): the low bits hold those three bits, the rest of the position
+// and the tag (upper half) come from the other parts and the row index's
+// upper bits, and the tag differs for each of the eight. Each part is
+// folded in by one odd multiplication and the whole mixed once.
+inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::size_t rowPosition) {
+    const std::size_t row = rowPosition < count ? rowPosition : count - 1;
     std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
-    for (std::size_t i = 0; i + 1 < count; ++i)
-        h = (h ^ static_cast<std::uint32_t>(indexes[i])) * 0x9e3779b97f4a7c15ULL;
-    h = (h ^ (last >> 3)) * 0x9e3779b97f4a7c15ULL;
+    std::uint32_t low3 = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto v = static_cast<std::uint32_t>(indexes[i]);
+        if (i == row) {
+            low3 = v & 7u;
+            v = (v >> 3) ^ 0x5bd1e995u;
+        }
+        h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
+    }
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;
     h ^= h >> 32;
-    const std::uint64_t low = (h & 0xfffffff8u) | (last & 7u);
-    const std::uint64_t tag = (h >> 32) ^ ((last & 7u) * 0x9e3779b1u);
+    const std::uint64_t low = (h & 0xfffffff8u) | low3;
+    const std::uint64_t tag = ((h >> 32) ^ (low3 * 0x9e3779b1u)) & 0xffffffffu;
     return static_cast<std::size_t>((tag << 32) | low);
 }
 
@@ -112,6 +119,33 @@ std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const
     return 0;
 }
 
+// The row index of a path's keys: the innermost position at which the
+// stored keys differ (the layers inside the rows, such as a field's own
+// repetition, mostly stay at 1), the last one while they do not differ.
+std::uint32_t ValueStore::rowPositionOf(const std::vector<Slot>& slots) const {
+    const int* first = nullptr;
+    std::uint32_t firstCount = 0;
+    std::uint32_t row = kNoRow;
+    for (const Slot& slot : slots) {
+        if (slot.value == 0) continue;
+        const StoredValue& v = valueAt(slot.value - 1);
+        const int* indexes = indexesOf(v);
+        if (first == nullptr) {
+            first = indexes;
+            firstCount = v.count;
+            continue;
+        }
+        const std::uint32_t n = std::min(firstCount, v.count);
+        for (std::uint32_t p = n; p-- > 0 && (row == kNoRow || p > row);) {
+            if (indexes[p] != first[p]) {
+                row = p;
+                break;
+            }
+        }
+    }
+    return row;
+}
+
 // At most half full: grown to four times the values, each placed again by
 // the hash of its Usb number and indexes.
 void ValueStore::grow(PathTable& table) {
@@ -119,13 +153,16 @@ void ValueStore::grow(PathTable& table) {
     while (length < 4 * (table.used + 1)) length *= 2;
     std::vector<Slot> old(length);
     old.swap(table.slots);
+    table.rowPosition = rowPositionOf(old);
     const std::size_t mask = table.slots.size() - 1;
     for (const Slot& slot : old) {
         if (slot.value == 0) continue;
         const StoredValue& v = valueAt(slot.value - 1);
-        std::size_t i = keyHash(v.usb, indexesOf(v), v.count) & mask;
+        // The row position may have changed, and with it hash and tag.
+        const std::size_t hash = keyHash(v.usb, indexesOf(v), v.count, table.rowPosition);
+        std::size_t i = hash & mask;
         while (table.slots[i].value != 0) i = (i + 1) & mask;
-        table.slots[i] = slot;
+        table.slots[i] = Slot{tagOf(hash), slot.value};
     }
 }
 
@@ -169,9 +206,9 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     if (path == kNoPath) path = addPath(id.getPath());
     PathTable& table = tables[path];
     const std::vector<int>& indexes = id.getIndexes();
-    const std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size());
-    if (findIn(table, hash, id) != 0) return false;
+    if (findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition), id) != 0) return false;
     if (2 * (table.used + 1) > table.slots.size()) grow(table);
+    const std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
 
     StoredValue v = makeValue(given, internal);
     v.usb = id.getUsb();
@@ -205,7 +242,8 @@ const StoredValue* ValueStore::find(const RtInternalIdentifier& id) const {
     const std::uint32_t path = pathNumberOf(id);
     if (path == kNoPath) return nullptr;
     const std::vector<int>& indexes = id.getIndexes();
-    const std::uint32_t v = findIn(tables[path], keyHash(id.getUsb(), indexes.data(), indexes.size()), id);
+    const PathTable& table = tables[path];
+    const std::uint32_t v = findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition), id);
     return v == 0 ? nullptr : &valueAt(v - 1);
 }
 

@@ -80,9 +80,13 @@ private:
         std::uint32_t tag = 0;
         std::uint32_t value = 0;
     };
+    static constexpr std::uint32_t kNoRow = 0xffffffffu;
     struct PathTable {
         std::vector<Slot> slots;
         std::uint32_t used = 0;
+        // The index whose neighbouring values share a cache line, chosen
+        // anew at each growth; kNoRow: the last.
+        std::uint32_t rowPosition = kNoRow;
     };
 
     std::uint32_t pathNumberOf(const RtInternalIdentifier& id) const;
@@ -93,6 +97,7 @@ private:
     const int* indexesOf(const StoredValue& v) const;
     std::uint32_t findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const;
     void grow(PathTable& table);
+    std::uint32_t rowPositionOf(const std::vector<Slot>& slots) const;
     StoredValue makeValue(std::string_view given, std::string_view internal);
     const char* keepText(std::string_view text);
 
