@@ -511,7 +511,8 @@ void CheckCommand::transferValues(const Admission* admission) {
         static const std::string marker(kMarker);
         const std::size_t checked = values.size();
         std::vector<int> indexes;
-        for (std::size_t i = 0; i < checked; ++i) {
+        for (std::size_t k = 0; k < checked; ++k) {
+            const std::size_t i = values.sorted(k);
             const CheckedValueList::PathId path = values.pathOf(i);
             const int usb = values.usbOf(i);
             values.indexesOf(i, indexes);
@@ -534,7 +535,8 @@ void CheckCommand::transferValues(const Admission* admission) {
     RtInternalIdentifier id;
     std::string given;
     std::string internal;
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::size_t i = values.sorted(k);
         const CheckedValueList::PathId path = values.pathOf(i);
         values.indexesOf(i, id.refill(values.pathText(path), values.pathHash(path), values.usbOf(i), noVariant));
         id.setUsb(context.getIndexMapper().toInternalIndex(id));

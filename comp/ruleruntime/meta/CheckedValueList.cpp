@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <numeric>
 
 namespace morvelrules_48_0 {
@@ -34,11 +35,18 @@ CheckedValueList::PathId CheckedValueList::intern(const std::string& path) {
     return id;
 }
 
-std::size_t CheckedValueList::hashOf(PathId path, int usb, const int* indexes, std::size_t count) {
+const int* CheckedValueList::indexesOf(const Entry& e) const {
+    if (e.indexCount <= kInlineIndexes) return e.inlineIndexes;
+    std::uint64_t offset = 0;
+    std::memcpy(&offset, e.inlineIndexes, sizeof offset);
+    return moreIndexes.data() + offset;
+}
+
+std::uint64_t CheckedValueList::hashOf(PathId path, int usb, const std::vector<int>& indexes) {
     std::uint64_t seed = path;
     fold(seed, static_cast<std::uint32_t>(usb));
-    for (std::size_t i = 0; i < count; ++i) fold(seed, static_cast<std::uint32_t>(indexes[i]));
-    return static_cast<std::size_t>(finish(seed));
+    for (const int i : indexes) fold(seed, static_cast<std::uint32_t>(i));
+    return finish(seed);
 }
 
 bool CheckedValueList::sameKey(const Entry& e, PathId path, int usb, const std::vector<int>& indexes) const {
@@ -46,22 +54,34 @@ bool CheckedValueList::sameKey(const Entry& e, PathId path, int usb, const std::
            std::equal(indexes.begin(), indexes.end(), indexesOf(e));
 }
 
+namespace {
+
+constexpr std::uint64_t kLowHalf = 0xffffffffULL;
+
+}  // namespace
+
 // The slot holding the key's entry, or the empty slot where it would go.
-std::size_t CheckedValueList::findSlot(PathId path, int usb, const std::vector<int>& indexes) const {
+std::size_t CheckedValueList::findSlot(std::uint64_t hash, PathId path, int usb,
+                                       const std::vector<int>& indexes) const {
     const std::size_t mask = table.size() - 1;
-    std::size_t slot = hashOf(path, usb, indexes.data(), indexes.size()) & mask;
-    while (table[slot] != 0 && !sameKey(entries[table[slot] - 1], path, usb, indexes)) slot = (slot + 1) & mask;
-    return slot;
+    const std::uint64_t tag = hash & ~kLowHalf;
+    std::size_t slot = static_cast<std::size_t>(hash) & mask;
+    for (;; slot = (slot + 1) & mask) {
+        const std::uint64_t s = table[slot];
+        if (s == 0) return slot;
+        if ((s & ~kLowHalf) == tag && sameKey(entries[(s & kLowHalf) - 1], path, usb, indexes)) return slot;
+    }
 }
 
 bool CheckedValueList::contains(PathId path, int usb, const std::vector<int>& indexes) const {
-    return !table.empty() && table[findSlot(path, usb, indexes)] != 0;
+    return !table.empty() && table[findSlot(hashOf(path, usb, indexes), path, usb, indexes)] != 0;
 }
 
 bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given,
                            std::string_view internal) {
     if ((entries.size() + 1) * 2 > table.size()) growTable();
-    const std::size_t slot = findSlot(path, usb, indexes);
+    const std::uint64_t hash = hashOf(path, usb, indexes);
+    const std::size_t slot = findSlot(hash, path, usb, indexes);
     if (table[slot] != 0) return false;
     Entry e{};
     e.pathSize = static_cast<std::uint32_t>(paths[path].text.size());
@@ -71,9 +91,11 @@ bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes
     if (indexes.size() <= kInlineIndexes) {
         std::copy(indexes.begin(), indexes.end(), e.inlineIndexes);
     } else {
-        e.indexOffset = moreIndexes.size();
+        const std::uint64_t offset = moreIndexes.size();
+        std::memcpy(e.inlineIndexes, &offset, sizeof offset);
         moreIndexes.insert(moreIndexes.end(), indexes.begin(), indexes.end());
     }
+    e.hash = hash;
     e.textOffset = texts.size();
     e.givenLength = given.size();
     texts.append(given);
@@ -84,23 +106,18 @@ bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes
         texts.append(internal);
     }
     entries.push_back(e);
-    table[slot] = static_cast<std::uint32_t>(entries.size());
+    table[slot] = (hash & ~kLowHalf) | entries.size();
     return true;
 }
 
 void CheckedValueList::growTable() {
     table.assign(std::max<std::size_t>(64, table.size() * 2), 0);
-    rebuildTable();
-}
-
-void CheckedValueList::rebuildTable() {
-    std::fill(table.begin(), table.end(), 0);
     const std::size_t mask = table.size() - 1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        std::size_t slot = hashOf(e.path, e.usb, indexesOf(e), e.indexCount) & mask;
+        const std::uint64_t hash = entries[i].hash;
+        std::size_t slot = static_cast<std::size_t>(hash) & mask;
         while (table[slot] != 0) slot = (slot + 1) & mask;
-        table[slot] = static_cast<std::uint32_t>(i + 1);
+        table[slot] = (hash & ~kLowHalf) | (i + 1);
     }
 }
 
@@ -116,7 +133,42 @@ bool CheckedValueList::less(const Entry& a, const Entry& b, const std::vector<st
     return rank[a.path] < rank[b.path];
 }
 
+std::vector<std::uint32_t> CheckedValueList::mergeRuns(std::size_t from, std::size_t to,
+                                                       const std::vector<std::uint32_t>& rank) const {
+    // A run: [next, end) of entry positions, each before the following.
+    struct Run {
+        std::uint32_t next;
+        std::uint32_t end;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = from; i < to;) {
+        std::size_t j = i + 1;
+        while (j < to && less(entries[j - 1], entries[j], rank)) ++j;
+        runs.push_back(Run{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
+        i = j;
+    }
+    // A heap of the runs by their next entry, the least on top.
+    const auto later = [this, &rank](const Run& a, const Run& b) {
+        return less(entries[b.next], entries[a.next], rank);
+    };
+    std::make_heap(runs.begin(), runs.end(), later);
+    std::vector<std::uint32_t> merged;
+    merged.reserve(to - from);
+    while (!runs.empty()) {
+        std::pop_heap(runs.begin(), runs.end(), later);
+        Run& least = runs.back();
+        merged.push_back(least.next++);
+        if (least.next == least.end) {
+            runs.pop_back();
+        } else {
+            std::push_heap(runs.begin(), runs.end(), later);
+        }
+    }
+    return merged;
+}
+
 void CheckedValueList::sortFrom(std::size_t from) {
+    order.resize(std::min(from, order.size()));
     if (from >= entries.size()) return;
     // The paths ranked by length, then bytes: equal lengths compare as
     // their bytes do.
@@ -130,18 +182,20 @@ void CheckedValueList::sortFrom(std::size_t from) {
     });
     std::vector<std::uint32_t> rank(paths.size());
     for (std::size_t i = 0; i < byText.size(); ++i) rank[byText[i]] = static_cast<std::uint32_t>(i);
-    const auto order = [this, &rank](const Entry& a, const Entry& b) { return less(a, b, rank); };
-    const auto middle = entries.begin() + static_cast<std::ptrdiff_t>(from);
-    std::sort(middle, entries.end(), order);
-    std::inplace_merge(entries.begin(), middle, entries.end(), order);
-    rebuildTable();
+    const std::vector<std::uint32_t> added = mergeRuns(from, entries.size(), rank);
+    std::vector<std::uint32_t> all;
+    all.reserve(order.size() + added.size());
+    std::merge(order.begin(), order.end(), added.begin(), added.end(), std::back_inserter(all),
+               [this, &rank](std::uint32_t a, std::uint32_t b) { return less(entries[a], entries[b], rank); });
+    order = std::move(all);
 }
 
 void CheckedValueList::clearEntries() {
     std::vector<Entry>().swap(entries);
     std::vector<int>().swap(moreIndexes);
     std::string().swap(texts);
-    std::vector<std::uint32_t>().swap(table);
+    std::vector<std::uint64_t>().swap(table);
+    std::vector<std::uint32_t>().swap(order);
 }
 
 void CheckedValueList::indexesOf(std::size_t entry, std::vector<int>& out) const {

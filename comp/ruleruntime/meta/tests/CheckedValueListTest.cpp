@@ -1,7 +1,7 @@
-// The formal check's value list: its sorted order must be exactly that of
-// RtInternalIdentifier's operator< (the order in which the values enter the
-// validation context), whatever order the keys came in and however the
-// sort is split; a key stored twice keeps its first texts; lookups find
+// The formal check's value list: the order it works out must be exactly
+// that of RtInternalIdentifier's operator< (the order in which the values
+// enter the validation context), whatever order or runs the keys came in
+// and however the sort is split; a key stored twice keeps its first texts; lookups find
 // keys with inline and with spilled indexes.
 #include "ruleruntime/meta/CheckedValueList.h"
 
@@ -36,7 +36,8 @@ std::vector<RtInternalIdentifier> randomKeys(std::mt19937& random, std::size_t c
 std::vector<RtInternalIdentifier> listed(const CheckedValueList& list) {
     std::vector<RtInternalIdentifier> out;
     std::vector<int> indexes;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const std::size_t i = list.sorted(k);
         list.indexesOf(i, indexes);
         out.emplace_back(list.pathText(list.pathOf(i)), indexes, list.usbOf(i));
         EXPECT_EQ(list.givenOf(i), out.back().getPath() + "#given");
@@ -49,13 +50,22 @@ void add(CheckedValueList& list, const RtInternalIdentifier& id) {
     EXPECT_TRUE(list.add(list.intern(id.getPath()), id.getUsb(), id.getIndexes(), given, given));
 }
 
-TEST(CheckedValueListTest, SortsIntoTheIdentifiersOrderHoweverTheKeysCameAndTheSortIsSplit) {
+TEST(CheckedValueListTest, OrdersAsTheIdentifiersOrderHoweverTheKeysCameAndTheSortIsSplit) {
     std::mt19937 random(20241227);
     for (int round = 0; round < 40; ++round) {
         std::vector<RtInternalIdentifier> keys = randomKeys(random, 1 + random() % 300);
         std::vector<RtInternalIdentifier> expected = keys;
         std::sort(expected.begin(), expected.end());
         std::shuffle(keys.begin(), keys.end(), random);
+        if (round % 2 == 1) {
+            // Ascending runs of random lengths, as the data hands its values out.
+            for (std::size_t start = 0; start < keys.size();) {
+                const std::size_t end = std::min(keys.size(), start + 1 + random() % 40);
+                std::sort(keys.begin() + static_cast<std::ptrdiff_t>(start),
+                          keys.begin() + static_cast<std::ptrdiff_t>(end));
+                start = end;
+            }
+        }
         const std::size_t split = random() % (keys.size() + 1);
 
         CheckedValueList list;
