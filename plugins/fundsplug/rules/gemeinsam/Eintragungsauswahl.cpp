@@ -1,5 +1,7 @@
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 
+#include <algorithm>
+
 #include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/IterationSpaceIterator.h"
 #include "ruleruntime/core/RuleFrame.h"
@@ -22,6 +24,26 @@ ValidationResultType nichtInListe(const IXOString& s, const StringValueSet& set)
         if (entry.isEmpty()) return ResultUnknown;
     }
     return ResultTrue;
+}
+
+bool gleicheTexte(const IXOString& a, const IXOString& b) {
+    return a.getText() == b.getText() && a.isEmpty() == b.isEmpty() && a.isUndefined() == b.isUndefined();
+}
+
+// Two chains of the tests a filter of the table takes ask the same.
+bool gleich(const FilterChain& a, const FilterChain& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const FilterTest& x = a[i];
+        const FilterTest& y = b[i];
+        if (x.getKind() != y.getKind() || x.getOperator() != y.getOperator() || x.getFirst() != y.getFirst() ||
+            x.getSecond() != y.getSecond() || x.getList() != y.getList() || x.getLiteral() != y.getLiteral() ||
+            !x.getBrackets().empty() || !y.getBrackets().empty() ||
+            !std::equal(x.getSet().begin(), x.getSet().end(), y.getSet().begin(), y.getSet().end(), gleicheTexte)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -63,6 +85,7 @@ public:
     }
 
     void vergiss() const { gewaehlt.clear(); }
+    const FilterChain& bedingung() const { return daten.getCondition(); }
 
 private:
     // The chain at row i, from the texts read: no test yields ResultFalse.
@@ -103,6 +126,10 @@ Eintragungsauswahl::Eintragungsauswahl(const RuntimeController& ctrl)
 Eintragungsauswahl::~Eintragungsauswahl() = default;
 
 const FilterPredicate* Eintragungsauswahl::filter(FilterChain chain) {
+    // Columns of one chain share its filter and so its rows chosen.
+    for (const auto& f : filterliste) {
+        if (gleich(f->bedingung(), chain)) return f.get();
+    }
     filterliste.push_back(std::make_unique<Filter>(*this, std::move(chain)));
     return filterliste.back().get();
 }
@@ -136,7 +163,7 @@ Eintragungsauswahl::Zeilen& Eintragungsauswahl::zeilenFuer(const IterationSpace&
 
 const IXOString& Eintragungsauswahl::text(Zeilen& z, int k, std::size_t i, const IterationSpace& space) const {
     if (!z.gelesen[k][i]) {
-        const IterationState probe(z.zustaende[i].getIndexes(), z.zustaende[i].getKey(), space.getOuter());
+        probe.assign(z.zustaende[i].getIndexes(), z.zustaende[i].getKey(), space.getOuter());
         z.texte[k][i] = ctrl.getString(probe, spalten[k]);
         z.gelesen[k][i] = true;
     }

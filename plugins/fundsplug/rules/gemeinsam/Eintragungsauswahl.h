@@ -37,10 +37,11 @@ public:
     const morvelrules_48_0::FieldReference& unterkategorie() const { return spalten[1]; }
     const morvelrules_48_0::FieldReference& anlegerart() const { return spalten[2]; }
 
-    // A filter of the chain, kept as long as this object; the chain's
-    // tests are strIs, strIsNot, inList and notInList of the three
-    // columns above. A chain with any other test, or the only filter of
-    // a call, is chosen in advance as its DataFilter chooses.
+    // A filter of the chain, kept as long as this object; a chain asked
+    // for before gets the same filter. The chain's tests are strIs,
+    // strIsNot, inList and notInList of the three columns above. A chain
+    // with any other test, or the only filter of a call, is chosen in
+    // advance as its DataFilter chooses.
     const morvelrules_48_0::FilterPredicate* filter(morvelrules_48_0::FilterChain chain);
 
 private:
@@ -66,6 +67,8 @@ private:
     std::vector<std::unique_ptr<Filter>> filterliste;
     mutable std::map<Raum, Zeilen> zeilen;
     mutable std::vector<int> position;
+    // The row a text is read at, its storage reused from read to read.
+    mutable morvelrules_48_0::IterationState probe;
 };
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam
