@@ -27,10 +27,16 @@ std::size_t IntVectorHash::operator()(const std::vector<int>& v) const {
     return hashIndexes(v.data(), v.size());
 }
 
-bool InstanceIndex::Level::contains(const int* key) const {
+std::size_t InstanceIndex::Level::hashOf(const int* key) const {
+    std::size_t h = kPrefixHashSeed;
+    for (std::size_t k = 0; k < length; ++k) h = extendPrefixHash(h, key[k]);
+    return h;
+}
+
+bool InstanceIndex::Level::containsHashed(const int* key, std::size_t hash) const {
     if (slots.empty()) return false;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = hashIndexes(key, length) & mask; slots[i] != 0; i = (i + 1) & mask) {
+    for (std::size_t i = hash & mask; slots[i] != 0; i = (i + 1) & mask) {
         const int* e = ints.data() + (slots[i] - 1) * length;
         if (std::equal(key, key + length, e)) return true;
     }
@@ -39,7 +45,7 @@ bool InstanceIndex::Level::contains(const int* key) const {
 
 void InstanceIndex::Level::place(std::uint32_t entry) {
     const std::size_t mask = slots.size() - 1;
-    std::size_t i = hashIndexes(ints.data() + entry * length, length) & mask;
+    std::size_t i = hashOf(ints.data() + entry * length) & mask;
     while (slots[i] != 0) i = (i + 1) & mask;
     slots[i] = entry + 1;
 }

@@ -36,6 +36,26 @@ public:
     bool contains(const std::vector<int>& prefix, int wildcardLayer);
     // The same for the length ints at prefix.
     bool contains(const int* prefix, std::size_t length, int wildcardLayer);
+    // Whether the prefix exists, without a wildcard, its hash worked out by
+    // the caller one index at a time: the hash of [i0, ..., ik] is
+    // extendPrefixHash(hash of [i0, ..., ik-1], ik), the empty prefix's
+    // kPrefixHashSeed. A walk keeps the hash of each layer's prefix, so that
+    // a probe mixes in one index only.
+    bool containsHashed(const int* prefix, std::size_t length, std::size_t hash) const {
+        return length != 0 && length <= levels.size() && levels[length - 1].containsHashed(prefix, hash);
+    }
+    static constexpr std::size_t kPrefixHashSeed = 0x2545f4914f6cdd1dULL;
+    static std::size_t extendPrefixHash(std::size_t hash, int index) {
+        // The splitmix64 finaliser, so that prefixes that differ in a few
+        // small numbers do not share a value.
+        std::uint64_t x = hash ^ (static_cast<std::uint64_t>(static_cast<unsigned>(index)) + 0x9e3779b97f4a7c15ULL);
+        x ^= x >> 30;
+        x *= 0xbf58476d1ce4e5b9ULL;
+        x ^= x >> 27;
+        x *= 0x94d049bb133111ebULL;
+        x ^= x >> 31;
+        return static_cast<std::size_t>(x);
+    }
 
 private:
     // The prefixes of one length: ints holds them in a row, slots the
@@ -46,10 +66,12 @@ private:
         std::vector<std::uint32_t> slots;
 
         std::size_t count() const { return length == 0 ? 0 : ints.size() / length; }
-        bool contains(const int* key) const;
+        bool contains(const int* key) const { return containsHashed(key, hashOf(key)); }
+        bool containsHashed(const int* key, std::size_t hash) const;
         void insert(const int* key);
 
     private:
+        std::size_t hashOf(const int* key) const;
         void place(std::uint32_t entry);
     };
 

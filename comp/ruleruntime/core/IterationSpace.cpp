@@ -63,7 +63,7 @@ IterationSpaceIterator IterationSpace::begin() const {
             return it;
         }
     }
-    it.hasCurrent = it.advance(0, true);
+    it.hasCurrent = it.advanceWalk(true);
     return it;
 }
 

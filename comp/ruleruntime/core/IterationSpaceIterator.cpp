@@ -16,7 +16,7 @@ IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space) : sp
 void IterationSpaceIterator::next(IterationState& out) {
     if (!hasCurrent) throw std::runtime_error("NoSuchElement");
     out.assign(current, currentKey);
-    hasCurrent = chosen.candidates != nullptr ? advanceChosen() : advance(0, false);
+    hasCurrent = chosen.candidates != nullptr ? advanceChosen() : advanceWalk(false);
 }
 
 bool IterationSpaceIterator::advanceChosen() {
@@ -36,6 +36,51 @@ bool IterationSpaceIterator::advanceChosen() {
 }
 
 int IterationSpaceIterator::getFixedLayer() const { return space->wildcardLayer; }
+
+bool IterationSpaceIterator::advanceWalk(bool fresh) {
+    if (space->keyLayer < 0 && !space->upper.empty()) return advanceLayers(fresh);
+    return advance(0, fresh);
+}
+
+bool IterationSpaceIterator::advanceLayers(bool fresh) {
+    // The walk of advance() without its recursion: a layer entered afresh
+    // starts at its lower bound and takes that first value untested; a
+    // layer moved on from its current value tests each further value; a
+    // layer that runs out hands over to the layer above, which moves on.
+    const std::size_t last = space->upper.size() - 1;
+    std::size_t layer = fresh ? 0 : last;
+    for (;;) {
+        long long i = fresh ? space->lower[layer] : static_cast<long long>(current[layer]) + 1;
+        bool found = false;
+        for (; i <= space->upper[layer]; ++i) {
+            setIndex(layer, static_cast<int>(i));
+            if (fresh || instanceTest(layer)) {
+                found = true;
+                break;
+            }
+            fresh = false;
+        }
+        if (!found) {
+            if (layer == 0) return false;
+            --layer;
+            fresh = false;
+        } else if (layer == last) {
+            if (filterAccepts()) return true;
+            fresh = false;
+        } else {
+            ++layer;
+            fresh = true;
+        }
+    }
+}
+
+void IterationSpaceIterator::setIndex(std::size_t layer, int value) {
+    current[layer] = value;
+    if (layer < kHashedLayers) {
+        const std::size_t outer = layer == 0 ? InstanceIndex::kPrefixHashSeed : prefixHashes[layer - 1];
+        prefixHashes[layer] = InstanceIndex::extendPrefixHash(outer, value);
+    }
+}
 
 bool IterationSpaceIterator::advance(std::size_t layer, bool fresh) {
     const std::size_t n = space->upper.size();
@@ -58,7 +103,7 @@ bool IterationSpaceIterator::advanceIndex(std::size_t layer, bool fresh) {
     // overflow it.
     long long i = fresh ? space->lower[layer] : static_cast<long long>(current[layer]) + 1;
     for (; i <= space->upper[layer]; ++i) {
-        current[layer] = static_cast<int>(i);
+        setIndex(layer, static_cast<int>(i));
         if ((fresh || instanceTest(layer)) && advance(layer + 1, true)) return true;
         // Only the first value of a layer entered afresh skips the test.
         fresh = false;
@@ -93,7 +138,14 @@ bool IterationSpaceIterator::instanceTest(std::size_t layer) const {
     if (space->instanceIndex == nullptr) return true;
     const std::size_t length = layer + 1;
     const int keyLayer = space->keyLayer;
-    if (keyLayer < 0) return space->instanceIndex->contains(current.data(), length, space->wildcardLayer);
+    if (keyLayer < 0) {
+        // Every layer up to this one was last set by advanceIndex, which
+        // kept its prefix's hash.
+        if (space->wildcardLayer < 0 && layer < kHashedLayers) {
+            return space->instanceIndex->containsHashed(current.data(), length, prefixHashes[layer]);
+        }
+        return space->instanceIndex->contains(current.data(), length, space->wildcardLayer);
+    }
     // The key layer's position is looked up as the wildcard.
     if (static_cast<std::size_t>(keyLayer) >= length)
         return space->instanceIndex->contains(current.data(), length, keyLayer - 1);

@@ -1,6 +1,8 @@
 #ifndef MORVELRULES_CORE_ITERATIONSPACEITERATOR_H
 #define MORVELRULES_CORE_ITERATIONSPACEITERATOR_H
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,12 @@ public:
 
 private:
     friend class IterationSpace;
+    // The next position from the start (fresh) or after the current one.
+    bool advanceWalk(bool fresh);
+    // The same as a loop over the layers, for a space without key layer.
+    bool advanceLayers(bool fresh);
     bool advance(std::size_t layer, bool fresh);
+    void setIndex(std::size_t layer, int value);
     bool advanceIndex(std::size_t layer, bool fresh);
     bool advanceKey(std::size_t layer, bool fresh);
     bool instanceTest(std::size_t layer) const;
@@ -49,6 +56,11 @@ private:
     IterationState probe;  // a candidate as the filter sees it
     // The index prefix the instance test looks up, kept to reuse its storage.
     mutable std::vector<int> prefixBuffer;
+    // Entry k: the instance index's hash of current[0..k], kept up to date
+    // as the layers move, for the layers of a space without key layer or
+    // wildcard (all but the deepest spaces).
+    static constexpr std::size_t kHashedLayers = 12;
+    std::array<std::size_t, kHashedLayers> prefixHashes{};
 };
 
 }  // namespace morvelrules_48_0

@@ -7,6 +7,7 @@
 
 #include "../tests/ContextFixture.h"
 #include "ruleruntime/core/FilterPredicate.h"
+#include "ruleruntime/core/InstanceIndex.h"
 #include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/RationalNumber.h"
 #include "ruleruntime/core/RuleFrame.h"
@@ -86,6 +87,41 @@ void BM_Iterate150x366(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 150 * 366);
 }
 BENCHMARK(BM_Iterate150x366)->Unit(benchmark::kMillisecond);
+
+InstanceIndex& rowsIndex() {
+    static InstanceIndex index;
+    static const bool filled = [] {
+        for (int investor = 1; investor <= 150; ++investor) {
+            for (int anlage = 1; anlage <= 3; ++anlage) {
+                for (int row = 1; row <= 60; ++row) {
+                    index.addInstance(RtInternalIdentifier("F", {investor, anlage, 1, row, 1, 1}, -2));
+                }
+            }
+        }
+        return true;
+    }();
+    (void)filled;
+    return index;
+}
+
+// The walk of a rule over the rows of every investor's Anlagen, each layer
+// tested against the instance index: 150 investors, 3 Anlagen, 60 rows, a
+// single row layer below (about 27,000 positions).
+void BM_IterateInstances150x3x60(benchmark::State& state) {
+    long long n = 0;
+    for (auto _ : state) {
+        const IterationSpace space({-2, 1, 1, 1, 1, 1, 1}, {-2, 150, 366, 1, 180, 1, 1}, &rowsIndex(), -1);
+        IterationState s;
+        n = 0;
+        for (IterationSpaceIterator it = space.begin(); it.hasNext();) {
+            it.next(s);
+            ++n;
+        }
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_IterateInstances150x3x60)->Unit(benchmark::kMillisecond);
 
 class NotOfKindX : public FilterPredicate {
 public:

@@ -51,6 +51,33 @@ TEST(IterationSpace, InstanceIndexSkipsPositionsReachedByStepping) {
     EXPECT_EQ(walk(wider), (Positions{{-2, 1, 1}, {-2, 1, 3}, {-2, 2, 1}}));
 }
 
+class LastIndexNotOne : public FilterPredicate {
+public:
+    bool evaluate(const IterationState& s) const override { return s.lastIndex() != 1; }
+};
+
+TEST(IterationSpace, InstanceIndexOverDeeperLayersTestsEveryStepButAFreshLayersFirstValue) {
+    InstanceIndex index;
+    for (const std::vector<int>& at : Positions{{1, 1, 1}, {1, 1, 3}, {1, 3, 2}, {2, 2, 1}, {3, 1, 1}}) {
+        index.addInstance(RtInternalIdentifier("F", at, -2));
+    }
+    // Moving on in a deeper layer, moving up to the layer above, and
+    // entering a layer afresh under a prefix that holds nothing below:
+    // (1, 3, 1) and (2, 1, 1) are first values, taken untested.
+    const IterationSpace space({-2, 1, 1, 1}, {-2, 3, 3, 3}, &index, -1);
+    EXPECT_EQ(
+        walk(space),
+        (Positions{
+            {-2, 1, 1, 1}, {-2, 1, 1, 3}, {-2, 1, 3, 1}, {-2, 1, 3, 2}, {-2, 2, 1, 1}, {-2, 2, 2, 1}, {-2, 3, 1, 1}}));
+    // A filter turning a position down lets the walk move on from there
+    // (the box is large enough to take the index).
+    const LastIndexNotOne filter;
+    const IterationState outer({-2}, "");
+    IterationSpace filtered({-2, 1, 1, 1}, {-2, 3, 3, 12}, &filter, &outer);
+    ASSERT_TRUE(filtered.setInstanceIndexIfLarge(&index));
+    EXPECT_EQ(walk(filtered), (Positions{{-2, 1, 1, 3}, {-2, 1, 3, 2}}));
+}
+
 TEST(IterationSpace, RestrictToFixesOuterLayers) {
     IterationSpace unchanged({-2, 1, 1}, {-2, 2, 2});
     EXPECT_TRUE(unchanged.restrictTo({0}));
