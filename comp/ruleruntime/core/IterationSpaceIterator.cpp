@@ -11,7 +11,8 @@
 
 namespace morvelrules_48_0 {
 
-IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space) : space(space), current(space->lower) {}
+IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space)
+    : space(space), current(space->lower), keepHashes(space->instanceIndex != nullptr) {}
 
 void IterationSpaceIterator::next(IterationState& out) {
     if (!hasCurrent) throw std::runtime_error("NoSuchElement");
@@ -76,7 +77,7 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
 
 void IterationSpaceIterator::setIndex(std::size_t layer, int value) {
     current[layer] = value;
-    if (layer < kHashedLayers) {
+    if (keepHashes && layer < kHashedLayers) {
         const std::size_t outer = layer == 0 ? InstanceIndex::kPrefixHashSeed : prefixHashes[layer - 1];
         prefixHashes[layer] = InstanceIndex::extendPrefixHash(outer, value);
     }
@@ -139,9 +140,9 @@ bool IterationSpaceIterator::instanceTest(std::size_t layer) const {
     const std::size_t length = layer + 1;
     const int keyLayer = space->keyLayer;
     if (keyLayer < 0) {
-        // Every layer up to this one was last set by advanceIndex, which
-        // kept its prefix's hash.
-        if (space->wildcardLayer < 0 && layer < kHashedLayers) {
+        // Every layer up to this one was last set through setIndex, which
+        // kept its prefix's hash when the walk began with the index.
+        if (keepHashes && space->wildcardLayer < 0 && layer < kHashedLayers) {
             return space->instanceIndex->containsHashed(current.data(), length, prefixHashes[layer]);
         }
         return space->instanceIndex->contains(current.data(), length, space->wildcardLayer);

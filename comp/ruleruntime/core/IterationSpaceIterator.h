@@ -57,9 +57,11 @@ private:
     // The index prefix the instance test looks up, kept to reuse its storage.
     mutable std::vector<int> prefixBuffer;
     // Entry k: the instance index's hash of current[0..k], kept up to date
-    // as the layers move, for the layers of a space without key layer or
-    // wildcard (all but the deepest spaces).
+    // as the layers move when the space had an instance index as the walk
+    // began, for the layers of a space without key layer or wildcard (all
+    // but the deepest spaces).
     static constexpr std::size_t kHashedLayers = 12;
+    bool keepHashes = false;
     std::array<std::size_t, kHashedLayers> prefixHashes{};
 };
 
