@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "ErmittlungenAnlage.h"
 
@@ -307,4 +308,39 @@ TEST(ErmittlungenAbleitungOhneZeilen, NoCountedAmountNoDerivation)
     a.feld("/FB/AT/Feststellungen/KnPBV/NPBV_AuslStAbzug", "5.00");
     a.zeile(1, "2", "1", {{"Erg_Ang/AuslEK", "5.00"}});
     EXPECT_TRUE(h.regel("mvk_Regel_351", {0}).empty());
+}
+
+// Two Anlagen ATV of one investor, each with its own rows of two investor
+// kinds: a row's category and kind count only for the Anlage it stands in,
+// also where several columns of the sum share one row filter.
+TEST(ErmittlungenAbleitungJeAnlage, EachAnlageIsDerivedFromItsOwnRows)
+{
+    const std::string feld = "/FB/AT/Feststellungen/KjP/KSt_AuslStAbzug";
+    const auto lauf = [&](const char* erste, const char* zweite) {
+        auto h = harness();
+        AnlageAtv a(h, 1, 1);
+        gewinne(a, "2", "2", "2");
+        anlegerGewinne(a, "2", "2", "2");
+        a.zeile(1, "1", "1", {{"Erg_Ang/AuslSt", "10.00"}});
+        a.zeile(2, "1", "9", {{"Erg_Ang_ohne_AbkG/AuslSt_AbkG", "2.00"}, {"Erg_Ang_ohne_TFG/AuslSt_TFG", "3.00"}});
+        a.zeile(3, "2", "1", {{"Erg_Ang/AuslSt", "100.00"}});
+        a.feld(feld, erste);
+        AnlageAtv b(h, 1, 2);
+        b.zeile(1, "1", "9a", {{"Erg_Ang_ohne_TFG/AuslSt_TFG", "4.00"}});
+        b.zeile(2, "1", "2", {{"Erg_Ang/AuslSt", "1.00"}});
+        b.zeile(3, "3", "9", {{"Erg_Ang_ohne_AbkG/AuslSt_AbkG", "50.00"}});
+        b.feld(feld, zweite);
+        return mitSchluessel(h.regel("mvk_Regel_345_7", {0}), "10345_7");
+    };
+    EXPECT_TRUE(lauf("15.00", "5.00").empty());
+    // A wrong value in one Anlage is reported there alone.
+    const std::tuple<const char*, const char*, int> falsch[] = {{"15.00", "15.00", 2}, {"5.00", "5.00", 1}};
+    for (const auto& [erste, zweite, anlage] : falsch) {
+        const auto befunde = lauf(erste, zweite);
+        ASSERT_EQ(befunde.size(), 1u) << erste << " " << zweite;
+        EXPECT_EQ(befunde[0].pfad, feld);
+        EXPECT_EQ(befunde[0].text,
+                  "Das Feld wurde aus den Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften "
+                  "fehlerhaft abgeleitet (1. Anleger, " + std::to_string(anlage) + ". Anlage ATV).");
+    }
 }
