@@ -135,34 +135,50 @@ bool CheckedValueList::less(const Entry& a, const Entry& b, const std::vector<st
 
 std::vector<std::uint32_t> CheckedValueList::mergeRuns(std::size_t from, std::size_t to,
                                                        const std::vector<std::uint32_t>& rank) const {
-    // A run: [next, end) of entry positions, each before the following.
+    // A run: [next, end) of entry positions, each before the following, all
+    // of one path length and index count. Those two come first in the
+    // order, so runs merge only with the runs that share them.
     struct Run {
         std::uint32_t next;
         std::uint32_t end;
     };
+    const auto sameGroup = [this](std::size_t a, std::size_t b) {
+        return entries[a].pathSize == entries[b].pathSize && entries[a].indexCount == entries[b].indexCount;
+    };
     std::vector<Run> runs;
     for (std::size_t i = from; i < to;) {
         std::size_t j = i + 1;
-        while (j < to && less(entries[j - 1], entries[j], rank)) ++j;
+        while (j < to && sameGroup(j - 1, j) && less(entries[j - 1], entries[j], rank)) ++j;
         runs.push_back(Run{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
         i = j;
     }
-    // A heap of the runs by their next entry, the least on top.
+    std::sort(runs.begin(), runs.end(), [this](const Run& a, const Run& b) {
+        const Entry& x = entries[a.next];
+        const Entry& y = entries[b.next];
+        return x.pathSize != y.pathSize ? x.pathSize < y.pathSize : x.indexCount < y.indexCount;
+    });
+    // Per group a heap of its runs by their next entry, the least on top.
     const auto later = [this, &rank](const Run& a, const Run& b) {
         return less(entries[b.next], entries[a.next], rank);
     };
-    std::make_heap(runs.begin(), runs.end(), later);
     std::vector<std::uint32_t> merged;
     merged.reserve(to - from);
-    while (!runs.empty()) {
-        std::pop_heap(runs.begin(), runs.end(), later);
-        Run& least = runs.back();
-        merged.push_back(least.next++);
-        if (least.next == least.end) {
-            runs.pop_back();
-        } else {
-            std::push_heap(runs.begin(), runs.end(), later);
+    for (auto first = runs.begin(); first != runs.end();) {
+        auto groupEnd = first + 1;
+        while (groupEnd != runs.end() && sameGroup(first->next, groupEnd->next)) ++groupEnd;
+        auto last = groupEnd;
+        std::make_heap(first, last, later);
+        while (first != last) {
+            std::pop_heap(first, last, later);
+            Run& least = *(last - 1);
+            merged.push_back(least.next++);
+            if (least.next == least.end) {
+                --last;
+            } else {
+                std::push_heap(first, last, later);
+            }
         }
+        first = groupEnd;
     }
     return merged;
 }

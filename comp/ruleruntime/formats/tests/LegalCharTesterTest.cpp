@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <stdexcept>
 
 #include "ruleruntime/formats/FeldWerteIteratorWrapper.h"
 #include "ruleruntime/formats/LegalCharTester.h"
+#include "ruleruntime/formats/Utf8Text.h"
 #include "ruleruntime/meta/ILogger.h"
 
 #include <string>
@@ -23,6 +26,24 @@ TEST(LegalCharTester, Utf8AgainstTheSet) {
     EXPECT_FALSE(t.isLegal("a\xE2\x82"));               // runs past the end
     EXPECT_FALSE(t.isLegal("\t"));
     EXPECT_FALSE(LegalCharTester(nullptr).isLegal("a"));
+}
+
+TEST(LegalCharTester, EveryCodeUnitIsLegalExactlyWhenTheSetHoldsIt) {
+    std::mt19937 random(1234);
+    LegalCharSet zeichen;
+    // Both ends of every 64-unit block and a random third of the rest.
+    for (std::uint32_t c = 1; c <= 0xFFFF; ++c) {
+        if (c % 64 == 0 || c % 64 == 63 || random() % 3 == 0) zeichen.insert(static_cast<char16_t>(c));
+    }
+    const LegalCharTester t(&zeichen);
+    for (std::uint32_t c = 1; c <= 0xFFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF) continue;  // no UTF-8 of their own
+        std::string text;
+        appendUtf8Char(text, static_cast<std::uint16_t>(c));
+        ASSERT_EQ(t.isLegal(text), zeichen.count(static_cast<char16_t>(c)) != 0) << c;
+        ASSERT_EQ(t.isLegal("a" + text), zeichen.count(u'a') != 0 && zeichen.count(static_cast<char16_t>(c)) != 0)
+            << c;
+    }
 }
 
 TEST(FeldWerteIteratorWrapper, ExhaustedIteratorThrowsWithoutLogger) {
