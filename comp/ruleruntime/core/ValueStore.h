@@ -55,6 +55,16 @@ private:
     mutable std::unique_ptr<DateRead> dateRead;
 };
 
+// The stored values of one run by identifier, equal identifiers (path,
+// Usb number, indexes, semantic index) naming one value; the display
+// variant takes no part. Each path has a number and its own flat
+// open-addressed table of 8-byte slots over Usb number and indexes: the
+// rules look values up at every position, and a path without values
+// costs no probe at all. The path number is told to the identifier (and
+// through it to the field reference it came from), so that the next
+// look-up of that reference neither hashes nor compares the path text.
+// Identifiers that carry a semantic index (the formal check stores none)
+// are kept in an ordinary hash map beside.
 class ValueStore {
 public:
     ValueStore();
