@@ -49,7 +49,11 @@ std::size_t utf8Length(const std::string& text) {
     std::size_t pos = 0;
     std::size_t count = 0;
     while (pos < text.size()) {
-        if (decodeUtf8Char(pos, text) == 0xFFFF) return text.size();
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            ++pos;  // ASCII, as decodeUtf8Char reads it
+        } else if (decodeUtf8Char(pos, text) == 0xFFFF) {
+            return text.size();
+        }
         ++count;
     }
     return count;

@@ -201,9 +201,12 @@ const CheckCommand::FieldFacts* CheckCommand::fieldFactsOf(const std::string& pa
     try {
         facts.name = meta->getUniqueName(path);
         facts.maxIndices = meta->getMaxIndices(facts.name);
-        facts.usbLimit = meta->getMaxUsb(!path.empty() && path[0] == '/' ? meta->getUniqueName(path) : path);
+        // A path starting with "/" is asked about by its unique name, so
+        // that answer is the name's as well.
+        const bool byName = !path.empty() && path[0] == '/';
+        facts.usbLimit = meta->getMaxUsb(byName ? facts.name : path);
         facts.format = meta->getFormatDefinition(facts.name);
-        facts.registersUsb = meta->getMaxUsb(facts.name) != -2;
+        facts.registersUsb = (byName ? facts.usbLimit : meta->getMaxUsb(facts.name)) != -2;
     } catch (...) {
         return nullptr;
     }
