@@ -43,15 +43,15 @@ bool InstanceIndex::Level::containsHashed(const int* key, std::size_t hash) cons
     return false;
 }
 
-void InstanceIndex::Level::place(std::uint32_t entry) {
+void InstanceIndex::Level::place(std::uint32_t entry, std::size_t hash) {
     const std::size_t mask = slots.size() - 1;
-    std::size_t i = hashOf(ints.data() + entry * length) & mask;
+    std::size_t i = hash & mask;
     while (slots[i] != 0) i = (i + 1) & mask;
     slots[i] = entry + 1;
 }
 
-void InstanceIndex::Level::insert(const int* key) {
-    if (contains(key)) return;
+void InstanceIndex::Level::insertHashed(const int* key, std::size_t hash) {
+    if (containsHashed(key, hash)) return;
     const std::size_t n = count();
     // Grown to four times the entries when half full, every entry placed
     // again by its hash.
@@ -59,26 +59,31 @@ void InstanceIndex::Level::insert(const int* key) {
         std::size_t size = 16;
         while (size < 4 * (n + 1)) size *= 2;
         slots.assign(size, 0);
-        for (std::uint32_t e = 0; e < n; ++e) place(e);
+        for (std::uint32_t e = 0; e < n; ++e) place(e, hashOf(ints.data() + e * length));
     }
     ints.insert(ints.end(), key, key + length);
-    place(static_cast<std::uint32_t>(n));
+    place(static_cast<std::uint32_t>(n), hash);
 }
 
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
-    // The prefixes grow in one reused buffer; a prefix already known (most
-    // of them: the fields of one group share theirs) is only looked up.
-    std::vector<int>& prefix = scratch;
-    prefix.clear();
-    prefix.push_back(id.getUsb());
     const std::size_t total = id.getIndexes().size() + 1;
     while (levels.size() < total) {
         levels.emplace_back();
         levels.back().length = levels.size();
     }
+    // The prefixes this identifier shares with the one added last are in
+    // place already (most of them: the fields of one group come one after
+    // another); the others are looked up, their hashes built one index at
+    // a time.
+    std::size_t shared = 0;
+    const auto at = [&id](std::size_t k) { return k == 0 ? id.getUsb() : id.getIndexes()[k - 1]; };
+    while (shared < total && shared < lastAdded.size() && lastAdded[shared] == at(shared)) ++shared;
+    lastAdded.resize(total);
+    for (std::size_t k = shared; k < total; ++k) lastAdded[k] = at(k);
+    std::size_t hash = kPrefixHashSeed;
     for (std::size_t length = 1; length <= total; ++length) {
-        if (length > 1) prefix.push_back(id.getIndexes()[length - 2]);
-        levels[length - 1].insert(prefix.data());
+        hash = extendPrefixHash(hash, lastAdded[length - 1]);
+        if (length > shared) levels[length - 1].insertHashed(lastAdded.data(), hash);
     }
 }
 

@@ -68,11 +68,12 @@ private:
         std::size_t count() const { return length == 0 ? 0 : ints.size() / length; }
         bool contains(const int* key) const { return containsHashed(key, hashOf(key)); }
         bool containsHashed(const int* key, std::size_t hash) const;
-        void insert(const int* key);
+        void insert(const int* key) { insertHashed(key, hashOf(key)); }
+        void insertHashed(const int* key, std::size_t hash);
 
     private:
         std::size_t hashOf(const int* key) const;
-        void place(std::uint32_t entry);
+        void place(std::uint32_t entry, std::size_t hash);
     };
 
     // Puts the wildcard entries for position q in place, once.
@@ -82,6 +83,9 @@ private:
     // Entry q: the wildcard entries for position q are in place.
     std::vector<bool> expandedPositions;
     std::vector<int> scratch;
+    // [Usb, index 1, ...] of the identifier added last: every prefix of it
+    // is in place.
+    std::vector<int> lastAdded;
 };
 
 }  // namespace morvelrules_48_0

@@ -171,6 +171,30 @@ TEST(InstanceIndex, WildcardLookups) {
     EXPECT_FALSE(index.contains({9, 2, 5, 1}, -1));
 }
 
+TEST(InstanceIndex, PrefixesOfIdentifiersAddedInAnyOrderAreFound) {
+    // Identifiers that share a long, a short or no prefix with the one
+    // before, one of another Usb number and a deeper and a shallower one.
+    InstanceIndex index;
+    for (const RtInternalIdentifier& id :
+         {RtInternalIdentifier("F", {1, 1, 1}, -2), RtInternalIdentifier("G", {1, 1, 2}, -2),
+          RtInternalIdentifier("F", {2, 1, 1}, -2), RtInternalIdentifier("F", {1, 2, 1}, -2),
+          RtInternalIdentifier("F", {1, 2, 1}, 3), RtInternalIdentifier("F", {1, 2, 1, 7}, 3),
+          RtInternalIdentifier("F", {4}, 3)}) {
+        index.addInstance(id);
+    }
+    const std::vector<std::pair<std::vector<int>, bool>> probes = {
+        {{-2}, true},          {{-2, 1}, true},           {{-2, 1, 1}, true},
+        {{-2, 1, 1, 1}, true}, {{-2, 1, 1, 2}, true},     {{-2, 2}, true},
+        {{-2, 2, 1, 1}, true}, {{-2, 1, 2}, true},        {{-2, 1, 2, 1}, true},
+        {{3, 1, 2, 1}, true},  {{3, 1, 2, 1, 7}, true},   {{3, 4}, true},
+        {{3}, true},           {{-2, 4}, false},          {{-2, 2, 2}, false},
+        {{3, 1, 1}, false},    {{-2, 1, 2, 1, 7}, false}, {{3, 2}, false},
+        {{-2, 1, 1, 3}, false}};
+    for (const auto& [prefix, found] : probes) {
+        EXPECT_EQ(index.contains(prefix, -1), found) << ::testing::PrintToString(prefix);
+    }
+}
+
 TEST(InstanceIndex, ManyPrefixesStayFoundAfterTheTableGrew) {
     InstanceIndex index;
     for (int a = 1; a <= 40; ++a) {
