@@ -7,19 +7,8 @@
 namespace morvelrules_48_0 {
 
 std::size_t hashIndexes(const int* indexes, std::size_t count) {
-    // Each index mixed in fully (the splitmix64 finaliser), so that index
-    // vectors that differ in a few small numbers do not share a value.
     std::uint64_t seed = count;
-    for (std::size_t k = 0; k < count; ++k) {
-        std::uint64_t x =
-            seed ^ (static_cast<std::uint64_t>(static_cast<unsigned>(indexes[k])) + 0x9e3779b97f4a7c15ULL);
-        x ^= x >> 30;
-        x *= 0xbf58476d1ce4e5b9ULL;
-        x ^= x >> 27;
-        x *= 0x94d049bb133111ebULL;
-        x ^= x >> 31;
-        seed = x;
-    }
+    for (std::size_t k = 0; k < count; ++k) seed = extendIndexHash(seed, indexes[k]);
     return static_cast<std::size_t>(seed);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ruleruntime/formats/HashMix.h"
+
 namespace morvelrules_48_0 {
 
 class RtInternalIdentifier;
@@ -46,15 +48,7 @@ public:
     }
     static constexpr std::size_t kPrefixHashSeed = 0x2545f4914f6cdd1dULL;
     static std::size_t extendPrefixHash(std::size_t hash, int index) {
-        // The splitmix64 finaliser, so that prefixes that differ in a few
-        // small numbers do not share a value.
-        std::uint64_t x = hash ^ (static_cast<std::uint64_t>(static_cast<unsigned>(index)) + 0x9e3779b97f4a7c15ULL);
-        x ^= x >> 30;
-        x *= 0xbf58476d1ce4e5b9ULL;
-        x ^= x >> 27;
-        x *= 0x94d049bb133111ebULL;
-        x ^= x >> 31;
-        return static_cast<std::size_t>(x);
+        return static_cast<std::size_t>(extendIndexHash(hash, index));
     }
 
 private:

@@ -6,34 +6,13 @@
 #include <functional>
 #include <type_traits>
 
+#include "ruleruntime/formats/HashMix.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 
 namespace morvelrules_48_0 {
 
 // Containers of identifiers move them when they grow.
 static_assert(std::is_nothrow_move_constructible_v<RtInternalIdentifier>);
-
-namespace {
-
-// The splitmix64 finaliser: identifiers differ mostly in a few small
-// indexes, which a plain shift-and-add combination maps to the same value
-// often enough to turn lookups into long scans. Each part is folded in by
-// one odd multiplication and the whole mixed once at the end.
-std::size_t mix(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return static_cast<std::size_t>(x);
-}
-
-void fold(std::uint64_t& seed, std::uint64_t v) {
-    seed = (seed ^ v) * 0x9e3779b97f4a7c15ULL;
-    seed ^= seed >> 32;
-}
-
-}  // namespace
 
 RtInternalIdentifier RtInternalIdentifier::fromUsbAndIndexes(std::string path, const std::vector<int>& usbAndIndexes,
                                                              std::string displayVariant, SemanticIndexSpec spec) {
@@ -112,10 +91,10 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::completeFrom(const RtI
 
 std::size_t RtInternalIdentifier::hash() const {
     std::uint64_t seed = pathHashKnown ? pathHash : std::hash<std::string>()(path);
-    for (const int i : indexes) fold(seed, static_cast<unsigned>(i));
-    fold(seed, static_cast<unsigned>(usb));
-    if (!spec.isNone()) fold(seed, spec.hash());
-    return mix(seed);
+    for (const int i : indexes) foldHash(seed, static_cast<unsigned>(i));
+    foldHash(seed, static_cast<unsigned>(usb));
+    if (!spec.isNone()) foldHash(seed, spec.hash());
+    return static_cast<std::size_t>(mixBits(seed));
 }
 
 bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {

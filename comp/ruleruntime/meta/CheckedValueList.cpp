@@ -6,25 +6,9 @@
 #include <iterator>
 #include <numeric>
 
+#include "ruleruntime/formats/HashMix.h"
+
 namespace morvelrules_48_0 {
-
-namespace {
-
-void fold(std::uint64_t& seed, std::uint64_t v) {
-    seed = (seed ^ v) * 0x9e3779b97f4a7c15ULL;
-    seed ^= seed >> 32;
-}
-
-std::uint64_t finish(std::uint64_t x) {
-    x ^= x >> 30;
-    x *= 0xbf58476d1ce4e5b9ULL;
-    x ^= x >> 27;
-    x *= 0x94d049bb133111ebULL;
-    x ^= x >> 31;
-    return x;
-}
-
-}  // namespace
 
 CheckedValueList::PathId CheckedValueList::intern(const std::string& path) {
     const auto known = pathIds.find(path);
@@ -44,9 +28,9 @@ const int* CheckedValueList::indexesOf(const Entry& e) const {
 
 std::uint64_t CheckedValueList::hashOf(PathId path, int usb, const std::vector<int>& indexes) {
     std::uint64_t seed = path;
-    fold(seed, static_cast<std::uint32_t>(usb));
-    for (const int i : indexes) fold(seed, static_cast<std::uint32_t>(i));
-    return finish(seed);
+    foldHash(seed, static_cast<std::uint32_t>(usb));
+    for (const int i : indexes) foldHash(seed, static_cast<std::uint32_t>(i));
+    return mixBits(seed);
 }
 
 bool CheckedValueList::sameKey(const Entry& e, PathId path, int usb, const std::vector<int>& indexes) const {
