@@ -234,6 +234,11 @@ StraightforwardFilters::~StraightforwardFilters() { straightforward = previous; 
 
 bool StraightforwardFilters::active() { return straightforward; }
 
+DataFilter::Seitenvergleich DataFilter::zeileZuerst(const FilterTest& t) {
+    if (t.getSecond()->getUseOuterState()) return {t.getFirst(), t.getSecond(), t.getOperator(), &t};
+    return {t.getSecond(), t.getFirst(), gedreht(t.getOperator()), &t};
+}
+
 DataFilter::DataFilter(const RuntimeController& ctrl, FilterChain condition)
     : ctrl(ctrl), condition(std::move(condition)), outer(chainReadsOuter(this->condition)) {
     // Past a test that can raise, the chain keeps its order.
@@ -247,18 +252,10 @@ DataFilter::DataFilter(const RuntimeController& ctrl, FilterChain condition)
             vorab.push_back(&t);
         } else if (vorziehbar && t.getKind() == FilterTest::Kind::Positions && ordnend(t.getOperator()) &&
                    t.getFirst()->getUseOuterState() != t.getSecond()->getUseOuterState()) {
-            if (t.getSecond()->getUseOuterState()) {
-                reihenfolgen.push_back({t.getFirst(), t.getSecond(), t.getOperator(), &t});
-            } else {
-                reihenfolgen.push_back({t.getSecond(), t.getFirst(), gedreht(t.getOperator()), &t});
-            }
+            reihenfolgen.push_back(zeileZuerst(t));
         } else if (vorziehbar && t.getKind() == FilterTest::Kind::Numbers && vergleichtGroesse(t.getOperator()) &&
                    t.getFirst()->getUseOuterState() != t.getSecond()->getUseOuterState()) {
-            if (t.getSecond()->getUseOuterState()) {
-                groessen.push_back({t.getFirst(), t.getSecond(), t.getOperator(), &t});
-            } else {
-                groessen.push_back({t.getSecond(), t.getFirst(), gedreht(t.getOperator()), &t});
-            }
+            groessen.push_back(zeileZuerst(t));
         } else {
             uebrige.push_back(&t);
         }

@@ -139,21 +139,22 @@ public:
     bool readsOuterPosition() const { return outer; }
 
 private:
-    // A comparison of the row's position with the rule's: row op position.
-    struct Reihenfolge {
+    // A comparison of a value of the row with one at the rule's position,
+    // turned so that it reads row op position.
+    struct Seitenvergleich {
         const FieldReference* eigene;
         const FieldReference* aussen;
         Vergleichsoperator op;
         const FilterTest* test;
     };
-    // A comparison of a number of the row with one at the rule's position:
-    // row op position, op one of <, <=, >, >=.
-    struct Groessenvergleich {
-        const FieldReference* eigene;
-        const FieldReference* aussen;
-        Vergleichsoperator op;
-        const FilterTest* test;
-    };
+    // A comparison of the row's position with the rule's.
+    using Reihenfolge = Seitenvergleich;
+    // A comparison of a number of the row with one at the rule's position,
+    // op one of <, <=, >, >=.
+    using Groessenvergleich = Seitenvergleich;
+    // The test t, one side at the rule's position and one not, with the
+    // row's side first.
+    static Seitenvergleich zeileZuerst(const FilterTest& t);
     // Rows in the space's order with their positions for each Reihenfolge
     // and their numbers for each Groessenvergleich; the positions of a test
     // are used as bounds only when they ascend.
