@@ -12,8 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
-
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -136,11 +134,7 @@ BENCHMARK(BM_CheckWithSchema)->Unit(benchmark::kMicrosecond)->MinTime(1.0)->Repe
 } // namespace
 
 int main(int argc, char** argv) {
-    xercesc::XMLPlatformUtils::Initialize();
-    {
-        benchmark::Initialize(&argc, argv);
-        tazu::bench::RatioReporter reporter;
-        benchmark::RunSpecifiedBenchmarks(&reporter);
+    const int rc = tazu::bench::runWithRatios(argc, argv, [](const tazu::bench::RatioReporter& reporter) {
         const double bare = reporter.time("BM_BareSax2Parse");
         const double validation = reporter.time("BM_SchemaValidation");
         const double plugin = reporter.time("BM_PluginCheck");
@@ -154,9 +148,7 @@ int main(int argc, char** argv) {
             std::printf("schema validation / plug-in check: %.2f (goal: below 1.00)\n", validation / plugin);
         if (plugin > 0 && both > 0)
             std::printf("check with schema / plug-in check: %.2f\n", both / plugin);
-        benchmark::Shutdown();
-    }
+    });
     std::remove(documentFile().c_str());
-    xercesc::XMLPlatformUtils::Terminate();
-    return 0;
+    return rc;
 }
