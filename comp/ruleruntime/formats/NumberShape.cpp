@@ -33,16 +33,7 @@ NumberShape NumberShape::withOptionalFraction(Sign sign, char separator) {
 }
 
 NumberShape NumberShape::exactFraction(char separator, int n) {
-    NumberShape s;
-    s.set = true;
-    s.fractionAllowed = true;
-    s.fractionRequired = true;
-    s.fractionMin = n;
-    s.fractionMax = n;
-    s.separator = separator;
-    s.scanned = scannable(n);
-    s.regex = "[-]?[0-9]+" + separatorInRegex(separator) + "[0-9]{" + intToString(n) + "}";
-    return s;
+    return requiredFraction(separator, n, n, intToString(n));
 }
 
 NumberShape NumberShape::fractionUpTo(char separator, int m) {
@@ -58,6 +49,10 @@ NumberShape NumberShape::fractionUpTo(char separator, int m) {
 }
 
 NumberShape NumberShape::fractionBetween(char separator, int n, int m) {
+    return requiredFraction(separator, n, m, intToString(n) + "," + intToString(m));
+}
+
+NumberShape NumberShape::requiredFraction(char separator, int n, int m, const std::string& countsInRegex) {
     NumberShape s;
     s.set = true;
     s.fractionAllowed = true;
@@ -66,7 +61,7 @@ NumberShape NumberShape::fractionBetween(char separator, int n, int m) {
     s.fractionMax = m;
     s.separator = separator;
     s.scanned = scannable(n) && scannable(m) && n <= m;
-    s.regex = "[-]?[0-9]+" + separatorInRegex(separator) + "[0-9]{" + intToString(n) + "," + intToString(m) + "}";
+    s.regex = "[-]?[0-9]+" + separatorInRegex(separator) + "[0-9]{" + countsInRegex + "}";
     return s;
 }
 

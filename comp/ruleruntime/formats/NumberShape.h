@@ -38,6 +38,8 @@ public:
     const std::string& regexText() const { return regex; }
 
 private:
+    // "[-]?[0-9]+T[0-9]{counts}", with n to m decimal places.
+    static NumberShape requiredFraction(char separator, int n, int m, const std::string& countsInRegex);
     bool scan(std::string_view text) const;
 
     bool set = false;
