@@ -67,11 +67,8 @@ bool compareDateValues(int op, const boost::posix_time::ptime& a, const boost::p
     }
 }
 
-bool compareStringValues(int op, const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
+void raiseStringOperator(int op) {
     switch (op) {
-        case NotEqual: return a != b;
-        case Equal: return a == b;
         case Greater:
         case Less:
         case GreaterEqual:

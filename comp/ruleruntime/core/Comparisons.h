@@ -16,7 +16,15 @@ namespace morvelrules_48_0 {
 // generator and throw std::runtime_error ("Fehlerhafte Codeerzeugung: ...").
 ValidationResultType compareNumberValues(int op, const IXORationalNumber& a, const IXORationalNumber& b);
 bool compareDateValues(int op, const boost::posix_time::ptime& a, const boost::posix_time::ptime& b);
-bool compareStringValues(int op, const std::string& a, const std::string& b);
+// Texts compare only by == and !=, decided in place at every call; an
+// empty text makes any comparison false, and every other operator raises.
+[[noreturn]] void raiseStringOperator(int op);
+inline bool compareStringValues(int op, const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (op == Equal) return a == b;
+    if (op == NotEqual) return a != b;
+    raiseStringOperator(op);
+}
 ValidationResultType inequalityResult(const IXORationalNumber& a, const IXORationalNumber& b);
 
 // The date verdict: false relation or undefined operand: ResultFalse; an

@@ -36,30 +36,7 @@ ValidationResultType RuntimeController::compareLiteralString(int op, const std::
     return compareTexts(op, a, b.getText());
 }
 
-namespace {
-
-// Field texts and literals of the rules are short: compared byte by byte
-// here, without a call to memcmp per comparison.
-bool sameText(const std::string& a, const std::string& b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    for (std::size_t i = 0; i < n; ++i) {
-        if (p[i] != q[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 ValidationResultType RuntimeController::compareTexts(int op, const std::string& a, const std::string& b) const {
-    // Equality and inequality, which the rules use, decided here; every
-    // other operator raises in compareStringValues.
-    if (!a.empty() && !b.empty()) {
-        if (op == Equal) return sameText(a, b) ? ResultTrue : ResultFalse;
-        if (op == NotEqual) return sameText(a, b) ? ResultFalse : ResultTrue;
-    }
     return compareStringValues(op, a, b) ? ResultTrue : ResultFalse;
 }
 
