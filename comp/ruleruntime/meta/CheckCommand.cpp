@@ -506,20 +506,21 @@ std::optional<CheckedValueList::PathId> CheckCommand::parentKeyPath(CheckedValue
     return static_cast<CheckedValueList::PathId>(parentKeyPaths[path]);
 }
 
-void CheckCommand::transferValues(const Admission* admission) {
-    values.sortFrom(0);
-    if (!meta->isHModel()) {
-        // The keys checked are those of the data, walked in their order;
-        // the groups added on the way stay unvisited.
-        static const std::string marker(kMarker);
-        const std::size_t checked = values.size();
-        std::vector<int> indexes;
-        for (std::size_t k = 0; k < checked; ++k) {
-            const std::size_t i = values.sorted(k);
-            const CheckedValueList::PathId path = values.pathOf(i);
-            const int usb = values.usbOf(i);
-            values.indexesOf(i, indexes);
-            if (admission != nullptr && !isAdmitted(admission, RtInternalIdentifier(values.pathText(path), indexes, usb))) {
+void CheckCommand::addEnclosingGroups(const Admission* admission) {
+    // The keys checked are those of the data; the groups added on the way
+    // stay unvisited. Which groups a key adds does not depend on the order
+    // the keys are visited in, so they are visited path by path as they
+    // were stored.
+    static const std::string marker(kMarker);
+    std::vector<std::size_t> checked(values.pathCount());
+    for (CheckedValueList::PathId path = 0; path < checked.size(); ++path) checked[path] = values.entryCount(path);
+    std::vector<int> indexes;
+    for (CheckedValueList::PathId path = 0; path < checked.size(); ++path) {
+        for (std::size_t k = 0; k < checked[path]; ++k) {
+            const int usb = values.usbOf(path, k);
+            values.indexesOf(path, k, indexes);
+            if (admission != nullptr &&
+                !isAdmitted(admission, RtInternalIdentifier(values.pathText(path), indexes, usb))) {
                 continue;
             }
             std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
@@ -530,24 +531,26 @@ void CheckCommand::transferValues(const Admission* admission) {
                 parent = parentKeyPath(*parent);
             }
         }
-        values.sortFrom(checked);
     }
+}
+
+void CheckCommand::transferValues(const Admission* admission) {
+    if (!meta->isHModel()) addEnclosingGroups(admission);
     // One identifier and two texts serve every entry: the context copies
-    // what it keeps.
+    // what it keeps. The list lets go of each path's entries once they are
+    // in the context.
     static const std::string noVariant;
     RtInternalIdentifier id;
     std::string given;
     std::string internal;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        const std::size_t i = values.sorted(k);
-        const CheckedValueList::PathId path = values.pathOf(i);
-        values.indexesOf(i, id.refill(values.pathText(path), values.pathHash(path), values.usbOf(i), noVariant));
+    values.drain([&](const CheckedValueList::Item& item) {
+        id.refill(values.pathText(item.path), values.pathHash(item.path), item.usb, noVariant)
+            .assign(item.indexes, item.indexes + item.indexCount);
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
-        given.assign(values.givenOf(i));
-        internal.assign(values.internalOf(i));
+        given.assign(item.given);
+        internal.assign(item.internal);
         context.putValue(id, given, internal);
-    }
-    values.clearEntries();
+    });
     context.loadValues();
 }
 

@@ -103,6 +103,9 @@ private:
     void checkContainer(const IIdentifier& t, CheckedValueList::PathId keyPath, IErgebnis& ergebnis);
     void storeValue(const IIdentifier& t, CheckedValueList::PathId keyPath, const std::string& name,
                     const std::string& given, const std::string& internal, std::optional<bool> registersUsb);
+    // Adds the groups that enclose the admitted keys (marked, unless they
+    // hold a value of their own).
+    void addEnclosingGroups(const Admission* admission);
     void transferValues(const Admission* admission);
     // The key path of the group enclosing the entries of a key path;
     // empty for a top-level one.

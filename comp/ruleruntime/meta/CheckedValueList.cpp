@@ -2,41 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <iterator>
 #include <numeric>
+#include <tuple>
 
 #include "ruleruntime/formats/HashMix.h"
 
 namespace morvelrules_48_0 {
-
-CheckedValueList::PathId CheckedValueList::intern(const std::string& path) {
-    const auto known = pathIds.find(path);
-    if (known != pathIds.end()) return known->second;
-    const PathId id = static_cast<PathId>(paths.size());
-    paths.push_back(Path{path, std::hash<std::string>()(path)});
-    pathIds.emplace(path, id);
-    return id;
-}
-
-const int* CheckedValueList::indexesOf(const Entry& e) const {
-    if (e.indexCount <= kInlineIndexes) return e.inlineIndexes;
-    std::uint64_t offset = 0;
-    std::memcpy(&offset, e.inlineIndexes, sizeof offset);
-    return moreIndexes.data() + offset;
-}
-
-std::uint64_t CheckedValueList::hashOf(PathId path, int usb, const std::vector<int>& indexes) {
-    std::uint64_t seed = path;
-    foldHash(seed, static_cast<std::uint32_t>(usb));
-    for (const int i : indexes) foldHash(seed, static_cast<std::uint32_t>(i));
-    return mixBits(seed);
-}
-
-bool CheckedValueList::sameKey(const Entry& e, PathId path, int usb, const std::vector<int>& indexes) const {
-    return e.path == path && e.usb == usb && e.indexCount == indexes.size() &&
-           std::equal(indexes.begin(), indexes.end(), indexesOf(e));
-}
 
 namespace {
 
@@ -44,132 +15,152 @@ constexpr std::uint64_t kLowHalf = 0xffffffffULL;
 
 }  // namespace
 
-// The slot holding the key's entry, or the empty slot where it would go.
-std::size_t CheckedValueList::findSlot(std::uint64_t hash, PathId path, int usb,
-                                       const std::vector<int>& indexes) const {
-    const std::size_t mask = table.size() - 1;
+CheckedValueList::PathId CheckedValueList::intern(const std::string& path) {
+    const auto known = pathIds.find(path);
+    if (known != pathIds.end()) return known->second;
+    const PathId id = static_cast<PathId>(paths.size());
+    paths.emplace_back();
+    paths.back().text = path;
+    paths.back().hash = std::hash<std::string>()(path);
+    pathIds.emplace(path, id);
+    return id;
+}
+
+int CheckedValueList::keyOrder(const Path& p, const Entry& e, int usb, const int* indexes, std::size_t count) {
+    if (e.indexCount != count) return e.indexCount < count ? -1 : 1;
+    if (e.usb != usb) return e.usb < usb ? -1 : 1;
+    const int* own = p.ints.data() + e.indexAt;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (own[i] != indexes[i]) return own[i] < indexes[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+std::uint64_t CheckedValueList::hashOf(int usb, const int* indexes, std::size_t count) {
+    std::uint64_t seed = count;
+    foldHash(seed, static_cast<std::uint32_t>(usb));
+    for (std::size_t i = 0; i < count; ++i) foldHash(seed, static_cast<std::uint32_t>(indexes[i]));
+    return mixBits(seed);
+}
+
+std::size_t CheckedValueList::lowerBound(const Path& p, int usb, const std::vector<int>& indexes) {
+    std::size_t first = 0;
+    std::size_t count = p.entries.size();
+    while (count > 0) {
+        const std::size_t half = count / 2;
+        if (keyOrder(p, p.entries[first + half], usb, indexes.data(), indexes.size()) < 0) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
+        }
+    }
+    return first;
+}
+
+std::size_t CheckedValueList::findSlot(const Path& p, std::uint64_t hash, int usb, const std::vector<int>& indexes) {
+    const std::size_t mask = p.table.size() - 1;
     const std::uint64_t tag = hash & ~kLowHalf;
     std::size_t slot = static_cast<std::size_t>(hash) & mask;
     for (;; slot = (slot + 1) & mask) {
-        const std::uint64_t s = table[slot];
+        const std::uint64_t s = p.table[slot];
         if (s == 0) return slot;
-        if ((s & ~kLowHalf) == tag && sameKey(entries[(s & kLowHalf) - 1], path, usb, indexes)) return slot;
+        if ((s & ~kLowHalf) == tag &&
+            keyOrder(p, p.entries[(s & kLowHalf) - 1], usb, indexes.data(), indexes.size()) == 0) {
+            return slot;
+        }
+    }
+}
+
+void CheckedValueList::placeInTable(Path& p, std::uint32_t position, std::uint64_t hash) {
+    const std::size_t mask = p.table.size() - 1;
+    std::size_t slot = static_cast<std::size_t>(hash) & mask;
+    while (p.table[slot] != 0) slot = (slot + 1) & mask;
+    p.table[slot] = (hash & ~kLowHalf) | (std::uint64_t{position} + 1);
+}
+
+void CheckedValueList::rebuildTable(Path& p, std::size_t slots) {
+    p.table.assign(slots, 0);
+    for (std::size_t i = 0; i < p.entries.size(); ++i) {
+        const Entry& e = p.entries[i];
+        placeInTable(p, static_cast<std::uint32_t>(i), hashOf(e.usb, p.ints.data() + e.indexAt, e.indexCount));
     }
 }
 
 bool CheckedValueList::contains(PathId path, int usb, const std::vector<int>& indexes) const {
-    return !table.empty() && table[findSlot(hashOf(path, usb, indexes), path, usb, indexes)] != 0;
+    const Path& p = paths[path];
+    if (p.entries.empty()) return false;
+    if (p.ascending) {
+        const std::size_t at = lowerBound(p, usb, indexes);
+        return at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size()) == 0;
+    }
+    return p.table[findSlot(p, hashOf(usb, indexes.data(), indexes.size()), usb, indexes)] != 0;
 }
 
 bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given,
                            std::string_view internal) {
-    if ((entries.size() + 1) * 2 > table.size()) growTable();
-    const std::uint64_t hash = hashOf(path, usb, indexes);
-    const std::size_t slot = findSlot(hash, path, usb, indexes);
-    if (table[slot] != 0) return false;
+    Path& p = paths[path];
+    bool intoTable = !p.ascending;
+    if (p.ascending && !p.entries.empty()) {
+        const int last = keyOrder(p, p.entries.back(), usb, indexes.data(), indexes.size());
+        if (last == 0) return false;
+        if (last > 0) {
+            // Out of order: known already, or the path needs its table now.
+            if (contains(path, usb, indexes)) return false;
+            p.ascending = false;
+            std::size_t slots = 64;
+            while (slots < (p.entries.size() + 1) * 2) slots *= 2;
+            rebuildTable(p, slots);
+            intoTable = true;
+        }
+    }
+    std::uint64_t hash = 0;
+    if (intoTable) {
+        hash = hashOf(usb, indexes.data(), indexes.size());
+        if (p.table[findSlot(p, hash, usb, indexes)] != 0) return false;
+        if ((p.entries.size() + 1) * 2 > p.table.size()) rebuildTable(p, p.table.size() * 2);
+    }
     Entry e{};
-    e.pathSize = static_cast<std::uint32_t>(paths[path].text.size());
-    e.path = path;
     e.usb = usb;
     e.indexCount = static_cast<std::uint32_t>(indexes.size());
-    if (indexes.size() <= kInlineIndexes) {
-        std::copy(indexes.begin(), indexes.end(), e.inlineIndexes);
-    } else {
-        const std::uint64_t offset = moreIndexes.size();
-        std::memcpy(e.inlineIndexes, &offset, sizeof offset);
-        moreIndexes.insert(moreIndexes.end(), indexes.begin(), indexes.end());
-    }
-    e.hash = hash;
-    e.textOffset = texts.size();
+    e.indexAt = p.ints.size();
+    p.ints.insert(p.ints.end(), indexes.begin(), indexes.end());
+    e.textAt = p.texts.size();
     e.givenLength = given.size();
-    texts.append(given);
+    p.texts.append(given);
     if (internal == given) {
         e.internalLength = kSameAsGiven;
     } else {
         e.internalLength = internal.size();
-        texts.append(internal);
+        p.texts.append(internal);
     }
-    entries.push_back(e);
-    table[slot] = (hash & ~kLowHalf) | entries.size();
+    p.entries.push_back(e);
+    if (intoTable) placeInTable(p, static_cast<std::uint32_t>(p.entries.size() - 1), hash);
+    ++total;
     return true;
 }
 
-void CheckedValueList::growTable() {
-    table.assign(std::max<std::size_t>(64, table.size() * 2), 0);
-    const std::size_t mask = table.size() - 1;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::uint64_t hash = entries[i].hash;
-        std::size_t slot = static_cast<std::size_t>(hash) & mask;
-        while (table[slot] != 0) slot = (slot + 1) & mask;
-        table[slot] = (hash & ~kLowHalf) | (i + 1);
-    }
+void CheckedValueList::indexesOf(PathId path, std::size_t position, std::vector<int>& out) const {
+    const Path& p = paths[path];
+    const Entry& e = p.entries[position];
+    const int* first = p.ints.data() + e.indexAt;
+    out.assign(first, first + e.indexCount);
 }
 
-bool CheckedValueList::less(const Entry& a, const Entry& b, const std::vector<std::uint32_t>& rank) const {
-    if (a.pathSize != b.pathSize) return a.pathSize < b.pathSize;
-    if (a.indexCount != b.indexCount) return a.indexCount < b.indexCount;
-    if (a.usb != b.usb) return a.usb < b.usb;
-    const int* x = indexesOf(a);
-    const int* y = indexesOf(b);
-    for (std::uint32_t i = 0; i < a.indexCount; ++i) {
-        if (x[i] != y[i]) return x[i] < y[i];
-    }
-    return rank[a.path] < rank[b.path];
+void CheckedValueList::release(Path& p) {
+    std::vector<Entry>().swap(p.entries);
+    std::vector<int>().swap(p.ints);
+    std::string().swap(p.texts);
+    std::vector<std::uint64_t>().swap(p.table);
+    p.ascending = true;
 }
 
-std::vector<std::uint32_t> CheckedValueList::mergeRuns(std::size_t from, std::size_t to,
-                                                       const std::vector<std::uint32_t>& rank) const {
-    // A run: [next, end) of entry positions, each before the following, all
-    // of one path length and index count. Those two come first in the
-    // order, so runs merge only with the runs that share them.
-    struct Run {
-        std::uint32_t next;
-        std::uint32_t end;
-    };
-    const auto sameGroup = [this](std::size_t a, std::size_t b) {
-        return entries[a].pathSize == entries[b].pathSize && entries[a].indexCount == entries[b].indexCount;
-    };
-    std::vector<Run> runs;
-    for (std::size_t i = from; i < to;) {
-        std::size_t j = i + 1;
-        while (j < to && sameGroup(j - 1, j) && less(entries[j - 1], entries[j], rank)) ++j;
-        runs.push_back(Run{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j)});
-        i = j;
-    }
-    std::sort(runs.begin(), runs.end(), [this](const Run& a, const Run& b) {
-        const Entry& x = entries[a.next];
-        const Entry& y = entries[b.next];
-        return x.pathSize != y.pathSize ? x.pathSize < y.pathSize : x.indexCount < y.indexCount;
-    });
-    // Per group a heap of its runs by their next entry, the least on top.
-    const auto later = [this, &rank](const Run& a, const Run& b) {
-        return less(entries[b.next], entries[a.next], rank);
-    };
-    std::vector<std::uint32_t> merged;
-    merged.reserve(to - from);
-    for (auto first = runs.begin(); first != runs.end();) {
-        auto groupEnd = first + 1;
-        while (groupEnd != runs.end() && sameGroup(first->next, groupEnd->next)) ++groupEnd;
-        auto last = groupEnd;
-        std::make_heap(first, last, later);
-        while (first != last) {
-            std::pop_heap(first, last, later);
-            Run& least = *(last - 1);
-            merged.push_back(least.next++);
-            if (least.next == least.end) {
-                --last;
-            } else {
-                std::push_heap(first, last, later);
-            }
-        }
-        first = groupEnd;
-    }
-    return merged;
+void CheckedValueList::clearEntries() {
+    for (Path& p : paths) release(p);
+    total = 0;
 }
 
-void CheckedValueList::sortFrom(std::size_t from) {
-    order.resize(std::min(from, order.size()));
-    if (from >= entries.size()) return;
+void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
     // The paths ranked by length, then bytes: equal lengths compare as
     // their bytes do.
     std::vector<PathId> byText(paths.size());
@@ -182,37 +173,103 @@ void CheckedValueList::sortFrom(std::size_t from) {
     });
     std::vector<std::uint32_t> rank(paths.size());
     for (std::size_t i = 0; i < byText.size(); ++i) rank[byText[i]] = static_cast<std::uint32_t>(i);
-    const std::vector<std::uint32_t> added = mergeRuns(from, entries.size(), rank);
-    std::vector<std::uint32_t> all;
-    all.reserve(order.size() + added.size());
-    std::merge(order.begin(), order.end(), added.begin(), added.end(), std::back_inserter(all),
-               [this, &rank](std::uint32_t a, std::uint32_t b) { return less(entries[a], entries[b], rank); });
-    order = std::move(all);
-}
 
-void CheckedValueList::clearEntries() {
-    std::vector<Entry>().swap(entries);
-    std::vector<int>().swap(moreIndexes);
-    std::string().swap(texts);
-    std::vector<std::uint64_t>().swap(table);
-    std::vector<std::uint32_t>().swap(order);
-}
+    // Each path's entries in key order: as they came for an ascending
+    // path, else sorted once.
+    std::vector<std::vector<std::uint32_t>> orders(paths.size());
+    // A run: the entries [next, end) of one path's key order that share an
+    // index count; the order's first two keys are the path length and the
+    // index count, so runs merge only with the runs that share them.
+    struct Run {
+        PathId path;
+        std::uint32_t next;
+        std::uint32_t end;
+        std::uint32_t indexCount;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> runsLeft(paths.size(), 0);
+    for (PathId id = 0; id < paths.size(); ++id) {
+        const Path& p = paths[id];
+        if (p.entries.empty()) continue;
+        if (!p.ascending) {
+            std::vector<std::uint32_t>& order = orders[id];
+            order.resize(p.entries.size());
+            std::iota(order.begin(), order.end(), 0u);
+            std::sort(order.begin(), order.end(), [&p](std::uint32_t a, std::uint32_t b) {
+                const Entry& y = p.entries[b];
+                return keyOrder(p, p.entries[a], y.usb, p.ints.data() + y.indexAt, y.indexCount) < 0;
+            });
+        }
+        const auto at = [&p, &orders, id](std::size_t k) -> const Entry& {
+            return p.entries[orders[id].empty() ? k : orders[id][k]];
+        };
+        for (std::size_t k = 0; k < p.entries.size();) {
+            std::size_t j = k + 1;
+            while (j < p.entries.size() && at(j).indexCount == at(k).indexCount) ++j;
+            runs.push_back(Run{id, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(j), at(k).indexCount});
+            ++runsLeft[id];
+            k = j;
+        }
+    }
+    std::sort(runs.begin(), runs.end(), [this](const Run& a, const Run& b) {
+        return std::make_tuple(paths[a.path].text.size(), a.indexCount, a.path) <
+               std::make_tuple(paths[b.path].text.size(), b.indexCount, b.path);
+    });
 
-void CheckedValueList::indexesOf(std::size_t entry, std::vector<int>& out) const {
-    const Entry& e = entries[entry];
-    const int* first = indexesOf(e);
-    out.assign(first, first + e.indexCount);
-}
-
-std::string_view CheckedValueList::givenOf(std::size_t entry) const {
-    const Entry& e = entries[entry];
-    return std::string_view(texts).substr(e.textOffset, e.givenLength);
-}
-
-std::string_view CheckedValueList::internalOf(std::size_t entry) const {
-    const Entry& e = entries[entry];
-    if (e.internalLength == kSameAsGiven) return givenOf(entry);
-    return std::string_view(texts).substr(e.textOffset + e.givenLength, e.internalLength);
+    const auto entryOf = [this, &orders](const Run& r) -> const Entry& {
+        const std::vector<std::uint32_t>& order = orders[r.path];
+        return paths[r.path].entries[order.empty() ? r.next : order[r.next]];
+    };
+    // Usb, indexes, then the path's rank: the rest of the order within a
+    // group.
+    const auto later = [this, &entryOf, &rank](const Run& a, const Run& b) {
+        const Entry& x = entryOf(a);
+        const Entry& y = entryOf(b);
+        if (x.usb != y.usb) return x.usb > y.usb;
+        const int* xi = paths[a.path].ints.data() + x.indexAt;
+        const int* yi = paths[b.path].ints.data() + y.indexAt;
+        for (std::uint32_t i = 0; i < x.indexCount; ++i) {
+            if (xi[i] != yi[i]) return xi[i] > yi[i];
+        }
+        return rank[a.path] > rank[b.path];
+    };
+    const auto handOut = [this, &visit, &entryOf](const Run& r) {
+        const Path& p = paths[r.path];
+        const Entry& e = entryOf(r);
+        const std::string_view texts(p.texts);
+        const std::string_view given = texts.substr(e.textAt, e.givenLength);
+        visit(Item{r.path, e.usb, p.ints.data() + e.indexAt, e.indexCount, given,
+                   e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength)});
+    };
+    const auto finish = [this, &runsLeft, &orders](PathId path) {
+        if (--runsLeft[path] != 0) return;
+        total -= paths[path].entries.size();
+        release(paths[path]);
+        std::vector<std::uint32_t>().swap(orders[path]);
+    };
+    for (auto first = runs.begin(); first != runs.end();) {
+        auto groupEnd = first + 1;
+        while (groupEnd != runs.end() && paths[groupEnd->path].text.size() == paths[first->path].text.size() &&
+               groupEnd->indexCount == first->indexCount) {
+            ++groupEnd;
+        }
+        // A heap of the group's runs by their next entry, the least on top.
+        auto last = groupEnd;
+        std::make_heap(first, last, later);
+        while (first != last) {
+            std::pop_heap(first, last, later);
+            Run& least = *(last - 1);
+            handOut(least);
+            if (++least.next == least.end) {
+                --last;
+                finish(least.path);
+            } else {
+                std::push_heap(first, last, later);
+            }
+        }
+        first = groupEnd;
+    }
+    total = 0;
 }
 
 }  // namespace morvelrules_48_0

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,13 +13,16 @@
 namespace morvelrules_48_0 {
 
 // The values a formal check found valid, kept until they move into the
-// validation context. An entry is a key (a path shared with every entry of
-// that path, the Usb number and the indexes) and the given and internal
-// texts, which sit in one buffer. A hash table finds the entry of a key.
-// Entries stay where they were added; sortFrom() works out their order
-// under RtInternalIdentifier's operator< (path length, index count, Usb,
-// indexes, path bytes) by merging the ascending runs they came in: the
-// values of one data path arrive in that order already.
+// validation context. An entry is a key (a path, the Usb number and the
+// indexes) and the given and internal texts. Each path keeps its own
+// entries, indexes and texts: the data hands out the values of one path
+// in ascending order, so an entry usually just goes behind the last one of
+// its path, and a key is found by binary search; a path whose keys came
+// out of order gets a hash table of its own. drain() hands the entries out
+// in the order of RtInternalIdentifier's operator< (path length, index
+// count, Usb, indexes, path bytes) and lets go of each path's storage as
+// soon as its last entry is handed out, so that the list shrinks while the
+// validation context fills.
 class CheckedValueList {
 public:
     using PathId = std::uint32_t;
@@ -28,72 +32,81 @@ public:
     const std::string& pathText(PathId path) const { return paths[path].text; }
     // std::hash of the path text, worked out once.
     std::size_t pathHash(PathId path) const { return paths[path].hash; }
+    std::size_t pathCount() const { return paths.size(); }
 
     // Stores the texts under the key unless the key is there already;
     // false when it was (the first texts stay).
     bool add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given, std::string_view internal);
     bool contains(PathId path, int usb, const std::vector<int>& indexes) const;
 
-    std::size_t size() const { return entries.size(); }
-    bool empty() const { return entries.empty(); }
-    // Orders entries [from, size()) and merges them into the order of the
-    // entries before them, which an earlier call worked out.
-    void sortFrom(std::size_t from);
-    // The entry at a position of the order sortFrom() worked out.
-    std::size_t sorted(std::size_t position) const { return order[position]; }
+    std::size_t size() const { return total; }
+    bool empty() const { return total == 0; }
+    // The entries of one path, by their position in the order they were
+    // added; positions stay valid while entries are added.
+    std::size_t entryCount(PathId path) const { return paths[path].entries.size(); }
+    int usbOf(PathId path, std::size_t position) const { return paths[path].entries[position].usb; }
+    // Writes the entry's indexes into out, replacing what it held.
+    void indexesOf(PathId path, std::size_t position, std::vector<int>& out) const;
+
+    // One entry as drain() hands it out; the views stay valid during the
+    // call only.
+    struct Item {
+        PathId path;
+        int usb;
+        const int* indexes;
+        std::size_t indexCount;
+        std::string_view given;
+        std::string_view internal;
+    };
+    // Hands every entry to visit in order and leaves the list empty; the
+    // path ids stay valid.
+    void drain(const std::function<void(const Item&)>& visit);
     // Drops every entry and its texts; the path ids stay valid.
     void clearEntries();
 
-    PathId pathOf(std::size_t entry) const { return entries[entry].path; }
-    int usbOf(std::size_t entry) const { return entries[entry].usb; }
-    // Writes the entry's indexes into out, replacing what it held.
-    void indexesOf(std::size_t entry, std::vector<int>& out) const;
-    std::string_view givenOf(std::size_t entry) const;
-    std::string_view internalOf(std::size_t entry) const;
-
 private:
-    static constexpr std::size_t kInlineIndexes = 4;
     static constexpr std::uint64_t kSameAsGiven = ~std::uint64_t{0};
 
-    struct Path {
-        std::string text;
-        std::size_t hash;
-    };
     struct Entry {
-        std::uint32_t pathSize;
-        PathId path;
         std::int32_t usb;
         std::uint32_t indexCount;
-        // With more indexes than fit, the first eight bytes hold where
-        // they sit in moreIndexes.
-        std::int32_t inlineIndexes[kInlineIndexes];
-        std::uint64_t hash;
-        std::uint64_t textOffset;
+        std::uint64_t indexAt;
+        std::uint64_t textAt;
         std::uint64_t givenLength;
         std::uint64_t internalLength;  // kSameAsGiven: internal equals given
     };
+    struct Path {
+        std::string text;
+        std::size_t hash = 0;
+        std::vector<Entry> entries;
+        std::vector<int> ints;
+        std::string texts;
+        // Every entry came after the one before it under keyOrder(): the
+        // entries are sorted, and no table is kept.
+        bool ascending = true;
+        // Open addressing once the keys came out of order: 0 an empty
+        // slot, else the entry's position + 1 in the low half and the high
+        // half of the key's hash in the high one.
+        std::vector<std::uint64_t> table;
+    };
 
-    const int* indexesOf(const Entry& e) const;
-    bool sameKey(const Entry& e, PathId path, int usb, const std::vector<int>& indexes) const;
-    static std::uint64_t hashOf(PathId path, int usb, const std::vector<int>& indexes);
-    std::size_t findSlot(std::uint64_t hash, PathId path, int usb, const std::vector<int>& indexes) const;
-    void growTable();
-    bool less(const Entry& a, const Entry& b, const std::vector<std::uint32_t>& rank) const;
-    // Entries [from, to) in order, merged from their ascending runs.
-    std::vector<std::uint32_t> mergeRuns(std::size_t from, std::size_t to,
-                                         const std::vector<std::uint32_t>& rank) const;
+    // <0, 0, >0 as the entry's key (index count, Usb, indexes) stands
+    // before, at or after the given one.
+    static int keyOrder(const Path& p, const Entry& e, int usb, const int* indexes, std::size_t count);
+    static std::uint64_t hashOf(int usb, const int* indexes, std::size_t count);
+    // The position of the key's entry in an ascending path, or the
+    // position where it would go.
+    static std::size_t lowerBound(const Path& p, int usb, const std::vector<int>& indexes);
+    // The slot holding the key's entry, or the empty slot where it would go.
+    static std::size_t findSlot(const Path& p, std::uint64_t hash, int usb, const std::vector<int>& indexes);
+    static void placeInTable(Path& p, std::uint32_t position, std::uint64_t hash);
+    static void rebuildTable(Path& p, std::size_t slots);
+    static void release(Path& p);
 
     // A deque, so that the texts handed out stay where they are.
     std::deque<Path> paths;
     std::unordered_map<std::string, PathId> pathIds;
-    std::vector<Entry> entries;
-    std::vector<int> moreIndexes;
-    std::string texts;
-    // Open addressing: 0 an empty slot, else the entry's position + 1 in
-    // the low half and the high half of its hash in the high one, so that
-    // a probe reads an entry only when the halves agree.
-    std::vector<std::uint64_t> table;
-    std::vector<std::uint32_t> order;
+    std::size_t total = 0;
 };
 
 }  // namespace morvelrules_48_0

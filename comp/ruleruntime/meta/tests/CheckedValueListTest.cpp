@@ -1,8 +1,9 @@
-// The formal check's value list: the order it works out must be exactly
-// that of RtInternalIdentifier's operator< (the order in which the values
-// enter the validation context), whatever order or runs the keys came in
-// and however the sort is split; a key stored twice keeps its first texts; lookups find
-// keys with inline and with spilled indexes.
+// The formal check's value list: drain() must hand out exactly the order
+// of RtInternalIdentifier's operator< (the order in which the values enter
+// the validation context), whatever order or runs the keys came in, also
+// when keys are added between lookups as the group pass does; a key stored
+// twice keeps its first texts, in and out of order; lookups find keys of
+// ascending paths and of paths whose keys came out of order.
 #include "ruleruntime/meta/CheckedValueList.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::vector<RtInternalIdentifier> randomKeys(std::mt19937& random, std::size_t c
     std::set<RtInternalIdentifier> keys;
     while (keys.size() < count) {
         const std::string& path = kPaths[random() % kPaths.size()];
-        std::vector<int> indexes(random() % 7);  // up to 6: more than fit inline
+        std::vector<int> indexes(random() % 7);
         for (int& i : indexes) i = static_cast<int>(random() % 4) - 1;
         const int usbChoices[] = {-2, 0, 1, 2, 3};
         keys.emplace(path, indexes, usbChoices[random() % 5]);
@@ -33,88 +34,116 @@ std::vector<RtInternalIdentifier> randomKeys(std::mt19937& random, std::size_t c
     return {keys.begin(), keys.end()};
 }
 
-std::vector<RtInternalIdentifier> listed(const CheckedValueList& list) {
+std::string givenOf(const RtInternalIdentifier& id) {
+    std::string text = id.getPath() + "#" + std::to_string(id.getUsb());
+    for (const int i : id.getIndexes()) text += "," + std::to_string(i);
+    return text;
+}
+
+// Drains the list, checking each entry's texts against its key.
+std::vector<RtInternalIdentifier> drained(CheckedValueList& list) {
     std::vector<RtInternalIdentifier> out;
-    std::vector<int> indexes;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        const std::size_t i = list.sorted(k);
-        list.indexesOf(i, indexes);
-        out.emplace_back(list.pathText(list.pathOf(i)), indexes, list.usbOf(i));
-        EXPECT_EQ(list.givenOf(i), out.back().getPath() + "#given");
-    }
+    list.drain([&](const CheckedValueList::Item& item) {
+        out.emplace_back(list.pathText(item.path), std::vector<int>(item.indexes, item.indexes + item.indexCount),
+                         item.usb);
+        EXPECT_EQ(item.given, givenOf(out.back()));
+        EXPECT_EQ(item.internal, "i" + givenOf(out.back()));
+    });
     return out;
 }
 
-void add(CheckedValueList& list, const RtInternalIdentifier& id) {
-    const std::string given = id.getPath() + "#given";
-    EXPECT_TRUE(list.add(list.intern(id.getPath()), id.getUsb(), id.getIndexes(), given, given));
+bool add(CheckedValueList& list, const RtInternalIdentifier& id) {
+    const std::string given = givenOf(id);
+    return list.add(list.intern(id.getPath()), id.getUsb(), id.getIndexes(), given, "i" + given);
 }
 
-TEST(CheckedValueListTest, OrdersAsTheIdentifiersOrderHoweverTheKeysCameAndTheSortIsSplit) {
+TEST(CheckedValueListTest, DrainsInTheIdentifiersOrderHoweverTheKeysCame) {
     std::mt19937 random(20241227);
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 60; ++round) {
         std::vector<RtInternalIdentifier> keys = randomKeys(random, 1 + random() % 300);
         std::vector<RtInternalIdentifier> expected = keys;
         std::sort(expected.begin(), expected.end());
-        std::shuffle(keys.begin(), keys.end(), random);
-        if (round % 2 == 1) {
+        if (round % 3 == 0) {
+            std::shuffle(keys.begin(), keys.end(), random);
+        } else if (round % 3 == 1) {
             // Ascending runs of random lengths, as the data hands its values out.
+            std::shuffle(keys.begin(), keys.end(), random);
             for (std::size_t start = 0; start < keys.size();) {
                 const std::size_t end = std::min(keys.size(), start + 1 + random() % 40);
                 std::sort(keys.begin() + static_cast<std::ptrdiff_t>(start),
                           keys.begin() + static_cast<std::ptrdiff_t>(end));
                 start = end;
             }
-        }
+        }  // else in order: every path stays ascending
+        // Some keys come in only after lookups of all of them, as the groups do.
         const std::size_t split = random() % (keys.size() + 1);
 
         CheckedValueList list;
-        for (std::size_t i = 0; i < split; ++i) add(list, keys[i]);
-        list.sortFrom(0);
-        for (std::size_t i = split; i < keys.size(); ++i) add(list, keys[i]);
-        list.sortFrom(split);
-
-        ASSERT_EQ(listed(list), expected) << "round " << round << ", split " << split;
+        for (std::size_t i = 0; i < split; ++i) ASSERT_TRUE(add(list, keys[i]));
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const RtInternalIdentifier& k = keys[i];
+            EXPECT_EQ(list.contains(list.intern(k.getPath()), k.getUsb(), k.getIndexes()), i < split);
+        }
+        for (std::size_t i = split; i < keys.size(); ++i) ASSERT_TRUE(add(list, keys[i]));
         for (const RtInternalIdentifier& k : keys) {
             EXPECT_TRUE(list.contains(list.intern(k.getPath()), k.getUsb(), k.getIndexes()));
+            EXPECT_FALSE(add(list, k));
         }
+        ASSERT_EQ(list.size(), keys.size());
+
+        ASSERT_EQ(drained(list), expected) << "round " << round << ", split " << split;
+        EXPECT_TRUE(list.empty());
+        EXPECT_FALSE(list.contains(list.intern(keys[0].getPath()), keys[0].getUsb(), keys[0].getIndexes()));
     }
 }
 
-TEST(CheckedValueListTest, AKeyStoredTwiceKeepsItsFirstTexts) {
+TEST(CheckedValueListTest, AKeyStoredTwiceKeepsItsFirstTextsInAndOutOfOrder) {
     CheckedValueList list;
     const CheckedValueList::PathId path = list.intern("/a/b");
-    const std::vector<int> shortIndexes{1, 2};
+    const std::vector<int> low{1, 2};
+    const std::vector<int> high{1, 3};
     const std::vector<int> longIndexes{1, 2, 3, 4, 5, 6};
-    EXPECT_TRUE(list.add(path, -2, shortIndexes, "1,5", "1.5"));
-    EXPECT_TRUE(list.add(path, -2, longIndexes, "x", "x"));
-    EXPECT_FALSE(list.add(path, -2, shortIndexes, "9", "9"));
-    EXPECT_FALSE(list.add(path, -2, longIndexes, "9", "9"));
-    EXPECT_TRUE(list.add(path, 1, shortIndexes, "u", "u"));
-    ASSERT_EQ(list.size(), 3u);
-    EXPECT_EQ(list.givenOf(0), "1,5");
-    EXPECT_EQ(list.internalOf(0), "1.5");
-    EXPECT_EQ(list.givenOf(1), "x");
-    EXPECT_EQ(list.internalOf(1), "x");
+    EXPECT_TRUE(list.add(path, -2, low, "1,5", "1.5"));
+    EXPECT_TRUE(list.add(path, -2, high, "x", "x"));
+    EXPECT_FALSE(list.add(path, -2, high, "9", "9"));  // the last one again
+    EXPECT_FALSE(list.add(path, -2, low, "9", "9"));   // an earlier one, the path still ascending
+    EXPECT_TRUE(list.add(path, -2, {1, 1}, "o", "o"));  // out of order: the path gets its table
+    EXPECT_FALSE(list.add(path, -2, low, "9", "9"));
+    EXPECT_FALSE(list.add(path, -2, {1, 1}, "9", "9"));
+    EXPECT_TRUE(list.add(path, -2, longIndexes, "l", "l"));
+    EXPECT_TRUE(list.add(path, 1, low, "u", "u"));
     EXPECT_FALSE(list.contains(path, -2, {1}));
-    EXPECT_FALSE(list.contains(list.intern("/a/c"), -2, shortIndexes));
+    EXPECT_FALSE(list.contains(list.intern("/a/c"), -2, low));
+    ASSERT_EQ(list.size(), 5u);
+
+    std::vector<std::pair<std::string, std::string>> texts;
+    list.drain([&](const CheckedValueList::Item& item) {
+        texts.emplace_back(std::string(item.given), std::string(item.internal));
+    });
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"o", "o"}, {"1,5", "1.5"}, {"x", "x"}, {"u", "u"}, {"l", "l"}};
+    EXPECT_EQ(texts, expected);
 }
 
-TEST(CheckedValueListTest, FindsEveryKeyAsTheTableGrowsAndKeepsPathIdsWhenCleared) {
-    CheckedValueList list;
-    const CheckedValueList::PathId a = list.intern("/a");
-    for (int row = 1; row <= 5000; ++row) {
-        ASSERT_TRUE(list.add(a, -2, {1, row}, std::to_string(row), std::to_string(row)));
-    }
-    for (int row = 1; row <= 5000; ++row) ASSERT_TRUE(list.contains(a, -2, {1, row})) << row;
-    EXPECT_FALSE(list.contains(a, -2, {1, 5001}));
+TEST(CheckedValueListTest, FindsEveryKeyOfALargePathInEitherModeAndKeepsPathIdsWhenCleared) {
+    for (const bool shuffled : {false, true}) {
+        CheckedValueList list;
+        const CheckedValueList::PathId a = list.intern("/a");
+        std::vector<int> rows(5000);
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = static_cast<int>(i) + 1;
+        if (shuffled) std::shuffle(rows.begin(), rows.end(), std::mt19937(7));
+        for (const int row : rows) ASSERT_TRUE(list.add(a, -2, {1, row}, std::to_string(row), std::to_string(row)));
+        for (int row = 1; row <= 5000; ++row) ASSERT_TRUE(list.contains(a, -2, {1, row})) << row;
+        EXPECT_FALSE(list.contains(a, -2, {1, 5001}));
+        EXPECT_FALSE(list.contains(a, -2, {1, 0}));
 
-    list.clearEntries();
-    EXPECT_TRUE(list.empty());
-    EXPECT_FALSE(list.contains(a, -2, {1, 1}));
-    EXPECT_EQ(list.intern("/a"), a);
-    EXPECT_EQ(list.pathText(a), "/a");
-    EXPECT_TRUE(list.add(a, -2, {1, 1}, "n", "n"));
+        list.clearEntries();
+        EXPECT_TRUE(list.empty());
+        EXPECT_FALSE(list.contains(a, -2, {1, 1}));
+        EXPECT_EQ(list.intern("/a"), a);
+        EXPECT_EQ(list.pathText(a), "/a");
+        EXPECT_TRUE(list.add(a, -2, {1, 1}, "n", "n"));
+    }
 }
 
 }  // namespace
