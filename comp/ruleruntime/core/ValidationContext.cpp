@@ -1,6 +1,7 @@
 #include "ruleruntime/core/ValidationContext.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 #include "ruleruntime/core/FormatBridge.h"
@@ -64,6 +65,7 @@ const ValidationContext::PathFacts& ValidationContext::factsOf(const std::string
 
 void ValidationContext::putValue(const RtInternalIdentifier& id, const std::string& givenText,
                                  const std::string& internalValue) {
+    ++generation;
     semanticIndexes.onValueSet(id, internalValue);
     const PathFacts& facts = factsOf(id.getPath());
     const std::vector<int>& indexes = id.getIndexes();
@@ -121,6 +123,7 @@ void ValidationContext::registerReportedField(const RtInternalIdentifier& id) {
 }
 
 void ValidationContext::addInstanceWithParents(const RtInternalIdentifier& id) {
+    ++generation;
     flaggedFields.insert(id);
     std::optional<RtInternalIdentifier> parent = makeParentIdentifier(id, pfadName(id.getPath()));
     while (parent && flaggedParents.insert(*parent).second) {
@@ -146,6 +149,18 @@ void ValidationContext::registerParentInstances(const RtInternalIdentifier& id, 
         }
         addPartialInstance(RtInternalIdentifier(pathPrefix(p, i), std::move(indexes), id.getUsb()));
     }
+}
+
+ValidationContext::RunCache* ValidationContext::findRunCache(const void* owner) const {
+    const auto it = runCaches.find(owner);
+    return it == runCaches.end() ? nullptr : it->second.get();
+}
+
+ValidationContext::RunCache& ValidationContext::keepRunCache(const void* owner, std::unique_ptr<RunCache> cache) {
+    if (cache == nullptr) throw std::invalid_argument("keepRunCache: kein Objekt");
+    std::unique_ptr<RunCache>& slot = runCaches[owner];
+    slot = std::move(cache);
+    return *slot;
 }
 
 const std::string* ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {

@@ -1,7 +1,9 @@
 #ifndef MORVELRULES_CORE_VALIDATIONCONTEXT_H
 #define MORVELRULES_CORE_VALIDATIONCONTEXT_H
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -47,7 +49,10 @@ public:
     }
     void setPartialInput(const std::set<const IIdentifier*>& input) { partialInput = input; }
     const std::set<const IIdentifier*>& getPartialInput() const { return partialInput; }
-    void setPartialValidation() { partialValidation = true; }
+    void setPartialValidation() {
+        partialValidation = true;
+        ++generation;
+    }
     bool isPartialValidation() const { return partialValidation; }
     void setPartialUsbSubset(bool value) { partialUsbSubset = value; }
     bool isPartialUsbSubset() const { return partialUsbSubset; }
@@ -62,9 +67,13 @@ public:
     }
     std::set<RtInternalIdentifier>& getPartialIdentifiers() { return partialIdentifiers; }
     const std::set<RtInternalIdentifier>& getPartialIdentifiers() const { return partialIdentifiers; }
-    void addPartialInstance(const RtInternalIdentifier& id) { partialInstances[id.getPath()].insert(id); }
+    void addPartialInstance(const RtInternalIdentifier& id) {
+        partialInstances[id.getPath()].insert(id);
+        ++generation;
+    }
     void addPartialAbsoluteInstance(const RtInternalIdentifier& id) {
         partialAbsoluteInstances[id.getPath()].insert(id);
+        ++generation;
     }
     const std::set<RtInternalIdentifier>* findPartialInstances(const std::string& path) const;
 
@@ -117,6 +126,25 @@ public:
                                               const std::vector<int>& current) const;
     std::string getStandardValue(const std::string& path) const;
 
+    // Moves on with every value stored, every instance registered and the
+    // switch to a partial validation: what is worked out from the data
+    // holds as long as the generation stays the same.
+    std::uint64_t getGeneration() const { return generation; }
+
+    // What rule code works out from the run's data once and shares
+    // between the rule calls of the run, one object per owner (any address
+    // that names it). The context keeps it until it goes itself, so it
+    // never outlives the data; its owner checks the generation (and the
+    // controller asking) before it trusts what it holds. A second object
+    // kept for one owner replaces the first; a null one is refused
+    // (std::invalid_argument).
+    class RunCache {
+    public:
+        virtual ~RunCache() = default;
+    };
+    RunCache* findRunCache(const void* owner) const;
+    RunCache& keepRunCache(const void* owner, std::unique_ptr<RunCache> cache);
+
     const IMetaDataValidierung* getMeta() const { return meta; }
     const ValidierungsModus* getMode() const { return mode; }
     const DarstellungsEinstellungen* getDisplaySettings() const { return displaySettings; }
@@ -160,6 +188,8 @@ private:
     std::vector<int> repetitionCounts{1};
     InstanceIndex instanceIndex;
     std::unordered_map<std::string, PathFacts> pathFacts;
+    std::uint64_t generation = 0;
+    std::map<const void*, std::unique_ptr<RunCache>> runCaches;
 };
 
 }  // namespace morvelrules_48_0

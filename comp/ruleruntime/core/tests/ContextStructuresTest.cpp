@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+
 #include "ContextFixture.h"
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/GroupExpansion.h"
@@ -64,6 +69,70 @@ TEST(ValidationContext, EveryStoredValueIsFoundAndNoOtherThroughManyGrowths) {
         EXPECT_EQ(context.findInternalValue(id), nullptr) << id.getPath();
         EXPECT_FALSE(context.hasValue(id) && id.getSpec().isNone()) << id.getPath();
     }
+}
+
+// A run cache that tells when it goes.
+class Merker : public ValidationContext::RunCache {
+public:
+    explicit Merker(bool& weg) : weg(weg) {}
+    ~Merker() override { weg = true; }
+
+private:
+    bool& weg;
+};
+
+TEST(ValidationContext, GenerationMovesWithEveryChangeOfTheDataAndNotWithReads) {
+    ValidationContext context(nullptr, nullptr, nullptr);
+    const RtInternalIdentifier betrag("Betrag", {1, 1, 1}, -2);
+    const RtInternalIdentifier art("Art", {1, 2, 1}, -2);
+    struct Schritt {
+        const char* name;
+        std::function<void()> tue;
+        bool bewegt;
+    };
+    const Schritt schritte[] = {
+        {"value stored", [&] { context.putValue(betrag, "1", "1"); }, true},
+        {"values read",
+         [&] {
+             context.getValueText(betrag);
+             context.hasValue(art);
+             context.isInstance(betrag, true);
+             context.getRepetitionCount(1);
+         },
+         false},
+        {"instance registered", [&] { context.addInstanceWithParents(art); }, true},
+        {"partial instance", [&] { context.addPartialInstance(art); }, true},
+        {"partial absolute instance", [&] { context.addPartialAbsoluteInstance(art); }, true},
+        {"partial validation", [&] { context.setPartialValidation(); }, true},
+    };
+    for (const Schritt& s : schritte) {
+        const std::uint64_t vorher = context.getGeneration();
+        s.tue();
+        EXPECT_EQ(context.getGeneration() != vorher, s.bewegt) << s.name;
+    }
+}
+
+TEST(ValidationContext, RunCachesAreKeptPerOwnerUntilTheContextGoes) {
+    bool ersterWeg = false;
+    bool zweiterWeg = false;
+    bool dritterWeg = false;
+    const char a = 0;
+    const char b = 0;
+    {
+        ValidationContext context(nullptr, nullptr, nullptr);
+        EXPECT_EQ(context.findRunCache(&a), nullptr);
+        ValidationContext::RunCache& erster = context.keepRunCache(&a, std::make_unique<Merker>(ersterWeg));
+        context.keepRunCache(&b, std::make_unique<Merker>(zweiterWeg));
+        EXPECT_EQ(context.findRunCache(&a), &erster);
+        EXPECT_NE(context.findRunCache(&b), &erster);
+        EXPECT_THROW(context.keepRunCache(&a, nullptr), std::invalid_argument);
+        EXPECT_EQ(context.findRunCache(&a), &erster);
+        // A second object for one owner replaces the first.
+        context.keepRunCache(&a, std::make_unique<Merker>(dritterWeg));
+        EXPECT_TRUE(ersterWeg);
+        EXPECT_FALSE(zweiterWeg || dritterWeg);
+    }
+    EXPECT_TRUE(zweiterWeg && dritterWeg);
 }
 
 TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
