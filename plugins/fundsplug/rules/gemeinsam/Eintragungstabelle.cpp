@@ -1,0 +1,190 @@
+#include "rules/gemeinsam/Eintragungstabelle.h"
+
+#include <functional>
+
+#include "ruleruntime/core/IterationSpaceIterator.h"
+#include "ruleruntime/core/RuleFrame.h"
+
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+using namespace morvelrules_48_0;
+
+namespace {
+
+// The key the run's context keeps the table under.
+const char kTabelle = 0;
+
+// The verdicts of the controller's text and list tests, of a text read.
+ValidationResultType inListe(const IXOString& s, const StringValueSet& set) {
+    return !s.getText().empty() && set.count(s) > 0 ? ResultTrue : ResultFalse;
+}
+
+ValidationResultType nichtInListe(const IXOString& s, const StringValueSet& set) {
+    if (s.getText().empty() || set.count(s) > 0) return ResultFalse;
+    for (const IXOString& entry : set) {
+        if (entry.isUndefined()) return ResultFalse;
+        if (entry.isEmpty()) return ResultUnknown;
+    }
+    return ResultTrue;
+}
+
+void mische(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+
+void mische(std::size_t& h, const std::vector<int>& v) {
+    for (int x : v) mische(h, static_cast<std::size_t>(static_cast<unsigned int>(x)));
+    mische(h, v.size());
+}
+
+// A text of a chain's signature, with its end marked so that no two
+// texts run together.
+void haengeAn(std::string& s, const IXOString& t) {
+    s += t.getText();
+    s += t.isEmpty() ? '\x01' : '\x02';
+    s += t.isUndefined() ? '\x01' : '\x02';
+    s += '\x1f';
+}
+
+}  // namespace
+
+std::size_t Eintragungstabelle::RaumHash::operator()(const Raum& r) const {
+    std::size_t h = std::hash<const void*>()(r.index);
+    mische(h, static_cast<std::size_t>(static_cast<unsigned int>(r.wildcard)));
+    mische(h, r.aussen);
+    mische(h, r.unten);
+    mische(h, r.oben);
+    mische(h, std::hash<std::string>()(r.schluessel));
+    mische(h, std::hash<std::string>()(r.aussenSchluessel));
+    return h;
+}
+
+Eintragungstabelle::Eintragungstabelle()
+    : spalten{relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}),
+              relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}),
+              relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1})} {}
+
+Eintragungstabelle* Eintragungstabelle::desLaufs(const RuntimeController& ctrl) {
+    ValidationContext* context = ctrl.getContext();
+    if (context == nullptr) return nullptr;
+    if (ValidationContext::RunCache* da = context->findRunCache(&kTabelle)) return static_cast<Eintragungstabelle*>(da);
+    return &static_cast<Eintragungstabelle&>(context->keepRunCache(&kTabelle, std::make_unique<Eintragungstabelle>()));
+}
+
+int Eintragungstabelle::nummer(const FilterChain& chain) {
+    signatur.clear();
+    Kette kette;
+    for (const FilterTest& t : chain) {
+        const FilterTest::Kind art = t.getKind();
+        int k = 0;
+        while (k < 3 && t.getFirst() != &spalten[k]) ++k;
+        if (k == 3 || (art != FilterTest::Kind::StringLiteral && art != FilterTest::Kind::InSet &&
+                       art != FilterTest::Kind::NotInSet)) {
+            return -1;
+        }
+        kette.spalten.push_back(k);
+        signatur += static_cast<char>('0' + static_cast<int>(art));
+        signatur += static_cast<char>('0' + static_cast<int>(t.getOperator()));
+        signatur += static_cast<char>('0' + k);
+        if (art == FilterTest::Kind::StringLiteral) {
+            signatur += t.getLiteral();
+            signatur += '\x1f';
+        } else {
+            for (const IXOString& entry : t.getSet()) haengeAn(signatur, entry);
+        }
+        signatur += '\x1e';
+    }
+    const auto bekannt = nummern.find(signatur);
+    if (bekannt != nummern.end()) return bekannt->second;
+    kette.tests = chain;
+    ketten.push_back(std::move(kette));
+    const int n = static_cast<int>(ketten.size()) - 1;
+    nummern.emplace(signatur, n);
+    return n;
+}
+
+void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
+    const std::uint64_t jetzt = ctrl.getContext() != nullptr ? ctrl.getContext()->getGeneration() : 0;
+    if (gelesenVon == &ctrl && stand == jetzt) return;
+    zeilen.clear();
+    gelesenVon = &ctrl;
+    stand = jetzt;
+}
+
+const std::vector<IterationState>& Eintragungstabelle::auswahl(const RuntimeController& ctrl, int k,
+                                                               const IterationSpace& space) {
+    pruefeStand(ctrl);
+    Zeilen& z = zeilenFuer(space);
+    if (z.gewaehlt.size() <= static_cast<std::size_t>(k)) z.gewaehlt.resize(static_cast<std::size_t>(k) + 1);
+    std::unique_ptr<std::vector<IterationState>>& liste = z.gewaehlt[static_cast<std::size_t>(k)];
+    if (liste == nullptr) {
+        auto neu = std::make_unique<std::vector<IterationState>>();
+        const Kette& kette = ketten[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < z.zustaende.size(); ++i) {
+            if (gilt(ctrl, kette, z, i, space)) neu->push_back(z.zustaende[i]);
+        }
+        liste = std::move(neu);
+    }
+    return *liste;
+}
+
+Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace& space) {
+    static const std::vector<int> keine;
+    static const std::string keiner;
+    const IterationState* aussen = space.getOuter();
+    suche.aussen = aussen != nullptr ? aussen->getIndexes() : keine;
+    suche.aussenSchluessel = aussen != nullptr ? aussen->getKey() : keiner;
+    suche.unten = space.getLower();
+    suche.oben = space.getUpper();
+    suche.schluessel = space.getFixedKey();
+    suche.index = space.getInstanceIndex();
+    suche.wildcard = space.getWildcardLayer();
+    const auto bekannt = zeilen.find(suche);
+    if (bekannt != zeilen.end()) return bekannt->second;
+    Zeilen z;
+    const IterationSpace bare = space.withoutFilter();
+    IterationState zeile;
+    for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
+        i.next(zeile);
+        z.zustaende.emplace_back(zeile.getIndexes(), zeile.getKey());
+    }
+    for (int k = 0; k < 3; ++k) {
+        z.texte[k].resize(z.zustaende.size());
+        z.gelesen[k].assign(z.zustaende.size(), false);
+    }
+    return zeilen.emplace(suche, std::move(z)).first->second;
+}
+
+const IXOString& Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
+                                          const IterationSpace& space) {
+    if (!z.gelesen[k][i]) {
+        probe.assign(z.zustaende[i].getIndexes(), z.zustaende[i].getKey(), space.getOuter());
+        z.texte[k][i] = ctrl.getString(probe, spalten[k]);
+        z.gelesen[k][i] = true;
+    }
+    return z.texte[k][i];
+}
+
+bool Eintragungstabelle::gilt(const RuntimeController& ctrl, const Kette& kette, Zeilen& z, std::size_t i,
+                              const IterationSpace& space) {
+    std::size_t n = 0;
+    for (const FilterTest& t : kette.tests) {
+        const IXOString& s = text(ctrl, z, kette.spalten[n++], i, space);
+        ValidationResultType r = ResultFalse;
+        switch (t.getKind()) {
+            case FilterTest::Kind::StringLiteral:
+                r = ctrl.compareStringLiteral(t.getOperator(), s, t.getLiteral());
+                break;
+            case FilterTest::Kind::InSet:
+                r = inListe(s, t.getSet());
+                break;
+            default:
+                r = nichtInListe(s, t.getSet());
+                break;
+        }
+        if (r == ResultFalse) return false;
+    }
+    return true;
+}
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

@@ -1,0 +1,114 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_EINTRAGUNGSTABELLE_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_EINTRAGUNGSTABELLE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/IXOString.h"
+#include "ruleruntime/core/IterationSpace.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/RuntimeController.h"
+#include "ruleruntime/core/ValidationContext.h"
+
+// The income rows of the Anlagen ATV of one validation run, with the
+// texts of their category, subcategory and investor kind, and the rows
+// each chain of tests on those texts chooses. The weighted and amount
+// derivations (some hundred rules) all ask the same rows of the same
+// Anlage with a few dozen chains; the table works each of them out at the
+// first ask and every later rule call of the run takes it from here.
+//
+// The run's context keeps the table, so it never outlives the data it
+// was read from. Rows, texts and choices are forgotten whenever the data
+// changes (the context's generation moves) or another controller asks;
+// the columns and the chains' numbers stay, as they depend on no data.
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+class Eintragungstabelle : public morvelrules_48_0::ValidationContext::RunCache {
+public:
+    Eintragungstabelle();
+    Eintragungstabelle(const Eintragungstabelle&) = delete;
+    Eintragungstabelle& operator=(const Eintragungstabelle&) = delete;
+
+    // The table of the controller's run, made at its first ask; null when
+    // the controller reads no context.
+    static Eintragungstabelle* desLaufs(const morvelrules_48_0::RuntimeController& ctrl);
+
+    // Column k: 0 category, 1 subcategory, 2 investor kind, each the row's
+    // own field, read by a row filter.
+    const morvelrules_48_0::FieldReference& spalte(int k) const { return spalten[k]; }
+
+    // The number of the chain, the same for every chain that asks the
+    // same; -1 when a test of it is not strIs, strIsNot, inList or
+    // notInList of one of the three columns.
+    int nummer(const morvelrules_48_0::FilterChain& chain);
+
+    // The rows of the space (whose outer state is the asking rule's
+    // position) at which no test of chain k yields ResultFalse, in the
+    // space's order. The list stays valid until the data changes.
+    const std::vector<morvelrules_48_0::IterationState>& auswahl(const morvelrules_48_0::RuntimeController& ctrl, int k,
+                                                                 const morvelrules_48_0::IterationSpace& space);
+
+private:
+    // A chain by number: its tests and, per test, the column it reads.
+    struct Kette {
+        morvelrules_48_0::FilterChain tests;
+        std::vector<int> spalten;
+    };
+    // What tells one filtered space from another: the rule's position,
+    // the bounds, the fixed key, the instance index and the wildcard layer.
+    struct Raum {
+        std::vector<int> aussen;
+        std::string aussenSchluessel;
+        std::vector<int> unten;
+        std::vector<int> oben;
+        std::string schluessel;
+        const void* index = nullptr;
+        int wildcard = -1;
+        bool operator==(const Raum& o) const {
+            return wildcard == o.wildcard && index == o.index && unten == o.unten && oben == o.oben &&
+                   aussen == o.aussen && schluessel == o.schluessel && aussenSchluessel == o.aussenSchluessel;
+        }
+    };
+    struct RaumHash {
+        std::size_t operator()(const Raum& r) const;
+    };
+    // The rows of one space in its order, the texts read so far and the
+    // rows each chain chose (null: not yet asked).
+    struct Zeilen {
+        std::vector<morvelrules_48_0::IterationState> zustaende;
+        std::vector<morvelrules_48_0::IXOString> texte[3];
+        std::vector<bool> gelesen[3];
+        std::vector<std::unique_ptr<std::vector<morvelrules_48_0::IterationState>>> gewaehlt;
+    };
+
+    // Forgets every row when the data or the controller is another than
+    // the rows were read from.
+    void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
+    Zeilen& zeilenFuer(const morvelrules_48_0::IterationSpace& space);
+    const morvelrules_48_0::IXOString& text(const morvelrules_48_0::RuntimeController& ctrl, Zeilen& z, int k,
+                                            std::size_t i, const morvelrules_48_0::IterationSpace& space);
+    bool gilt(const morvelrules_48_0::RuntimeController& ctrl, const Kette& kette, Zeilen& z, std::size_t i,
+              const morvelrules_48_0::IterationSpace& space);
+
+    const morvelrules_48_0::FieldReference spalten[3];
+    std::vector<Kette> ketten;
+    std::unordered_map<std::string, int> nummern;
+    std::unordered_map<Raum, Zeilen, RaumHash> zeilen;
+    const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
+    std::uint64_t stand = 0;
+    // Scratch: the key of the space asked, the signature of a chain and
+    // the row a text is read at, their storage reused.
+    Raum suche;
+    std::string signatur;
+    morvelrules_48_0::IterationState probe;
+};
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
+
+#endif
