@@ -97,6 +97,7 @@ int Eintragungstabelle::nummer(const FilterChain& chain) {
     const auto bekannt = nummern.find(signatur);
     if (bekannt != nummern.end()) return bekannt->second;
     kette.tests = chain;
+    kette.urteile.resize(chain.size());
     ketten.push_back(std::move(kette));
     const int n = static_cast<int>(ketten.size()) - 1;
     nummern.emplace(signatur, n);
@@ -107,6 +108,13 @@ void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
     const std::uint64_t jetzt = ctrl.getContext() != nullptr ? ctrl.getContext()->getGeneration() : 0;
     if (gelesenVon == &ctrl && stand == jetzt) return;
     zeilen.clear();
+    // The verdicts are the controller's; the texts read stay, as they are
+    // only numbered.
+    if (gelesenVon != &ctrl) {
+        for (Kette& kette : ketten) {
+            for (std::vector<signed char>& u : kette.urteile) u.clear();
+        }
+    }
     gelesenVon = &ctrl;
     stand = jetzt;
 }
@@ -119,7 +127,7 @@ const std::vector<IterationState>& Eintragungstabelle::auswahl(const RuntimeCont
     std::unique_ptr<std::vector<IterationState>>& liste = z.gewaehlt[static_cast<std::size_t>(k)];
     if (liste == nullptr) {
         auto neu = std::make_unique<std::vector<IterationState>>();
-        const Kette& kette = ketten[static_cast<std::size_t>(k)];
+        Kette& kette = ketten[static_cast<std::size_t>(k)];
         for (std::size_t i = 0; i < z.zustaende.size(); ++i) {
             if (gilt(ctrl, kette, z, i, space)) neu->push_back(z.zustaende[i]);
         }
@@ -148,41 +156,57 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
         i.next(zeile);
         z.zustaende.emplace_back(zeile.getIndexes(), zeile.getKey());
     }
-    for (int k = 0; k < 3; ++k) {
-        z.texte[k].resize(z.zustaende.size());
-        z.gelesen[k].assign(z.zustaende.size(), false);
-    }
+    for (int k = 0; k < 3; ++k) z.texte[k].assign(z.zustaende.size(), -1);
     return zeilen.emplace(suche, std::move(z)).first->second;
 }
 
-const IXOString& Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
-                                          const IterationSpace& space) {
-    if (!z.gelesen[k][i]) {
+int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
+                             const IterationSpace& space) {
+    int& nummer = z.texte[k][i];
+    if (nummer < 0) {
         probe.assign(z.zustaende[i].getIndexes(), z.zustaende[i].getKey(), space.getOuter());
-        z.texte[k][i] = ctrl.getString(probe, spalten[k]);
-        z.gelesen[k][i] = true;
+        IXOString s = ctrl.getString(probe, spalten[k]);
+        signatur.clear();
+        haengeAn(signatur, s);
+        Texte& t = texte[k];
+        const auto bekannt = t.nummern.find(signatur);
+        if (bekannt != t.nummern.end()) {
+            nummer = bekannt->second;
+        } else {
+            nummer = static_cast<int>(t.liste.size());
+            t.liste.push_back(std::move(s));
+            t.nummern.emplace(signatur, nummer);
+        }
     }
-    return z.texte[k][i];
+    return nummer;
 }
 
-bool Eintragungstabelle::gilt(const RuntimeController& ctrl, const Kette& kette, Zeilen& z, std::size_t i,
+bool Eintragungstabelle::gilt(const RuntimeController& ctrl, Kette& kette, Zeilen& z, std::size_t i,
                               const IterationSpace& space) {
-    std::size_t n = 0;
-    for (const FilterTest& t : kette.tests) {
-        const IXOString& s = text(ctrl, z, kette.spalten[n++], i, space);
-        ValidationResultType r = ResultFalse;
-        switch (t.getKind()) {
-            case FilterTest::Kind::StringLiteral:
-                r = ctrl.compareStringLiteral(t.getOperator(), s, t.getLiteral());
-                break;
-            case FilterTest::Kind::InSet:
-                r = inListe(s, t.getSet());
-                break;
-            default:
-                r = nichtInListe(s, t.getSet());
-                break;
+    for (std::size_t n = 0; n < kette.tests.size(); ++n) {
+        const int k = kette.spalten[n];
+        const std::size_t nummer = static_cast<std::size_t>(text(ctrl, z, k, i, space));
+        std::vector<signed char>& urteile = kette.urteile[n];
+        if (urteile.size() <= nummer) urteile.resize(texte[k].liste.size(), -1);
+        signed char& u = urteile[nummer];
+        if (u < 0) {
+            const FilterTest& t = kette.tests[n];
+            const IXOString& s = texte[k].liste[nummer];
+            ValidationResultType r = ResultFalse;
+            switch (t.getKind()) {
+                case FilterTest::Kind::StringLiteral:
+                    r = ctrl.compareStringLiteral(t.getOperator(), s, t.getLiteral());
+                    break;
+                case FilterTest::Kind::InSet:
+                    r = inListe(s, t.getSet());
+                    break;
+                default:
+                    r = nichtInListe(s, t.getSet());
+                    break;
+            }
+            u = r == ResultFalse ? 0 : 1;
         }
-        if (r == ResultFalse) return false;
+        if (u == 0) return false;
     }
     return true;
 }

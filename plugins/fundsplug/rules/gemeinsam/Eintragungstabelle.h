@@ -55,10 +55,18 @@ public:
                                                                  const morvelrules_48_0::IterationSpace& space);
 
 private:
-    // A chain by number: its tests and, per test, the column it reads.
+    // A chain by number: its tests, per test the column it reads and the
+    // test's verdict by the number of the text read (-1: not yet asked,
+    // 0: ResultFalse, 1: any other).
     struct Kette {
         morvelrules_48_0::FilterChain tests;
         std::vector<int> spalten;
+        std::vector<std::vector<signed char>> urteile;
+    };
+    // The texts read in one column, each once, numbered in the order met.
+    struct Texte {
+        std::unordered_map<std::string, int> nummern;
+        std::vector<morvelrules_48_0::IXOString> liste;
     };
     // What tells one filtered space from another: the rule's position,
     // the bounds, the fixed key, the instance index and the wildcard layer.
@@ -78,12 +86,12 @@ private:
     struct RaumHash {
         std::size_t operator()(const Raum& r) const;
     };
-    // The rows of one space in its order, the texts read so far and the
-    // rows each chain chose (null: not yet asked).
+    // The rows of one space in its order, the numbers of the texts read
+    // so far (-1: not read) and the rows each chain chose (null: not yet
+    // asked).
     struct Zeilen {
         std::vector<morvelrules_48_0::IterationState> zustaende;
-        std::vector<morvelrules_48_0::IXOString> texte[3];
-        std::vector<bool> gelesen[3];
+        std::vector<int> texte[3];
         std::vector<std::unique_ptr<std::vector<morvelrules_48_0::IterationState>>> gewaehlt;
     };
 
@@ -91,19 +99,21 @@ private:
     // the rows were read from.
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
     Zeilen& zeilenFuer(const morvelrules_48_0::IterationSpace& space);
-    const morvelrules_48_0::IXOString& text(const morvelrules_48_0::RuntimeController& ctrl, Zeilen& z, int k,
-                                            std::size_t i, const morvelrules_48_0::IterationSpace& space);
-    bool gilt(const morvelrules_48_0::RuntimeController& ctrl, const Kette& kette, Zeilen& z, std::size_t i,
+    // The number of the text of column k in row i, read at the first ask.
+    int text(const morvelrules_48_0::RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
+             const morvelrules_48_0::IterationSpace& space);
+    bool gilt(const morvelrules_48_0::RuntimeController& ctrl, Kette& kette, Zeilen& z, std::size_t i,
               const morvelrules_48_0::IterationSpace& space);
 
     const morvelrules_48_0::FieldReference spalten[3];
     std::vector<Kette> ketten;
     std::unordered_map<std::string, int> nummern;
+    Texte texte[3];
     std::unordered_map<Raum, Zeilen, RaumHash> zeilen;
     const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
     std::uint64_t stand = 0;
-    // Scratch: the key of the space asked, the signature of a chain and
-    // the row a text is read at, their storage reused.
+    // Scratch: the key of the space asked, the signature of a chain or the
+    // key of a text, and the row a text is read at, their storage reused.
     Raum suche;
     std::string signatur;
     morvelrules_48_0::IterationState probe;
