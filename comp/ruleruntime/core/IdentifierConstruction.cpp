@@ -44,16 +44,16 @@ int resolveBound(const LayerSpec& layer, const IterationState& state, std::size_
 }
 
 // The identifier takes what the store made of the reference's path; with
-// withCell also the reference's cell, for identifiers that do not outlive
-// the reference.
+// withCell also the reference's cell and, instead of a copy, the
+// reference's own path, for identifiers that do not outlive the reference.
 void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out,
                     bool withCell) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     const int usb = resolveBound(reference.getFirstLayer(), state, 0);
     std::vector<int>& indexes =
-        withCell ? out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant(),
-                              reference.storeKeyCell())
+        withCell ? out.refillBorrowing(reference.getPath(), reference.getPathHash(), usb,
+                                       reference.getDisplayVariant(), reference.storeKeyCell())
                  : out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
     if (!withCell) out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
     indexes.reserve(reference.getLayers().size());

@@ -39,10 +39,28 @@ std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, std::
     return out;
 }
 
+std::vector<int>& RtInternalIdentifier::refillBorrowing(const std::string& newPath, std::size_t hashOfNewPath,
+                                                        int newUsb, const std::string& newVariant,
+                                                        std::atomic<std::uint64_t>& cell) {
+    path.borrowed = &newPath;
+    pathHash = hashOfNewPath;
+    pathHashKnown = true;
+    storeKey.value.store(cell.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    storeKey.cell = &cell;
+    usb = newUsb;
+    if (displayVariant != newVariant) displayVariant.assign(newVariant);
+    if (!spec.isNone()) spec = SemanticIndexSpec();
+    indexes.clear();
+    return indexes;
+}
+
 std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
     storeKey.cell = nullptr;
-    if (path != newPath) {
-        path.assign(newPath);
+    // A borrowed path may have been another than the one held here, and
+    // the store key and hash were that one's.
+    if (path.borrowed != nullptr || path.own != newPath) {
+        path.borrowed = nullptr;
+        path.own.assign(newPath);
         pathHashKnown = false;
         storeKey.value.store(0, std::memory_order_relaxed);
     }
@@ -86,11 +104,11 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::completeFrom(const RtI
         }
     }
     if (!changed) return *this;
-    return RtInternalIdentifier(path, std::move(newIndexes), newUsb, displayVariant, spec);
+    return RtInternalIdentifier(getPath(), std::move(newIndexes), newUsb, displayVariant, spec);
 }
 
 std::size_t RtInternalIdentifier::hash() const {
-    std::uint64_t seed = pathHashKnown ? pathHash : std::hash<std::string>()(path);
+    std::uint64_t seed = pathHashKnown ? pathHash : std::hash<std::string>()(getPath());
     for (const int i : indexes) foldHash(seed, static_cast<unsigned>(i));
     foldHash(seed, static_cast<unsigned>(usb));
     if (!spec.isNone()) foldHash(seed, spec.hash());

@@ -31,10 +31,10 @@ class RtInternalIdentifier {
 public:
     RtInternalIdentifier() = default;
     RtInternalIdentifier(std::string path, std::vector<int> indexes, int usb)
-        : usb(usb), indexes(std::move(indexes)), path(std::move(path)) {}
+        : usb(usb), indexes(std::move(indexes)), path{std::move(path)} {}
     RtInternalIdentifier(std::string path, std::vector<int> indexes, int usb, std::string displayVariant,
                          SemanticIndexSpec spec)
-        : usb(usb), indexes(std::move(indexes)), path(std::move(path)), spec(std::move(spec)),
+        : usb(usb), indexes(std::move(indexes)), path{std::move(path)}, spec(std::move(spec)),
           displayVariant(std::move(displayVariant)) {}
     // The first entry of usbAndIndexes is the Usb number.
     static RtInternalIdentifier fromUsbAndIndexes(std::string path, const std::vector<int>& usbAndIndexes,
@@ -45,7 +45,7 @@ public:
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) = default;
     virtual ~RtInternalIdentifier() = default;
 
-    const std::string& getPath() const { return path; }
+    const std::string& getPath() const { return path.get(); }
     const std::vector<int>& getIndexes() const { return indexes; }
     int getUsb() const { return usb; }
     const SemanticIndexSpec& getSpec() const { return spec; }
@@ -54,7 +54,8 @@ public:
     void setIndexes(std::vector<int> value) { indexes = std::move(value); }
     void setSpec(SemanticIndexSpec value) { spec = std::move(value); }
     void setPath(std::string value) {
-        path = std::move(value);
+        path.own = std::move(value);
+        path.borrowed = nullptr;
         pathHashKnown = false;
         storeKey = StoreKey();
     }
@@ -75,6 +76,11 @@ public:
     // must outlive this identifier's use; copies never take it along.
     std::vector<int>& refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
                              const std::string& newVariant, std::atomic<std::uint64_t>& cell);
+    // The same, except that the identifier does not copy the path but
+    // reads it where it stands (a reference's own path, which must outlive
+    // this identifier's use). A copy of the identifier holds its own path.
+    std::vector<int>& refillBorrowing(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                                      const std::string& newVariant, std::atomic<std::uint64_t>& cell);
 
     // What a value store made of the path (its own serial and the path's
     // number there), 0 when unknown. Only a store reads and writes it; it
@@ -97,7 +103,31 @@ public:
 private:
     int usb = -2;
     std::vector<int> indexes;
-    std::string path;
+    // The path, held here or read where a refillBorrowing found it. A copy
+    // always holds its own; a move keeps what the source had.
+    struct PathText {
+        std::string own;
+        const std::string* borrowed = nullptr;
+        PathText() = default;
+        explicit PathText(std::string text) : own(std::move(text)) {}
+        PathText(const PathText& other) : own(other.get()) {}
+        PathText(PathText&& other) noexcept : own(std::move(other.own)), borrowed(other.borrowed) {}
+        PathText& operator=(const PathText& other) {
+            if (this != &other) {
+                own = other.get();
+                borrowed = nullptr;
+            }
+            return *this;
+        }
+        PathText& operator=(PathText&& other) noexcept {
+            own = std::move(other.own);
+            borrowed = other.borrowed;
+            return *this;
+        }
+        ~PathText() = default;
+        const std::string& get() const { return borrowed != nullptr ? *borrowed : own; }
+    };
+    PathText path;
     SemanticIndexSpec spec;
     std::string displayVariant;
     // std::hash of path, when known; it goes with the path in every copy.

@@ -49,7 +49,7 @@ inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::
     return static_cast<std::size_t>((tag << 32) | low);
 }
 
-std::uint32_t tagOf(std::size_t hash) {
+inline std::uint32_t tagOf(std::size_t hash) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
 }
 
@@ -101,45 +101,75 @@ const int* ValueStore::indexesOf(const StoredValue& v) const {
 }
 
 std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const {
-    if (table.slots.empty()) return 0;
+    if (table.lines.empty()) return 0;
     const std::vector<int>& indexes = id.getIndexes();
-    const std::uint32_t tag = tagOf(hash);
-    const std::size_t mask = table.slots.size() - 1;
-    for (std::size_t i = hash & mask; table.slots[i].value != 0; i = (i + 1) & mask) {
-        const Slot slot = table.slots[i];
-        if (slot.tag != tag) continue;
-        const StoredValue& v = valueAt(slot.value - 1);
-        if (v.usb != id.getUsb() || v.count != indexes.size()) continue;
+    const auto matches = [&](std::uint32_t value) {
+        const StoredValue& v = valueAt(value - 1);
+        if (v.usb != id.getUsb() || v.count != indexes.size()) return false;
         // A few ints: a plain loop, not a call to memcmp.
         const int* stored = indexesOf(v);
         std::size_t k = 0;
         while (k < v.count && stored[k] == indexes[k]) ++k;
-        if (k == v.count) return slot.value;
+        return k == v.count;
+    };
+    const std::uint32_t tag = tagOf(hash);
+    const std::size_t lane = hash & (kLane - 1);
+    const std::size_t lineMask = table.lines.size() - 1;
+    for (std::size_t n = (hash & (table.lines.size() * kLane - 1)) / kLane;; n = (n + 1) & lineMask) {
+        const Line& line = table.lines[n];
+        // The key's own lane free: it was never stored.
+        if (line.values[lane] == 0) return 0;
+        if (line.tags[lane] == tag && matches(line.values[lane])) return line.values[lane];
+        bool full = true;
+        for (std::size_t k = 0; k < kLane; ++k) {
+            const std::uint32_t value = line.values[k];
+            full = full && value != 0;
+            if (k != lane && value != 0 && line.tags[k] == tag && matches(value)) return value;
+        }
+        if (!full) return 0;
     }
-    return 0;
+}
+
+void ValueStore::place(std::vector<Line>& lines, std::size_t hash, std::uint32_t value) {
+    const std::size_t lane = hash & (kLane - 1);
+    const std::size_t lineMask = lines.size() - 1;
+    for (std::size_t n = (hash & (lines.size() * kLane - 1)) / kLane;; n = (n + 1) & lineMask) {
+        Line& line = lines[n];
+        std::size_t k = lane;
+        if (line.values[k] != 0) {
+            k = 0;
+            while (k < kLane && line.values[k] != 0) ++k;
+            if (k == kLane) continue;
+        }
+        line.tags[k] = tagOf(hash);
+        line.values[k] = value;
+        return;
+    }
 }
 
 // The row index of a path's keys: the innermost position at which the
 // stored keys differ (the layers inside the rows, such as a field's own
 // repetition, mostly stay at 1), the last one while they do not differ.
-std::uint32_t ValueStore::rowPositionOf(const std::vector<Slot>& slots) const {
+std::uint32_t ValueStore::rowPositionOf(const std::vector<Line>& lines) const {
     const int* first = nullptr;
     std::uint32_t firstCount = 0;
     std::uint32_t row = kNoRow;
-    for (const Slot& slot : slots) {
-        if (slot.value == 0) continue;
-        const StoredValue& v = valueAt(slot.value - 1);
-        const int* indexes = indexesOf(v);
-        if (first == nullptr) {
-            first = indexes;
-            firstCount = v.count;
-            continue;
-        }
-        const std::uint32_t n = std::min(firstCount, v.count);
-        for (std::uint32_t p = n; p-- > 0 && (row == kNoRow || p > row);) {
-            if (indexes[p] != first[p]) {
-                row = p;
-                break;
+    for (const Line& line : lines) {
+        for (const std::uint32_t value : line.values) {
+            if (value == 0) continue;
+            const StoredValue& v = valueAt(value - 1);
+            const int* indexes = indexesOf(v);
+            if (first == nullptr) {
+                first = indexes;
+                firstCount = v.count;
+                continue;
+            }
+            const std::uint32_t n = std::min(firstCount, v.count);
+            for (std::uint32_t p = n; p-- > 0 && (row == kNoRow || p > row);) {
+                if (indexes[p] != first[p]) {
+                    row = p;
+                    break;
+                }
             }
         }
     }
@@ -149,20 +179,18 @@ std::uint32_t ValueStore::rowPositionOf(const std::vector<Slot>& slots) const {
 // At most half full: grown to four times the values, each placed again by
 // the hash of its Usb number and indexes.
 void ValueStore::grow(PathTable& table) {
-    std::size_t length = 8;
+    std::size_t length = kLane;
     while (length < 4 * (table.used + 1)) length *= 2;
-    std::vector<Slot> old(length);
-    old.swap(table.slots);
+    std::vector<Line> old(length / kLane);
+    old.swap(table.lines);
     table.rowPosition = rowPositionOf(old);
-    const std::size_t mask = table.slots.size() - 1;
-    for (const Slot& slot : old) {
-        if (slot.value == 0) continue;
-        const StoredValue& v = valueAt(slot.value - 1);
-        // The row position may have changed, and with it hash and tag.
-        const std::size_t hash = keyHash(v.usb, indexesOf(v), v.count, table.rowPosition);
-        std::size_t i = hash & mask;
-        while (table.slots[i].value != 0) i = (i + 1) & mask;
-        table.slots[i] = Slot{tagOf(hash), slot.value};
+    for (const Line& line : old) {
+        for (const std::uint32_t value : line.values) {
+            if (value == 0) continue;
+            const StoredValue& v = valueAt(value - 1);
+            // The row position may have changed, and with it hash and tag.
+            place(table.lines, keyHash(v.usb, indexesOf(v), v.count, table.rowPosition), value);
+        }
     }
 }
 
@@ -207,7 +235,7 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     PathTable& table = tables[path];
     const std::vector<int>& indexes = id.getIndexes();
     if (findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition), id) != 0) return false;
-    if (2 * (table.used + 1) > table.slots.size()) grow(table);
+    if (2 * (table.used + 1) > table.lines.size() * kLane) grow(table);
     const std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
 
     StoredValue v = makeValue(given, internal);
@@ -225,11 +253,7 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     }
     chunks.back().push_back(std::move(v));
     const auto number = static_cast<std::uint32_t>(++valueCount);
-
-    const std::size_t mask = table.slots.size() - 1;
-    std::size_t i = hash & mask;
-    while (table.slots[i].value != 0) i = (i + 1) & mask;
-    table.slots[i] = Slot{tagOf(hash), number};
+    place(table.lines, hash, number);
     ++table.used;
     return true;
 }

@@ -58,7 +58,8 @@ private:
 // The stored values of one run by identifier, equal identifiers (path,
 // Usb number, indexes, semantic index) naming one value; the display
 // variant takes no part. Each path has a number and its own flat
-// open-addressed table of 8-byte slots over Usb number and indexes: the
+// open-addressed table of cache lines of eight 8-byte slots over Usb
+// number and indexes: the
 // rules look values up at every position, and a path without values
 // costs no probe at all. The path number is told to the identifier (and
 // through it to the field reference it came from), so that the next
@@ -85,14 +86,20 @@ private:
     static constexpr std::uint32_t kChunkShift = 10;
     static constexpr std::uint32_t kChunkSize = 1u << kChunkShift;
 
-    // Upper half of the hash as a tag, and the value's number + 1 (0: free).
-    struct Slot {
-        std::uint32_t tag = 0;
-        std::uint32_t value = 0;
+    static constexpr std::uint32_t kLane = 8;
+    // Eight slots, one cache line: the upper half of each key's hash as a
+    // tag and the value's number + 1 (0: free). A key goes to the first
+    // line, from the one its hash names on, with a free slot, and there
+    // into the slot its hash names (its lane) when that is free; so a key
+    // whose lane is free in a line it passes is not stored at all, and a
+    // line with a free slot ends the search.
+    struct alignas(64) Line {
+        std::uint32_t tags[kLane] = {};
+        std::uint32_t values[kLane] = {};
     };
     static constexpr std::uint32_t kNoRow = 0xffffffffu;
     struct PathTable {
-        std::vector<Slot> slots;
+        std::vector<Line> lines;
         std::uint32_t used = 0;
         // The index whose neighbouring values share a cache line, chosen
         // anew at each growth; kNoRow: the last.
@@ -107,7 +114,8 @@ private:
     const int* indexesOf(const StoredValue& v) const;
     std::uint32_t findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const;
     void grow(PathTable& table);
-    std::uint32_t rowPositionOf(const std::vector<Slot>& slots) const;
+    std::uint32_t rowPositionOf(const std::vector<Line>& lines) const;
+    static void place(std::vector<Line>& lines, std::size_t hash, std::uint32_t value);
     StoredValue makeValue(std::string_view given, std::string_view internal);
     const char* keepText(std::string_view text);
 

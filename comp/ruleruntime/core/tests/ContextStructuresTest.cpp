@@ -191,6 +191,16 @@ TEST(ValueStore, PathNumbersToldToAReferenceHoldOnlyInTheirStore) {
         ASSERT_NE(b.find(copy), nullptr);
         EXPECT_EQ(b.find(copy)->getInternal(), "Art in b");
     }
+    // The scratch identifier reads its reference's path where it stands; a
+    // copy holds the path itself and outlives the reference.
+    RtInternalIdentifier kept;
+    {
+        const FieldReference zahl = FieldReference::parse("Zahl@-2@e");
+        kept = scratchIdentifierOf(zahl, row1);
+    }
+    EXPECT_EQ(kept.getPath(), "Zahl");
+    ASSERT_NE(b.find(kept), nullptr);
+    EXPECT_EQ(b.find(kept)->getInternal(), "Zahl in b");
     EXPECT_EQ(a.find(scratchIdentifierOf(neu, row1)), nullptr);
     ASSERT_TRUE(a.insert(RtInternalIdentifier("Neu", {1}, -2), "g", "Neu in a"));
     ASSERT_NE(a.find(scratchIdentifierOf(neu, row1)), nullptr);
@@ -202,6 +212,43 @@ TEST(ValueStore, PathNumbersToldToAReferenceHoldOnlyInTheirStore) {
     reused.setPath("Neu");
     ASSERT_NE(a.find(reused), nullptr);
     EXPECT_EQ(a.find(reused)->getInternal(), "Neu in a");
+}
+
+// Key shapes whose neighbours do not spread over a cache line: keys that
+// differ only in the Usb number, rows eight apart (all hashed into one
+// slot of their line), a few rows under many groups, and long index
+// vectors. Every key stored must be found and its neighbours that were
+// not stored must not, while the lines they crowd overflow into others.
+TEST(ValueStore, CrowdedKeyShapesAreFoundAndTheirGapsAreNot) {
+    struct Shape {
+        const char* name;
+        std::vector<int> (*indexes)(int i);
+        int (*usb)(int i);
+    };
+    const Shape shapes[] = {
+        {"usb only", [](int) { return std::vector<int>{1}; }, [](int i) { return i; }},
+        {"rows eight apart", [](int i) { return std::vector<int>{1, 8 * i + 3, 1}; }, [](int) { return -2; }},
+        {"three rows a group", [](int i) { return std::vector<int>{i / 3 + 1, i % 3 + 1, 1}; }, [](int) { return 2; }},
+        {"long vectors", [](int i) { return std::vector<int>{1, 1, i % 5 + 1, i / 5 + 1, 1}; }, [](int) { return 1; }},
+    };
+    for (const Shape& shape : shapes) {
+        ValueStore store;
+        // Only the even keys are stored; the odd ones are the gaps.
+        for (int i = 0; i < 600; i += 2)
+            ASSERT_TRUE(store.insert(RtInternalIdentifier("F", shape.indexes(i), shape.usb(i)), "g", std::to_string(i)))
+                << shape.name << " " << i;
+        for (int i = 0; i < 601; ++i) {
+            const StoredValue* v = store.find(RtInternalIdentifier("F", shape.indexes(i), shape.usb(i)));
+            if (i % 2 == 1 || i == 600) {
+                EXPECT_EQ(v, nullptr) << shape.name << " " << i;
+                continue;
+            }
+            ASSERT_NE(v, nullptr) << shape.name << " " << i;
+            EXPECT_EQ(v->getInternal(), std::to_string(i)) << shape.name;
+        }
+        EXPECT_FALSE(store.insert(RtInternalIdentifier("F", shape.indexes(4), shape.usb(4)), "g", "zweiter"));
+        EXPECT_EQ(store.size(), 300u) << shape.name;
+    }
 }
 
 // Given text and internal value come back as stored, whether equal,
