@@ -77,9 +77,9 @@ IXOString RuntimeController::getString(const IterationState& state, const FieldR
 IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
     if (!isDefined(id, false)) return IXOString::undefinedString();
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
-        const std::string* v = context->findInternalValue(id);
-        if (v == nullptr || v->empty()) return IXOString::emptyString();
-        return IXOString(*v, false, false);
+        const std::optional<std::string_view> v = context->findInternalValue(id);
+        if (!v || v->empty()) return IXOString::emptyString();
+        return IXOString(std::string(*v), false, false);
     }
     std::string t = context->getValueText(id);
     if (t.empty()) return IXOString::emptyString();
@@ -94,9 +94,9 @@ IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id)
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
         // What the number of getStringAt's text is, without that copy.
         if (!isDefined(id, false)) return IXORationalNumber(IXOString::undefinedString(), formatOf(id.getPath()));
-        const std::string* v = context->findInternalValue(id);
-        if (v == nullptr || v->empty()) return IXORationalNumber(IXOString::emptyString(), formatOf(id.getPath()));
-        return IXORationalNumber(RationalNumber(*v), false, false, false, false);
+        const std::optional<std::string_view> v = context->findInternalValue(id);
+        if (!v || v->empty()) return IXORationalNumber(IXOString::emptyString(), formatOf(id.getPath()));
+        return IXORationalNumber(RationalNumber(std::string(*v)), false, false, false, false);
     }
     return IXORationalNumber(getStringAt(id), formatOf(id.getPath()));
 }
@@ -115,7 +115,7 @@ IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
         if (!isDefined(id, false)) return IXODate(pt::ptime(pt::not_a_date_time), false, true);
         const StoredValue* v = context->findStoredValue(id);
         if (v == nullptr || v->getInternal().empty()) return IXODate(pt::ptime(pt::not_a_date_time), true, false);
-        const ParsedDate& parsed = v->dateUnder(f, vzJahr);
+        const ParsedDate& parsed = context->dateOf(*v, f, vzJahr);
         if (parsed.yearUnknown) return IXODate::undefinedDate();
         return IXODate(parsed.value, false, false);
     }

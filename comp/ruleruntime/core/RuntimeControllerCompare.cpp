@@ -80,12 +80,10 @@ namespace {
 
 // The text getStringAt reads at the identifier, borrowed from the store
 // where it holds the text as read; otherwise made in scratch.
-const std::string& listedText(const RuntimeController& rc, const RtInternalIdentifier& id, std::string& scratch) {
-    static const std::string none;
-    if (!rc.isDefined(id, false)) return none;
+std::string_view listedText(const RuntimeController& rc, const RtInternalIdentifier& id, std::string& scratch) {
+    if (!rc.isDefined(id, false)) return std::string_view();
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
-        const std::string* v = rc.getContext()->findInternalValue(id);
-        return v != nullptr ? *v : none;
+        return rc.getContext()->findInternalValue(id).value_or(std::string_view());
     }
     scratch = rc.getContext()->getValueText(id);
     return scratch;
@@ -94,8 +92,8 @@ const std::string& listedText(const RuntimeController& rc, const RtInternalIdent
 // Whether a value set holds the text. The sets of the rules and row
 // filters hold a few short literals, where comparing each entry (length
 // first) is cheaper than the tree's ordered comparisons.
-bool listed(const StringValueSet& set, const std::string& text) {
-    if (set.size() > 8) return set.count(text) > 0;
+bool listed(const StringValueSet& set, std::string_view text) {
+    if (set.size() > 8) return set.count(std::string(text)) > 0;
     for (const IXOString& entry : set) {
         if (entry.getText() == text) return true;
     }
@@ -111,7 +109,7 @@ ValidationResultType RuntimeController::isInList(const IterationState& state, co
 
 ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
     std::string scratch;
-    const std::string& text = listedText(*this, id, scratch);
+    const std::string_view text = listedText(*this, id, scratch);
     return !text.empty() && listed(set, text) ? ResultTrue : ResultFalse;
 }
 
@@ -122,7 +120,7 @@ ValidationResultType RuntimeController::isNotInList(const IterationState& state,
 
 ValidationResultType RuntimeController::isNotInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
     std::string scratch;
-    const std::string& text = listedText(*this, id, scratch);
+    const std::string_view text = listedText(*this, id, scratch);
     if (text.empty()) return ResultFalse;
     // One pass: a listed text fails; otherwise the first undefined or empty
     // entry decides, and without one the test holds.

@@ -163,9 +163,10 @@ ValidationContext::RunCache& ValidationContext::keepRunCache(const void* owner, 
     return *slot;
 }
 
-const std::string* ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
+std::optional<std::string_view> ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
     const StoredValue* v = values.find(id);
-    return v == nullptr ? nullptr : &v->getInternal();
+    if (v == nullptr) return std::nullopt;
+    return v->getInternal();
 }
 
 const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const {
@@ -176,9 +177,9 @@ std::string ValidationContext::getValueText(const RtInternalIdentifier& id) cons
     const bool plain = id.getSpec().isNone();
     const StoredValue* e = plain ? values.find(id) : values.find(resolveSemanticIndex(id));
     if (e == nullptr) return emptyText();
-    if (id.getDisplayVariant().empty()) return e->getInternal();
+    if (id.getDisplayVariant().empty()) return std::string(e->getInternal());
     const IFormatDefinition* format = meta != nullptr ? meta->getFormatDefinition(id.getPath()) : nullptr;
-    return displayValueOf(format, e->getInternal(), id.getDisplayVariant());
+    return displayValueOf(format, std::string(e->getInternal()), id.getDisplayVariant());
 }
 
 std::string ValidationContext::getGivenText(const RtInternalIdentifier& id) const {

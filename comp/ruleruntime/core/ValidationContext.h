@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -87,10 +89,13 @@ public:
     // Value access.
     std::string getValueText(const RtInternalIdentifier& id) const;
     std::string getGivenText(const RtInternalIdentifier& id) const;
-    // The stored internal value of a plain identifier, null when none: the
-    // allocation-free path of the hot value look-ups.
-    const std::string* findInternalValue(const RtInternalIdentifier& id) const;
+    // The stored internal value of a plain identifier, none when it has no
+    // value: the allocation-free path of the hot value look-ups.
+    std::optional<std::string_view> findInternalValue(const RtInternalIdentifier& id) const;
     const StoredValue* findStoredValue(const RtInternalIdentifier& id) const;
+    const ParsedDate& dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const {
+        return values.dateOf(value, format, vzJahr);
+    }
     bool hasValue(const RtInternalIdentifier& id) const;
     RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& id) const;
     std::string getKeyText(const SemanticIndexSpec& spec) const;

@@ -60,14 +60,21 @@ constexpr std::size_t kOwnBlock = kTextBlock / 8;
 
 }  // namespace
 
-const ParsedDate& StoredValue::dateUnder(const IFormatDefinition* format, long vzJahr) const {
-    if (!dateRead) dateRead = std::make_unique<DateRead>();
-    if (dateRead->format != format || dateRead->vzJahr != vzJahr) {
-        dateRead->date = parseFieldDate(format, internal, vzJahr);
-        dateRead->format = format;
-        dateRead->vzJahr = vzJahr;
+const ParsedDate& ValueStore::dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const {
+    if (value.dateRead == 0) {
+        dateReads.emplace_back();
+        value.dateRead = static_cast<std::uint32_t>(dateReads.size());
+        dateReads.back().date = parseFieldDate(format, std::string(value.getInternal()), vzJahr);
+        dateReads.back().format = format;
+        dateReads.back().vzJahr = vzJahr;
     }
-    return dateRead->date;
+    DateRead& read = dateReads[value.dateRead - 1];
+    if (read.format != format || read.vzJahr != vzJahr) {
+        read.date = parseFieldDate(format, std::string(value.getInternal()), vzJahr);
+        read.format = format;
+        read.vzJahr = vzJahr;
+    }
+    return read.date;
 }
 
 ValueStore::ValueStore() : serial(newSerial()) {}
@@ -194,33 +201,35 @@ void ValueStore::grow(PathTable& table) {
     }
 }
 
-const char* ValueStore::keepText(std::string_view text) {
-    if (text.empty()) return nullptr;
+// The two texts one after the other.
+const char* ValueStore::keepText(std::string_view first, std::string_view second) {
+    const std::size_t size = first.size() + second.size();
+    if (size == 0) return nullptr;
     char* place = nullptr;
-    if (text.size() > kOwnBlock) {
-        textBlocks.push_back(std::make_unique<char[]>(text.size()));
+    if (size > kOwnBlock) {
+        textBlocks.push_back(std::make_unique<char[]>(size));
         place = textBlocks.back().get();
     } else {
-        if (text.size() > textLeft) {
+        if (size > textLeft) {
             textBlocks.push_back(std::make_unique<char[]>(kTextBlock));
             textFree = textBlocks.back().get();
             textLeft = kTextBlock;
         }
         place = textFree;
-        textFree += text.size();
-        textLeft -= text.size();
+        textFree += size;
+        textLeft -= size;
     }
-    std::memcpy(place, text.data(), text.size());
+    if (!first.empty()) std::memcpy(place, first.data(), first.size());
+    if (!second.empty()) std::memcpy(place + first.size(), second.data(), second.size());
     return place;
 }
 
 StoredValue ValueStore::makeValue(std::string_view given, std::string_view internal) {
     StoredValue v;
-    v.internal.assign(internal);
-    if (given != internal) {
-        v.given = keepText(given);
-        v.givenLength = static_cast<std::uint32_t>(given.size());
-    }
+    const bool same = given == internal;
+    v.text = keepText(internal, same ? std::string_view() : given);
+    v.internalLength = static_cast<std::uint32_t>(internal.size());
+    if (!same) v.givenLength = static_cast<std::uint32_t>(given.size());
     return v;
 }
 

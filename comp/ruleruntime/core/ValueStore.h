@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,43 +17,34 @@ namespace morvelrules_48_0 {
 
 class IFormatDefinition;
 
-// One admitted value: the internal value, the text as given (kept in the
-// store's text arena, and only when it differs from the internal value)
-// and the Usb number and indexes it is stored under. A date field's
-// internal value is parsed at its first date read and kept beside it,
-// since the rules read the same dates at many positions; most values are
-// no dates, so the parsed date lives apart and is made at that read.
+// One admitted value: the Usb number and indexes it is stored under, and
+// its texts in the store's text arena: the internal value, followed by
+// the text as given when that differs from it.
 class StoredValue {
 public:
     std::string_view getGiven() const {
-        return givenLength == kGivenIsInternal ? std::string_view(internal) : std::string_view(given, givenLength);
+        return givenLength == kGivenIsInternal ? getInternal()
+                                               : std::string_view(text + internalLength, givenLength);
     }
-    const std::string& getInternal() const { return internal; }
-    // The internal value as a date of the format, parsed once per format
-    // and year of the data type.
-    const ParsedDate& dateUnder(const IFormatDefinition* format, long vzJahr) const;
+    std::string_view getInternal() const { return std::string_view(text, internalLength); }
 
 private:
     friend class ValueStore;
     static constexpr std::uint32_t kGivenIsInternal = 0xffffffffu;
-    // Up to kInline indexes stand in the value itself, so that a hit reads
-    // no second array; longer index vectors start at indexes[0] in the
-    // store's index pool.
-    static constexpr std::uint32_t kInline = 3;
-
-    struct DateRead {
-        const IFormatDefinition* format = nullptr;
-        long vzJahr = 0;
-        ParsedDate date;
-    };
+    // Up to kInline indexes (what the rows of the deepest groups have)
+    // stand in the value itself, so that a hit reads no second array;
+    // longer index vectors start at indexes[0] in the store's index pool.
+    static constexpr std::uint32_t kInline = 7;
 
     std::int32_t usb = 0;
     std::uint32_t count = 0;
-    std::int32_t indexes[kInline] = {0, 0, 0};
+    std::int32_t indexes[kInline] = {};
+    std::uint32_t internalLength = 0;
     std::uint32_t givenLength = kGivenIsInternal;
-    std::string internal;
-    const char* given = nullptr;
-    mutable std::unique_ptr<DateRead> dateRead;
+    // The value's parsed date + 1 in the store, 0 while none was read.
+    mutable std::uint32_t dateRead = 0;
+    // Null when both texts are empty.
+    const char* text = nullptr;
 };
 
 // The stored values of one run by identifier, equal identifiers (path,
@@ -78,6 +70,10 @@ public:
     // The value stored under the identifier, null when none. The pointer
     // stays valid for the store's life.
     const StoredValue* find(const RtInternalIdentifier& id) const;
+    // A date field's internal value as a date of the format, parsed at its
+    // first date read and kept, since the rules read the same dates at many
+    // positions; parsed again when read under another format or year.
+    const ParsedDate& dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const;
     std::size_t size() const { return valueCount + withSpec.size(); }
 
 private:
@@ -117,7 +113,13 @@ private:
     std::uint32_t rowPositionOf(const std::vector<Line>& lines) const;
     static void place(std::vector<Line>& lines, std::size_t hash, std::uint32_t value);
     StoredValue makeValue(std::string_view given, std::string_view internal);
-    const char* keepText(std::string_view text);
+    const char* keepText(std::string_view first, std::string_view second);
+
+    struct DateRead {
+        const IFormatDefinition* format = nullptr;
+        long vzJahr = 0;
+        ParsedDate date;
+    };
 
     // The store's serial, new whenever a path is added, so that a path
     // number told to an identifier is never read in another store and a
@@ -132,6 +134,8 @@ private:
     char* textFree = nullptr;
     std::size_t textLeft = 0;
     std::unordered_map<RtInternalIdentifier, StoredValue, RtInternalIdentifierHash> withSpec;
+    // Most values are no dates: the parsed ones stand apart.
+    mutable std::deque<DateRead> dateReads;
 };
 
 }  // namespace morvelrules_48_0

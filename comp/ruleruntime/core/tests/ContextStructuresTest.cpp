@@ -55,8 +55,9 @@ TEST(ValidationContext, EveryStoredValueIsFoundAndNoOtherThroughManyGrowths) {
     for (int a = 1; a <= 40; ++a) {
         for (int b = 1; b <= 60; ++b) {
             for (int f = 0; f < 3; ++f) {
-                const std::string* v = context.findInternalValue(RtInternalIdentifier(paths[f], {a, b, 1}, -2));
-                ASSERT_NE(v, nullptr);
+                const std::optional<std::string_view> v =
+                    context.findInternalValue(RtInternalIdentifier(paths[f], {a, b, 1}, -2));
+                ASSERT_TRUE(v.has_value());
                 EXPECT_EQ(*v, text(a, b, f));
             }
         }
@@ -66,7 +67,7 @@ TEST(ValidationContext, EveryStoredValueIsFoundAndNoOtherThroughManyGrowths) {
         RtInternalIdentifier("Betrag", {1, 1, 1}, 1),   RtInternalIdentifier("Betrag", {1, 1}, -2),
         RtInternalIdentifier("Betra", {1, 1, 1}, -2),   RtInternalIdentifier("Betrag", {1, 1, 1}, -2, "", SemanticIndexSpec("k"))};
     for (const RtInternalIdentifier& id : absent) {
-        EXPECT_EQ(context.findInternalValue(id), nullptr) << id.getPath();
+        EXPECT_FALSE(context.findInternalValue(id).has_value()) << id.getPath();
         EXPECT_FALSE(context.hasValue(id) && id.getSpec().isNone()) << id.getPath();
     }
 }
@@ -154,15 +155,15 @@ TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
     // No indexes at all is a key of its own, and a long index vector (kept
     // outside the entries) one too, both found after the table grew.
     EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {}, 3), "leer", "leer"));
-    EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5}, 3), "g", "lang"));
+    EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3), "g", "lang"));
     for (int i = 1; i <= 200; ++i)
         EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {i}, 3), "g", std::to_string(i)));
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {}, 3))->getInternal(), "leer");
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {150}, 3))->getInternal(), "150");
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {150}, 2)), nullptr);
-    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 6}, 3)), nullptr);
-    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4}, 3)), nullptr);
-    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5}, 3))->getInternal(), "lang");
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5, 6, 7, 8, 10}, 3)), nullptr);
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5, 6, 7, 8}, 3)), nullptr);
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3))->getInternal(), "lang");
     EXPECT_EQ(store.size(), 204u);
 }
 
@@ -229,7 +230,8 @@ TEST(ValueStore, CrowdedKeyShapesAreFoundAndTheirGapsAreNot) {
         {"usb only", [](int) { return std::vector<int>{1}; }, [](int i) { return i; }},
         {"rows eight apart", [](int i) { return std::vector<int>{1, 8 * i + 3, 1}; }, [](int) { return -2; }},
         {"three rows a group", [](int i) { return std::vector<int>{i / 3 + 1, i % 3 + 1, 1}; }, [](int) { return 2; }},
-        {"long vectors", [](int i) { return std::vector<int>{1, 1, i % 5 + 1, i / 5 + 1, 1}; }, [](int) { return 1; }},
+        {"long vectors", [](int i) { return std::vector<int>{1, 1, 1, 1, 1, 1, i % 5 + 1, i / 5 + 1, 1}; },
+         [](int) { return 1; }},
     };
     for (const Shape& shape : shapes) {
         ValueStore store;
