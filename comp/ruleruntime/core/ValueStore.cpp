@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 #include <utility>
 
 namespace morvelrules_48_0 {
+
+// Most of a run's memory beside the data block is its values.
+static_assert(sizeof(StoredValue) == 40);
 
 namespace {
 
@@ -103,22 +108,35 @@ std::uint32_t ValueStore::addPath(const std::string& path) {
     return n;
 }
 
-const int* ValueStore::indexesOf(const StoredValue& v) const {
-    return v.count <= StoredValue::kInline ? v.indexes : indexPool.data() + v.indexes[0];
+const int* ValueStore::indexesOf(const StoredValue& v, int* buffer) const {
+    if (v.pooled()) {
+        std::uint32_t start = 0;
+        std::memcpy(&start, v.indexes, sizeof start);
+        return indexPool.data() + start;
+    }
+    std::copy(v.indexes, v.indexes + v.count(), buffer);
+    return buffer;
+}
+
+bool ValueStore::sameKey(const StoredValue& v, int usb, const std::vector<int>& indexes) const {
+    if (v.usb != usb || v.count() != indexes.size()) return false;
+    // A few ints: a plain loop, not a call to memcmp. A key of the same
+    // count with an index beyond 16 bits is pooled, so an inline one never
+    // equals it.
+    const std::uint32_t n = v.count();
+    std::uint32_t k = 0;
+    if (v.pooled()) {
+        const int* stored = indexesOf(v, nullptr);
+        while (k < n && stored[k] == indexes[k]) ++k;
+    } else {
+        while (k < n && v.indexes[k] == indexes[k]) ++k;
+    }
+    return k == n;
 }
 
 std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const {
     if (table.lines.empty()) return 0;
-    const std::vector<int>& indexes = id.getIndexes();
-    const auto matches = [&](std::uint32_t value) {
-        const StoredValue& v = valueAt(value - 1);
-        if (v.usb != id.getUsb() || v.count != indexes.size()) return false;
-        // A few ints: a plain loop, not a call to memcmp.
-        const int* stored = indexesOf(v);
-        std::size_t k = 0;
-        while (k < v.count && stored[k] == indexes[k]) ++k;
-        return k == v.count;
-    };
+    const auto matches = [&](std::uint32_t value) { return sameKey(valueAt(value - 1), id.getUsb(), id.getIndexes()); };
     const std::uint32_t tag = tagOf(hash);
     const std::size_t lane = hash & (kLane - 1);
     const std::size_t lineMask = table.lines.size() - 1;
@@ -159,19 +177,21 @@ void ValueStore::place(std::vector<Line>& lines, std::size_t hash, std::uint32_t
 // repetition, mostly stay at 1), the last one while they do not differ.
 std::uint32_t ValueStore::rowPositionOf(const std::vector<Line>& lines) const {
     const int* first = nullptr;
+    int firstBuffer[StoredValue::kInline];
+    int buffer[StoredValue::kInline];
     std::uint32_t firstCount = 0;
     std::uint32_t row = kNoRow;
     for (const Line& line : lines) {
         for (const std::uint32_t value : line.values) {
             if (value == 0) continue;
             const StoredValue& v = valueAt(value - 1);
-            const int* indexes = indexesOf(v);
             if (first == nullptr) {
-                first = indexes;
-                firstCount = v.count;
+                first = indexesOf(v, firstBuffer);
+                firstCount = v.count();
                 continue;
             }
-            const std::uint32_t n = std::min(firstCount, v.count);
+            const int* indexes = indexesOf(v, buffer);
+            const std::uint32_t n = std::min(firstCount, v.count());
             for (std::uint32_t p = n; p-- > 0 && (row == kNoRow || p > row);) {
                 if (indexes[p] != first[p]) {
                     row = p;
@@ -196,7 +216,8 @@ void ValueStore::grow(PathTable& table) {
             if (value == 0) continue;
             const StoredValue& v = valueAt(value - 1);
             // The row position may have changed, and with it hash and tag.
-            place(table.lines, keyHash(v.usb, indexesOf(v), v.count, table.rowPosition), value);
+            int buffer[StoredValue::kInline];
+            place(table.lines, keyHash(v.usb, indexesOf(v, buffer), v.count(), table.rowPosition), value);
         }
     }
 }
@@ -249,11 +270,17 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
 
     StoredValue v = makeValue(given, internal);
     v.usb = id.getUsb();
-    v.count = static_cast<std::uint32_t>(indexes.size());
-    if (v.count <= StoredValue::kInline) {
-        std::copy(indexes.begin(), indexes.end(), v.indexes);
+    if (indexes.size() > StoredValue::kMaxCount) throw std::length_error("ValueStore: zu viele Indizes");
+    v.shape = static_cast<std::uint16_t>(indexes.size());
+    const bool narrow = std::all_of(indexes.begin(), indexes.end(), [](int i) {
+        return i >= std::numeric_limits<std::int16_t>::min() && i <= std::numeric_limits<std::int16_t>::max();
+    });
+    if (narrow && indexes.size() <= StoredValue::kInline) {
+        std::transform(indexes.begin(), indexes.end(), v.indexes, [](int i) { return static_cast<std::int16_t>(i); });
     } else {
-        v.indexes[0] = static_cast<std::int32_t>(indexPool.size());
+        v.shape |= StoredValue::kPooled;
+        const auto start = static_cast<std::uint32_t>(indexPool.size());
+        std::memcpy(v.indexes, &start, sizeof start);
         indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
     }
     if (chunks.empty() || chunks.back().size() == kChunkSize) {

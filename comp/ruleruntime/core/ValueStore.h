@@ -31,20 +31,27 @@ public:
 private:
     friend class ValueStore;
     static constexpr std::uint32_t kGivenIsInternal = 0xffffffffu;
-    // Up to kInline indexes (what the rows of the deepest groups have)
-    // stand in the value itself, so that a hit reads no second array;
-    // longer index vectors start at indexes[0] in the store's index pool.
+    // Up to kInline indexes (what the rows of the deepest groups have) of
+    // 16 bits stand in the value itself, so that a hit reads no second
+    // array; other index vectors stand in the store's index pool, their
+    // start in the first two inline places.
     static constexpr std::uint32_t kInline = 7;
+    static constexpr std::uint16_t kPooled = 0x8000u;
+    static constexpr std::uint32_t kMaxCount = 0x7fffu;
 
+    std::uint32_t count() const { return shape & kMaxCount; }
+    bool pooled() const { return (shape & kPooled) != 0; }
+
+    // Null when both texts are empty.
+    const char* text = nullptr;
     std::int32_t usb = 0;
-    std::uint32_t count = 0;
-    std::int32_t indexes[kInline] = {};
     std::uint32_t internalLength = 0;
     std::uint32_t givenLength = kGivenIsInternal;
     // The value's parsed date + 1 in the store, 0 while none was read.
     mutable std::uint32_t dateRead = 0;
-    // Null when both texts are empty.
-    const char* text = nullptr;
+    // The index count, and kPooled.
+    std::uint16_t shape = 0;
+    std::int16_t indexes[kInline] = {};
 };
 
 // The stored values of one run by identifier, equal identifiers (path,
@@ -107,7 +114,9 @@ private:
     const StoredValue& valueAt(std::uint32_t number) const {
         return chunks[number >> kChunkShift][number & (kChunkSize - 1)];
     }
-    const int* indexesOf(const StoredValue& v) const;
+    // The value's indexes: in the pool, or copied into buffer (kInline).
+    const int* indexesOf(const StoredValue& v, int* buffer) const;
+    bool sameKey(const StoredValue& v, int usb, const std::vector<int>& indexes) const;
     std::uint32_t findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const;
     void grow(PathTable& table);
     std::uint32_t rowPositionOf(const std::vector<Line>& lines) const;

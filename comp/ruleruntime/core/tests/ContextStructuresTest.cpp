@@ -232,6 +232,11 @@ TEST(ValueStore, CrowdedKeyShapesAreFoundAndTheirGapsAreNot) {
         {"three rows a group", [](int i) { return std::vector<int>{i / 3 + 1, i % 3 + 1, 1}; }, [](int) { return 2; }},
         {"long vectors", [](int i) { return std::vector<int>{1, 1, 1, 1, 1, 1, i % 5 + 1, i / 5 + 1, 1}; },
          [](int) { return 1; }},
+        // Indexes beyond 16 bits beside short ones that share their low bits.
+        {"wide indexes", [](int i) { return std::vector<int>{1, i % 2 == 0 ? 65536 + i : i, -40000}; },
+         [](int) { return -2; }},
+        {"wide and narrow", [](int i) { return std::vector<int>{i, i % 4 < 2 ? 65536 : 0, 1}; },
+         [](int) { return -2; }},
     };
     for (const Shape& shape : shapes) {
         ValueStore store;
