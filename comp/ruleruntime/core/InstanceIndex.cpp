@@ -22,25 +22,39 @@ std::size_t InstanceIndex::Level::hashOf(const int* key) const {
     return h;
 }
 
-bool InstanceIndex::Level::containsHashed(const int* key, std::size_t hash) const {
-    if (slots.empty()) return false;
+namespace {
+
+std::uint64_t tagOf(std::size_t hash) { return static_cast<std::uint64_t>(hash) & 0xffffffff00000000ULL; }
+
+}  // namespace
+
+std::uint32_t InstanceIndex::Level::findHashed(const int* key, std::size_t hash) const {
+    if (slots.empty()) return 0;
     const std::size_t mask = slots.size() - 1;
+    const std::uint64_t tag = tagOf(hash);
     for (std::size_t i = hash & mask; slots[i] != 0; i = (i + 1) & mask) {
-        const int* e = ints.data() + (slots[i] - 1) * length;
-        if (std::equal(key, key + length, e)) return true;
+        const std::uint64_t slot = slots[i];
+        if ((slot & 0xffffffff00000000ULL) != tag) continue;
+        const auto entry = static_cast<std::uint32_t>(slot);
+        // A few ints: a plain loop, not a call to memcmp.
+        const int* e = ints.data() + (entry - 1) * length;
+        std::size_t k = 0;
+        while (k < length && key[k] == e[k]) ++k;
+        if (k == length) return entry;
     }
-    return false;
+    return 0;
 }
 
 void InstanceIndex::Level::place(std::uint32_t entry, std::size_t hash) {
     const std::size_t mask = slots.size() - 1;
     std::size_t i = hash & mask;
     while (slots[i] != 0) i = (i + 1) & mask;
-    slots[i] = entry + 1;
+    slots[i] = tagOf(hash) | (static_cast<std::uint64_t>(entry) + 1);
 }
 
-void InstanceIndex::Level::insertHashed(const int* key, std::size_t hash) {
-    if (containsHashed(key, hash)) return;
+std::uint32_t InstanceIndex::Level::insertHashed(const int* key, std::size_t hash) {
+    const std::uint32_t found = findHashed(key, hash);
+    if (found != 0) return found - 1;
     const std::size_t n = count();
     // Grown to four times the entries when half full, every entry placed
     // again by its hash.
@@ -51,10 +65,21 @@ void InstanceIndex::Level::insertHashed(const int* key, std::size_t hash) {
         for (std::uint32_t e = 0; e < n; ++e) place(e, hashOf(ints.data() + e * length));
     }
     ints.insert(ints.end(), key, key + length);
+    greatestNext.push_back(INT_MIN);
     place(static_cast<std::uint32_t>(n), hash);
+    return static_cast<std::uint32_t>(n);
+}
+
+void InstanceIndex::noteNext(std::size_t length, std::uint32_t entry, int next) {
+    if (length == 0) {
+        if (next > greatestFirst) greatestFirst = next;
+    } else {
+        levels[length - 1].noteNext(entry, next);
+    }
 }
 
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
+    ++revision;
     const std::size_t total = id.getIndexes().size() + 1;
     while (levels.size() < total) {
         levels.emplace_back();
@@ -68,11 +93,14 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     const auto at = [&id](std::size_t k) { return k == 0 ? id.getUsb() : id.getIndexes()[k - 1]; };
     while (shared < total && shared < lastAdded.size() && lastAdded[shared] == at(shared)) ++shared;
     lastAdded.resize(total);
+    lastEntries.resize(total);
     for (std::size_t k = shared; k < total; ++k) lastAdded[k] = at(k);
     std::size_t hash = kPrefixHashSeed;
     for (std::size_t length = 1; length <= total; ++length) {
         hash = extendPrefixHash(hash, lastAdded[length - 1]);
-        if (length > shared) levels[length - 1].insertHashed(lastAdded.data(), hash);
+        if (length <= shared) continue;
+        lastEntries[length - 1] = levels[length - 1].insertHashed(lastAdded.data(), hash);
+        noteNext(length - 1, length >= 2 ? lastEntries[length - 2] : 0, lastAdded[length - 1]);
     }
 }
 
@@ -80,6 +108,7 @@ void InstanceIndex::expandWildcard(std::size_t q) {
     if (q < expandedPositions.size() && expandedPositions[q]) return;
     if (q >= expandedPositions.size()) expandedPositions.resize(q + 1, false);
     expandedPositions[q] = true;
+    ++revision;
     std::vector<int> w;
     for (std::size_t k = q; k < levels.size(); ++k) {
         Level& level = levels[k];
@@ -89,6 +118,13 @@ void InstanceIndex::expandWildcard(std::size_t q) {
                      level.ints.begin() + static_cast<std::ptrdiff_t>((e + 1) * level.length));
             w[q] = -4;
             level.insert(w.data());
+            // Its prefix one shorter exists: the real one for the wildcard's
+            // own level, else the wildcard entry put in place one level up.
+            if (k == 0) {
+                noteNext(0, 0, w[0]);
+            } else if (const std::uint32_t parent = levels[k - 1].find(w.data())) {
+                noteNext(k, parent - 1, w[k]);
+            }
         }
     }
 }

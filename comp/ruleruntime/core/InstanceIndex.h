@@ -1,6 +1,7 @@
 #ifndef MORVELRULES_CORE_INSTANCEINDEX_H
 #define MORVELRULES_CORE_INSTANCEINDEX_H
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,9 +24,11 @@ struct IntVectorHash {
 // that iterations can skip positions without data. A lookup may put a
 // wildcard (-4) at one position; the wildcard entries are built once.
 // The prefixes of one length stand one after another in one int array,
-// found through a flat open-addressed table of entry numbers: the
-// iterations ask at every position, and a probe reads one slot and the
-// few ints of one prefix.
+// found through a flat open-addressed table of entry numbers tagged with
+// their hash's upper half: the iterations ask at every position, and a
+// probe reads one slot and, where the tag agrees, the few ints of one
+// prefix. Each prefix also knows the greatest index that follows it in a
+// longer prefix, so that a walk need not ask for the indexes above it.
 class InstanceIndex {
 public:
     InstanceIndex() = default;
@@ -46,6 +49,18 @@ public:
     bool containsHashed(const int* prefix, std::size_t length, std::size_t hash) const {
         return length != 0 && length <= levels.size() && levels[length - 1].containsHashed(prefix, hash);
     }
+    // The greatest index at position length among the prefixes that extend
+    // the length ints at prefix (hash as for containsHashed; for length 0
+    // the greatest first index), INT_MIN when none does (also when the
+    // prefix itself does not exist). Wildcard entries count as prefixes.
+    int greatestNextHashed(const int* prefix, std::size_t length, std::size_t hash) const {
+        if (length == 0) return greatestFirst;
+        if (length > levels.size()) return INT_MIN;
+        return levels[length - 1].greatestNextHashed(prefix, hash);
+    }
+    // Grows with every prefix added: what a walk worked out from the index
+    // holds while the revision stays the same.
+    std::uint64_t getRevision() const { return revision; }
     static constexpr std::size_t kPrefixHashSeed = 0x2545f4914f6cdd1dULL;
     static std::size_t extendPrefixHash(std::size_t hash, int index) {
         return static_cast<std::size_t>(extendIndexHash(hash, index));
@@ -53,22 +68,41 @@ public:
 
 private:
     // The prefixes of one length: ints holds them in a row, slots the
-    // entry number + 1 of each (0: free), at most half full.
+    // entry number + 1 of each in the lower half and the upper half of its
+    // hash in the upper one (0: free), at most half full. greatestNext:
+    // per entry, the greatest index at position length of the prefixes of
+    // the next level that extend it, INT_MIN while there is none.
     struct Level {
         std::size_t length = 0;
         std::vector<int> ints;
-        std::vector<std::uint32_t> slots;
+        std::vector<std::uint64_t> slots;
+        std::vector<int> greatestNext;
 
         std::size_t count() const { return length == 0 ? 0 : ints.size() / length; }
-        bool contains(const int* key) const { return containsHashed(key, hashOf(key)); }
-        bool containsHashed(const int* key, std::size_t hash) const;
-        void insert(const int* key) { insertHashed(key, hashOf(key)); }
-        void insertHashed(const int* key, std::size_t hash);
+        bool contains(const int* key) const { return findHashed(key, hashOf(key)) != 0; }
+        bool containsHashed(const int* key, std::size_t hash) const { return findHashed(key, hash) != 0; }
+        int greatestNextHashed(const int* key, std::size_t hash) const {
+            const std::uint32_t found = findHashed(key, hash);
+            return found == 0 ? INT_MIN : greatestNext[found - 1];
+        }
+        // The entry number + 1 of the key, 0 when absent.
+        std::uint32_t find(const int* key) const { return findHashed(key, hashOf(key)); }
+        std::uint32_t findHashed(const int* key, std::size_t hash) const;
+        // The entry number of the key, added when absent.
+        std::uint32_t insert(const int* key) { return insertHashed(key, hashOf(key)); }
+        std::uint32_t insertHashed(const int* key, std::size_t hash);
+        void noteNext(std::uint32_t entry, int next) {
+            if (next > greatestNext[entry]) greatestNext[entry] = next;
+        }
 
     private:
         std::size_t hashOf(const int* key) const;
         void place(std::uint32_t entry, std::size_t hash);
     };
+
+    // Notes next as an index that follows the prefix entry of the level of
+    // that length (the first index for length 0).
+    void noteNext(std::size_t length, std::uint32_t entry, int next);
 
     // Puts the wildcard entries for position q in place, once.
     void expandWildcard(std::size_t q);
@@ -78,8 +112,12 @@ private:
     std::vector<bool> expandedPositions;
     std::vector<int> scratch;
     // [Usb, index 1, ...] of the identifier added last: every prefix of it
-    // is in place.
+    // is in place, entry k of lastEntries the entry number of the one of
+    // length k + 1.
     std::vector<int> lastAdded;
+    std::vector<std::uint32_t> lastEntries;
+    int greatestFirst = INT_MIN;
+    std::uint64_t revision = 0;
 };
 
 }  // namespace morvelrules_48_0

@@ -12,7 +12,10 @@
 namespace morvelrules_48_0 {
 
 IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space)
-    : space(space), current(space->lower), keepHashes(space->instanceIndex != nullptr) {}
+    : space(space),
+      current(space->lower),
+      keepHashes(space->instanceIndex != nullptr),
+      boundedByIndex(keepHashes && space->wildcardLayer < 0) {}
 
 void IterationSpaceIterator::next(IterationState& out) {
     if (!hasCurrent) throw std::runtime_error("NoSuchElement");
@@ -46,20 +49,35 @@ bool IterationSpaceIterator::advanceWalk(bool fresh) {
 bool IterationSpaceIterator::advanceLayers(bool fresh) {
     // The walk of advance() without its recursion: a layer entered afresh
     // starts at its lower bound and takes that first value untested; a
-    // layer moved on from its current value tests each further value; a
-    // layer that runs out hands over to the layer above, which moves on.
+    // layer moved on from its current value tests each further value up to
+    // the greatest one the instance index holds below the prefix above it
+    // (any further value fails the test); a layer that runs out hands over
+    // to the layer above, which moves on.
     const std::size_t last = space->upper.size() - 1;
     std::size_t layer = fresh ? 0 : last;
     for (;;) {
-        long long i = fresh ? space->lower[layer] : static_cast<long long>(current[layer]) + 1;
         bool found = false;
-        for (; i <= space->upper[layer]; ++i) {
-            setIndex(layer, static_cast<int>(i));
-            if (fresh || instanceTest(layer)) {
+        if (fresh) {
+            if (space->lower[layer] <= space->upper[layer]) {
+                setIndex(layer, space->lower[layer]);
+                if (layer < kHashedLayers) knownUppers &= ~(1U << layer);
                 found = true;
-                break;
             }
-            fresh = false;
+        } else {
+            // Counted in 64 bits: an upper bound of INT_MAX must end the
+            // walk, not overflow it.
+            long long i = static_cast<long long>(current[layer]) + 1;
+            if (i <= space->upper[layer]) {
+                const long long upper =
+                    boundedByIndex && layer < kHashedLayers ? testedUpper(layer) : space->upper[layer];
+                for (; i <= upper; ++i) {
+                    setIndex(layer, static_cast<int>(i));
+                    if (instanceTest(layer)) {
+                        found = true;
+                        break;
+                    }
+                }
+            }
         }
         if (!found) {
             if (layer == 0) return false;
@@ -73,6 +91,21 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
             fresh = true;
         }
     }
+}
+
+long long IterationSpaceIterator::testedUpper(std::size_t layer) {
+    const InstanceIndex& index = *space->instanceIndex;
+    if (index.getRevision() != upperRevision) {
+        knownUppers = 0;
+        upperRevision = index.getRevision();
+    }
+    const unsigned bit = 1U << layer;
+    if ((knownUppers & bit) == 0) {
+        indexUppers[layer] = layer == 0 ? index.greatestNextHashed(nullptr, 0, 0)
+                                        : index.greatestNextHashed(current.data(), layer, prefixHashes[layer - 1]);
+        knownUppers |= bit;
+    }
+    return std::min(static_cast<long long>(space->upper[layer]), static_cast<long long>(indexUppers[layer]));
 }
 
 void IterationSpaceIterator::setIndex(std::size_t layer, int value) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -76,6 +79,68 @@ TEST(IterationSpace, InstanceIndexOverDeeperLayersTestsEveryStepButAFreshLayersF
     IterationSpace filtered({-2, 1, 1, 1}, {-2, 3, 3, 12}, &filter, &outer);
     ASSERT_TRUE(filtered.setInstanceIndexIfLarge(&index));
     EXPECT_EQ(walk(filtered), (Positions{{-2, 1, 1, 3}, {-2, 1, 3, 2}}));
+}
+
+// The walk as advance() defines it, asking the index at every tested
+// position: a layer entered afresh takes its first value untested.
+Positions walkTestingEveryPosition(InstanceIndex& index, const std::vector<int>& lower, const std::vector<int>& upper) {
+    Positions out;
+    std::vector<int> at(lower.size());
+    const std::function<void(std::size_t)> layer = [&](std::size_t k) {
+        if (k == lower.size()) {
+            out.push_back(at);
+            return;
+        }
+        for (int i = lower[k]; i <= upper[k]; ++i) {
+            at[k] = i;
+            if (i == lower[k] || index.contains(at.data(), k + 1, -1)) layer(k + 1);
+        }
+    };
+    layer(0);
+    return out;
+}
+
+TEST(IterationSpace, InstanceWalkSkipsOnlyValuesWithoutData) {
+    // Random data with gaps between and after the values of each layer,
+    // walked in boxes that reach below, into and beyond the data: the walk
+    // that skips the values above a prefix's greatest index must give what
+    // testing every value gives.
+    std::mt19937 random(7);
+    for (int round = 0; round < 60; ++round) {
+        InstanceIndex index;
+        std::bernoulli_distribution present(round % 3 == 0 ? 0.15 : 0.5);
+        for (int a = 1; a <= 4; ++a) {
+            for (int b = 1; b <= 6; ++b) {
+                for (int c = 1; c <= 7; ++c) {
+                    if (present(random)) index.addInstance(RtInternalIdentifier("F", {a, b, c}, -2));
+                }
+            }
+        }
+        std::uniform_int_distribution<int> from(1, 3);
+        std::uniform_int_distribution<int> to(2, 9);
+        const std::vector<int> lower{-2, from(random), from(random), from(random)};
+        const std::vector<int> upper{-2, to(random), to(random), to(random)};
+        const IterationSpace space(lower, upper, &index, -1);
+        EXPECT_EQ(walk(space), walkTestingEveryPosition(index, lower, upper)) << "round " << round;
+    }
+}
+
+TEST(IterationSpace, InstanceWalkSeesDataAddedWhileItRuns) {
+    InstanceIndex index;
+    index.addInstance(RtInternalIdentifier("F", {1, 1}, -2));
+    index.addInstance(RtInternalIdentifier("F", {1, 2}, -2));
+    const IterationSpace space({-2, 1, 1}, {-2, 1, 5}, &index, -1);
+    IterationState s;
+    IterationSpaceIterator it = space.begin();
+    it.next(s);
+    // Row 4 comes after the walk found row 2 to be the last one.
+    index.addInstance(RtInternalIdentifier("F", {1, 4}, -2));
+    Positions rest;
+    while (it.hasNext()) {
+        it.next(s);
+        rest.push_back(s.getIndexes());
+    }
+    EXPECT_EQ(rest, (Positions{{-2, 1, 2}, {-2, 1, 4}}));
 }
 
 TEST(IterationSpace, RestrictToFixesOuterLayers) {
@@ -215,6 +280,35 @@ TEST(InstanceIndex, ManyPrefixesStayFoundAfterTheTableGrew) {
     EXPECT_TRUE(index.contains({-2, 40, 77, 1}, 1));
     EXPECT_FALSE(index.contains({-2, 41, 77, 1}, 1));
     EXPECT_TRUE(index.contains({-2, -4, 77, 1}, 1));
+}
+
+int greatestNext(const InstanceIndex& index, const std::vector<int>& prefix) {
+    std::size_t hash = InstanceIndex::kPrefixHashSeed;
+    for (const int i : prefix) hash = InstanceIndex::extendPrefixHash(hash, i);
+    return index.greatestNextHashed(prefix.data(), prefix.size(), hash);
+}
+
+TEST(InstanceIndex, GreatestIndexFollowingAPrefix) {
+    InstanceIndex index;
+    for (const RtInternalIdentifier& id :
+         {RtInternalIdentifier("F", {1, 1, 4}, -2), RtInternalIdentifier("F", {1, 3, 2}, -2),
+          RtInternalIdentifier("F", {1, 1, 1}, -2), RtInternalIdentifier("F", {2, 7}, -2),
+          RtInternalIdentifier("F", {5}, 3)}) {
+        index.addInstance(id);
+    }
+    // Wildcard entries are prefixes as well: after the first lookup with a
+    // wildcard at position 1, [-2, -4] is followed by every second index.
+    ASSERT_TRUE(index.contains({-2, 9, 3}, 0));
+    const std::vector<std::pair<std::vector<int>, int>> cases = {{{}, 3},          {{-2}, 2},
+                                                                 {{3}, 5},         {{-2, 1}, 3},
+                                                                 {{-2, 1, 1}, 4},  {{-2, 2}, 7},
+                                                                 {{-2, 1, 3}, 2},  {{-2, 4}, INT_MIN},
+                                                                 {{7}, INT_MIN},   {{-2, 1, 1, 4}, INT_MIN},
+                                                                 {{-2, -4}, 7},    {{-2, -4, 1}, 4},
+                                                                 {{-2, -4, 3}, 2}, {{-2, 1, 1, 4, 1}, INT_MIN}};
+    for (const auto& [prefix, greatest] : cases) {
+        EXPECT_EQ(greatestNext(index, prefix), greatest) << ::testing::PrintToString(prefix);
+    }
 }
 
 TEST(LayerMask, Selection) {
