@@ -11,11 +11,11 @@ namespace tazu::ixo2 {
 
 IXODaten::IXODaten(std::string rootPath) : rootPath(std::move(rootPath)), header(kHeaderCount) {}
 
-// The copy starts without hints: those of the other block point into its
-// map; its keys borrow from its own parts.
+// The copy's keys borrow from its own parts.
 IXODaten::IXODaten(const IXODaten& other) : IXODaten(other, OhneWerte{}) {
+    werte.reserve(other.werte.size());
     for (const auto& [id, wert] : other.werte)
-        werte.emplace_hint(werte.end(), teile.keyOf(id), wert);
+        werte.setzen(teile.keyOf(id), wert);
 }
 
 IXODaten::IXODaten(const IXODaten& other, OhneWerte)
@@ -50,49 +50,11 @@ morvelrules_48_0::IDatenIterator* IXODaten::createIterator() const {
 void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) {
     if (!identifier)
         return;
-    IXOIdentifier key = teile.keyOf(*identifier);
-    // A small block is searched in a few steps; hints pay off only beyond.
-    const bool hinted = werte.size() >= kHintsAb;
-    const auto last = hinted ? letzte.find(&key.getPath()) : letzte.end();
-    if (last != letzte.end()) {
-        const Werte::iterator vorher = last->second;
-        if (vorher->first < key) {
-            const Werte::iterator danach = std::next(vorher);
-            if (danach == werte.end() || key < danach->first) {
-                last->second = werte.emplace_hint(danach, std::move(key), wert);
-                return;
-            }
-            if (!(danach->first < key)) {
-                danach->second = wert;
-                return;
-            }
-        } else if (!(key < vorher->first)) {
-            vorher->second = wert;
-            return;
-        }
-    }
-    // A small block, a path not seen before or one out of order: search.
-    const auto it = werte.lower_bound(key);
-    if (it != werte.end() && !(key < it->first)) {
-        it->second = wert;
-        if (hinted)
-            remember(it);
-        return;
-    }
-    const Werte::iterator stored = werte.emplace_hint(it, std::move(key), wert);
-    if (hinted)
-        remember(stored);
+    werte.setzen(teile.keyOf(*identifier), wert);
 }
 
 bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
-    const auto stored = werte.emplace(teile.keyOf(identifier), wert);
-    if (stored.second && werte.size() > kHintsAb)
-        remember(stored.first);
-    return stored.second;
-}
-
-void IXODaten::remember(Werte::iterator stored) {
-    letzte[&stored->first.getPath()] = stored;
+    return werte.emplace(teile.keyOf(identifier), wert).second;
 }
 
 plugin2::iface::IPrintDatenIterator* IXODaten::createPrintIterator() const {

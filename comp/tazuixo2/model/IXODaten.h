@@ -7,10 +7,9 @@
 #include "tazuixo2/model/IXOIdentifier.h"
 #include "tazuixo2/model/IdentifierParts.h"
 #include "tazuixo2/model/IXOTolkDaten.h"
+#include "tazuixo2/model/IXOWerte.h"
 
-#include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -22,7 +21,7 @@ namespace tazu::ixo2 {
 class IXODaten : public morvelrules_48_0::IDaten, public plugin2::iface::INutzdatenblock {
 public:
     // The keys borrow their parts from the block's IdentifierParts.
-    using Werte = std::map<IXOIdentifier, std::string, IXOIdentifierLess>;
+    using Werte = IXOWerte;
 
     // rootPath: the XPath of the block's Nutzdaten element in the transfer
     // document; empty for declaration-case blocks.
@@ -75,19 +74,15 @@ public:
     IXOTolkDaten& getTolkDaten() { return tolkDaten; }
     void setTolkDaten(const IXOTolkDaten& daten) { tolkDaten = daten; }
 
-    // A block keeps per path where its last value went, to place the next
-    // one without a search while a payload is read; once it is read, the
-    // block lets go of that; a later value starts over with a search.
-    void loadFinished() { decltype(letzte)().swap(letzte); }
+    // The payload is read: the values read are put in order now, not at
+    // the first walk.
+    void loadFinished() { werte.ordne(); }
 
     // Stores only when nothing is stored under the identifier yet.
     bool insertWert(const IXOIdentifier& identifier, const std::string& wert);
     const Werte& getWerte() const { return werte; }
     // The print data view renumbers repetitions and hands back the whole map.
-    void replaceWerte(Werte neueWerte) {
-        letzte.clear();
-        werte = std::move(neueWerte);
-    }
+    void replaceWerte(Werte neueWerte) { werte = std::move(neueWerte); }
     std::size_t getWertCount() const { return werte.size(); }
 
 protected:
@@ -96,10 +91,6 @@ protected:
     struct OhneWerte {};
     IXODaten(const IXODaten& other, OhneWerte);
     void dumpWerte() const;
-
-private:
-    void remember(Werte::iterator stored);
-    static constexpr std::size_t kHintsAb = 32;
 
 private:
     enum HeaderIndex : std::size_t {
@@ -122,10 +113,6 @@ private:
     // Before the values, which borrow from it.
     IdentifierParts teile;
     Werte werte;
-    // Per path (the text held in teile) the value stored last. A payload
-    // delivers the values of one path in rising order, so the next one
-    // usually belongs right behind it.
-    std::unordered_map<const std::string*, Werte::iterator> letzte;
     IXOTolkDaten tolkDaten;
 };
 

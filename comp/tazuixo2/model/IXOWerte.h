@@ -1,0 +1,107 @@
+#ifndef TAZU_IXO2_MODEL_IXOWERTE_H
+#define TAZU_IXO2_MODEL_IXOWERTE_H
+
+#include "ruleruntime/meta/IIdentifier.h"
+#include "tazuixo2/model/IXOIdentifier.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tazu::ixo2 {
+
+// The field values of a data block, one per identifier, walked in the
+// order of IXOIdentifier's operator<.
+//
+// The values lie in one array. A value that does not belong behind the
+// last one in order is appended as it comes (a payload gives its values in
+// document order, which is not identifier order) and the array is put in
+// order once, before it is next read: the values are grouped by path and
+// each path's values, which a payload gives in rising order, are sorted
+// only where they are not. A value given again for the same identifier
+// replaces the earlier one, as if it had been stored in its place.
+//
+// A read never changes what the values are, only where they lie: iterators
+// and keys stay valid until the next value is stored.
+class IXOWerte {
+public:
+    struct Eintrag {
+        IXOIdentifier first;
+        std::string second;
+        bool operator==(const Eintrag& other) const { return first == other.first && second == other.second; }
+        bool operator!=(const Eintrag& other) const { return !(*this == other); }
+    };
+    using value_type = Eintrag;
+    using const_iterator = std::vector<Eintrag>::const_iterator;
+    using iterator = const_iterator;
+    using size_type = std::size_t;
+
+    IXOWerte();
+    // A copy owns the parts of its keys (see IXOIdentifier).
+    IXOWerte(const IXOWerte& other);
+    IXOWerte(IXOWerte&& other) noexcept;
+    IXOWerte& operator=(const IXOWerte& other);
+    IXOWerte& operator=(IXOWerte&& other) noexcept;
+    ~IXOWerte();
+
+    const_iterator begin() const {
+        ordne();
+        return eintraege.begin();
+    }
+    const_iterator end() const {
+        ordne();
+        return eintraege.end();
+    }
+    std::size_t size() const {
+        ordne();
+        return eintraege.size();
+    }
+    bool empty() const { return eintraege.empty(); }
+
+    // The value under the identifier; end() when none is stored. An
+    // identifier that is a key of these values is found without a search.
+    const_iterator find(const morvelrules_48_0::IIdentifier& identifier) const;
+    std::size_t count(const morvelrules_48_0::IIdentifier& identifier) const {
+        return find(identifier) == end() ? 0 : 1;
+    }
+
+    // Stores the value under the key, in place of any stored before.
+    void setzen(IXOIdentifier key, const std::string& wert);
+    // Stores the value only when nothing is stored under the key yet; the
+    // flag tells whether it was stored, the iterator points at the value
+    // now under the key until the next value is stored or read.
+    std::pair<const_iterator, bool> emplace(IXOIdentifier key, std::string wert);
+    void reserve(std::size_t n) { eintraege.reserve(n); }
+    void clear();
+    // Puts the values appended out of order in their place now; every read
+    // does so first.
+    void ordne() const {
+        if (!nachlaufLeer())
+            ordneNachlauf();
+    }
+
+    bool operator==(const IXOWerte& other) const;
+    bool operator!=(const IXOWerte& other) const { return !(*this == other); }
+
+private:
+    class Nachlauf;
+
+    void ordneNachlauf() const;
+    bool nachlaufLeer() const { return geordnet == eintraege.size(); }
+    const_iterator suche(const morvelrules_48_0::IIdentifier& identifier) const;
+
+    // The first `geordnet` values are in order and each under its own
+    // identifier; the rest came after, in the order they were stored.
+    mutable std::vector<Eintrag> eintraege;
+    mutable std::size_t geordnet = 0;
+    // Which identifiers the appended values have, kept only while values
+    // are stored that must not replace one.
+    mutable std::unique_ptr<Nachlauf> nachlauf;
+};
+
+} // namespace tazu::ixo2
+
+#endif

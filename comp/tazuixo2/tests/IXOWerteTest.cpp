@@ -1,0 +1,129 @@
+// The values of a data block, stored in any order and read at any time,
+// must always look like an ordered map of identifier to text in which a
+// later value replaces an earlier one and emplace keeps the first.
+#include "tazuixo2/model/IXOWerte.h"
+#include "tazuixo2/model/IdentifierParts.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace tazu::ixo2;
+
+namespace {
+
+using Modell = std::map<IXOIdentifier, std::string>;
+
+std::string beschreibe(const IXOIdentifier& id) {
+    std::string out = id.getPath() + " @" + std::to_string(id.getUsb()) + " (";
+    for (const int i : id.getIndices())
+        out += std::to_string(i) + ",";
+    return out + ")";
+}
+
+void erwarteGleich(const IXOWerte& werte, const Modell& modell, const std::string& wo) {
+    ASSERT_EQ(werte.size(), modell.size()) << wo;
+    auto m = modell.begin();
+    for (const auto& [id, wert] : werte) {
+        ASSERT_EQ(id, m->first) << wo << ": " << beschreibe(id) << " statt " << beschreibe(m->first);
+        ASSERT_EQ(wert, m->second) << wo << ": " << beschreibe(id);
+        ++m;
+    }
+}
+
+// Draws identifiers from a few paths (sharing their texts, as a block's
+// keys do, or each with its own, as copies do) with Usb variants and
+// indexes of several depths, so that equal identifiers meet often.
+class Ziehung {
+public:
+    explicit Ziehung(unsigned seed) : zufall(seed) {}
+
+    IXOIdentifier naechste() {
+        static const char* const pfade[] = {"/A/B", "/A/C", "/A", "/A/B/C", "/Z", "/A/Ba"};
+        const std::string pfad = pfade[zahl(0, 5)];
+        std::vector<int> indexes(static_cast<std::size_t>(zahl(1, 3)));
+        for (int& i : indexes)
+            i = zahl(1, 4);
+        static const int usbs[] = {IXOIdentifier::kKeinUsb, 1, 2};
+        const int usb = usbs[zahl(0, 2)];
+        if (zahl(0, 3) == 0)
+            return IXOIdentifier(pfad, indexes, usb);
+        const IXOIdentifier::Position& at = teile.position(indexes, usb);
+        return IXOIdentifier::borrowing(teile.path(pfad), at);
+    }
+    int zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); }
+
+private:
+    std::mt19937 zufall;
+    IdentifierParts teile;
+};
+
+} // namespace
+
+TEST(IXOWerte, AnyMixOfStoresAndReadsLooksLikeAnOrderedMap) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        Ziehung ziehung(seed);
+        IXOWerte werte;
+        Modell modell;
+        // Long runs without a read, as a payload gives, and short ones.
+        const int schritte = ziehung.zahl(1, 400);
+        const int leseAlle = ziehung.zahl(1, 3) == 1 ? 7 : 1000;
+        for (int schritt = 0; schritt < schritte; ++schritt) {
+            const std::string wo = "seed " + std::to_string(seed) + " step " + std::to_string(schritt);
+            IXOIdentifier id = ziehung.naechste();
+            const std::string wert = "w" + std::to_string(schritt);
+            if (ziehung.zahl(0, 4) == 0) {
+                const bool neu = modell.emplace(id, wert).second;
+                const auto stored = werte.emplace(id, wert);
+                ASSERT_EQ(stored.second, neu) << wo << ": " << beschreibe(id);
+                EXPECT_EQ(stored.first->first, id) << wo;
+                EXPECT_EQ(stored.first->second, modell[id]) << wo;
+            } else {
+                modell[id] = wert;
+                werte.setzen(id, wert);
+            }
+            if (schritt % leseAlle == leseAlle - 1) {
+                const IXOIdentifier gesucht = ziehung.naechste();
+                const auto it = werte.find(gesucht);
+                const auto m = modell.find(gesucht);
+                ASSERT_EQ(it == werte.end(), m == modell.end()) << wo << ": " << beschreibe(gesucht);
+                if (m != modell.end())
+                    EXPECT_EQ(it->second, m->second) << wo;
+            }
+        }
+        erwarteGleich(werte, modell, "seed " + std::to_string(seed));
+        // Once in order, a copy and a moved block stay so.
+        const IXOWerte kopie = werte;
+        erwarteGleich(kopie, modell, "copy of seed " + std::to_string(seed));
+        IXOWerte verschoben = std::move(werte);
+        EXPECT_EQ(verschoben, kopie);
+    }
+}
+
+// The keys a walk hands out are found at their own place; a foreign
+// identifier, or the key of another set of the same values, by its value.
+TEST(IXOWerte, EveryIdentifierFindsItsValueWhereverItLives) {
+    IdentifierParts teile;
+    IXOWerte werte;
+    for (int zeile = 30; zeile >= 1; --zeile)
+        for (const char* pfad : {"/A/Zeile/B", "/A/Zeile/A"})
+            werte.setzen(IXOIdentifier::borrowing(teile.path(pfad), teile.position({1, zeile}, IXOIdentifier::kKeinUsb)),
+                         std::string(pfad) + std::to_string(zeile));
+    const IXOWerte andere = werte;
+    ASSERT_EQ(werte.size(), 60u);
+    auto anderer = andere.begin();
+    for (auto it = werte.begin(); it != werte.end(); ++it, ++anderer) {
+        EXPECT_EQ(werte.find(it->first), it);
+        EXPECT_EQ(werte.find(anderer->first), it);
+        EXPECT_EQ(andere.find(it->first), anderer);
+        const IXOIdentifier fremd(it->first.getPath(), it->first.getIndices(), it->first.getUsb());
+        EXPECT_EQ(werte.find(fremd), it);
+    }
+    EXPECT_EQ(werte.begin()->first, IXOIdentifier("/A/Zeile/A", {1, 1}));
+    EXPECT_EQ(werte.find(IXOIdentifier("/A/Zeile/A", {1, 31})), werte.end());
+    EXPECT_EQ(werte.find(IXOIdentifier("/A/Zeile/A", {1, 1}, 1)), werte.end());
+    EXPECT_EQ(werte.count(IXOIdentifier("/A/Zeile/B", {1, 30})), 1u);
+}
