@@ -29,6 +29,51 @@ std::size_t hashOf(const IXOIdentifier& id) {
     return h;
 }
 
+// Numbers the parts (paths or positions) of keys in the order they are
+// first seen, told apart by their address; ranks them by their content
+// then, equal contents sharing a rank.
+class Nummerierung {
+public:
+    std::uint32_t nummer(const void* teil, const IXOIdentifier& id) {
+        if (teil == letzter)
+            return letzteNummer;
+        const auto [it, neu] = nummern.emplace(teil, static_cast<std::uint32_t>(erste.size()));
+        if (neu)
+            erste.push_back(&id);
+        letzter = teil;
+        letzteNummer = it->second;
+        return letzteNummer;
+    }
+
+    template <typename Less>
+    std::vector<std::uint32_t> raenge(Less less) const {
+        std::vector<std::uint32_t> folge(erste.size());
+        std::iota(folge.begin(), folge.end(), 0u);
+        // A payload mostly gives them in rising order.
+        const auto vor = [&](std::uint32_t a, std::uint32_t b) { return less(*erste[a], *erste[b]); };
+        if (!std::is_sorted(folge.begin(), folge.end(), vor))
+            std::sort(folge.begin(), folge.end(), vor);
+        std::vector<std::uint32_t> rang(erste.size());
+        std::uint32_t r = 0;
+        for (std::size_t j = 0; j < folge.size(); ++j) {
+            if (j > 0 && less(*erste[folge[j - 1]], *erste[folge[j]]))
+                ++r;
+            rang[folge[j]] = r;
+        }
+        return rang;
+    }
+
+private:
+    std::unordered_map<const void*, std::uint32_t> nummern;
+    // For each number the first key seen with that part.
+    std::vector<const IXOIdentifier*> erste;
+    const void* letzter = nullptr;
+    std::uint32_t letzteNummer = 0;
+};
+
+// How far ahead the values are fetched while they are moved into order.
+constexpr std::size_t kVoraus = 8;
+
 } // namespace
 
 // The appended values by their identifiers, so that a value that must not
@@ -191,62 +236,44 @@ void IXOWerte::ordneNachlauf() const {
     nachlauf.reset();
     const std::size_t vorne = geordnet;
     const std::size_t k = eintraege.size() - vorne;
+    const auto schluessel = [&](std::size_t i) -> const IXOIdentifier& { return eintraege[vorne + i].first; };
 
-    // The paths of the appended values, each once (keys of a block share
-    // the text of a path), ranked by their text; equal texts share a rank.
-    std::unordered_map<const std::string*, std::uint32_t> nummerVon;
-    std::vector<const std::string*> pfade;
-    std::vector<std::uint32_t> pfadNummer(k);
-    const std::string* letzter = nullptr;
-    std::uint32_t letzteNummer = 0;
+    // The order of the appended values as one number each: the rank of its
+    // path above the rank of its position (Usb number and indexes). Keys of
+    // a block share the text of a path and the position of a row, so each
+    // of them is ranked once, not compared at every step.
+    Nummerierung pfade;
+    Nummerierung stellen;
+    std::vector<std::uint64_t> rang(k);
     for (std::size_t i = 0; i < k; ++i) {
-        const std::string* pfad = &eintraege[vorne + i].first.getPath();
-        if (pfad != letzter) {
-            const auto [it, neu] = nummerVon.emplace(pfad, static_cast<std::uint32_t>(pfade.size()));
-            if (neu)
-                pfade.push_back(pfad);
-            letzter = pfad;
-            letzteNummer = it->second;
-        }
-        pfadNummer[i] = letzteNummer;
+        const IXOIdentifier& id = schluessel(i);
+        rang[i] = static_cast<std::uint64_t>(pfade.nummer(&id.getPath(), id)) << 32 | stellen.nummer(&id.getIndices(), id);
     }
-    std::vector<std::uint32_t> nachText(pfade.size());
-    std::iota(nachText.begin(), nachText.end(), 0u);
-    std::sort(nachText.begin(), nachText.end(),
-              [&](std::uint32_t a, std::uint32_t b) { return *pfade[a] < *pfade[b]; });
-    std::vector<std::uint32_t> rang(pfade.size());
-    std::uint32_t raenge = 0;
-    for (std::size_t j = 0; j < nachText.size(); ++j) {
-        if (j > 0 && *pfade[nachText[j]] != *pfade[nachText[j - 1]])
-            ++raenge;
-        rang[nachText[j]] = raenge;
+    const std::vector<std::uint32_t> pfadRang =
+        pfade.raenge([](const IXOIdentifier& a, const IXOIdentifier& b) { return a.getPath() < b.getPath(); });
+    const std::vector<std::uint32_t> stellenRang = stellen.raenge(stelleVor);
+    std::size_t raenge = 0;
+    for (std::uint64_t& r : rang) {
+        const std::uint32_t pfad = pfadRang[r >> 32];
+        raenge = std::max<std::size_t>(raenge, pfad + 1);
+        r = static_cast<std::uint64_t>(pfad) << 32 | stellenRang[r & 0xFFFFFFFFu];
     }
-    if (!nachText.empty())
-        ++raenge;
 
-    // The appended values by rank, each rank's in the order they came.
-    std::vector<std::size_t> anfang(raenge + 1, 0);
-    for (std::size_t i = 0; i < k; ++i)
-        ++anfang[rang[pfadNummer[i]] + 1];
-    std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
+    // The appended values by path, each path's in the order they came,
+    // which is usually their order; a stable sort keeps those under one
+    // identifier in the order they came.
     std::vector<std::uint32_t> folge(k);
     {
-        std::vector<std::size_t> naechste(anfang.begin(), anfang.end() - 1);
+        std::vector<std::size_t> naechste(raenge + 1, 0);
+        for (const std::uint64_t r : rang)
+            ++naechste[(r >> 32) + 1];
+        std::partial_sum(naechste.begin(), naechste.end(), naechste.begin());
         for (std::size_t i = 0; i < k; ++i)
-            folge[naechste[rang[pfadNummer[i]]]++] = static_cast<std::uint32_t>(i);
+            folge[naechste[rang[i] >> 32]++] = static_cast<std::uint32_t>(i);
     }
-    std::vector<std::uint32_t>().swap(pfadNummer);
-
-    const auto schluessel = [&](std::uint32_t i) -> const IXOIdentifier& { return eintraege[vorne + i].first; };
-    // Within a path the values usually came in order already; a stable
-    // sort keeps those under one identifier in the order they came.
-    for (std::size_t r = 0; r < raenge; ++r) {
-        const auto von = folge.begin() + static_cast<std::ptrdiff_t>(anfang[r]);
-        const auto bis = folge.begin() + static_cast<std::ptrdiff_t>(anfang[r + 1]);
-        const auto stelleLess = [&](std::uint32_t a, std::uint32_t b) { return stelleVor(schluessel(a), schluessel(b)); };
-        if (!std::is_sorted(von, bis, stelleLess))
-            std::stable_sort(von, bis, stelleLess);
-    }
+    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return rang[a] < rang[b]; };
+    if (!std::is_sorted(folge.begin(), folge.end(), vor))
+        std::stable_sort(folge.begin(), folge.end(), vor);
 
     // Merged with the values in order before; of the values under one
     // identifier the one stored last stays.
@@ -255,8 +282,10 @@ void IXOWerte::ordneNachlauf() const {
     std::size_t alt = 0;
     for (std::size_t p = 0; p < k; ++p) {
         const std::uint32_t i = folge[p];
-        if (p + 1 < k && schluessel(i) == schluessel(folge[p + 1]))
+        if (p + 1 < k && rang[folge[p + 1]] == rang[i])
             continue;
+        if (p + kVoraus < k)
+            __builtin_prefetch(&eintraege[vorne + folge[p + kVoraus]]);
         Eintrag& e = eintraege[vorne + i];
         while (alt < vorne && eintraege[alt].first < e.first)
             neu.push_back(std::move(eintraege[alt++]));

@@ -33,18 +33,20 @@ const std::string& IdentifierParts::path(const std::string& text) {
 }
 
 const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>& indexes, int usb) {
-    if (lastPosition != nullptr && samePosition(*lastPosition, indexes, usb))
-        return *lastPosition;
+    const IXOIdentifier::Position** last =
+        indexes.size() < lastPositions.size() ? &lastPositions[indexes.size()] : &lastPositions[0];
+    if (*last != nullptr && samePosition(**last, indexes, usb))
+        return **last;
     const std::size_t hash = hashOf(indexes, usb);
     const auto [from, to] = positions.equal_range(hash);
     for (auto it = from; it != to; ++it) {
         if (samePosition(it->second, indexes, usb)) {
-            lastPosition = &it->second;
-            return *lastPosition;
+            *last = &it->second;
+            return **last;
         }
     }
-    lastPosition = &positions.emplace(hash, IXOIdentifier::Position{indexes, usb})->second;
-    return *lastPosition;
+    *last = &positions.emplace(hash, IXOIdentifier::Position{indexes, usb})->second;
+    return **last;
 }
 
 } // namespace tazu::ixo2

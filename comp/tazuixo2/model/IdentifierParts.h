@@ -3,6 +3,7 @@
 
 #include "tazuixo2/model/IXOIdentifier.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <unordered_map>
@@ -31,8 +32,10 @@ private:
     std::unordered_set<std::string> paths;
     // Positions by their hash; the nodes keep them in place.
     std::unordered_multimap<std::size_t, IXOIdentifier::Position> positions;
-    // The values of one row come one after the other.
-    const IXOIdentifier::Position* lastPosition = nullptr;
+    // The position used last for each number of indexes (beyond the
+    // array, in its first place): the values of one row come one after the
+    // other, those of its groups nested a level deeper between them.
+    std::array<const IXOIdentifier::Position*, 16> lastPositions{};
 };
 
 } // namespace tazu::ixo2
