@@ -51,7 +51,7 @@ const std::set<RtInternalIdentifier>* ValidationContext::findPartialInstances(co
     return e == partialInstances.end() ? nullptr : &e->second;
 }
 
-const ValidationContext::PathFacts& ValidationContext::factsOf(const std::string& path) {
+ValidationContext::PathFacts& ValidationContext::factsOf(const std::string& path) {
     const auto cached = pathFacts.find(path);
     if (cached != pathFacts.end()) return cached->second;
     PathFacts facts;
@@ -67,11 +67,14 @@ void ValidationContext::putValue(const RtInternalIdentifier& id, const std::stri
                                  const std::string& internalValue) {
     ++generation;
     semanticIndexes.onValueSet(id, internalValue);
-    const PathFacts& facts = factsOf(id.getPath());
+    PathFacts& facts = factsOf(id.getPath());
     const std::vector<int>& indexes = id.getIndexes();
     std::size_t n = indexes.size();
     if (facts.isField) {
-        pathMarks.emplace(id.getPath(), false);
+        // Entries of pathMarks are never taken out: once made, a path's
+        // stays, and the next values need not look for it.
+        if (!facts.marked) pathMarks.emplace(id.getPath(), false);
+        facts.marked = true;
         if (!indexes.empty()) maxFieldRepetition = std::max(maxFieldRepetition, indexes.back());
         n = n > 0 ? n - 1 : 0;
     }

@@ -162,8 +162,10 @@ private:
         bool isField = false;
         bool hasUsbMax = false;
         std::map<int, std::set<int>>* usbEntry = nullptr;
+        // The path's entry in pathMarks was made (by its first value).
+        bool marked = false;
     };
-    const PathFacts& factsOf(const std::string& path);
+    PathFacts& factsOf(const std::string& path);
     bool inPartialInstances(const std::map<std::string, std::set<RtInternalIdentifier>>& instances,
                             const RtInternalIdentifier& id) const;
 

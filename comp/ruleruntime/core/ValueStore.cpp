@@ -203,11 +203,11 @@ std::uint32_t ValueStore::rowPositionOf(const std::vector<Line>& lines) const {
     return row;
 }
 
-// At most half full: grown to four times the values, each placed again by
-// the hash of its Usb number and indexes.
+// At most half full: grown to twice its length (a quarter full), each
+// value placed again by the hash of its Usb number and indexes.
 void ValueStore::grow(PathTable& table) {
     std::size_t length = kLane;
-    while (length < 4 * (table.used + 1)) length *= 2;
+    while (length < 2 * (table.used + 1)) length *= 2;
     std::vector<Line> old(length / kLane);
     old.swap(table.lines);
     table.rowPosition = rowPositionOf(old);
