@@ -31,15 +31,15 @@ RtInternalIdentifier identifierAt(const std::string& path, const IterationState&
 
 namespace {
 
-int resolveBound(const LayerSpec& layer, const IterationState& state, std::size_t statePosition) {
-    if (layer.isRange()) {
-        throw std::runtime_error("Internal error: the method must not be called for repeatable templates!");
-    }
+[[noreturn]] void rangeNotAllowed() {
+    throw std::runtime_error("Internal error: the method must not be called for repeatable templates!");
+}
+
+inline int resolveBound(const LayerSpec& layer, const std::vector<int>& state, std::size_t statePosition) {
+    if (layer.isRange()) rangeNotAllowed();
     if (layer.start == -6) return -4;
-    if (layer.start == -1) {
-        // A state too short for the reference names no position.
-        return statePosition < state.getIndexes().size() ? state.index(statePosition) : -5;
-    }
+    // A state too short for the reference names no position.
+    if (layer.start == -1) return statePosition < state.size() ? state[statePosition] : -5;
     return layer.start;
 }
 
@@ -50,18 +50,21 @@ void fillIdentifier(const FieldReference& reference, const IterationState& state
                     bool withCell) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
-    const int usb = resolveBound(reference.getFirstLayer(), state, 0);
+    const std::vector<int>& at = state.getIndexes();
+    const int usb = resolveBound(reference.getFirstLayer(), at, 0);
     std::vector<int>& indexes =
         withCell ? out.refillBorrowing(reference.getPath(), reference.getPathHash(), usb,
                                        reference.getDisplayVariant(), reference.storeKeyCell())
                  : out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
     if (!withCell) out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
-    indexes.reserve(reference.getLayers().size());
+    const std::vector<LayerSpec>& layers = reference.getLayers();
+    indexes.resize(layers.size());
+    int* const place = indexes.data();
     bool semantic = false;
-    for (std::size_t p = 0; p < reference.getLayers().size(); ++p) {
-        const int v = resolveBound(reference.getLayers()[p], state, p + 1);
+    for (std::size_t p = 0; p < layers.size(); ++p) {
+        const int v = resolveBound(layers[p], at, p + 1);
         semantic = semantic || v == -4;
-        indexes.push_back(v);
+        place[p] = v;
     }
     if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) out.setSpec(t->resolve(state));
     if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
