@@ -91,8 +91,22 @@ bool CheckedValueList::contains(PathId path, int usb, const std::vector<int>& in
     const Path& p = paths[path];
     if (p.entries.empty()) return false;
     if (p.ascending) {
+        // Lookups tend to go through a path in its order: try where the
+        // last one ended and the entry after it first.
+        for (std::size_t at = p.hint; at < p.entries.size() && at <= p.hint + 1; ++at) {
+            const int order = keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size());
+            if (order == 0) {
+                p.hint = at;
+                return true;
+            }
+            if (order > 0) break;
+        }
         const std::size_t at = lowerBound(p, usb, indexes);
-        return at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size()) == 0;
+        if (at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size()) == 0) {
+            p.hint = at;
+            return true;
+        }
+        return false;
     }
     return p.table[findSlot(p, hashOf(usb, indexes.data(), indexes.size()), usb, indexes)] != 0;
 }
@@ -153,6 +167,7 @@ void CheckedValueList::release(Path& p) {
     std::string().swap(p.texts);
     std::vector<std::uint64_t>().swap(p.table);
     p.ascending = true;
+    p.hint = 0;
 }
 
 void CheckedValueList::clearEntries() {
@@ -253,18 +268,26 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
                groupEnd->indexCount == first->indexCount) {
             ++groupEnd;
         }
-        // A heap of the group's runs by their next entry, the least on top.
+        // A heap of the group's runs by their next entry, the least on top;
+        // a run that moves on sinks from the top to its place.
         auto last = groupEnd;
         std::make_heap(first, last, later);
         while (first != last) {
-            std::pop_heap(first, last, later);
-            Run& least = *(last - 1);
-            handOut(least);
-            if (++least.next == least.end) {
+            handOut(*first);
+            if (++first->next == first->end) {
+                const PathId done = first->path;
+                std::pop_heap(first, last, later);
                 --last;
-                finish(least.path);
-            } else {
-                std::push_heap(first, last, later);
+                finish(done);
+                continue;
+            }
+            const std::size_t n = static_cast<std::size_t>(last - first);
+            std::size_t at = 0;
+            for (std::size_t child = 1; child < n; child = 2 * at + 1) {
+                if (child + 1 < n && later(first[child], first[child + 1])) ++child;
+                if (!later(first[at], first[child])) break;
+                std::swap(first[at], first[child]);
+                at = child;
             }
         }
         first = groupEnd;
