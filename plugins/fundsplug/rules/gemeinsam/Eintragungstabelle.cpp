@@ -123,15 +123,26 @@ const std::vector<IterationState>& Eintragungstabelle::auswahl(const RuntimeCont
                                                                const IterationSpace& space) {
     pruefeStand(ctrl);
     Zeilen& z = zeilenFuer(space);
-    if (z.gewaehlt.size() <= static_cast<std::size_t>(k)) z.gewaehlt.resize(static_cast<std::size_t>(k) + 1);
-    std::unique_ptr<std::vector<IterationState>>& liste = z.gewaehlt[static_cast<std::size_t>(k)];
+    if (z.gewaehlt.size() <= static_cast<std::size_t>(k)) z.gewaehlt.resize(static_cast<std::size_t>(k) + 1, nullptr);
+    const std::vector<IterationState>*& liste = z.gewaehlt[static_cast<std::size_t>(k)];
     if (liste == nullptr) {
-        auto neu = std::make_unique<std::vector<IterationState>>();
         Kette& kette = ketten[static_cast<std::size_t>(k)];
+        zeilennummern.clear();
         for (std::size_t i = 0; i < z.zustaende.size(); ++i) {
-            if (gilt(ctrl, kette, z, i, space)) neu->push_back(z.zustaende[i]);
+            if (gilt(ctrl, kette, z, i, space)) zeilennummern.push_back(static_cast<std::uint32_t>(i));
         }
-        liste = std::move(neu);
+        // A chain that chooses every row takes the rows themselves.
+        if (zeilennummern.size() == z.zustaende.size()) {
+            liste = &z.zustaende;
+            return *liste;
+        }
+        std::unique_ptr<std::vector<IterationState>>& geteilt = z.listen[zeilennummern];
+        if (geteilt == nullptr) {
+            geteilt = std::make_unique<std::vector<IterationState>>();
+            geteilt->reserve(zeilennummern.size());
+            for (const std::uint32_t i : zeilennummern) geteilt->push_back(z.zustaende[i]);
+        }
+        liste = geteilt.get();
     }
     return *liste;
 }

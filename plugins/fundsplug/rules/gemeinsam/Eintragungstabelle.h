@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -88,11 +89,13 @@ private:
     };
     // The rows of one space in its order, the numbers of the texts read
     // so far (-1: not read) and the rows each chain chose (null: not yet
-    // asked).
+    // asked); chains that choose the same rows share one list, found by
+    // the rows' numbers, and a chain that chooses every row takes the rows.
     struct Zeilen {
         std::vector<morvelrules_48_0::IterationState> zustaende;
         std::vector<int> texte[3];
-        std::vector<std::unique_ptr<std::vector<morvelrules_48_0::IterationState>>> gewaehlt;
+        std::vector<const std::vector<morvelrules_48_0::IterationState>*> gewaehlt;
+        std::map<std::vector<std::uint32_t>, std::unique_ptr<std::vector<morvelrules_48_0::IterationState>>> listen;
     };
 
     // Forgets every row when the data or the controller is another than
@@ -116,6 +119,8 @@ private:
     // key of a text, and the row a text is read at, their storage reused.
     Raum suche;
     std::string signatur;
+    // Scratch: the numbers of the rows a chain chooses.
+    std::vector<std::uint32_t> zeilennummern;
     morvelrules_48_0::IterationState probe;
 };
 
