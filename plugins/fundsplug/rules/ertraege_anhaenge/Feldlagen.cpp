@@ -4,9 +4,11 @@
 // of the breakdown, each attachment, each income entry, each Anlage ATV)
 // rather than the position's own; a row filter is attached by the chain
 // ("Name*#k"), not here.
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "rules/ertraege_anhaenge/Kettenregel.h"
 
@@ -117,17 +119,34 @@ const Feldlage kFeldlagen[] = {
     {"ZusEKLfd", {kCur, kCur, 1, kCur, 1, 1, 1}},
 };
 
+// The table's entries in the order of their names, made at the first look-up.
+const std::vector<const Feldlage*>& nachNamen()
+{
+    static const std::vector<const Feldlage*> sortiert = [] {
+        std::vector<const Feldlage*> v;
+        for (const Feldlage& lage : kFeldlagen) v.push_back(&lage);
+        std::sort(v.begin(), v.end(),
+                  [](const Feldlage* a, const Feldlage* b) { return std::strcmp(a->name, b->name) < 0; });
+        return v;
+    }();
+    return sortiert;
+}
+
 }  // namespace
 
 FieldReference feldlage(const char* name, const FilterPredicate* filter)
 {
-    for (const Feldlage& lage : kFeldlagen) {
-        if (std::strcmp(lage.name, name) != 0) continue;
-        std::string feld(name);
-        if (feld.back() == '*') feld.pop_back();
-        return feld.front() == '/' ? absoluteRef(feld, lage.schichten, filter) : relativeRef(feld, lage.schichten, filter);
+    const std::vector<const Feldlage*>& lagen = nachNamen();
+    const auto it = std::lower_bound(lagen.begin(), lagen.end(), name, [](const Feldlage* lage, const char* n) {
+        return std::strcmp(lage->name, n) < 0;
+    });
+    if (it == lagen.end() || std::strcmp((*it)->name, name) != 0) {
+        throw std::logic_error(std::string("feldlage: no position for ") + name);
     }
-    throw std::logic_error(std::string("feldlage: no position for ") + name);
+    std::string feld(name);
+    if (feld.back() == '*') feld.pop_back();
+    return feld.front() == '/' ? absoluteRef(feld, (*it)->schichten, filter)
+                               : relativeRef(feld, (*it)->schichten, filter);
 }
 
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge

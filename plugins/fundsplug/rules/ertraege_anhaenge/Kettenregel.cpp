@@ -1,5 +1,6 @@
 #include "rules/ertraege_anhaenge/Kettenregel.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -7,6 +8,8 @@
 #include <string>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/IdentifierConstruction.h"
+#include "ruleruntime/core/ValidationContext.h"
 #include "rules/ertraege_anhaenge/NegativerEndbestand.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
 
@@ -48,11 +51,88 @@ struct Filterbestand {
     }
 };
 
+// A field of the chain at one position: a field that is no repeated layer
+// (nor has a key template or a key layer, nor reads a row filter's outer
+// state) names one identifier there, made once per position however many
+// steps read it, with its state asked once for each kind of presence test.
+// Fields of repeated layers go to the runtime's list calls as they are.
+struct Lesung {
+    FieldReference referenz;
+    // The positions of the state the identifier takes its indexes from
+    // (bit k: state index k): the layers written as the current position.
+    std::uint32_t stellen = 0;
+    RtInternalIdentifier id;
+    std::uint64_t stelle = 0;     // the position id was made for; 0: none yet
+    bool zelleGelernt = false;    // the reference knows the store's key of its path
+    signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
+};
+
+// The fields of a rule's chain, each once by its chain name (the rows'
+// own texts, which outlive the rule call).
+struct Lesungen {
+    std::vector<const char*> namen;
+    std::deque<Lesung> felder;
+
+    // The field of a chain name, or null for a field the runtime expands.
+    Lesung* fuer(const char* name, const FieldReference& referenz) {
+        for (std::size_t i = 0; i < namen.size(); ++i) {
+            if (std::strcmp(namen[i], name) == 0) return &felder[i];
+        }
+        if (referenz.isRepeatable() || referenz.getIndexTemplate() != nullptr || referenz.getUseOuterState()) {
+            return nullptr;
+        }
+        std::uint32_t stellen = 0;
+        const auto nimm = [&](const LayerSpec& schicht, std::size_t stelle) {
+            if (schicht.start == -1) stellen |= stelle < 32 ? 1u << stelle : ~0u;
+            return schicht.start != -6;
+        };
+        if (!nimm(referenz.getFirstLayer(), 0)) return nullptr;
+        for (std::size_t p = 0; p < referenz.getLayers().size(); ++p) {
+            if (!nimm(referenz.getLayers()[p], p + 1)) return nullptr;
+        }
+        if (stellen == ~0u) return nullptr;
+        namen.push_back(name);
+        felder.push_back(Lesung{referenz, stellen, {}, 0, false, {}});
+        return &felder.back();
+    }
+};
+
+// One position of the walk: the runtime, the state and the position's
+// number, which tells the fields whether their identifiers are this
+// position's.
+struct Stelle {
+    const RuntimeController& ctrl;
+    const IterationState& s;
+    std::uint64_t nummer;
+
+    const RtInternalIdentifier& id(Lesung& l) const {
+        if (l.stelle == nummer) return l.id;
+        if (!l.zelleGelernt) {
+            // The reference's first look-up goes through the runtime's own
+            // identifier, which teaches the reference the store's key of
+            // its path; every later identifier of it carries that key.
+            ctrl.getContext()->hasValue(scratchIdentifierOf(l.referenz, s));
+            l.zelleGelernt = true;
+        }
+        identifierInto(l.referenz, s, l.id);
+        l.stelle = nummer;
+        l.zustand[0] = l.zustand[1] = 0;
+        return l.id;
+    }
+    int zustand(Lesung& l, bool streng) const {
+        const RtInternalIdentifier& at = id(l);
+        signed char& z = l.zustand[streng ? 1 : 0];
+        if (z == 0) z = static_cast<signed char>(ctrl.getFieldState(at, streng) + 1);
+        return z - 1;
+    }
+};
+
 // A Betrag with its references and literal made.
 struct BetragBereit {
     Betrag::Art art = Betrag::feld;
     ReferenceList felder;
-    std::string rechnung;  // saldo: the operation of the field at the same place ('+', '-', '*', ':')
+    std::vector<Lesung*> lesungen;  // one per field, null for a field the runtime expands
+    std::string rechnung;           // saldo: the operation of the field at the same place ('+', '-', '*', ':')
     decltype(Betrag::rechnung) eigen = nullptr;
     IXORationalNumber zahl;
 };
@@ -61,15 +141,43 @@ struct BetragBereit {
 struct SchrittBereit {
     Test test = Test::gegeben;
     ReferenceList felder;
+    std::vector<Lesung*> lesungen;  // as BetragBereit::lesungen
+    bool alleEinzeln = false;       // every field has its Lesung
     StringValueSet werte;
     std::string text;
     int vergleich = Equal;
     BetragBereit links;
     BetragBereit rechts;
     std::vector<SchrittBereit> teile;
+    // A step whose fields all have their Lesung, and whose amounts are
+    // worked out of those fields alone, decides the same wherever the state
+    // has the same indexes at stellen (the positions its identifiers take):
+    // a walk asks it again only where one of them changed, and reads the
+    // verdict of the last asking elsewhere.
+    bool merkbar = false;
+    std::uint32_t stellen = 0;
+    bool gemerkt = false;
+    bool ergebnis = false;
+    std::vector<int> schluessel;  // the state's indexes at stellen when last asked
 };
 
-BetragBereit bereite(const Betrag& b, const Filterbestand& f) {
+bool merkbar(const BetragBereit& b, std::uint32_t& stellen) {
+    switch (b.art) {
+        case Betrag::eigen:
+        case Betrag::summe:
+        case Betrag::anzahl:
+            return false;
+        default:
+            break;
+    }
+    for (const Lesung* l : b.lesungen) {
+        if (l == nullptr) return false;
+        stellen |= l->stellen;
+    }
+    return true;
+}
+
+BetragBereit bereite(const Betrag& b, const Filterbestand& f, Lesungen& l) {
     BetragBereit r;
     r.art = b.art;
     if (b.art == Betrag::zahl) {
@@ -77,49 +185,77 @@ BetragBereit bereite(const Betrag& b, const Filterbestand& f) {
         return r;
     }
     r.eigen = b.rechnung;
+    r.felder.reserve(b.felder.size());
+    r.lesungen.reserve(b.felder.size());
     const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet || b.art == Betrag::hoechstensNull ||
                          b.art == Betrag::aufgerundetNegativ;
     bool erstes = true;
     for (const char* name : b.felder) {
         const bool mitZeichen = rechnet && !erstes;
+        const char* feld = mitZeichen ? name + 1 : name;
         r.rechnung.push_back(mitZeichen ? name[0] : '+');
-        r.felder.push_back(f.referenz(mitZeichen ? name + 1 : name));
+        r.felder.push_back(f.referenz(feld));
+        r.lesungen.push_back(l.fuer(feld, r.felder.back()));
         erstes = false;
     }
     return r;
 }
 
-SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f) {
+SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f, Lesungen& l) {
     SchrittBereit r;
     r.test = schritt.test;
     r.vergleich = schritt.vergleich;
-    for (const char* name : schritt.felder) r.felder.push_back(f.referenz(name));
+    r.alleEinzeln = true;
+    r.felder.reserve(schritt.felder.size());
+    r.lesungen.reserve(schritt.felder.size());
+    for (const char* name : schritt.felder) {
+        r.felder.push_back(f.referenz(name));
+        r.lesungen.push_back(l.fuer(name, r.felder.back()));
+        r.alleEinzeln = r.alleEinzeln && r.lesungen.back() != nullptr;
+    }
     if (schritt.test == Test::text || schritt.test == Test::gegebenText) {
         r.text = *schritt.werte.begin();
     } else {
         for (const char* wert : schritt.werte) r.werte.insert(IXOString(std::string(wert), false, false));
     }
     if (schritt.test == Test::zahl) {
-        r.links = bereite(schritt.links, f);
-        r.rechts = bereite(schritt.rechts, f);
+        r.links = bereite(schritt.links, f, l);
+        r.rechts = bereite(schritt.rechts, f, l);
     }
-    for (const Schritt& teil : schritt.teile) r.teile.push_back(bereite(teil, f));
+    r.teile.reserve(schritt.teile.size());
+    for (const Schritt& teil : schritt.teile) r.teile.push_back(bereite(teil, f, l));
+    r.merkbar = r.alleEinzeln && r.test != Test::teilweise;
+    for (const Lesung* lesung : r.lesungen) {
+        if (lesung != nullptr) r.stellen |= lesung->stellen;
+    }
+    if (r.test == Test::zahl) r.merkbar = r.merkbar && merkbar(r.links, r.stellen) && merkbar(r.rechts, r.stellen);
+    for (const SchrittBereit& teil : r.teile) {
+        r.merkbar = r.merkbar && teil.merkbar;
+        r.stellen |= teil.stellen;
+    }
     return r;
 }
 
-IXORationalNumber wert(const RuntimeController& ctrl, const IterationState& s, const BetragBereit& b) {
+// getNumber of a Betrag's i-th field.
+IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i) {
+    Lesung* l = b.lesungen[i];
+    return l != nullptr ? st.ctrl.getNumberAt(st.id(*l)) : st.ctrl.getNumber(st.s, b.felder[i]);
+}
+
+IXORationalNumber wert(const Stelle& st, const BetragBereit& b) {
+    const RuntimeController& ctrl = st.ctrl;
     switch (b.art) {
         case Betrag::feld:
-            return ctrl.getNumber(s, b.felder.front());
+            return zahlVon(st, b, 0);
         case Betrag::zahl:
             return b.zahl;
         case Betrag::saldo:
         case Betrag::abgerundet:
         case Betrag::hoechstensNull:
         case Betrag::aufgerundetNegativ: {
-            IXORationalNumber saldo = ctrl.getNumber(s, b.felder.front());
+            IXORationalNumber saldo = zahlVon(st, b, 0);
             for (std::size_t i = 1; i < b.felder.size(); ++i) {
-                const IXORationalNumber feld = ctrl.getNumber(s, b.felder[i]);
+                const IXORationalNumber feld = zahlVon(st, b, i);
                 switch (b.rechnung[i]) {
                     case '-':
                         saldo = saldo.subtract(feld);
@@ -142,61 +278,137 @@ IXORationalNumber wert(const RuntimeController& ctrl, const IterationState& s, c
             return saldo;
         }
         case Betrag::eigen:
-            return b.eigen(ctrl, s, b.felder);
+            return b.eigen(ctrl, st.s, b.felder);
         case Betrag::summe:
-            return ctrl.summe(s, b.felder);
+            return ctrl.summe(st.s, b.felder);
         case Betrag::anzahl:
-            return ctrl.countGiven(s, b.felder);
+            return ctrl.countGiven(st.s, b.felder);
     }
     return b.zahl;
 }
 
-bool gilt(const RuntimeController& ctrl, const IterationState& s, const SchrittBereit& schritt) {
+// The presence tests on fields that each name one identifier, as the
+// runtime's list calls decide them for such fields: allGiven fails at the
+// first field not given, allAbsent (strict) at the first not absent,
+// anyGiven holds at the first given, anyAbsent (strict) at the first absent.
+bool alleGegeben(const Stelle& st, const SchrittBereit& schritt) {
+    for (Lesung* l : schritt.lesungen) {
+        if (st.zustand(*l, false) != 0) return false;
+    }
+    return true;
+}
+bool alleFehlen(const Stelle& st, const SchrittBereit& schritt) {
+    for (Lesung* l : schritt.lesungen) {
+        if (st.zustand(*l, true) != 1) return false;
+    }
+    return true;
+}
+bool einesGegeben(const Stelle& st, const SchrittBereit& schritt) {
+    for (Lesung* l : schritt.lesungen) {
+        if (st.zustand(*l, false) == 0) return true;
+    }
+    return false;
+}
+bool einesFehlt(const Stelle& st, const SchrittBereit& schritt) {
+    for (Lesung* l : schritt.lesungen) {
+        if (st.zustand(*l, true) == 1) return true;
+    }
+    return false;
+}
+
+bool gegeben(const Stelle& st, const SchrittBereit& schritt) {
+    return schritt.alleEinzeln ? alleGegeben(st, schritt) : holds(st.ctrl.allGiven(st.s, schritt.felder));
+}
+
+// The first field's text: the identifier of its Lesung, or the runtime's.
+bool inListe(const Stelle& st, const SchrittBereit& schritt) {
+    Lesung* l = schritt.lesungen.front();
+    return holds(l != nullptr ? st.ctrl.isInListAt(st.id(*l), schritt.werte)
+                              : st.ctrl.isInList(st.s, schritt.felder.front(), schritt.werte));
+}
+bool nichtInListe(const Stelle& st, const SchrittBereit& schritt) {
+    Lesung* l = schritt.lesungen.front();
+    return holds(l != nullptr ? st.ctrl.isNotInListAt(st.id(*l), schritt.werte)
+                              : st.ctrl.isNotInList(st.s, schritt.felder.front(), schritt.werte));
+}
+bool textGilt(const Stelle& st, const SchrittBereit& schritt) {
+    Lesung* l = schritt.lesungen.front();
+    const IXOString wert =
+        l != nullptr ? st.ctrl.getStringAt(st.id(*l)) : st.ctrl.getString(st.s, schritt.felder.front());
+    return holds(st.ctrl.compareStringLiteral(schritt.vergleich, wert, schritt.text));
+}
+
+bool gilt(const Stelle& st, SchrittBereit& schritt);
+
+bool entscheide(const Stelle& st, SchrittBereit& schritt) {
+    const RuntimeController& ctrl = st.ctrl;
+    const IterationState& s = st.s;
     switch (schritt.test) {
         case Test::gegeben:
-            return holds(ctrl.allGiven(s, schritt.felder));
+            return gegeben(st, schritt);
         case Test::fehlt:
-            return holds(ctrl.allAbsent(s, schritt.felder));
+            return schritt.alleEinzeln ? alleFehlen(st, schritt) : holds(ctrl.allAbsent(s, schritt.felder));
         case Test::einesGegeben:
-            return holds(ctrl.anyGiven(s, schritt.felder));
+            return schritt.alleEinzeln ? einesGegeben(st, schritt) : holds(ctrl.anyGiven(s, schritt.felder));
         case Test::einesFehlt:
-            return holds(ctrl.anyAbsent(s, schritt.felder));
+            return schritt.alleEinzeln ? einesFehlt(st, schritt) : holds(ctrl.anyAbsent(s, schritt.felder));
         case Test::teilweise:
             return holds(ctrl.partlyGiven(s, schritt.felder));
         case Test::inListe:
-            return holds(ctrl.isInList(s, schritt.felder.front(), schritt.werte));
+            return inListe(st, schritt);
         case Test::nichtInListe:
-            return holds(ctrl.isNotInList(s, schritt.felder.front(), schritt.werte));
+            return nichtInListe(st, schritt);
         case Test::text:
-            return holds(
-                ctrl.compareStringLiteral(schritt.vergleich, ctrl.getString(s, schritt.felder.front()), schritt.text));
+            return textGilt(st, schritt);
         case Test::gegebenInListe:
-            return holds(ctrl.allGiven(s, schritt.felder)) &&
-                   holds(ctrl.isInList(s, schritt.felder.front(), schritt.werte));
+            return gegeben(st, schritt) && inListe(st, schritt);
         case Test::gegebenNichtInListe:
-            return holds(ctrl.allGiven(s, schritt.felder)) &&
-                   holds(ctrl.isNotInList(s, schritt.felder.front(), schritt.werte));
+            return gegeben(st, schritt) && nichtInListe(st, schritt);
         case Test::gegebenText:
-            return holds(ctrl.allGiven(s, schritt.felder)) &&
-                   holds(ctrl.compareStringLiteral(schritt.vergleich, ctrl.getString(s, schritt.felder.front()),
-                                                   schritt.text));
+            return gegeben(st, schritt) && textGilt(st, schritt);
         case Test::zahl: {
-            const IXORationalNumber links = wert(ctrl, s, schritt.links);
-            const IXORationalNumber rechts = wert(ctrl, s, schritt.rechts);
+            const IXORationalNumber links = wert(st, schritt.links);
+            const IXORationalNumber rechts = wert(st, schritt.rechts);
             return holds(ctrl.compareNumbers(schritt.vergleich, links, rechts));
         }
         case Test::oder:
-            for (const SchrittBereit& teil : schritt.teile) {
-                if (gilt(ctrl, s, teil)) return true;
+            for (SchrittBereit& teil : schritt.teile) {
+                if (gilt(st, teil)) return true;
             }
             return false;
         case Test::und:
-            for (const SchrittBereit& teil : schritt.teile) {
-                if (!gilt(ctrl, s, teil)) return false;
+            for (SchrittBereit& teil : schritt.teile) {
+                if (!gilt(st, teil)) return false;
             }
             return true;
     }
     return false;
+}
+
+// The state's index at position k as an identifier takes it (-5 beyond
+// the state).
+int indexAn(const IterationState& s, unsigned k) {
+    return k < s.getIndexes().size() ? s.index(k) : -5;
+}
+
+bool gilt(const Stelle& st, SchrittBereit& schritt) {
+    if (!schritt.merkbar) return entscheide(st, schritt);
+    if (schritt.gemerkt) {
+        bool gleich = true;
+        std::size_t i = 0;
+        for (std::uint32_t rest = schritt.stellen; rest != 0 && gleich; rest &= rest - 1, ++i) {
+            gleich = schritt.schluessel[i] == indexAn(st.s, static_cast<unsigned>(__builtin_ctz(rest)));
+        }
+        if (gleich) return schritt.ergebnis;
+    }
+    schritt.gemerkt = false;
+    schritt.ergebnis = entscheide(st, schritt);
+    schritt.schluessel.clear();
+    for (std::uint32_t rest = schritt.stellen; rest != 0; rest &= rest - 1) {
+        schritt.schluessel.push_back(indexAn(st.s, static_cast<unsigned>(__builtin_ctz(rest))));
+    }
+    schritt.gemerkt = true;
+    return schritt.ergebnis;
 }
 
 bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
@@ -227,12 +439,15 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     if (regel.nichtInTeilpruefung && frame.isPartialValidation()) return;
     if (!setzeRaum(frame, indexes, regel.raum)) return;
     const Filterbestand filter(ctrl, regel.filter);
+    Lesungen lesungen;
     std::vector<SchrittBereit> kette;
     kette.reserve(regel.kette.size());
-    for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter));
+    for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
+    std::uint64_t nummer = 0;
     frame.reportWhere(regel.feld, regel.id, regel.text, [&](const IterationState& s) {
-        for (const SchrittBereit& schritt : kette) {
-            if (!gilt(ctrl, s, schritt)) return false;
+        const Stelle stelle{ctrl, s, ++nummer};
+        for (SchrittBereit& schritt : kette) {
+            if (!gilt(stelle, schritt)) return false;
         }
         return true;
     });

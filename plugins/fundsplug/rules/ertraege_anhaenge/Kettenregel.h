@@ -21,9 +21,13 @@
 // field in every repetition of its repeated layer and "Name*#k" the same
 // through the rule's k-th row filter. Row filters, references, value sets
 // and literals are made once per rule call, in the order written, then the
-// chain is asked at each position: each test makes the same runtime call a
-// hand-written chain makes, and the chain stops at the first test whose
-// verdict is ResultFalse.
+// chain is asked at each position, and stops at the first test whose
+// verdict is ResultFalse. A field of one place at the position is resolved
+// once there, and its presence asked once, however many tests read it; a
+// test of such fields alone is asked again only where the position moved
+// to other indexes on the layers its fields take from the position (a test
+// of the Anlage ATV's fields once per Anlage, not at each of its entries).
+// The verdicts are those of the runtime's list calls on the same fields.
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using Namen = std::initializer_list<const char*>;

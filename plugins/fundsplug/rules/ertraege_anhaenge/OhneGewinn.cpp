@@ -36,12 +36,28 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
     const StringValueSet werte99a = makeValueSet("9", "9a");
     const StringValueSet werte2 = makeValueSet("2");
     const StringValueSet werte23 = makeValueSet("2", "3");
-    // Both declarations given and 2: the gain was not determined.
-    const auto nichtErmittelt = [&](const IterationState& s) {
+    // Both declarations given and 2: the gain was not determined. The fund's
+    // declaration stands at one place and the investor's at the position's
+    // investor (state index 1), so the answer is the same at every position
+    // of one investor: it is asked once per investor the walk comes to.
+    bool gemerkt = false;
+    int gemerktFuer = 0;
+    bool gemerkteAntwort = false;
+    const auto frageErmittlung = [&](const IterationState& s) {
         if (!holds(ctrl.allGiven(s, ermitteltOnly))) return false;
         if (!holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, ermittelt), "2"))) return false;
         if (!holds(ctrl.allGiven(s, anlegerOnly))) return false;
         return holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, anleger), "2"));
+    };
+    const auto nichtErmittelt = [&](const IterationState& s) {
+        const int anlegerIndex = s.getIndexes().size() > 1 ? s.index(1) : -5;
+        if (!gemerkt || gemerktFuer != anlegerIndex) {
+            gemerkt = false;
+            gemerkteAntwort = frageErmittlung(s);
+            gemerktFuer = anlegerIndex;
+            gemerkt = true;
+        }
+        return gemerkteAntwort;
     };
     const auto bericht = [&](auto chain) { frame.reportWhere(zeile.feld, zeile.id, zeile.text, chain); };
     switch (zeile.frage) {

@@ -1,0 +1,71 @@
+// The chain rules over many positions: a test of the fields of an Anlage
+// ATV or of an investor stands in the chains of the entries beside tests
+// of the entry's own fields. Each entry is judged by the values of its own
+// Anlage ATV and investor, whichever entry, Anlage or investor the walk
+// came from.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ErtraegeAnhaengeFall.h"
+
+using namespace fundsplug_test;
+using namespace fundsplug_test::ertraege_anhaenge;
+
+namespace {
+
+const std::string kAllgemeines = "/FB/AT/Allgemeines/";
+const std::string kFeststellung = "/FB/AT/Feststellungen/Feststellung/";
+const std::string kEintragung = "/FB/AT/EK/Eintragung/";
+
+}  // namespace
+
+TEST(FundErtraegeStellen, EachEntryIsJudgedByTheIncomeUseAndSharesOfItsOwnAnlage) {
+    // Line 343 (STK_Schluss) is required for a holding category where the
+    // income use is 3, 4 or 5 or every share was sold. Anlage 1: use 4;
+    // Anlage 2: use 1 with a third of the shares sold; Anlage 3: use 2 with
+    // every share sold; investor 2: use 1 and no sale. Entry 2 of each
+    // Anlage has category 1, the others category 8; entry 3 of Anlage 1
+    // gives line 343.
+    auto h = harness();
+    Daten d(h);
+    const auto anlage = [&](int anleger, int a, const char* verwendung, const char* verkauft, const char* gehalten) {
+        d.setze(kAllgemeines + "Ertragsverwendung", verwendung, Stelle{anleger, a});
+        if (verkauft != nullptr) d.setze(kFeststellung + "VeraeusserteAnteile", verkauft, Stelle{anleger, a});
+        if (gehalten != nullptr) d.setze(kFeststellung + "AnteileVorVeraeusserung", gehalten, Stelle{anleger, a});
+        for (int e = 1; e <= 3; ++e) {
+            d.setze(kEintragung + "Ertragskategorie", e == 2 ? "1" : "8", Stelle{anleger, a, e});
+            d.setze(kEintragung + "Lfd/LfdEK", "100.00", Stelle{anleger, a, e});
+        }
+    };
+    anlage(1, 1, "4", nullptr, nullptr);
+    anlage(1, 2, "1", "1.0000", "3.0000");
+    anlage(1, 3, "2", "3.0000", "3.0000");
+    anlage(2, 1, "1", nullptr, nullptr);
+    d.setze(kEintragung + "Fest/STK_Schluss", "100.00", Stelle{1, 1, 3});
+    EXPECT_EQ(treffer(h.regel("mvk_Regel_123a")),
+              (std::vector<std::string>{"10123a 1 1 1 1 1 1", "10123a 1 3 1 1 1 1", "10123a 1 3 1 3 1 1"}));
+}
+
+TEST(FundErtraegeStellen, TheTreatyGainDeclarationsAreReadForEachEntrysOwnInvestor) {
+    // Lines 332b to 332d are allowed only for category 9 or 9a with
+    // sub-category 2 or 3 where the gain was not determined: the fund's
+    // declaration and the investor's own are both 2. Investors 1 and 3
+    // declare 2, investor 2 declares 1; entry 1 of each has category 1,
+    // entry 2 category 9 with sub-category 2, both with line 332b.
+    auto h = harness();
+    Daten d(h);
+    d.setze("/InvSt1/Allgemeines/AbkommensgewinnErmittelt", "2");
+    const char* const erklaerung[] = {"2", "1", "2"};
+    for (int anleger = 1; anleger <= 3; ++anleger) {
+        d.setze("/FB/Allgemein/Fonds_Gewinne_Anlegerindividuell/Fonds_Abkommensgewinn_Anlegerindividuell",
+                erklaerung[anleger - 1], Stelle{anleger});
+        for (int e = 1; e <= 2; ++e) {
+            d.setze(kEintragung + "Ertragskategorie", e == 1 ? "1" : "9", Stelle{anleger, 1, e});
+            d.setze(kEintragung + "Unterkategorie", "2", Stelle{anleger, 1, e});
+            d.setze(kEintragung + "Erg_Ang_ohne_AbkG/AuslEK_AbkG", "10.00", Stelle{anleger, 1, e});
+        }
+    }
+    EXPECT_EQ(treffer(h.regel("mvk_Regel_826")), (std::vector<std::string>{"10826 1 1 1 1 1 1", "10826 3 1 1 1 1 1"}));
+}
