@@ -226,6 +226,17 @@ bool positionOf(const RuntimeController& ctrl, const IterationState& state, cons
     return true;
 }
 
+// Whether a reference at the rule's position and one at the row name the
+// same field the same way: read at equal indexes and key, both give the
+// same identifier.
+bool gleichesFeld(const FieldReference& eigene, const FieldReference& aussen) {
+    return eigene.getPath() == aussen.getPath() && eigene.getKind() == aussen.getKind() &&
+           eigene.getFirstLayer() == aussen.getFirstLayer() && eigene.getLayers() == aussen.getLayers() &&
+           eigene.getDisplayVariant() == aussen.getDisplayVariant() && eigene.getIndexTemplate() == nullptr &&
+           aussen.getIndexTemplate() == nullptr && !eigene.isRepeatable() && !aussen.isRepeatable() &&
+           !eigene.hasFilter() && !aussen.hasFilter();
+}
+
 }  // namespace
 
 StraightforwardFilters::StraightforwardFilters() : previous(straightforward) { straightforward = true; }
@@ -261,6 +272,13 @@ DataFilter::DataFilter(const RuntimeController& ctrl, FilterChain condition)
         }
         frei = frei && !kannScheitern(t);
     }
+    // Where each comparison with the rule's position reads there the same
+    // field as at the row, the rule's position read as a row reads the
+    // same values.
+    zwillinge = !gleicheTexte.empty() || !reihenfolgen.empty() || !groessen.empty();
+    for (const auto& [eigene, aussen] : gleicheTexte) zwillinge = zwillinge && gleichesFeld(*eigene, *aussen);
+    for (const Reihenfolge& r : reihenfolgen) zwillinge = zwillinge && gleichesFeld(*r.eigene, *r.aussen);
+    for (const Groessenvergleich& g : groessen) zwillinge = zwillinge && gleichesFeld(*g.eigene, *g.aussen);
 }
 
 bool DataFilter::evaluate(const IterationState& state) const { return chainHolds(condition, ctrl, state); }
@@ -288,8 +306,20 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
         zuletzt = &*bekannt;
         return bekannt->second;
     }
-    // Kept only once it is complete.
-    Auswahl auswahl;
+    // Built in place, so that the rows can name their groups; kept only
+    // once it is complete.
+    const auto platz = auswahlen.emplace(std::move(raum), Auswahl{}).first;
+    try {
+        baue(platz->second, space);
+    } catch (...) {
+        auswahlen.erase(platz);
+        throw;
+    }
+    zuletzt = &*platz;
+    return zuletzt->second;
+}
+
+void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
     const IterationSpace bare = space.withoutFilter();
     IterationState zeile;
     std::vector<int> positionen(reihenfolgen.size());
@@ -326,6 +356,7 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
         }
         if (!passt) continue;
         Gruppe& gruppe = gleicheTexte.empty() ? auswahl.alle : auswahl.gruppen[text];
+        if (zwillinge) auswahl.reihe.push_back({gleicheTexte.empty() ? nullptr : &gruppe, gruppe.zeilen.size()});
         gruppe.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
         gruppe.positionen.resize(reihenfolgen.size());
         for (std::size_t r = 0; r < reihenfolgen.size(); ++r) gruppe.positionen[r].push_back(positionen[r]);
@@ -365,16 +396,29 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
     }
     auswahl.rest = std::make_unique<Rest>(ctrl, std::move(rest));
     auswahl.restOhneZahlen = std::make_unique<Rest>(ctrl, std::move(ohneZahlen));
-    zuletzt = &*auswahlen.emplace(std::move(raum), std::move(auswahl)).first;
-    return zuletzt->second;
+    // The rows are found by their indexes only where these ascend.
+    const auto vor = [&](const Auswahl::Stelle& a, const Auswahl::Stelle& b) {
+        return !(auswahl.zeileVon(a).getIndexes() < auswahl.zeileVon(b).getIndexes());
+    };
+    if (std::adjacent_find(auswahl.reihe.begin(), auswahl.reihe.end(), vor) != auswahl.reihe.end()) {
+        auswahl.reihe.clear();
+    }
 }
 
-bool DataFilter::zahlenGrenzen(const Gruppe& gruppe, const IterationState& probe, std::size_t& von,
-                               std::size_t& bis) const {
-    grenzen.resize(groessen.size());
-    for (std::size_t g = 0; g < groessen.size(); ++g) {
-        if (!zahlOf(ctrl, probe, *groessen[g].aussen, grenzen[g])) return false;
-    }
+const IterationState& DataFilter::Auswahl::zeileVon(const Stelle& s) const {
+    return (s.gruppe != nullptr ? *s.gruppe : alle).zeilen[s.i];
+}
+
+const DataFilter::Auswahl::Stelle* DataFilter::Auswahl::stelleVon(const IterationState& position) const {
+    const std::vector<int>& p = position.getIndexes();
+    const auto davor = [&](const Stelle& s, const std::vector<int>& q) { return zeileVon(s).getIndexes() < q; };
+    const auto z = std::lower_bound(reihe.begin(), reihe.end(), p, davor);
+    if (z == reihe.end()) return nullptr;
+    const IterationState& zeile = zeileVon(*z);
+    return zeile.getIndexes() == p && zeile.getKey() == position.getKey() ? &*z : nullptr;
+}
+
+bool DataFilter::zahlenGrenzen(const Gruppe& gruppe, std::size_t& von, std::size_t& bis) const {
     // Each comparison narrows the stretch to its first and last passing
     // row; another comparison may then narrow it again. A few rounds do;
     // the rows left over are evaluated anyway.
@@ -394,13 +438,23 @@ bool DataFilter::zahlenGrenzen(const Gruppe& gruppe, const IterationState& probe
     return true;
 }
 
-FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe,
-                                         const IterationState& probe) const {
+bool DataFilter::liesStelle(const IterationState& probe) const {
+    stelle.resize(reihenfolgen.size());
+    grenzen.resize(groessen.size());
+    for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
+        if (!positionOf(ctrl, probe, *reihenfolgen[r].aussen, stelle[r])) return false;
+    }
+    for (std::size_t g = 0; g < groessen.size(); ++g) {
+        if (!zahlOf(ctrl, probe, *groessen[g].aussen, grenzen[g])) return false;
+    }
+    return true;
+}
+
+FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe) const {
     FilterPreselection chosen{&gruppe.zeilen, auswahl.rest->empty(), 0, gruppe.zeilen.size(),
                               auswahl.rest->empty() ? nullptr : auswahl.rest.get()};
     for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
-        int hier = 0;
-        if (!positionOf(ctrl, probe, *reihenfolgen[r].aussen, hier)) return {&keine(), true};
+        const int hier = stelle[r];
         if (!auswahl.begrenzt[r]) continue;
         const std::vector<int>& p = gruppe.positionen[r];
         const auto unten = [&] { return static_cast<std::size_t>(std::lower_bound(p.begin(), p.end(), hier) - p.begin()); };
@@ -422,7 +476,7 @@ FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& g
     }
     if (chosen.begin >= chosen.end) return {&keine(), true};
     if (!groessen.empty()) {
-        if (!zahlenGrenzen(gruppe, probe, chosen.begin, chosen.end)) return {&keine(), true};
+        if (!zahlenGrenzen(gruppe, chosen.begin, chosen.end)) return {&keine(), true};
         // A single row that passes every number comparison needs only the others.
         const auto passt = [&](std::size_t g) { return gruppe.zahlen[g].passes(chosen.begin, grenzen[g]); };
         std::size_t g = 0;
@@ -445,8 +499,43 @@ FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
         return {};
     }
     const Auswahl& auswahl = auswahlFuer(space);
+    // The answer reads the selection's rows and, where a test compares with
+    // the rule's position, the values there, which a position of its own
+    // (one without an outer state) names by its indexes and key alone.
+    const IterationState* aussen = space.getOuter();
+    const bool liestAussen = !gleicheTexte.empty() || !reihenfolgen.empty() || !groessen.empty();
+    const bool merkbar = !liestAussen || aussen->getOuter() == nullptr;
+    if (merkbar && letzte.auswahl == &auswahl &&
+        (!liestAussen || (aussen->getIndexes() == letzte.stelle && aussen->getKey() == letzte.schluessel))) {
+        return letzte.gewaehlt;
+    }
+    letzte.auswahl = nullptr;
+    letzte.gewaehlt = waehle(auswahl, space);
+    if (merkbar) {
+        letzte.auswahl = &auswahl;
+        if (liestAussen) {
+            letzte.stelle = aussen->getIndexes();
+            letzte.schluessel = aussen->getKey();
+        }
+    }
+    return letzte.gewaehlt;
+}
+
+FilterPreselection DataFilter::waehle(const Auswahl& auswahl, const IterationSpace& space) const {
+    // The rule's position as a row of the selection: its values there are
+    // those the row's own references read, already known.
+    const Auswahl::Stelle* z = space.getOuter() != nullptr ? auswahl.stelleVon(*space.getOuter()) : nullptr;
+    if (z != nullptr) {
+        const Gruppe& gruppe = z->gruppe != nullptr ? *z->gruppe : auswahl.alle;
+        stelle.resize(reihenfolgen.size());
+        grenzen.resize(groessen.size());
+        for (std::size_t r = 0; r < reihenfolgen.size(); ++r) stelle[r] = gruppe.positionen[r][z->i];
+        for (std::size_t g = 0; g < groessen.size(); ++g) grenzen[g] = gruppe.zahlen[g].at(z->i);
+        return ausGruppe(auswahl, gruppe);
+    }
     probe.assign(space.getLower(), space.getFixedKey(), space.getOuter());
-    if (gleicheTexte.empty()) return ausGruppe(auswahl, auswahl.alle, probe);
+    if (!liesStelle(probe)) return {&keine(), true};
+    if (gleicheTexte.empty()) return ausGruppe(auswahl, auswahl.alle);
     schluessel.clear();
     for (const auto& [eigene, aussen] : gleicheTexte) {
         const IXOString text = ctrl.getString(probe, *aussen);
@@ -456,7 +545,7 @@ FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
     }
     const auto gruppe = auswahl.gruppen.find(schluessel);
     if (gruppe == auswahl.gruppen.end()) return {&keine(), true};
-    return ausGruppe(auswahl, gruppe->second, probe);
+    return ausGruppe(auswahl, gruppe->second);
 }
 
 }  // namespace morvelrules_48_0

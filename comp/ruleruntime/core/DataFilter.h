@@ -180,20 +180,40 @@ private:
     // bound the rows, and the tests that remain: all of them, and those
     // without the number comparisons, for a stretch of one row whose
     // number comparisons are known to pass.
+    //
+    // Where the rule's position is one of the rows, its values are the
+    // row's: the rows in the space's order (when their indexes ascend)
+    // with their groups find it.
     struct Auswahl {
+        // A row: the i-th of its group (null for the one group).
+        struct Stelle {
+            const Gruppe* gruppe;
+            std::size_t i;
+        };
         Gruppe alle;
         std::unordered_map<std::string, Gruppe> gruppen;
         std::vector<bool> begrenzt;
         std::unique_ptr<Rest> rest;
         std::unique_ptr<Rest> restOhneZahlen;
+        std::vector<Stelle> reihe;
+
+        const IterationState& zeileVon(const Stelle& s) const;
+        // The row with the position's indexes and key, or null.
+        const Stelle* stelleVon(const IterationState& position) const;
     };
     using Raum = std::tuple<std::vector<int>, std::vector<int>, std::string, const void*, int>;
 
     const Auswahl& auswahlFuer(const IterationSpace& space) const;
-    FilterPreselection ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe, const IterationState& probe) const;
+    void baue(Auswahl& auswahl, const IterationSpace& space) const;
+    FilterPreselection waehle(const Auswahl& auswahl, const IterationSpace& space) const;
+    // Reads the positions and numbers at the rule's position into stelle
+    // and grenzen; false when one is unknown (no row passes).
+    bool liesStelle(const IterationState& probe) const;
+    FilterPreselection ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe) const;
     // Narrows [von, bis) of the group to the first and the last row whose
-    // numbers pass every Groessenvergleich; false when no row does.
-    bool zahlenGrenzen(const Gruppe& gruppe, const IterationState& probe, std::size_t& von, std::size_t& bis) const;
+    // numbers pass every Groessenvergleich against grenzen; false when no
+    // row does.
+    bool zahlenGrenzen(const Gruppe& gruppe, std::size_t& von, std::size_t& bis) const;
 
     const RuntimeController& ctrl;
     FilterChain condition;
@@ -207,14 +227,28 @@ private:
     std::vector<Reihenfolge> reihenfolgen;
     std::vector<Groessenvergleich> groessen;
     std::vector<const FilterTest*> uebrige;
+    // Every comparison with the rule's position reads there the field it
+    // reads at the row.
+    bool zwillinge = false;
     mutable std::map<Raum, Auswahl> auswahlen;
     // The space asked last: a rule asks for the same space at each of its
     // positions, which is then found without building a key.
     mutable const std::pair<const Raum, Auswahl>* zuletzt = nullptr;
+    // The answer given last, for its selection and the rule's position: a
+    // rule that reads two references through one filter at one position
+    // asks twice for the same rows.
+    struct Antwort {
+        const Auswahl* auswahl = nullptr;
+        std::vector<int> stelle;
+        std::string schluessel;
+        FilterPreselection gewaehlt;
+    };
+    mutable Antwort letzte;
     // Scratch of preselect: the rule's position, the group's key and the
     // numbers of the position.
     mutable IterationState probe;
     mutable std::string schluessel;
+    mutable std::vector<int> stelle;
     mutable std::vector<RationalNumber> grenzen;
 };
 

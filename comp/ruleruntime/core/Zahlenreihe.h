@@ -27,6 +27,7 @@ public:
     void finish();
     std::size_t size() const { return zahlen.size(); }
     Vergleichsoperator getOperator() const { return op; }
+    const RationalNumber& at(std::size_t i) const { return zahlen[i]; }
 
     // Whether the number of row i passes: zahl(i) op bound.
     bool passes(std::size_t i, const RationalNumber& bound) const;
