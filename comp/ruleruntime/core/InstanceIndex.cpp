@@ -52,8 +52,9 @@ void InstanceIndex::Level::place(std::uint32_t entry, std::size_t hash) {
     slots[i] = tagOf(hash) | (static_cast<std::uint64_t>(entry) + 1);
 }
 
-std::uint32_t InstanceIndex::Level::insertHashed(const int* key, std::size_t hash) {
+std::uint32_t InstanceIndex::Level::insertHashed(const int* key, std::size_t hash, bool& added) {
     const std::uint32_t found = findHashed(key, hash);
+    added = found == 0;
     if (found != 0) return found - 1;
     const std::size_t n = count();
     // Grown to four times the entries when half full, every entry placed
@@ -65,17 +66,14 @@ std::uint32_t InstanceIndex::Level::insertHashed(const int* key, std::size_t has
         for (std::uint32_t e = 0; e < n; ++e) place(e, hashOf(ints.data() + e * length));
     }
     ints.insert(ints.end(), key, key + length);
-    greatestNext.push_back(INT_MIN);
+    following.emplace_back();
     place(static_cast<std::uint32_t>(n), hash);
     return static_cast<std::uint32_t>(n);
 }
 
-void InstanceIndex::noteNext(std::size_t length, std::uint32_t entry, int next) {
-    if (length == 0) {
-        if (next > greatestFirst) greatestFirst = next;
-    } else {
-        levels[length - 1].noteNext(entry, next);
-    }
+void InstanceIndex::noteNext(std::size_t length, std::uint32_t entry, int next, bool added) {
+    Following& f = length == 0 ? followingFirst : levels[length - 1].following[entry];
+    f.note(next, added);
 }
 
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
@@ -99,8 +97,9 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     for (std::size_t length = 1; length <= total; ++length) {
         hash = extendPrefixHash(hash, lastAdded[length - 1]);
         if (length <= shared) continue;
-        lastEntries[length - 1] = levels[length - 1].insertHashed(lastAdded.data(), hash);
-        noteNext(length - 1, length >= 2 ? lastEntries[length - 2] : 0, lastAdded[length - 1]);
+        bool added = false;
+        lastEntries[length - 1] = levels[length - 1].insertHashed(lastAdded.data(), hash, added);
+        noteNext(length - 1, length >= 2 ? lastEntries[length - 2] : 0, lastAdded[length - 1], added);
     }
 }
 
@@ -117,13 +116,14 @@ void InstanceIndex::expandWildcard(std::size_t q) {
             w.assign(level.ints.begin() + static_cast<std::ptrdiff_t>(e * level.length),
                      level.ints.begin() + static_cast<std::ptrdiff_t>((e + 1) * level.length));
             w[q] = -4;
-            level.insert(w.data());
+            bool added = false;
+            level.insert(w.data(), added);
             // Its prefix one shorter exists: the real one for the wildcard's
             // own level, else the wildcard entry put in place one level up.
             if (k == 0) {
-                noteNext(0, 0, w[0]);
+                noteNext(0, 0, w[0], added);
             } else if (const std::uint32_t parent = levels[k - 1].find(w.data())) {
-                noteNext(k, parent - 1, w[k]);
+                noteNext(k, parent - 1, w[k], added);
             }
         }
     }

@@ -27,8 +27,10 @@ struct IntVectorHash {
 // found through a flat open-addressed table of entry numbers tagged with
 // their hash's upper half: the iterations ask at every position, and a
 // probe reads one slot and, where the tag agrees, the few ints of one
-// prefix. Each prefix also knows the greatest index that follows it in a
-// longer prefix, so that a walk need not ask for the indexes above it.
+// prefix. Each prefix also knows the least and greatest index that follows
+// it in a longer prefix and how many do, so that a walk need not ask for
+// the indexes above them nor, where none is missing between them, for
+// those between.
 class InstanceIndex {
 public:
     InstanceIndex() = default;
@@ -49,14 +51,31 @@ public:
     bool containsHashed(const int* prefix, std::size_t length, std::size_t hash) const {
         return length != 0 && length <= levels.size() && levels[length - 1].containsHashed(prefix, hash);
     }
-    // The greatest index at position length among the prefixes that extend
-    // the length ints at prefix (hash as for containsHashed; for length 0
-    // the greatest first index), INT_MIN when none does (also when the
-    // prefix itself does not exist). Wildcard entries count as prefixes.
-    int greatestNextHashed(const int* prefix, std::size_t length, std::size_t hash) const {
-        if (length == 0) return greatestFirst;
-        if (length > levels.size()) return INT_MIN;
-        return levels[length - 1].greatestNextHashed(prefix, hash);
+    // The indexes at position length of the prefixes that extend a prefix:
+    // the least and the greatest of them and how many differ (none: count
+    // 0, least INT_MAX, greatest INT_MIN). Dense: every index from least to
+    // greatest is among them.
+    struct Following {
+        int least = INT_MAX;
+        int greatest = INT_MIN;
+        std::uint32_t count = 0;
+
+        bool isDense() const {
+            return count != 0 && static_cast<long long>(greatest) - least + 1 == static_cast<long long>(count);
+        }
+        void note(int index, bool added) {
+            if (index < least) least = index;
+            if (index > greatest) greatest = index;
+            if (added) ++count;
+        }
+    };
+    // Those of the length ints at prefix (hash as for containsHashed; for
+    // length 0 the first indexes); none when the prefix does not exist.
+    // Wildcard entries count as prefixes.
+    Following followingHashed(const int* prefix, std::size_t length, std::size_t hash) const {
+        if (length == 0) return followingFirst;
+        if (length > levels.size()) return Following();
+        return levels[length - 1].followingHashed(prefix, hash);
     }
     // Grows with every prefix added: what a walk worked out from the index
     // holds while the revision stays the same.
@@ -69,31 +88,29 @@ public:
 private:
     // The prefixes of one length: ints holds them in a row, slots the
     // entry number + 1 of each in the lower half and the upper half of its
-    // hash in the upper one (0: free), at most half full. greatestNext:
-    // per entry, the greatest index at position length of the prefixes of
-    // the next level that extend it, INT_MIN while there is none.
+    // hash in the upper one (0: free), at most half full. following: per
+    // entry, the indexes at position length of the prefixes of the next
+    // level that extend it.
     struct Level {
         std::size_t length = 0;
         std::vector<int> ints;
         std::vector<std::uint64_t> slots;
-        std::vector<int> greatestNext;
+        std::vector<Following> following;
 
         std::size_t count() const { return length == 0 ? 0 : ints.size() / length; }
         bool contains(const int* key) const { return findHashed(key, hashOf(key)) != 0; }
         bool containsHashed(const int* key, std::size_t hash) const { return findHashed(key, hash) != 0; }
-        int greatestNextHashed(const int* key, std::size_t hash) const {
+        Following followingHashed(const int* key, std::size_t hash) const {
             const std::uint32_t found = findHashed(key, hash);
-            return found == 0 ? INT_MIN : greatestNext[found - 1];
+            return found == 0 ? Following() : following[found - 1];
         }
         // The entry number + 1 of the key, 0 when absent.
         std::uint32_t find(const int* key) const { return findHashed(key, hashOf(key)); }
         std::uint32_t findHashed(const int* key, std::size_t hash) const;
-        // The entry number of the key, added when absent.
-        std::uint32_t insert(const int* key) { return insertHashed(key, hashOf(key)); }
-        std::uint32_t insertHashed(const int* key, std::size_t hash);
-        void noteNext(std::uint32_t entry, int next) {
-            if (next > greatestNext[entry]) greatestNext[entry] = next;
-        }
+        // The entry number of the key; added tells whether it was absent
+        // and is now in place.
+        std::uint32_t insert(const int* key, bool& added) { return insertHashed(key, hashOf(key), added); }
+        std::uint32_t insertHashed(const int* key, std::size_t hash, bool& added);
 
     private:
         std::size_t hashOf(const int* key) const;
@@ -101,8 +118,8 @@ private:
     };
 
     // Notes next as an index that follows the prefix entry of the level of
-    // that length (the first index for length 0).
-    void noteNext(std::size_t length, std::uint32_t entry, int next);
+    // that length (a first index for length 0), added: newly.
+    void noteNext(std::size_t length, std::uint32_t entry, int next, bool added);
 
     // Puts the wildcard entries for position q in place, once.
     void expandWildcard(std::size_t q);
@@ -116,7 +133,7 @@ private:
     // length k + 1.
     std::vector<int> lastAdded;
     std::vector<std::uint32_t> lastEntries;
-    int greatestFirst = INT_MIN;
+    Following followingFirst;
     std::uint64_t revision = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "ruleruntime/core/IterationSpaceIterator.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "ruleruntime/core/FilterPredicate.h"
@@ -51,8 +52,9 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
     // starts at its lower bound and takes that first value untested; a
     // layer moved on from its current value tests each further value up to
     // the greatest one the instance index holds below the prefix above it
-    // (any further value fails the test); a layer that runs out hands over
-    // to the layer above, which moves on.
+    // (any further value fails the test), and passes without a probe those
+    // from which on the index holds every one; a layer that runs out hands
+    // over to the layer above, which moves on.
     const std::size_t last = space->upper.size() - 1;
     std::size_t layer = fresh ? 0 : last;
     for (;;) {
@@ -60,7 +62,7 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
         if (fresh) {
             if (space->lower[layer] <= space->upper[layer]) {
                 setIndex(layer, space->lower[layer]);
-                if (layer < kHashedLayers) knownUppers &= ~(1U << layer);
+                if (layer < kHashedLayers) knownBounds &= ~(1U << layer);
                 found = true;
             }
         } else {
@@ -68,11 +70,16 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
             // walk, not overflow it.
             long long i = static_cast<long long>(current[layer]) + 1;
             if (i <= space->upper[layer]) {
-                const long long upper =
-                    boundedByIndex && layer < kHashedLayers ? testedUpper(layer) : space->upper[layer];
+                long long upper = space->upper[layer];
+                long long passFrom = LLONG_MAX;
+                if (boundedByIndex && layer < kHashedLayers) {
+                    const IndexBounds& b = indexBounds(layer);
+                    upper = std::min(upper, static_cast<long long>(b.upTo));
+                    passFrom = b.passFrom;
+                }
                 for (; i <= upper; ++i) {
                     setIndex(layer, static_cast<int>(i));
-                    if (instanceTest(layer)) {
+                    if (i >= passFrom || instanceTest(layer)) {
                         found = true;
                         break;
                     }
@@ -93,19 +100,23 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
     }
 }
 
-long long IterationSpaceIterator::testedUpper(std::size_t layer) {
+const IterationSpaceIterator::IndexBounds& IterationSpaceIterator::indexBounds(std::size_t layer) {
     const InstanceIndex& index = *space->instanceIndex;
-    if (index.getRevision() != upperRevision) {
-        knownUppers = 0;
-        upperRevision = index.getRevision();
+    if (index.getRevision() != boundsRevision) {
+        knownBounds = 0;
+        boundsRevision = index.getRevision();
     }
     const unsigned bit = 1U << layer;
-    if ((knownUppers & bit) == 0) {
-        indexUppers[layer] = layer == 0 ? index.greatestNextHashed(nullptr, 0, 0)
-                                        : index.greatestNextHashed(current.data(), layer, prefixHashes[layer - 1]);
-        knownUppers |= bit;
+    IndexBounds& b = bounds[layer];
+    if ((knownBounds & bit) == 0) {
+        const InstanceIndex::Following f = layer == 0
+                                               ? index.followingHashed(nullptr, 0, 0)
+                                               : index.followingHashed(current.data(), layer, prefixHashes[layer - 1]);
+        b.upTo = f.greatest;
+        b.passFrom = f.isDense() ? f.least : INT_MAX;
+        knownBounds |= bit;
     }
-    return std::min(static_cast<long long>(space->upper[layer]), static_cast<long long>(indexUppers[layer]));
+    return b;
 }
 
 void IterationSpaceIterator::setIndex(std::size_t layer, int value) {

@@ -41,9 +41,14 @@ private:
     bool advance(std::size_t layer, bool fresh);
     void setIndex(std::size_t layer, int value);
     bool advanceIndex(std::size_t layer, bool fresh);
-    // The greatest value of the layer (below kHashedLayers) that can pass
-    // the instance test at the current prefix, for a walk boundedByIndex.
-    long long testedUpper(std::size_t layer);
+    // The values of the layer (below kHashedLayers) that pass the instance
+    // test at the current prefix, as the index tells them, for a walk
+    // boundedByIndex: none above upTo, every one from passFrom on.
+    struct IndexBounds {
+        int upTo = 0;
+        int passFrom = 0;
+    };
+    const IndexBounds& indexBounds(std::size_t layer);
     bool advanceKey(std::size_t layer, bool fresh);
     bool instanceTest(std::size_t layer) const;
     bool filterAccepts();
@@ -67,15 +72,15 @@ private:
     static constexpr std::size_t kHashedLayers = 12;
     bool keepHashes = false;
     std::array<std::size_t, kHashedLayers> prefixHashes{};
-    // Entry k: what testedUpper found for layer k since it was last entered
-    // afresh (its bit in knownUppers set), at the index's revision
-    // upperRevision. The prefix above a layer stays while the layer moves.
+    // Entry k: what indexBounds found for layer k since it was last entered
+    // afresh (its bit in knownBounds set), at the index's revision
+    // boundsRevision. The prefix above a layer stays while the layer moves.
     // Set when the walk began with an instance index and without wildcard:
-    // the layers' kept hashes also find the greatest value worth testing.
+    // the layers' kept hashes also find the bounds.
     bool boundedByIndex = false;
-    std::array<int, kHashedLayers> indexUppers{};
-    unsigned knownUppers = 0;
-    std::uint64_t upperRevision = 0;
+    std::array<IndexBounds, kHashedLayers> bounds{};
+    unsigned knownBounds = 0;
+    std::uint64_t boundsRevision = 0;
 };
 
 }  // namespace morvelrules_48_0

@@ -55,6 +55,8 @@ public:
     void identifierInto(const IterationState& position, RtInternalIdentifier& out) const;
 
     const std::string& getPath() const { return path; }
+    // std::hash of the path.
+    std::size_t getPathHash() const { return pathHash; }
     int getLayerCount() const { return space->getLayerCount(); }
     long long boxSize() const { return space->boxSize(); }
     bool isRelative() const { return relative; }

@@ -1,6 +1,9 @@
 #include "ruleruntime/core/RuntimeController.h"
 
+#include <exception>
+#include <memory>
 #include <set>
+#include <unordered_map>
 
 #include "ruleruntime/core/IdentifierConstruction.h"
 #include "ruleruntime/core/IndexMapper.h"
@@ -12,9 +15,68 @@
 
 namespace morvelrules_48_0 {
 
+namespace {
+
+// What clampUsbLayerBySegment works out per reference path, kept by the
+// context: the first segment of the path name the meta model gives (or
+// what the meta model raised for the path), asked once per meta model, and
+// the greatest Usb number of that segment, asked again when the data has
+// changed.
+class UsbBoundsOfPaths : public ValidationContext::RunCache {
+public:
+    struct Bound {
+        std::string path;
+        std::exception_ptr error;
+        std::vector<std::string> segment;
+        bool maxKnown = false;
+        std::uint64_t generation = 0;
+        int maxUsb = 0;
+    };
+
+    Bound& boundOf(const IMetaDataValidierung* meta, const std::string& path, std::size_t pathHash) {
+        if (meta != askedMeta) {
+            bounds.clear();
+            askedMeta = meta;
+        }
+        std::vector<Bound>& sameHash = bounds[pathHash];
+        for (Bound& b : sameHash) {
+            if (b.path == path) return b;
+        }
+        Bound b;
+        b.path = path;
+        try {
+            b.segment.push_back(firstPathSegment(meta != nullptr ? meta->getPfadName(path) : path));
+        } catch (...) {
+            b.error = std::current_exception();
+        }
+        sameHash.push_back(std::move(b));
+        return sameHash.back();
+    }
+
+private:
+    const IMetaDataValidierung* askedMeta = nullptr;
+    std::unordered_map<std::size_t, std::vector<Bound>> bounds;
+};
+
+// Names the cache among the context's run caches.
+const char usbBoundsOwner = 0;
+
+}  // namespace
+
 bool RuntimeController::clampUsbLayerBySegment(ReferenceExpansion& e) const {
-    const std::string path = meta != nullptr ? meta->getPfadName(e.getPath()) : e.getPath();
-    return e.clampLayer(0, context->getMaxUsbOf(std::vector<std::string>{firstPathSegment(path)}));
+    auto* cache = static_cast<UsbBoundsOfPaths*>(context->findRunCache(&usbBoundsOwner));
+    if (cache == nullptr) {
+        cache = static_cast<UsbBoundsOfPaths*>(
+            &context->keepRunCache(&usbBoundsOwner, std::make_unique<UsbBoundsOfPaths>()));
+    }
+    UsbBoundsOfPaths::Bound& b = cache->boundOf(meta, e.getPath(), e.getPathHash());
+    if (b.error) std::rethrow_exception(b.error);
+    if (!b.maxKnown || b.generation != context->getGeneration()) {
+        b.maxUsb = context->getMaxUsbOf(b.segment);
+        b.generation = context->getGeneration();
+        b.maxKnown = true;
+    }
+    return e.clampLayer(0, b.maxUsb);
 }
 
 bool RuntimeController::clampExpansion(ReferenceExpansion& e, bool full) const {

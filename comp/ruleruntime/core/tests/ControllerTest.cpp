@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "ContextFixture.h"
@@ -368,6 +369,50 @@ TEST_F(ControllerTest, PartialValidationWithoutLayerMaximaLeavesTheMaskAlone) {
     EXPECT_THROW(c().preparePartialValidation(), std::runtime_error);
     EXPECT_TRUE(c().getLayerMask().isEmpty());
     EXPECT_FALSE(context.isPartialValidation());
+}
+
+// A meta model that knows no path name for the field "Kaputt".
+class MetaWithUnknownField : public testing_support::FakeMeta {
+public:
+    std::string getPfadName(const std::string& name) const override {
+        if (name == "Kaputt") throw std::invalid_argument("Feld <Kaputt> in Regelmenge nicht definiert");
+        return testing_support::FakeMeta::getPfadName(name);
+    }
+};
+
+// anyGiven bounds a reference's Usb range by the greatest Usb number of
+// its first path segment: the bound follows values stored after the first
+// call, and a path the meta model rejects fails every call alike.
+TEST(PresenceUsbBound, FollowsTheDataAndRepeatsTheMetaModelsError) {
+    MetaWithUnknownField meta;
+    meta.addField("Betrag", "/FB/Zeile/Betrag");
+    meta.addField("Name", "/FB/Name");
+    meta.containers = {"/FB", "/FB/Zeile"};
+    ValidierungsModus modus = ContextFixture::makeModus();
+    ValidationContext context{&meta, &modus, nullptr};
+    ValidationLogger logger{nullptr};
+    testing_support::RecordingErgebnis ergebnis;
+    MainValidatorController controller{&ergebnis, &context, &logger, &modus, &meta, nullptr};
+    context.putValue(RtInternalIdentifier("Name", {1, 1}, 1), "N", "N");
+    context.loadValues();
+
+    const IterationState at({-2, 1, 1}, "");
+    const ReferenceList betrag{FieldReference("Betrag", LayerSpec{1, 3}, {LayerSpec{1, 1}, LayerSpec{1, 1}, LayerSpec{1, 1}},
+                                              nullptr, 1, std::string(), nullptr, false)};
+    EXPECT_EQ(controller.anyGiven(at, betrag), ResultFalse);
+    context.putValue(RtInternalIdentifier("Betrag", {1, 1, 1}, 3), "5", "5");
+    EXPECT_EQ(controller.anyGiven(at, betrag), ResultTrue);
+
+    const ReferenceList kaputt{FieldReference("Kaputt", LayerSpec{-2, -2}, {LayerSpec{1, 2}}, nullptr, 1,
+                                              std::string(), nullptr, false)};
+    for (int call = 0; call < 2; ++call) {
+        try {
+            controller.anyGiven(at, kaputt);
+            ADD_FAILURE() << "call " << call << " did not fail";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), "Feld <Kaputt> in Regelmenge nicht definiert") << call;
+        }
+    }
 }
 
 }  // namespace

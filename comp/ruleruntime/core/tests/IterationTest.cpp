@@ -101,14 +101,15 @@ Positions walkTestingEveryPosition(InstanceIndex& index, const std::vector<int>&
 }
 
 TEST(IterationSpace, InstanceWalkSkipsOnlyValuesWithoutData) {
-    // Random data with gaps between and after the values of each layer,
-    // walked in boxes that reach below, into and beyond the data: the walk
-    // that skips the values above a prefix's greatest index must give what
-    // testing every value gives.
+    // Random data with and without gaps between and after the values of
+    // each layer, walked in boxes that reach below, into and beyond the
+    // data: the walk that skips the values above a prefix's greatest index
+    // and passes those of a layer without gaps must give what testing every
+    // value gives.
     std::mt19937 random(7);
     for (int round = 0; round < 60; ++round) {
         InstanceIndex index;
-        std::bernoulli_distribution present(round % 3 == 0 ? 0.15 : 0.5);
+        std::bernoulli_distribution present(std::vector<double>{0.15, 0.5, 0.9, 1.0}[round % 4]);
         for (int a = 1; a <= 4; ++a) {
             for (int b = 1; b <= 6; ++b) {
                 for (int c = 1; c <= 7; ++c) {
@@ -282,32 +283,53 @@ TEST(InstanceIndex, ManyPrefixesStayFoundAfterTheTableGrew) {
     EXPECT_TRUE(index.contains({-2, -4, 77, 1}, 1));
 }
 
-int greatestNext(const InstanceIndex& index, const std::vector<int>& prefix) {
+InstanceIndex::Following following(const InstanceIndex& index, const std::vector<int>& prefix) {
     std::size_t hash = InstanceIndex::kPrefixHashSeed;
     for (const int i : prefix) hash = InstanceIndex::extendPrefixHash(hash, i);
-    return index.greatestNextHashed(prefix.data(), prefix.size(), hash);
+    return index.followingHashed(prefix.data(), prefix.size(), hash);
 }
 
-TEST(InstanceIndex, GreatestIndexFollowingAPrefix) {
+TEST(InstanceIndex, IndexesFollowingAPrefix) {
     InstanceIndex index;
     for (const RtInternalIdentifier& id :
          {RtInternalIdentifier("F", {1, 1, 4}, -2), RtInternalIdentifier("F", {1, 3, 2}, -2),
-          RtInternalIdentifier("F", {1, 1, 1}, -2), RtInternalIdentifier("F", {2, 7}, -2),
+          RtInternalIdentifier("F", {1, 1, 1}, -2), RtInternalIdentifier("G", {1, 1, 4}, -2),
+          RtInternalIdentifier("F", {2, 7}, -2), RtInternalIdentifier("F", {1, 2}, -2),
           RtInternalIdentifier("F", {5}, 3)}) {
         index.addInstance(id);
     }
     // Wildcard entries are prefixes as well: after the first lookup with a
-    // wildcard at position 1, [-2, -4] is followed by every second index.
+    // wildcard at position 1, [-2] and [3] are also followed by -4, and
+    // [-2, -4] by every second index.
     ASSERT_TRUE(index.contains({-2, 9, 3}, 0));
-    const std::vector<std::pair<std::vector<int>, int>> cases = {{{}, 3},          {{-2}, 2},
-                                                                 {{3}, 5},         {{-2, 1}, 3},
-                                                                 {{-2, 1, 1}, 4},  {{-2, 2}, 7},
-                                                                 {{-2, 1, 3}, 2},  {{-2, 4}, INT_MIN},
-                                                                 {{7}, INT_MIN},   {{-2, 1, 1, 4}, INT_MIN},
-                                                                 {{-2, -4}, 7},    {{-2, -4, 1}, 4},
-                                                                 {{-2, -4, 3}, 2}, {{-2, 1, 1, 4, 1}, INT_MIN}};
-    for (const auto& [prefix, greatest] : cases) {
-        EXPECT_EQ(greatestNext(index, prefix), greatest) << ::testing::PrintToString(prefix);
+    struct Case {
+        std::vector<int> prefix;
+        int least;
+        int greatest;
+        std::uint32_t count;
+        bool dense;
+    };
+    const std::vector<Case> cases = {
+        {{}, -2, 3, 2, false},
+        {{-2}, -4, 2, 3, false},
+        {{3}, -4, 5, 2, false},
+        {{-2, 1}, 1, 3, 3, true},
+        {{-2, 1, 1}, 1, 4, 2, false},
+        {{-2, 2}, 7, 7, 1, true},
+        {{-2, -4}, 1, 7, 4, false},
+        {{-2, -4, 1}, 1, 4, 2, false},
+        {{-2, -4, 3}, 2, 2, 1, true},
+        {{-2, 4}, INT_MAX, INT_MIN, 0, false},
+        {{7}, INT_MAX, INT_MIN, 0, false},
+        {{-2, 1, 1, 4}, INT_MAX, INT_MIN, 0, false},
+        {{-2, 1, 1, 4, 1}, INT_MAX, INT_MIN, 0, false},
+    };
+    for (const Case& c : cases) {
+        const InstanceIndex::Following f = following(index, c.prefix);
+        EXPECT_EQ(f.least, c.least) << ::testing::PrintToString(c.prefix);
+        EXPECT_EQ(f.greatest, c.greatest) << ::testing::PrintToString(c.prefix);
+        EXPECT_EQ(f.count, c.count) << ::testing::PrintToString(c.prefix);
+        EXPECT_EQ(f.isDense(), c.dense) << ::testing::PrintToString(c.prefix);
     }
 }
 
