@@ -29,61 +29,65 @@ std::size_t hashOf(const IXOIdentifier& id) {
     return h;
 }
 
-// Numbers the parts (paths or positions) of keys in the order they are
-// first seen, told apart by their address; ranks them by their content
-// then, equal contents sharing a rank.
-class Nummerierung {
-public:
-    std::uint32_t nummer(const void* teil, const IXOIdentifier& id) {
-        if (teil == letzter)
-            return letzteNummer;
-        const auto [it, neu] = nummern.emplace(teil, static_cast<std::uint32_t>(erste.size()));
-        if (neu)
-            erste.push_back(&id);
-        letzter = teil;
-        letzteNummer = it->second;
-        return letzteNummer;
-    }
-
-    template <typename Less>
-    std::vector<std::uint32_t> raenge(Less less) const {
-        std::vector<std::uint32_t> folge(erste.size());
-        std::iota(folge.begin(), folge.end(), 0u);
-        // A payload mostly gives them in rising order.
-        const auto vor = [&](std::uint32_t a, std::uint32_t b) { return less(*erste[a], *erste[b]); };
-        if (!std::is_sorted(folge.begin(), folge.end(), vor))
-            std::sort(folge.begin(), folge.end(), vor);
-        std::vector<std::uint32_t> rang(erste.size());
-        std::uint32_t r = 0;
-        for (std::size_t j = 0; j < folge.size(); ++j) {
-            if (j > 0 && less(*erste[folge[j - 1]], *erste[folge[j]]))
-                ++r;
-            rang[folge[j]] = r;
-        }
-        return rang;
-    }
-
-private:
-    std::unordered_map<const void*, std::uint32_t> nummern;
-    // For each number the first key seen with that part.
-    std::vector<const IXOIdentifier*> erste;
-    const void* letzter = nullptr;
-    std::uint32_t letzteNummer = 0;
-};
-
 // How far ahead the values are fetched while they are moved into order.
 constexpr std::size_t kVoraus = 8;
 
 } // namespace
 
+// The paths of the appended values, told apart by the address of their
+// text (the keys of a block share it), numbered as they first come; and
+// for each path whether its values came in rising order, each behind the
+// one before. A payload gives a path's values so; seeing it as they come
+// compares each value with its path's previous one, which was stored a
+// row before, instead of comparing them all once more when they are put
+// in order.
+class IXOWerte::Zulauf {
+public:
+    struct Pfad {
+        const std::string* text;
+        std::size_t letzter; // the place of its value appended last
+        bool steigend;
+    };
+
+    void anhaengen(const std::vector<Eintrag>& eintraege, std::size_t pos) {
+        const IXOIdentifier& key = eintraege[pos].first;
+        const std::string* text = &key.getPath();
+        if (text != letzterText) {
+            const auto [it, neu] = nummern.try_emplace(text, static_cast<std::uint32_t>(pfade.size()));
+            letzterText = text;
+            letzteNummer = it->second;
+            if (neu) {
+                pfade.push_back(Pfad{text, pos, true});
+                pfadVon.push_back(letzteNummer);
+                return;
+            }
+        }
+        Pfad& pfad = pfade[letzteNummer];
+        if (pfad.steigend && !stelleVor(eintraege[pfad.letzter].first, key))
+            pfad.steigend = false;
+        pfad.letzter = pos;
+        pfadVon.push_back(letzteNummer);
+    }
+
+    const std::vector<Pfad>& getPfade() const { return pfade; }
+    // The number of the path of each appended value, in the order they came.
+    const std::vector<std::uint32_t>& getPfadVon() const { return pfadVon; }
+
+private:
+    std::unordered_map<const std::string*, std::uint32_t> nummern;
+    std::vector<Pfad> pfade;
+    std::vector<std::uint32_t> pfadVon;
+    const std::string* letzterText = nullptr;
+    std::uint32_t letzteNummer = 0;
+};
+
 // The appended values by their identifiers, so that a value that must not
 // replace another learns whether one is there without a walk.
-class IXOWerte::Nachlauf {
+class IXOWerte::Kennungen {
 public:
     static constexpr std::size_t kKeine = static_cast<std::size_t>(-1);
 
-    explicit Nachlauf(const std::vector<Eintrag>& eintraege)
-        : stellen(16, Hash{&eintraege}, Gleich{&eintraege}) {}
+    explicit Kennungen(const std::vector<Eintrag>& eintraege) : stellen(16, Hash{&eintraege}, Gleich{&eintraege}) {}
 
     // The place of the value last appended under the identifier of the
     // value at pos, kKeine when there is none.
@@ -115,9 +119,10 @@ IXOWerte::IXOWerte() = default;
 
 IXOWerte::IXOWerte(const IXOWerte& other) : eintraege((other.ordne(), other.eintraege)), geordnet(eintraege.size()) {}
 
-// The index of appended values refers to the array it was made for.
+// The index of identifiers refers to the array it was made for; it is
+// made again when needed.
 IXOWerte::IXOWerte(IXOWerte&& other) noexcept
-    : eintraege(std::move(other.eintraege)), geordnet(other.geordnet) {
+    : eintraege(std::move(other.eintraege)), geordnet(other.geordnet), zulauf(std::move(other.zulauf)) {
     other.clear();
 }
 
@@ -126,7 +131,8 @@ IXOWerte& IXOWerte::operator=(const IXOWerte& other) {
         other.ordne();
         eintraege = other.eintraege;
         geordnet = eintraege.size();
-        nachlauf.reset();
+        zulauf.reset();
+        kennungen.reset();
     }
     return *this;
 }
@@ -135,7 +141,8 @@ IXOWerte& IXOWerte::operator=(IXOWerte&& other) noexcept {
     if (this != &other) {
         eintraege = std::move(other.eintraege);
         geordnet = other.geordnet;
-        nachlauf.reset();
+        zulauf = std::move(other.zulauf);
+        kennungen.reset();
         other.clear();
     }
     return *this;
@@ -146,7 +153,8 @@ IXOWerte::~IXOWerte() = default;
 void IXOWerte::clear() {
     eintraege.clear();
     geordnet = 0;
-    nachlauf.reset();
+    zulauf.reset();
+    kennungen.reset();
 }
 
 IXOWerte::const_iterator IXOWerte::find(const morvelrules_48_0::IIdentifier& identifier) const {
@@ -173,6 +181,13 @@ IXOWerte::const_iterator IXOWerte::suche(const morvelrules_48_0::IIdentifier& id
     return it != ende && !IXOIdentifierLess()(identifier, it->first) ? it : eintraege.end();
 }
 
+void IXOWerte::anhaengen(IXOIdentifier key, std::string wert) {
+    eintraege.push_back(Eintrag{std::move(key), std::move(wert)});
+    if (!zulauf)
+        zulauf = std::make_unique<Zulauf>();
+    zulauf->anhaengen(eintraege, eintraege.size() - 1);
+}
+
 void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
     if (nachlaufLeer()) {
         if (eintraege.empty() || eintraege.back().first < key) {
@@ -185,18 +200,20 @@ void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
             eintraege[static_cast<std::size_t>(it - eintraege.begin())].second = wert;
             return;
         }
-    }
-    eintraege.push_back(Eintrag{std::move(key), wert});
-    if (nachlauf) {
-        const std::size_t neu = eintraege.size() - 1;
-        const std::size_t frueher = nachlauf->finde(neu);
-        if (frueher == Nachlauf::kKeine) {
-            nachlauf->merke(neu);
-        } else {
-            eintraege[frueher].second = std::move(eintraege.back().second);
-            eintraege.pop_back();
+    } else if (kennungen) {
+        eintraege.push_back(Eintrag{std::move(key), wert});
+        const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
+        IXOIdentifier neu = std::move(eintraege.back().first);
+        eintraege.pop_back();
+        if (frueher != Kennungen::kKeine) {
+            eintraege[frueher].second = wert;
+            return;
         }
+        anhaengen(std::move(neu), wert);
+        kennungen->merke(eintraege.size() - 1);
+        return;
     }
+    anhaengen(std::move(key), wert);
 }
 
 std::pair<IXOWerte::const_iterator, bool> IXOWerte::emplace(IXOIdentifier key, std::string wert) {
@@ -210,79 +227,83 @@ std::pair<IXOWerte::const_iterator, bool> IXOWerte::emplace(IXOIdentifier key, s
         if (vorhanden != eintraege.end())
             return {vorhanden, false};
     }
-    if (!nachlauf) {
-        nachlauf = std::make_unique<Nachlauf>(eintraege);
+    if (!kennungen) {
+        kennungen = std::make_unique<Kennungen>(eintraege);
         for (std::size_t pos = geordnet; pos < eintraege.size(); ++pos)
-            nachlauf->merke(pos);
+            kennungen->merke(pos);
     }
     // An appended value under the key is newer than one in order.
-    eintraege.push_back(Eintrag{std::move(key), std::move(wert)});
-    const std::size_t neu = eintraege.size() - 1;
-    const std::size_t frueher = nachlauf->finde(neu);
-    if (frueher != Nachlauf::kKeine) {
-        eintraege.pop_back();
+    eintraege.push_back(Eintrag{std::move(key), std::string()});
+    const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
+    IXOIdentifier neu = std::move(eintraege.back().first);
+    eintraege.pop_back();
+    if (frueher != Kennungen::kKeine)
         return {eintraege.begin() + static_cast<std::ptrdiff_t>(frueher), false};
-    }
-    const auto vorhanden = suche(eintraege.back().first);
-    if (vorhanden != eintraege.end()) {
-        eintraege.pop_back();
+    const auto vorhanden = suche(neu);
+    if (vorhanden != eintraege.end())
         return {vorhanden, false};
-    }
-    nachlauf->merke(neu);
+    anhaengen(std::move(neu), std::move(wert));
+    kennungen->merke(eintraege.size() - 1);
     return {eintraege.end() - 1, true};
 }
 
 void IXOWerte::ordneNachlauf() const {
-    nachlauf.reset();
+    const Zulauf& angehaengt = *zulauf;
     const std::size_t vorne = geordnet;
     const std::size_t k = eintraege.size() - vorne;
-    const auto schluessel = [&](std::size_t i) -> const IXOIdentifier& { return eintraege[vorne + i].first; };
+    const auto schluessel = [&](std::uint32_t i) -> const IXOIdentifier& { return eintraege[vorne + i].first; };
+    const std::vector<Zulauf::Pfad>& pfade = angehaengt.getPfade();
+    const std::vector<std::uint32_t>& pfadVon = angehaengt.getPfadVon();
 
-    // The order of the appended values as one number each: the rank of its
-    // path above the rank of its position (Usb number and indexes). Keys of
-    // a block share the text of a path and the position of a row, so each
-    // of them is ranked once, not compared at every step.
-    Nummerierung pfade;
-    Nummerierung stellen;
-    std::vector<std::uint64_t> rang(k);
-    for (std::size_t i = 0; i < k; ++i) {
-        const IXOIdentifier& id = schluessel(i);
-        rang[i] = static_cast<std::uint64_t>(pfade.nummer(&id.getPath(), id)) << 32 | stellen.nummer(&id.getIndices(), id);
-    }
-    const std::vector<std::uint32_t> pfadRang =
-        pfade.raenge([](const IXOIdentifier& a, const IXOIdentifier& b) { return a.getPath() < b.getPath(); });
-    const std::vector<std::uint32_t> stellenRang = stellen.raenge(stelleVor);
-    std::size_t raenge = 0;
-    for (std::uint64_t& r : rang) {
-        const std::uint32_t pfad = pfadRang[r >> 32];
-        raenge = std::max<std::size_t>(raenge, pfad + 1);
-        r = static_cast<std::uint64_t>(pfad) << 32 | stellenRang[r & 0xFFFFFFFFu];
+    // The paths ranked by their text; a rank shared by several texts of
+    // the same content, or held by a path whose values did not come in
+    // rising order, is sorted below.
+    std::vector<std::uint32_t> nachText(pfade.size());
+    std::iota(nachText.begin(), nachText.end(), 0u);
+    std::sort(nachText.begin(), nachText.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return *pfade[a].text < *pfade[b].text; });
+    std::vector<std::uint32_t> rang(pfade.size());
+    std::vector<char> steigend;
+    for (std::size_t j = 0; j < nachText.size(); ++j) {
+        const Zulauf::Pfad& pfad = pfade[nachText[j]];
+        if (j == 0 || *pfade[nachText[j - 1]].text != *pfad.text)
+            steigend.push_back(pfad.steigend);
+        else
+            steigend.back() = false;
+        rang[nachText[j]] = static_cast<std::uint32_t>(steigend.size() - 1);
     }
 
-    // The appended values by path, each path's in the order they came,
-    // which is usually their order; a stable sort keeps those under one
-    // identifier in the order they came.
+    // The appended values by rank, each rank's in the order they came.
+    std::vector<std::size_t> anfang(steigend.size() + 1, 0);
+    for (const std::uint32_t pfad : pfadVon)
+        ++anfang[rang[pfad] + 1];
+    std::partial_sum(anfang.begin(), anfang.end(), anfang.begin());
     std::vector<std::uint32_t> folge(k);
     {
-        std::vector<std::size_t> naechste(raenge + 1, 0);
-        for (const std::uint64_t r : rang)
-            ++naechste[(r >> 32) + 1];
-        std::partial_sum(naechste.begin(), naechste.end(), naechste.begin());
+        std::vector<std::size_t> naechste(anfang.begin(), anfang.end() - 1);
         for (std::size_t i = 0; i < k; ++i)
-            folge[naechste[rang[i] >> 32]++] = static_cast<std::uint32_t>(i);
+            folge[naechste[rang[pfadVon[i]]]++] = static_cast<std::uint32_t>(i);
     }
-    const auto vor = [&](std::uint32_t a, std::uint32_t b) { return rang[a] < rang[b]; };
-    if (!std::is_sorted(folge.begin(), folge.end(), vor))
-        std::stable_sort(folge.begin(), folge.end(), vor);
+    // A stable sort keeps the values under one identifier in the order
+    // they came.
+    for (std::size_t r = 0; r < steigend.size(); ++r) {
+        if (!steigend[r])
+            std::stable_sort(folge.begin() + static_cast<std::ptrdiff_t>(anfang[r]),
+                             folge.begin() + static_cast<std::ptrdiff_t>(anfang[r + 1]),
+                             [&](std::uint32_t a, std::uint32_t b) { return stelleVor(schluessel(a), schluessel(b)); });
+    }
 
     // Merged with the values in order before; of the values under one
-    // identifier the one stored last stays.
+    // identifier the one stored last stays. Nothing below throws.
     std::vector<Eintrag> neu;
     neu.reserve(eintraege.size());
     std::size_t alt = 0;
+    std::size_t r = 0;
     for (std::size_t p = 0; p < k; ++p) {
+        while (p >= anfang[r + 1])
+            ++r;
         const std::uint32_t i = folge[p];
-        if (p + 1 < k && rang[folge[p + 1]] == rang[i])
+        if (!steigend[r] && p + 1 < anfang[r + 1] && schluessel(i) == schluessel(folge[p + 1]))
             continue;
         if (p + kVoraus < k)
             __builtin_prefetch(&eintraege[vorne + folge[p + kVoraus]]);
@@ -299,6 +320,8 @@ void IXOWerte::ordneNachlauf() const {
         neu.shrink_to_fit();
     eintraege.swap(neu);
     geordnet = eintraege.size();
+    zulauf.reset();
+    kennungen.reset();
 }
 
 bool IXOWerte::operator==(const IXOWerte& other) const {

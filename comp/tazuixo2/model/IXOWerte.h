@@ -87,8 +87,10 @@ public:
     bool operator!=(const IXOWerte& other) const { return !(*this == other); }
 
 private:
-    class Nachlauf;
+    class Zulauf;
+    class Kennungen;
 
+    void anhaengen(IXOIdentifier key, std::string wert);
     void ordneNachlauf() const;
     bool nachlaufLeer() const { return geordnet == eintraege.size(); }
     const_iterator suche(const morvelrules_48_0::IIdentifier& identifier) const;
@@ -97,9 +99,12 @@ private:
     // identifier; the rest came after, in the order they were stored.
     mutable std::vector<Eintrag> eintraege;
     mutable std::size_t geordnet = 0;
+    // The paths of the values appended and whether each path's came in
+    // order, noted as they come.
+    mutable std::unique_ptr<Zulauf> zulauf;
     // Which identifiers the appended values have, kept only while values
     // are stored that must not replace one.
-    mutable std::unique_ptr<Nachlauf> nachlauf;
+    mutable std::unique_ptr<Kennungen> kennungen;
 };
 
 } // namespace tazu::ixo2

@@ -28,8 +28,16 @@ IXOIdentifier IdentifierParts::keyOf(const morvelrules_48_0::IIdentifier& identi
 }
 
 const std::string& IdentifierParts::path(const std::string& text) {
+    const std::size_t n = text.size();
+    const std::size_t at = n == 0 ? 0
+                                  : (n * 131 + static_cast<unsigned char>(text[n - 1]) * 7 +
+                                     static_cast<unsigned char>(text[n / 2])) % recentPaths.size();
+    const std::string* recent = recentPaths[at];
+    if (recent != nullptr && *recent == text)
+        return *recent;
     // Inserting looks the text up before it makes a node.
-    return *paths.insert(text).first;
+    recentPaths[at] = &*paths.insert(text).first;
+    return *recentPaths[at];
 }
 
 const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>& indexes, int usb) {
@@ -37,16 +45,37 @@ const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>&
         indexes.size() < lastPositions.size() ? &lastPositions[indexes.size()] : &lastPositions[0];
     if (*last != nullptr && samePosition(**last, indexes, usb))
         return **last;
+    if (slots.empty())
+        slots.resize(64);
+    else if (2 * (positions.size() + 1) > slots.size())
+        grow();
     const std::size_t hash = hashOf(indexes, usb);
-    const auto [from, to] = positions.equal_range(hash);
-    for (auto it = from; it != to; ++it) {
-        if (samePosition(it->second, indexes, usb)) {
-            *last = &it->second;
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    for (; slots[i].position != nullptr; i = (i + 1) & mask) {
+        if (slots[i].hash == hash && samePosition(*slots[i].position, indexes, usb)) {
+            *last = slots[i].position;
             return **last;
         }
     }
-    *last = &positions.emplace(hash, IXOIdentifier::Position{indexes, usb})->second;
+    positions.push_back(IXOIdentifier::Position{indexes, usb});
+    slots[i] = Slot{hash, &positions.back()};
+    *last = &positions.back();
     return **last;
+}
+
+void IdentifierParts::grow() {
+    std::vector<Slot> wider(2 * slots.size());
+    const std::size_t mask = wider.size() - 1;
+    for (const Slot& slot : slots) {
+        if (slot.position == nullptr)
+            continue;
+        std::size_t i = slot.hash & mask;
+        while (wider[i].position != nullptr)
+            i = (i + 1) & mask;
+        wider[i] = slot;
+    }
+    slots.swap(wider);
 }
 
 } // namespace tazu::ixo2

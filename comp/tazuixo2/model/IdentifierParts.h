@@ -5,8 +5,8 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -29,9 +29,20 @@ public:
     const IXOIdentifier::Position& position(const std::vector<int>& indexes, int usb);
 
 private:
+    struct Slot {
+        std::size_t hash = 0;
+        const IXOIdentifier::Position* position = nullptr;
+    };
+    void grow();
+
     std::unordered_set<std::string> paths;
-    // Positions by their hash; the nodes keep them in place.
-    std::unordered_multimap<std::size_t, IXOIdentifier::Position> positions;
+    // The paths handed out lately, by a few of their characters: a row's
+    // values come under the same handful of paths row after row.
+    std::array<const std::string*, 64> recentPaths{};
+    // A deque keeps the positions in place; an open table finds them by
+    // their hash (at most half of its slots are used).
+    std::deque<IXOIdentifier::Position> positions;
+    std::vector<Slot> slots;
     // The position used last for each number of indexes (beyond the
     // array, in its first place): the values of one row come one after the
     // other, those of its groups nested a level deeper between them.

@@ -127,3 +127,34 @@ TEST(IXOWerte, EveryIdentifierFindsItsValueWhereverItLives) {
     EXPECT_EQ(werte.find(IXOIdentifier("/A/Zeile/A", {1, 1}, 1)), werte.end());
     EXPECT_EQ(werte.count(IXOIdentifier("/A/Zeile/B", {1, 30})), 1u);
 }
+
+// The parts hand out one object for each path and each position however
+// often and in whatever order they are asked, and never mix up two.
+TEST(IdentifierParts, EqualPartsAreHeldOnceAndDifferentOnesApart) {
+    IdentifierParts teile;
+    std::map<std::pair<std::vector<int>, int>, const IXOIdentifier::Position*> gesehen;
+    std::map<std::string, const std::string*> pfade;
+    std::mt19937 zufall(7);
+    for (int runde = 0; runde < 3; ++runde) {
+        for (int n = 0; n < 3000; ++n) {
+            const int zeile = static_cast<int>(zufall() % 700) + 1;
+            std::vector<int> indexes{1, zeile};
+            if (zufall() % 2)
+                indexes.push_back(static_cast<int>(zufall() % 3) + 1);
+            const int usb = zufall() % 5 == 0 ? 2 : IXOIdentifier::kKeinUsb;
+            const IXOIdentifier::Position& at = teile.position(indexes, usb);
+            EXPECT_EQ(at.indexes, indexes);
+            EXPECT_EQ(at.usb, usb);
+            const auto [it, neu] = gesehen.emplace(std::make_pair(indexes, usb), &at);
+            if (!neu)
+                ASSERT_EQ(it->second, &at);
+            const std::string pfad = "/A/" + std::to_string(zufall() % 90) + "/B";
+            const std::string& text = teile.path(pfad);
+            EXPECT_EQ(text, pfad);
+            const auto [p, neuerPfad] = pfade.emplace(pfad, &text);
+            if (!neuerPfad)
+                ASSERT_EQ(p->second, &text) << pfad;
+        }
+    }
+    EXPECT_GT(gesehen.size(), 1000u);
+}
