@@ -17,8 +17,10 @@ namespace {
 
 // The walk every aggregate over references shares: clamp each expansion to
 // what the run recorded, report cut or missing positions to the combiner,
-// and end with the undefined value as soon as one field is undefined.
-template <auto getter, typename In, typename Out>
+// and end with the undefined value as soon as one field is undefined. A
+// field's format comes from the controller's table of formats, which asks
+// the meta model once per field.
+template <auto getter, auto formatOf, typename In, typename Out>
 Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const IterationState& state, const ReferenceList& refs,
               Combiner<In, Out>& combiner) {
     bool anyFilter = false;
@@ -26,7 +28,7 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
     for (const FieldReference& ref : refs) {
         ReferenceExpansion e(ref, state);
         const long long n = e.boxSize();
-        const IFormatDefinition* format = rc.getMeta() != nullptr ? rc.getMeta()->getFormatDefinition(ref.getPath()) : nullptr;
+        const IFormatDefinition* format = (rc.*formatOf)(ref.getPath());
         if (e.firstLayerIsRange() && e.clampUsbLayer(ctx)) {
             if (!ctx.isPathMarked(ref.getPath(), rc.getLayerMask())) return combiner.undefinedResult();
             combiner.addMissing(format);
@@ -51,57 +53,57 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
 
 IXORationalNumber RuntimeController::summe(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::SummeCombiner c;
-    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MaxWertCombiner c;
-    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::minWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MinWertCombiner c;
-    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::firstNumber(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::FirstValueCombinerNumber c;
-    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::maxDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MaxValueCombiner c;
-    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::minDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MinValueCombiner c;
-    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::firstDate(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerDate c;
-    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXOString RuntimeController::firstString(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerString c;
-    return aggregate<&RuntimeController::getStringAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getStringAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentNumbers(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXORationalNumber> c;
-    return aggregate<&RuntimeController::getNumberAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentStrings(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXOString> c;
-    return aggregate<&RuntimeController::getStringAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getStringAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentDates(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXODate> c;
-    return aggregate<&RuntimeController::getDateAt>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWert(const NumberValueSet& values) const {
