@@ -10,7 +10,7 @@
 namespace morvelrules_48_0 {
 
 // Most of a run's memory beside the data block is its values.
-static_assert(sizeof(StoredValue) == 40);
+static_assert(sizeof(StoredValue) == 32);
 
 namespace {
 
@@ -66,15 +66,9 @@ constexpr std::size_t kOwnBlock = kTextBlock / 8;
 }  // namespace
 
 const ParsedDate& ValueStore::dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const {
-    if (value.dateRead == 0) {
-        dateReads.emplace_back();
-        value.dateRead = static_cast<std::uint32_t>(dateReads.size());
-        dateReads.back().date = parseFieldDate(format, std::string(value.getInternal()), vzJahr);
-        dateReads.back().format = format;
-        dateReads.back().vzJahr = vzJahr;
-    }
-    DateRead& read = dateReads[value.dateRead - 1];
-    if (read.format != format || read.vzJahr != vzJahr) {
+    const auto [entry, made] = dateReads.try_emplace(&value);
+    DateRead& read = entry->second;
+    if (made || read.format != format || read.vzJahr != vzJahr) {
         read.date = parseFieldDate(format, std::string(value.getInternal()), vzJahr);
         read.format = format;
         read.vzJahr = vzJahr;
@@ -222,9 +216,10 @@ void ValueStore::grow(PathTable& table) {
     }
 }
 
-// The two texts one after the other.
-const char* ValueStore::keepText(std::string_view first, std::string_view second) {
-    const std::size_t size = first.size() + second.size();
+// The internal value, and the given text behind its length when it
+// differs.
+const char* ValueStore::keepText(std::string_view internal, const std::string_view* given) {
+    const std::size_t size = internal.size() + (given != nullptr ? sizeof(std::uint32_t) + given->size() : 0);
     if (size == 0) return nullptr;
     char* place = nullptr;
     if (size > kOwnBlock) {
@@ -240,17 +235,23 @@ const char* ValueStore::keepText(std::string_view first, std::string_view second
         textFree += size;
         textLeft -= size;
     }
-    if (!first.empty()) std::memcpy(place, first.data(), first.size());
-    if (!second.empty()) std::memcpy(place + first.size(), second.data(), second.size());
+    if (!internal.empty()) std::memcpy(place, internal.data(), internal.size());
+    if (given != nullptr) {
+        const auto length = static_cast<std::uint32_t>(given->size());
+        std::memcpy(place + internal.size(), &length, sizeof length);
+        if (!given->empty()) std::memcpy(place + internal.size() + sizeof length, given->data(), given->size());
+    }
     return place;
 }
 
 StoredValue ValueStore::makeValue(std::string_view given, std::string_view internal) {
+    if (internal.size() >= StoredValue::kGivenDiffers || given.size() > 0xffffffffu) {
+        throw std::length_error("ValueStore: Wert zu lang");
+    }
     StoredValue v;
     const bool same = given == internal;
-    v.text = keepText(internal, same ? std::string_view() : given);
-    v.internalLength = static_cast<std::uint32_t>(internal.size());
-    if (!same) v.givenLength = static_cast<std::uint32_t>(given.size());
+    v.text = keepText(internal, same ? nullptr : &given);
+    v.lengths = static_cast<std::uint32_t>(internal.size()) | (same ? 0 : StoredValue::kGivenDiffers);
     return v;
 }
 

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,18 +19,23 @@ class IFormatDefinition;
 
 // One admitted value: the Usb number and indexes it is stored under, and
 // its texts in the store's text arena: the internal value, followed by
-// the text as given when that differs from it.
+// the length of the text as given and that text when it differs.
 class StoredValue {
 public:
     std::string_view getGiven() const {
-        return givenLength == kGivenIsInternal ? getInternal()
-                                               : std::string_view(text + internalLength, givenLength);
+        if ((lengths & kGivenDiffers) == 0) return getInternal();
+        const std::uint32_t n = lengths & ~kGivenDiffers;
+        std::uint32_t given = 0;
+        std::memcpy(&given, text + n, sizeof given);
+        return std::string_view(text + n + sizeof given, given);
     }
-    std::string_view getInternal() const { return std::string_view(text, internalLength); }
+    std::string_view getInternal() const { return std::string_view(text, lengths & ~kGivenDiffers); }
 
 private:
     friend class ValueStore;
-    static constexpr std::uint32_t kGivenIsInternal = 0xffffffffu;
+    // Set in lengths when the given text differs from the internal value:
+    // then it follows the internal value, behind its length.
+    static constexpr std::uint32_t kGivenDiffers = 0x80000000u;
     // Up to kInline indexes (what the rows of the deepest groups have) of
     // 16 bits stand in the value itself, so that a hit reads no second
     // array; other index vectors stand in the store's index pool, their
@@ -45,10 +50,8 @@ private:
     // Null when both texts are empty.
     const char* text = nullptr;
     std::int32_t usb = 0;
-    std::uint32_t internalLength = 0;
-    std::uint32_t givenLength = kGivenIsInternal;
-    // The value's parsed date + 1 in the store, 0 while none was read.
-    mutable std::uint32_t dateRead = 0;
+    // The internal value's length, and kGivenDiffers.
+    std::uint32_t lengths = 0;
     // The index count, and kPooled.
     std::uint16_t shape = 0;
     std::int16_t indexes[kInline] = {};
@@ -122,7 +125,7 @@ private:
     std::uint32_t rowPositionOf(const std::vector<Line>& lines) const;
     static void place(std::vector<Line>& lines, std::size_t hash, std::uint32_t value);
     StoredValue makeValue(std::string_view given, std::string_view internal);
-    const char* keepText(std::string_view first, std::string_view second);
+    const char* keepText(std::string_view internal, const std::string_view* given);
 
     struct DateRead {
         const IFormatDefinition* format = nullptr;
@@ -144,7 +147,7 @@ private:
     std::size_t textLeft = 0;
     std::unordered_map<RtInternalIdentifier, StoredValue, RtInternalIdentifierHash> withSpec;
     // Most values are no dates: the parsed ones stand apart.
-    mutable std::deque<DateRead> dateReads;
+    mutable std::unordered_map<const StoredValue*, DateRead> dateReads;
 };
 
 }  // namespace morvelrules_48_0
