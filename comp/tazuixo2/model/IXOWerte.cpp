@@ -1,6 +1,7 @@
 #include "tazuixo2/model/IXOWerte.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <numeric>
 #include <unordered_map>
@@ -52,21 +53,23 @@ public:
     void anhaengen(const std::vector<Eintrag>& eintraege, std::size_t pos) {
         const IXOIdentifier& key = eintraege[pos].first;
         const std::string* text = &key.getPath();
-        if (text != letzterText) {
+        // A row's values alternate between a handful of paths: those seen
+        // lately are found by the address of their text first.
+        Kuerzlich& kuerzlich = kuerzliche[(reinterpret_cast<std::uintptr_t>(text) >> 4) % kuerzliche.size()];
+        if (kuerzlich.text != text) {
             const auto [it, neu] = nummern.try_emplace(text, static_cast<std::uint32_t>(pfade.size()));
-            letzterText = text;
-            letzteNummer = it->second;
+            kuerzlich = Kuerzlich{text, it->second};
             if (neu) {
                 pfade.push_back(Pfad{text, pos, true});
-                pfadVon.push_back(letzteNummer);
+                pfadVon.push_back(kuerzlich.nummer);
                 return;
             }
         }
-        Pfad& pfad = pfade[letzteNummer];
+        Pfad& pfad = pfade[kuerzlich.nummer];
         if (pfad.steigend && !stelleVor(eintraege[pfad.letzter].first, key))
             pfad.steigend = false;
         pfad.letzter = pos;
-        pfadVon.push_back(letzteNummer);
+        pfadVon.push_back(kuerzlich.nummer);
     }
 
     const std::vector<Pfad>& getPfade() const { return pfade; }
@@ -77,8 +80,11 @@ private:
     std::unordered_map<const std::string*, std::uint32_t> nummern;
     std::vector<Pfad> pfade;
     std::vector<std::uint32_t> pfadVon;
-    const std::string* letzterText = nullptr;
-    std::uint32_t letzteNummer = 0;
+    struct Kuerzlich {
+        const std::string* text = nullptr;
+        std::uint32_t nummer = 0;
+    };
+    std::array<Kuerzlich, 64> kuerzliche{};
 };
 
 // The appended values by their identifiers, so that a value that must not
