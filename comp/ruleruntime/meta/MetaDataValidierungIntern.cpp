@@ -21,18 +21,18 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
       maxUsbByPfad(maxUsbByPfad),
       maxZeileByPfad(maxZeileByPfad) {}
 
+// The rules ask these per call: typed look-ups, no parameter list and no
+// any on the way.
 const IMetaFeld* MetaDataValidierungIntern::feldByName(const std::string& name) const {
-    return boost::any_cast<const IMetaFeld*>(meta->getWertParams("MetaFeld", MetaParameter{name}));
+    return meta->findFeld(name);
 }
 
 const IMetaFeld* MetaDataValidierungIntern::feldByUniqueName(const std::string& name) const {
-    return boost::any_cast<const IMetaFeld*>(
-        meta->getWertParams("MetaFeldEindeutig", MetaParameter{name}));
+    return meta->findFeldEindeutig(name);
 }
 
 const IMetaContainer* MetaDataValidierungIntern::containerByPath(const std::string& path) const {
-    return boost::any_cast<const IMetaContainer*>(
-        meta->getWertParams("MetaContainer", MetaParameter{path}));
+    return meta->getContainer(path);
 }
 
 const IMetaContainer* MetaDataValidierungIntern::requireContainer(const std::string& path) const {
@@ -90,15 +90,15 @@ long MetaDataValidierungIntern::getVZJahr() const {
 }
 
 std::string MetaDataValidierungIntern::getPfadName(const std::string& name) const {
-    if (const IMetaFeld* f = feldByUniqueName(name)) {
-        return boost::any_cast<const std::string&>(f->getWert("PfadName"));
+    if (const MetaFeld* f = meta->findFeldEindeutig(name)) {
+        return f->getPfadName();
     }
     return boost::any_cast<const std::string&>(requireContainer(name)->getWert("PfadName"));
 }
 
 std::string MetaDataValidierungIntern::getUniqueName(const std::string& name) const {
-    if (const IMetaFeld* f = feldByName(name)) {
-        return boost::any_cast<const std::string&>(f->getWert("UniqueName"));
+    if (const MetaFeld* f = meta->findFeld(name)) {
+        return f->getUniqueName();
     }
     if (containerByPath(name) != nullptr) {
         return name;

@@ -239,8 +239,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const MetaPa
     if (key == KEY_MetaFeld) {
         const std::string& t = textParameter(params, "Anzahl der Parameter muss 1 sein",
                                              "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad).");
-        const MetaFeld* f = !t.empty() && t[0] == '/' ? getFeldByPfad(t) : getFeldByUniqueName(t);
-        return static_cast<const IMetaFeld*>(f);
+        return static_cast<const IMetaFeld*>(findFeld(t));
     }
     if (key == KEY_MetaContainer) {
         const std::string& t = textParameter(params, "Anzahl der Parameter muss 1 sein",
@@ -250,9 +249,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& key, const MetaPa
     if (key == KEY_MetaFeldUnique) {
         const std::string& t = textParameter(params, "Anzahl der Parameter muss 1 sein",
                                              "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName).");
-        const auto pfad = uniqueNameZuPfad.find(t);
-        const MetaFeld* f = pfad != uniqueNameZuPfad.end() ? getFeldByPfad(pfad->second) : getFeldByUniqueName(t);
-        return static_cast<const IMetaFeld*>(f);
+        return static_cast<const IMetaFeld*>(findFeldEindeutig(t));
     }
     if (key == "Annotation") {
         return entity.getAnnotationWert(key, params);
@@ -275,6 +272,15 @@ const MetaFeld* MetaDatenartVZApp::getFeldByPfad(const std::string& pfad) const 
 const MetaFeld* MetaDatenartVZApp::getFeldByUniqueName(const std::string& n) const {
     const auto it = felderByUniqueName.find(n);
     return it == felderByUniqueName.end() ? nullptr : it->second;
+}
+
+const MetaFeld* MetaDatenartVZApp::findFeldEindeutig(const std::string& uniqueName) const {
+    const auto pfad = uniqueNameZuPfad.find(uniqueName);
+    return pfad != uniqueNameZuPfad.end() ? getFeldByPfad(pfad->second) : getFeldByUniqueName(uniqueName);
+}
+
+const MetaFeld* MetaDatenartVZApp::findFeld(const std::string& name) const {
+    return !name.empty() && name[0] == '/' ? getFeldByPfad(name) : getFeldByUniqueName(name);
 }
 
 const IMetaContainer* MetaDatenartVZApp::getContainer(const std::string& pfad) const {

@@ -51,6 +51,12 @@ public:
 
     const MetaFeld* getFeldByPfad(const std::string& pfad) const;
     const MetaFeld* getFeldByUniqueName(const std::string& name) const;
+    // The field a unique name stands for, as KEY_MetaFeldUnique answers,
+    // without packing the name into a parameter and the field into an any.
+    const MetaFeld* findFeldEindeutig(const std::string& uniqueName) const;
+    // The field a path (starting with "/") or unique name stands for, as
+    // KEY_MetaFeld answers.
+    const MetaFeld* findFeld(const std::string& name) const;
     const IMetaContainer* getContainer(const std::string& pfad) const;
 
     // Takes ownership.

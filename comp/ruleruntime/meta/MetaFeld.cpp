@@ -82,6 +82,8 @@ std::vector<std::string> enumerationWerte(const IMetaFeld& feld) {
 MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const FeldBeschreibung* b,
                    const AnnotationMap& annotationen)
     : datenart(datenart),
+      pfadName(text(b->pfadName)),
+      uniqueName(text(b->uniqueName)),
       format(createFormatDefinition(b->formatCode, b->formatParameter, *datenart)),
       entity(kFeldKeys),
       sbKzAnzahl(b->sbKzAnzahl),
@@ -98,8 +100,8 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const FeldBeschreibung* b,
     }
     const auto slash = pfad.rfind('/');
     entity.setWert("Name", slash == std::string::npos ? pfad : pfad.substr(slash + 1));
-    entity.setWert("UniqueName", text(b->uniqueName));
-    entity.setWert("PfadName", pfad);
+    entity.setWert("UniqueName", uniqueName);
+    entity.setWert("PfadName", pfadName);
     entity.setWert("MaxZeile", static_cast<long>(b->maxZeile));
     entity.setWert(KEY_Validierung, static_cast<int>(b->interneNr));
     entity.setWert("FormatKennzeichen", text(b->formatKennzeichen));

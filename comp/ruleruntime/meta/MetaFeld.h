@@ -49,6 +49,10 @@ public:
                                 const IDefdatenSteuernummer* defdaten) const override;
 
     const IFormatDefinition* getFormat() const { return format.get(); }
+    // "PfadName" and "UniqueName" as getWert gives them, set once with the
+    // field.
+    const std::string& getPfadName() const { return pfadName; }
+    const std::string& getUniqueName() const { return uniqueName; }
 
 private:
     struct Cache {
@@ -75,6 +79,8 @@ private:
     Cache indexFeld;
 
     const MetaDatenartVZApp* datenart;
+    std::string pfadName;
+    std::string uniqueName;
     std::unique_ptr<IFormatDefinition> format;
     MetaEntity entity;
     std::uint32_t sbKzAnzahl;
