@@ -356,6 +356,13 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
         }
         if (!passt) continue;
         Gruppe& gruppe = gleicheTexte.empty() ? auswahl.alle : auswahl.gruppen[text];
+        if (gruppe.zeilen.empty()) {
+            // Groups of equal texts are mostly a few rows: room for them at once.
+            const std::size_t platz = gleicheTexte.empty() ? 16 : 4;
+            gruppe.zeilen.reserve(platz);
+            gruppe.positionen.resize(reihenfolgen.size());
+            for (std::vector<int>& p : gruppe.positionen) p.reserve(platz);
+        }
         if (zwillinge) auswahl.reihe.push_back({gleicheTexte.empty() ? nullptr : &gruppe, gruppe.zeilen.size()});
         gruppe.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
         gruppe.positionen.resize(reihenfolgen.size());
