@@ -34,6 +34,7 @@ bool IterationSpaceIterator::advanceChosen() {
             if (!check->evaluate(probe)) continue;
         }
         current = c.getIndexes();
+        hashedLayers = 0;
         currentKey = c.getKey();
         return true;
     }
@@ -65,9 +66,15 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
                 if (layer < kHashedLayers) knownBounds &= ~(1U << layer);
                 found = true;
             }
+        } else if (space->instanceIndex == nullptr) {
+            // Every value passes. Counted in 64 bits: an upper bound of
+            // INT_MAX must end the walk, not overflow it.
+            const long long i = static_cast<long long>(current[layer]) + 1;
+            if (i <= space->upper[layer]) {
+                setIndex(layer, static_cast<int>(i));
+                found = true;
+            }
         } else {
-            // Counted in 64 bits: an upper bound of INT_MAX must end the
-            // walk, not overflow it.
             long long i = static_cast<long long>(current[layer]) + 1;
             if (i <= space->upper[layer]) {
                 long long upper = space->upper[layer];
@@ -111,7 +118,7 @@ const IterationSpaceIterator::IndexBounds& IterationSpaceIterator::indexBounds(s
     if ((knownBounds & bit) == 0) {
         const InstanceIndex::Following f = layer == 0
                                                ? index.followingHashed(nullptr, 0, 0)
-                                               : index.followingHashed(current.data(), layer, prefixHashes[layer - 1]);
+                                               : index.followingHashed(current.data(), layer, hashThrough(layer - 1));
         b.upTo = f.greatest;
         b.passFrom = f.isDense() ? f.least : INT_MAX;
         knownBounds |= bit;
@@ -121,10 +128,16 @@ const IterationSpaceIterator::IndexBounds& IterationSpaceIterator::indexBounds(s
 
 void IterationSpaceIterator::setIndex(std::size_t layer, int value) {
     current[layer] = value;
-    if (keepHashes && layer < kHashedLayers) {
-        const std::size_t outer = layer == 0 ? InstanceIndex::kPrefixHashSeed : prefixHashes[layer - 1];
-        prefixHashes[layer] = InstanceIndex::extendPrefixHash(outer, value);
+    if (layer < hashedLayers) hashedLayers = layer;
+}
+
+std::size_t IterationSpaceIterator::hashThrough(std::size_t layer) const {
+    for (; hashedLayers <= layer; ++hashedLayers) {
+        const std::size_t k = hashedLayers;
+        const std::size_t outer = k == 0 ? InstanceIndex::kPrefixHashSeed : prefixHashes[k - 1];
+        prefixHashes[k] = InstanceIndex::extendPrefixHash(outer, current[k]);
     }
+    return prefixHashes[layer];
 }
 
 bool IterationSpaceIterator::advance(std::size_t layer, bool fresh) {
@@ -184,10 +197,8 @@ bool IterationSpaceIterator::instanceTest(std::size_t layer) const {
     const std::size_t length = layer + 1;
     const int keyLayer = space->keyLayer;
     if (keyLayer < 0) {
-        // Every layer up to this one was last set through setIndex, which
-        // kept its prefix's hash when the walk began with the index.
         if (keepHashes && space->wildcardLayer < 0 && layer < kHashedLayers) {
-            return space->instanceIndex->containsHashed(current.data(), length, prefixHashes[layer]);
+            return space->instanceIndex->containsHashed(current.data(), length, hashThrough(layer));
         }
         return space->instanceIndex->contains(current.data(), length, space->wildcardLayer);
     }

@@ -40,6 +40,8 @@ private:
     bool advanceLayers(bool fresh);
     bool advance(std::size_t layer, bool fresh);
     void setIndex(std::size_t layer, int value);
+    // The hash of current[0..layer] (layer below kHashedLayers).
+    std::size_t hashThrough(std::size_t layer) const;
     bool advanceIndex(std::size_t layer, bool fresh);
     // The values of the layer (below kHashedLayers) that pass the instance
     // test at the current prefix, as the index tells them, for a walk
@@ -65,13 +67,15 @@ private:
     IterationState probe;  // a candidate as the filter sees it
     // The index prefix the instance test looks up, kept to reuse its storage.
     mutable std::vector<int> prefixBuffer;
-    // Entry k: the instance index's hash of current[0..k], kept up to date
-    // as the layers move when the space had an instance index as the walk
-    // began, for the layers of a space without key layer or wildcard (all
-    // but the deepest spaces).
+    // Entry k: the instance index's hash of current[0..k], worked out when
+    // a probe asks for it and kept while the layers up to k stay (entries
+    // below hashedLayers hold), when the space had an instance index as the
+    // walk began, for the layers of a space without key layer or wildcard
+    // (all but the deepest spaces).
     static constexpr std::size_t kHashedLayers = 12;
     bool keepHashes = false;
-    std::array<std::size_t, kHashedLayers> prefixHashes{};
+    mutable std::size_t hashedLayers = 0;
+    mutable std::array<std::size_t, kHashedLayers> prefixHashes{};
     // Entry k: what indexBounds found for layer k since it was last entered
     // afresh (its bit in knownBounds set), at the index's revision
     // boundsRevision. The prefix above a layer stays while the layer moves.
