@@ -59,6 +59,23 @@ std::size_t Eintragungstabelle::RaumHash::operator()(const Raum& r) const {
     return h;
 }
 
+void Eintragungstabelle::Zeilen::fuegeAn(const IterationState& zeile) {
+    const std::vector<int>& neu = zeile.getIndexes();
+    indexe.insert(indexe.end(), neu.begin(), neu.end());
+    anfang.push_back(static_cast<std::uint32_t>(indexe.size()));
+    if (!zeile.getKey().empty() && schluessel.empty()) schluessel.resize(anzahl() - 1);
+    if (!schluessel.empty()) schluessel.push_back(zeile.getKey());
+}
+
+void Eintragungstabelle::Zeilen::indexeVon(std::size_t i, std::vector<int>& out) const {
+    out.assign(indexe.begin() + anfang[i], indexe.begin() + anfang[i + 1]);
+}
+
+const std::string& Eintragungstabelle::Zeilen::schluesselVon(std::size_t i) const {
+    static const std::string keiner;
+    return schluessel.empty() ? keiner : schluessel[i];
+}
+
 Eintragungstabelle::Eintragungstabelle()
     : spalten{relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}),
               relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}),
@@ -128,19 +145,17 @@ const std::vector<IterationState>& Eintragungstabelle::auswahl(const RuntimeCont
     if (liste == nullptr) {
         Kette& kette = ketten[static_cast<std::size_t>(k)];
         zeilennummern.clear();
-        for (std::size_t i = 0; i < z.zustaende.size(); ++i) {
+        for (std::size_t i = 0; i < z.anzahl(); ++i) {
             if (gilt(ctrl, kette, z, i, space)) zeilennummern.push_back(static_cast<std::uint32_t>(i));
-        }
-        // A chain that chooses every row takes the rows themselves.
-        if (zeilennummern.size() == z.zustaende.size()) {
-            liste = &z.zustaende;
-            return *liste;
         }
         std::unique_ptr<std::vector<IterationState>>& geteilt = z.listen[zeilennummern];
         if (geteilt == nullptr) {
             geteilt = std::make_unique<std::vector<IterationState>>();
             geteilt->reserve(zeilennummern.size());
-            for (const std::uint32_t i : zeilennummern) geteilt->push_back(z.zustaende[i]);
+            for (const std::uint32_t i : zeilennummern) {
+                z.indexeVon(i, zeilenIndexe);
+                geteilt->emplace_back(zeilenIndexe, z.schluesselVon(i));
+            }
         }
         liste = geteilt.get();
     }
@@ -165,9 +180,9 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
     IterationState zeile;
     for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
         i.next(zeile);
-        z.zustaende.emplace_back(zeile.getIndexes(), zeile.getKey());
+        z.fuegeAn(zeile);
     }
-    for (int k = 0; k < 3; ++k) z.texte[k].assign(z.zustaende.size(), -1);
+    for (int k = 0; k < 3; ++k) z.texte[k].assign(z.anzahl(), -1);
     return zeilen.emplace(suche, std::move(z)).first->second;
 }
 
@@ -175,7 +190,8 @@ int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, st
                              const IterationSpace& space) {
     int& nummer = z.texte[k][i];
     if (nummer < 0) {
-        probe.assign(z.zustaende[i].getIndexes(), z.zustaende[i].getKey(), space.getOuter());
+        z.indexeVon(i, zeilenIndexe);
+        probe.assign(zeilenIndexe, z.schluesselVon(i), space.getOuter());
         IXOString s = ctrl.getString(probe, spalten[k]);
         signatur.clear();
         haengeAn(signatur, s);

@@ -87,15 +87,25 @@ private:
     struct RaumHash {
         std::size_t operator()(const Raum& r) const;
     };
-    // The rows of one space in its order, the numbers of the texts read
-    // so far (-1: not read) and the rows each chain chose (null: not yet
-    // asked); chains that choose the same rows share one list, found by
-    // the rows' numbers, and a chain that chooses every row takes the rows.
+    // The rows of one space in its order, kept compact: their indexes one
+    // after the other, row i's from anfang[i] to anfang[i + 1], and their
+    // keys (none kept while every key is empty); the numbers of the texts
+    // read so far (-1: not read) and the rows each chain chose (null: not
+    // yet asked). Chains that choose the same rows share one list, found
+    // by the rows' numbers.
     struct Zeilen {
-        std::vector<morvelrules_48_0::IterationState> zustaende;
+        std::vector<int> indexe;
+        std::vector<std::uint32_t> anfang{0};
+        std::vector<std::string> schluessel;
         std::vector<int> texte[3];
         std::vector<const std::vector<morvelrules_48_0::IterationState>*> gewaehlt;
         std::map<std::vector<std::uint32_t>, std::unique_ptr<std::vector<morvelrules_48_0::IterationState>>> listen;
+
+        std::size_t anzahl() const { return anfang.size() - 1; }
+        void fuegeAn(const morvelrules_48_0::IterationState& zeile);
+        // Row i's indexes, into out, and its key.
+        void indexeVon(std::size_t i, std::vector<int>& out) const;
+        const std::string& schluesselVon(std::size_t i) const;
     };
 
     // Forgets every row when the data or the controller is another than
@@ -119,8 +129,10 @@ private:
     // key of a text, and the row a text is read at, their storage reused.
     Raum suche;
     std::string signatur;
-    // Scratch: the numbers of the rows a chain chooses.
+    // Scratch: the numbers of the rows a chain chooses and the indexes of
+    // a row.
     std::vector<std::uint32_t> zeilennummern;
+    std::vector<int> zeilenIndexe;
     morvelrules_48_0::IterationState probe;
 };
 
