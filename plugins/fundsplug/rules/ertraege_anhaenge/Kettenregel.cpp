@@ -57,7 +57,9 @@ struct Filterbestand {
 // steps read it, with its state asked once for each kind of presence test.
 // Fields of repeated layers go to the runtime's list calls as they are.
 struct Lesung {
-    FieldReference referenz;
+    // The reference of the field's first step, kept by that step: its
+    // reference list is made at its full size and moves with the step.
+    const FieldReference* referenz;
     // The positions of the state the identifier takes its indexes from
     // (bit k: state index k): the layers written as the current position.
     std::uint32_t stellen = 0;
@@ -92,7 +94,7 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{referenz, stellen, {}, 0, false, {}});
+        felder.push_back(Lesung{&referenz, stellen, {}, 0, false, {}});
         return &felder.back();
     }
 };
@@ -111,10 +113,10 @@ struct Stelle {
             // The reference's first look-up goes through the runtime's own
             // identifier, which teaches the reference the store's key of
             // its path; every later identifier of it carries that key.
-            ctrl.getContext()->hasValue(scratchIdentifierOf(l.referenz, s));
+            ctrl.getContext()->hasValue(scratchIdentifierOf(*l.referenz, s));
             l.zelleGelernt = true;
         }
-        identifierInto(l.referenz, s, l.id);
+        identifierInto(*l.referenz, s, l.id);
         l.stelle = nummer;
         l.zustand[0] = l.zustand[1] = 0;
         return l.id;
