@@ -1,7 +1,5 @@
 #include "rules/hauptformular/Bedingungsregel.h"
 
-#include <optional>
-
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/hauptformular/Vergleiche.h"
 
@@ -95,22 +93,12 @@ bool raum(RuleFrame& frame, Raum r, const std::vector<long>& indexes) {
     return false;
 }
 
-// A test with its references, built once per rule call at the first
-// position whose chain reaches the test.
+// A test with its references, built once per rule call.
 struct Gebaut {
     const Pruefung& pruefung;
     ReferenceList felder;
     std::vector<ReferenceList> einzeln;  // each field as a list of its own
 };
-
-Gebaut gebaut(const Pruefung& p) {
-    ReferenceList felder;
-    std::vector<ReferenceList> einzeln;
-    const bool paar = p.test == Test::zahlen || p.test == Test::daten;
-    for (const char* f : p.felder) felder.push_back(referenz(f, paar && !felder.empty() ? p.zweite : p.lage));
-    for (const FieldReference& f : felder) einzeln.push_back(ReferenceList{f});
-    return Gebaut{p, std::move(felder), std::move(einzeln)};
-}
 
 bool haelt(const MainValidatorController& ctrl, const IterationState& s, const Gebaut& g) {
     switch (g.pruefung.test) {
@@ -166,13 +154,19 @@ void pruefeBedingungsregel(MainValidatorController& ctrl, const std::vector<long
                            const Bedingungsregel& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, zeile.art);
     if (!raum(frame, zeile.raum, indexes)) return;
-    // Most chains end at their first test, so a test's references are made
-    // only when a position gets to it.
-    std::vector<std::optional<Gebaut>> kette(zeile.pruefungen.size());
+    std::vector<Gebaut> kette;
+    kette.reserve(zeile.pruefungen.size());
+    for (const Pruefung& p : zeile.pruefungen) {
+        ReferenceList felder;
+        std::vector<ReferenceList> einzeln;
+        const bool paar = p.test == Test::zahlen || p.test == Test::daten;
+        for (const char* f : p.felder) felder.push_back(referenz(f, paar && !felder.empty() ? p.zweite : p.lage));
+        for (const FieldReference& f : felder) einzeln.push_back(ReferenceList{f});
+        kette.push_back(Gebaut{p, std::move(felder), std::move(einzeln)});
+    }
     frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
-        for (std::size_t k = 0; k < kette.size(); ++k) {
-            if (!kette[k]) kette[k].emplace(gebaut(zeile.pruefungen[k]));
-            if (!haelt(ctrl, s, *kette[k])) return false;
+        for (const Gebaut& g : kette) {
+            if (!haelt(ctrl, s, g)) return false;
         }
         return true;
     });
