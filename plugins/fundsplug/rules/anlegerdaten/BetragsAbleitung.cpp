@@ -1,7 +1,5 @@
 #include "rules/anlegerdaten/BetragsAbleitung.h"
 
-#include <optional>
-
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
@@ -36,47 +34,6 @@ struct ErklaerungsRefs {
     FieldReference anleger;
 };
 
-// The row filters of one rule call, one per amount reference as the rule
-// names them (the amounts asked for presence are FP_filterCond[0] on, those
-// summed follow), the amounts and the declarations. The references borrow
-// the filters, which the row table owns, so all live together.
-class Betragsreferenzen {
-    gemeinsam::Eintragungsauswahl zeilen;
-
-public:
-    Betragsreferenzen(const MainValidatorController& ctrl, const BetragsAbleitung& zeile) : zeilen(ctrl) {
-        const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
-        const tazu::ixo2::TableSpan<Betrag> summiertWerden = zeile.summiert.size > 0 ? zeile.summiert : zeile.betraege;
-        std::vector<const FilterPredicate*> FP_filterCond;
-        for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
-            for (const Betrag& b : runde == 0 ? zeile.betraege : summiertWerden) {
-                FilterChain bedingung;
-                if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(zeilen.kategorie(), b.kategorien));
-                if (zeile.unterkategorie != nullptr) {
-                    bedingung.push_back(strIs(zeilen.unterkategorie(), zeile.unterkategorie));
-                }
-                bedingung.push_back(strIs(zeilen.anlegerart(), zeile.anlegerart));
-                FP_filterCond.push_back(zeilen.filter(std::move(bedingung)));
-            }
-        }
-        for (const Erklaerung& e : zeile.erklaerungen) {
-            erklaerungen.push_back({relativeRef(e.fonds, {1, 1, 1}), relativeRef(e.anleger, {kCur, 1, 1, 1})});
-        }
-        const std::size_t anzahl = zeile.betraege.size;
-        for (std::size_t k = 0; k < anzahl; ++k)
-            vorhanden.push_back(betragsRef(zeile.betraege.data[k], FP_filterCond[k]));
-        for (std::size_t k = 0; summiert && k < summiertWerden.size; ++k) {
-            summe.push_back(betragsRef(summiertWerden.data[k], FP_filterCond[anzahl + k]));
-        }
-    }
-    Betragsreferenzen(const Betragsreferenzen&) = delete;
-    Betragsreferenzen& operator=(const Betragsreferenzen&) = delete;
-
-    std::vector<ErklaerungsRefs> erklaerungen;
-    ReferenceList vorhanden;
-    ReferenceList summe;
-};
-
 }  // namespace
 
 void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<long>& indexes,
@@ -84,32 +41,54 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
+    gemeinsam::Eintragungsauswahl zeilen(ctrl);
+    // One filter per amount reference, as the rule names them: the amounts
+    // asked for presence are FP_filterCond[0] on, those summed follow.
+    const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
+    const tazu::ixo2::TableSpan<Betrag> summe = zeile.summiert.size > 0 ? zeile.summiert : zeile.betraege;
+    std::vector<const FilterPredicate*> FP_filterCond;
+    for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
+        for (const Betrag& b : runde == 0 ? zeile.betraege : summe) {
+            FilterChain bedingung;
+            if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(zeilen.kategorie(), b.kategorien));
+            if (zeile.unterkategorie != nullptr) {
+                bedingung.push_back(strIs(zeilen.unterkategorie(), zeile.unterkategorie));
+            }
+            bedingung.push_back(strIs(zeilen.anlegerart(), zeile.anlegerart));
+            FP_filterCond.push_back(zeilen.filter(std::move(bedingung)));
+        }
+    }
     const FieldReference feld = relativeRef(zeile.feld, {kCur, kCur, 1, 1, 1});
     const ReferenceList feldListe{feld};
-    // Most positions fail the test of the field itself; the row filters and
-    // the amounts are made at the first position that asks for them.
-    std::optional<Betragsreferenzen> betraege;
-    const auto zeilen = [&]() -> const Betragsreferenzen& {
-        if (!betraege) betraege.emplace(ctrl, zeile);
-        return *betraege;
-    };
+    std::vector<ErklaerungsRefs> erklaerungen;
+    for (const Erklaerung& e : zeile.erklaerungen) {
+        erklaerungen.push_back({relativeRef(e.fonds, {1, 1, 1}), relativeRef(e.anleger, {kCur, 1, 1, 1})});
+    }
+    ReferenceList betraegeVorhanden;
+    ReferenceList betraegeSumme;
+    const std::size_t anzahl = zeile.betraege.size;
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], FP_filterCond[k]));
+    }
+    for (std::size_t k = 0; summiert && k < summe.size; ++k) {
+        betraegeSumme.push_back(betragsRef(summe.data[k], FP_filterCond[anzahl + k]));
+    }
     switch (zeile.pruefung) {
         case Pruefung::Abgeleitet: {
             const IXORationalNumber faktor(zeile.faktor != nullptr ? zeile.faktor : "1");
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
                 if (!holds(ctrl.allGiven(s, feldListe))) return false;
-                const Betragsreferenzen& b = zeilen();
-                for (std::size_t k = 0; k < b.erklaerungen.size(); ++k) {
-                    const ErklaerungsRefs& e = b.erklaerungen[k];
+                for (std::size_t k = 0; k < erklaerungen.size(); ++k) {
+                    const ErklaerungsRefs& e = erklaerungen[k];
                     const bool passt = zeile.erklaerungen.data[k].nichtErmittelt
                                            ? textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2")
                                            : textIst(ctrl, s, e.fonds, "1") || textIst(ctrl, s, e.anleger, "1");
                     if (!passt) return false;
                 }
-                if (!holds(ctrl.anyGiven(s, b.vorhanden))) return false;
-                const IXORationalNumber abgeleitet = zeile.faktor != nullptr
-                                                         ? ctrl.roundCeiling(ctrl.summe(s, b.summe).multiply(faktor), 2)
-                                                         : ctrl.summe(s, b.summe);
+                if (!holds(ctrl.anyGiven(s, betraegeVorhanden))) return false;
+                const IXORationalNumber abgeleitet =
+                    zeile.faktor != nullptr ? ctrl.roundCeiling(ctrl.summe(s, betraegeSumme).multiply(faktor), 2)
+                                            : ctrl.summe(s, betraegeSumme);
                 return zahlVergleich(ctrl, s, feld, NotEqual, abgeleitet);
             });
             break;
@@ -118,22 +97,21 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
             const IXORationalNumber null("0");
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
                 if (!holds(ctrl.allGiven(s, feldListe))) return false;
-                const Betragsreferenzen& b = zeilen();
-                for (const ErklaerungsRefs& e : b.erklaerungen) {
+                for (const ErklaerungsRefs& e : erklaerungen) {
                     if (!(textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2"))) return false;
                 }
-                return holds(ctrl.anyGiven(s, b.vorhanden)) && zahlVergleich(ctrl, s, feld, NotEqual, null);
+                return holds(ctrl.anyGiven(s, betraegeVorhanden)) && zahlVergleich(ctrl, s, feld, NotEqual, null);
             });
             break;
         }
         case Pruefung::Pflicht:
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
-                return holds(ctrl.allAbsent(s, feldListe)) && holds(ctrl.anyGiven(s, zeilen().vorhanden));
+                return holds(ctrl.allAbsent(s, feldListe)) && holds(ctrl.anyGiven(s, betraegeVorhanden));
             });
             break;
         case Pruefung::Verbot:
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
-                return holds(ctrl.allGiven(s, feldListe)) && holds(ctrl.allAbsent(s, zeilen().vorhanden));
+                return holds(ctrl.allGiven(s, feldListe)) && holds(ctrl.allAbsent(s, betraegeVorhanden));
             });
             break;
     }
