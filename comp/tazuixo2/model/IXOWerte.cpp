@@ -194,6 +194,16 @@ void IXOWerte::anhaengen(IXOIdentifier key, std::string wert) {
     zulauf->anhaengen(eintraege, eintraege.size() - 1);
 }
 
+// The index of identifiers hashes places in the array: the key is put
+// behind the last value for the look-up and taken back.
+std::size_t IXOWerte::angehaengtUnter(IXOIdentifier& key) {
+    eintraege.push_back(Eintrag{std::move(key), std::string()});
+    const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
+    key = std::move(eintraege.back().first);
+    eintraege.pop_back();
+    return frueher;
+}
+
 void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
     if (nachlaufLeer()) {
         if (eintraege.empty() || eintraege.back().first < key) {
@@ -207,15 +217,12 @@ void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
             return;
         }
     } else if (kennungen) {
-        eintraege.push_back(Eintrag{std::move(key), wert});
-        const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
-        IXOIdentifier neu = std::move(eintraege.back().first);
-        eintraege.pop_back();
+        const std::size_t frueher = angehaengtUnter(key);
         if (frueher != Kennungen::kKeine) {
             eintraege[frueher].second = wert;
             return;
         }
-        anhaengen(std::move(neu), wert);
+        anhaengen(std::move(key), wert);
         kennungen->merke(eintraege.size() - 1);
         return;
     }
@@ -239,16 +246,13 @@ std::pair<IXOWerte::const_iterator, bool> IXOWerte::emplace(IXOIdentifier key, s
             kennungen->merke(pos);
     }
     // An appended value under the key is newer than one in order.
-    eintraege.push_back(Eintrag{std::move(key), std::string()});
-    const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
-    IXOIdentifier neu = std::move(eintraege.back().first);
-    eintraege.pop_back();
+    const std::size_t frueher = angehaengtUnter(key);
     if (frueher != Kennungen::kKeine)
         return {eintraege.begin() + static_cast<std::ptrdiff_t>(frueher), false};
-    const auto vorhanden = suche(neu);
+    const auto vorhanden = suche(key);
     if (vorhanden != eintraege.end())
         return {vorhanden, false};
-    anhaengen(std::move(neu), std::move(wert));
+    anhaengen(std::move(key), std::move(wert));
     kennungen->merke(eintraege.size() - 1);
     return {eintraege.end() - 1, true};
 }

@@ -91,6 +91,9 @@ private:
     class Kennungen;
 
     void anhaengen(IXOIdentifier key, std::string wert);
+    // The place of the value appended last under the key (the index of
+    // identifiers must be kept), Kennungen::kKeine when there is none.
+    std::size_t angehaengtUnter(IXOIdentifier& key);
     void ordneNachlauf() const;
     bool nachlaufLeer() const { return geordnet == eintraege.size(); }
     const_iterator suche(const morvelrules_48_0::IIdentifier& identifier) const;
