@@ -89,7 +89,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const FeldBeschreibung* b,
       sbKzAnzahl(b->sbKzAnzahl),
       sbKz(b->sbKz) {
     entity.setOwner(this);
-    const std::string pfad = text(b->pfadName);
+    const std::string& pfad = pfadName;
     if (!format) {
         // A field without a format could not be checked at all; the
         // description is faulty and the model is not built.
