@@ -63,6 +63,10 @@ int RuntimeController::getFieldState(const RtInternalIdentifier& id, bool strict
     return context->hasValue(id) ? 0 : 1;
 }
 
+bool RuntimeController::holdsAnyValue(const FieldReference& ref) const {
+    return context->holdsAnyValue(ref.getPath());
+}
+
 bool RuntimeController::isNumberField(const std::string& path) const { return isNumberFormat(formatOf(path)); }
 
 RtInternalIdentifier RuntimeController::resolveFieldReference(const IterationState& state,

@@ -73,6 +73,9 @@ public:
     // Field state: 0 value, 1 absent, 2 undefined.
     bool isDefined(const RtInternalIdentifier& id, bool strict) const;
     int getFieldState(const RtInternalIdentifier& id, bool strict) const;
+    // Whether the reference's path holds any value at all: where it holds
+    // none, every identifier the reference names has state 1 or 2.
+    bool holdsAnyValue(const FieldReference& ref) const;
     bool isNumberField(const std::string& path) const;
     RtInternalIdentifier resolveFieldReference(const IterationState& state, const FieldReference& ref) const;
 

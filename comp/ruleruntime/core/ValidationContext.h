@@ -97,6 +97,8 @@ public:
         return values.dateOf(value, format, vzJahr);
     }
     bool hasValue(const RtInternalIdentifier& id) const;
+    // Whether the path holds any value at all, at whatever indexes.
+    bool holdsAnyValue(const std::string& path) const { return values.holdsPath(path); }
     RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& id) const;
     std::string getKeyText(const SemanticIndexSpec& spec) const;
     int lookupTopLevelIndex(const std::string& name, const std::string& key) const;

@@ -308,4 +308,13 @@ const StoredValue* ValueStore::find(const RtInternalIdentifier& id) const {
     return v == 0 ? nullptr : &valueAt(v - 1);
 }
 
+bool ValueStore::holdsPath(const std::string& path) const {
+    const auto known = pathNumbers.find(path);
+    if (known != pathNumbers.end() && tables[known->second].used != 0) return true;
+    for (const auto& e : withSpec) {
+        if (e.first.getPath() == path) return true;
+    }
+    return false;
+}
+
 }  // namespace morvelrules_48_0

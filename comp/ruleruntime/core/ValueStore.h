@@ -85,6 +85,8 @@ public:
     // positions; parsed again when read under another format or year.
     const ParsedDate& dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const;
     std::size_t size() const { return valueCount + withSpec.size(); }
+    // Whether any value is stored under the path, whatever its indexes.
+    bool holdsPath(const std::string& path) const;
 
 private:
     static constexpr std::uint32_t kNoPath = 0xffffffffu;

@@ -167,6 +167,23 @@ TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
     EXPECT_EQ(store.size(), 204u);
 }
 
+// Whether a path holds any value: by any identifier of it, plain or with a
+// semantic index, an empty text included; a look-up of an absent path
+// leaves it absent.
+TEST(ValueStore, APathHoldsValuesOnceAnyIdentifierOfItIsStored) {
+    ValueStore store;
+    EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 1}, 2)), nullptr);
+    EXPECT_FALSE(store.holdsPath("Betrag"));
+    EXPECT_TRUE(store.insert(RtInternalIdentifier("Leer", {1, 1}, 2), "", ""));
+    EXPECT_TRUE(store.insert(RtInternalIdentifier("Schluessel", {1, -4}, 2, "", SemanticIndexSpec("k")), "g", "w"));
+    EXPECT_TRUE(store.insert(RtInternalIdentifier("Betrag", {7, 3}, 1), "g", "w"));
+    EXPECT_TRUE(store.holdsPath("Leer"));
+    EXPECT_TRUE(store.holdsPath("Schluessel"));
+    EXPECT_TRUE(store.holdsPath("Betrag"));
+    EXPECT_FALSE(store.holdsPath("Betra"));
+    EXPECT_FALSE(store.holdsPath("Anderes"));
+}
+
 // A reference's identifier carries the path number the last store told
 // it: read against two stores in turn (which number their paths apart),
 // and for a path that had no values yet, it must still name its own value.

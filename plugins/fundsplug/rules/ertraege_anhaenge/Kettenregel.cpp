@@ -413,6 +413,35 @@ bool gilt(const Stelle& st, SchrittBereit& schritt) {
     return schritt.ergebnis;
 }
 
+// Whether the step fails at every position from what the store holds
+// alone. A field that names one identifier per position (its Lesung) is
+// given there only where the store holds a value under that identifier, so
+// a field whose path holds no value at all is given at no position; and
+// such a step reads nothing that could throw before it fails.
+bool scheitertUeberall(const RuntimeController& ctrl, const SchrittBereit& schritt) {
+    switch (schritt.test) {
+        case Test::gegeben:
+        case Test::gegebenInListe:
+        case Test::gegebenNichtInListe:
+        case Test::gegebenText:
+            if (!schritt.alleEinzeln) return false;
+            for (const FieldReference& feld : schritt.felder) {
+                if (!ctrl.holdsAnyValue(feld)) return true;
+            }
+            return false;
+        case Test::einesGegeben:
+            if (!schritt.alleEinzeln || schritt.felder.empty()) return false;
+            for (const FieldReference& feld : schritt.felder) {
+                if (ctrl.holdsAnyValue(feld)) return false;
+            }
+            return true;
+        case Test::und:
+            return !schritt.teile.empty() && scheitertUeberall(ctrl, schritt.teile.front());
+        default:
+            return false;
+    }
+}
+
 bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
     switch (raum) {
         case Raum::eintrag:
@@ -445,6 +474,8 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     std::vector<SchrittBereit> kette;
     kette.reserve(regel.kette.size());
     for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
+    // A chain whose first step fails everywhere reports nothing: no walk.
+    if (!kette.empty() && scheitertUeberall(ctrl, kette.front())) return;
     std::uint64_t nummer = 0;
     frame.reportWhere(regel.feld, regel.id, regel.text, [&](const IterationState& s) {
         const Stelle stelle{ctrl, s, ++nummer};
