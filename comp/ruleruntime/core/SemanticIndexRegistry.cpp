@@ -102,6 +102,9 @@ std::set<RtInternalIdentifier> SemanticIndexRegistry::collectPendingIdentifiers(
         }
     }
     pendingInstances.clear();
+    // The facts kept per path point into the index-field cache: both go
+    // together, so a value stored after the load asks the meta model anew.
+    pathFacts.clear();
     indexFieldCache.clear();
     return result;
 }
