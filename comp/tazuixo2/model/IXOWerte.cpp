@@ -1,5 +1,7 @@
 #include "tazuixo2/model/IXOWerte.h"
 
+#include "tazuixo2/model/IdentifierParts.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -23,11 +25,7 @@ bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
 }
 
 std::size_t hashOf(const IXOIdentifier& id) {
-    std::size_t h = std::hash<std::string>()(id.getPath()) ^
-                    static_cast<std::size_t>(static_cast<unsigned>(id.getUsb())) * 0x9E3779B97F4A7C15ull;
-    for (const int i : id.getIndices())
-        h = (h ^ static_cast<unsigned>(i)) * 0x100000001B3ull + (h >> 29);
-    return h;
+    return positionHash(id.getIndices(), id.getUsb(), std::hash<std::string>()(id.getPath()));
 }
 
 // How far ahead the values are fetched while they are moved into order.

@@ -6,18 +6,18 @@ namespace tazu::ixo2 {
 
 namespace {
 
-std::size_t hashOf(const std::vector<int>& indexes, int usb) {
-    std::size_t h = static_cast<std::size_t>(static_cast<unsigned>(usb)) * 0x9E3779B97F4A7C15ull;
-    for (const int i : indexes)
-        h = (h ^ static_cast<unsigned>(i)) * 0x100000001B3ull + (h >> 29);
-    return h;
-}
-
 bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
     return p.usb == usb && p.indexes == indexes;
 }
 
 } // namespace
+
+std::size_t positionHash(const std::vector<int>& indexes, int usb, std::size_t seed) {
+    std::size_t h = seed ^ static_cast<std::size_t>(static_cast<unsigned>(usb)) * 0x9E3779B97F4A7C15ull;
+    for (const int i : indexes)
+        h = (h ^ static_cast<unsigned>(i)) * 0x100000001B3ull + (h >> 29);
+    return h;
+}
 
 IXOIdentifier IdentifierParts::keyOf(const morvelrules_48_0::IIdentifier& identifier) {
     const std::vector<int>& indexes = identifier.getIndices();
@@ -49,7 +49,7 @@ const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>&
         slots.resize(64);
     else if (2 * (positions.size() + 1) > slots.size())
         grow();
-    const std::size_t hash = hashOf(indexes, usb);
+    const std::size_t hash = positionHash(indexes, usb);
     const std::size_t mask = slots.size() - 1;
     std::size_t i = hash & mask;
     for (; slots[i].position != nullptr; i = (i + 1) & mask) {

@@ -12,6 +12,10 @@
 
 namespace tazu::ixo2 {
 
+// A hash of a position (indexes and Usb number), begun from seed, for the
+// tables of a data block's keys.
+std::size_t positionHash(const std::vector<int>& indexes, int usb, std::size_t seed = 0);
+
 // The paths and positions that the keys of one data block share: a payload
 // repeats each path in every row and each row's position in every field of
 // the row, so a block holds each of them once and its keys borrow them.
