@@ -1,5 +1,6 @@
 #include "rules/ertraege_anhaenge/Kettenregel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "ruleruntime/core/ValidationContext.h"
 #include "rules/ertraege_anhaenge/NegativerEndbestand.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/ertraege_anhaenge/Stellenvorrat.h"
 
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
@@ -57,6 +59,7 @@ struct Filterbestand {
 // steps read it, with its state asked once for each kind of presence test.
 // Fields of repeated layers go to the runtime's list calls as they are.
 struct Lesung {
+    const char* name;  // the chain name
     // The reference of the field's first step, kept by that step: its
     // reference list is made at its full size and moves with the step.
     const FieldReference* referenz;
@@ -94,7 +97,7 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{&referenz, stellen, {}, 0, false, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, {}, 0, false, {}});
         return &felder.back();
     }
 };
@@ -463,6 +466,111 @@ bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
     return false;
 }
 
+// The fields a chain needs a value of before it can hold anywhere, as
+// clauses: at each position the chain holds, every clause has a field the
+// store holds a value under there. Only what the chain asks before its
+// first step that could raise or read other than presence counts, and only
+// fields of one place at the position: their presence tests read the
+// store's records and raise nothing, so a position the clauses rule out is
+// one where the chain fails without any effect.
+using Klausel = std::vector<const Lesung*>;
+
+bool vorrathaltig(const Lesung* l) {
+    return l != nullptr && std::strchr(l->name, '#') == nullptr;
+}
+
+// A list test of a field of one place whose text is the stored one (no
+// display variant) reads the store's record alone, raises nothing, and
+// fails where the field holds no text.
+bool listeOhneFolgen(const SchrittBereit& schritt) {
+    const Lesung* l = schritt.lesungen.empty() ? nullptr : schritt.lesungen.front();
+    return l != nullptr && l->referenz->getDisplayVariant().empty();
+}
+
+// Whether the step reads presence and stored texts of fields of one place
+// alone, and so raises nothing.
+bool ohneFolgen(const SchrittBereit& schritt) {
+    switch (schritt.test) {
+        case Test::gegeben:
+        case Test::fehlt:
+        case Test::einesGegeben:
+        case Test::einesFehlt:
+            return schritt.alleEinzeln;
+        case Test::gegebenInListe:
+        case Test::gegebenNichtInListe:
+            return schritt.alleEinzeln && listeOhneFolgen(schritt);
+        case Test::inListe:
+        case Test::nichtInListe:
+            return listeOhneFolgen(schritt);
+        case Test::und:
+        case Test::oder:
+            for (const SchrittBereit& teil : schritt.teile) {
+                if (!ohneFolgen(teil)) return false;
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Adds the clauses of one step; false where the step could raise, after
+// which no later step may add any.
+bool sammle(const SchrittBereit& schritt, std::vector<Klausel>& klauseln) {
+    switch (schritt.test) {
+        case Test::gegeben:
+        case Test::gegebenInListe:
+        case Test::gegebenNichtInListe:
+        case Test::gegebenText:
+            // allGiven of such fields fails at the first one not given,
+            // before the list or text test reads anything.
+            if (!schritt.alleEinzeln) return false;
+            for (const Lesung* l : schritt.lesungen) {
+                if (vorrathaltig(l)) klauseln.push_back({l});
+            }
+            return ohneFolgen(schritt);
+        case Test::inListe:
+        case Test::nichtInListe:
+            if (!ohneFolgen(schritt)) return false;
+            if (vorrathaltig(schritt.lesungen.front())) klauseln.push_back({schritt.lesungen.front()});
+            return true;
+        case Test::einesGegeben:
+            if (!schritt.alleEinzeln) return false;
+            if (!schritt.lesungen.empty() &&
+                std::all_of(schritt.lesungen.begin(), schritt.lesungen.end(), vorrathaltig)) {
+                klauseln.emplace_back(schritt.lesungen.begin(), schritt.lesungen.end());
+            }
+            return true;
+        case Test::und:
+            for (const SchrittBereit& teil : schritt.teile) {
+                if (!sammle(teil, klauseln)) return false;
+            }
+            return true;
+        default:
+            return ohneFolgen(schritt);
+    }
+}
+
+// The positions of the space the chain may hold at, or null for all.
+std::unique_ptr<Stellenmenge> auswahl(Raumstellen& raum, const std::vector<Klausel>& klauseln,
+                                      const ValidationContext& context) {
+    if (klauseln.empty()) return nullptr;
+    auto menge = std::make_unique<Stellenmenge>();
+    Stellenmenge oder;
+    for (std::size_t k = 0; k < klauseln.size(); ++k) {
+        oder.assign((raum.anzahl() + 63) / 64, 0);
+        for (const Lesung* l : klauseln[k]) {
+            const Stellenmenge& belegt = raum.belegt(l->name, *l->referenz, context);
+            for (std::size_t w = 0; w < oder.size(); ++w) oder[w] |= belegt[w];
+        }
+        if (k == 0) {
+            menge->swap(oder);
+        } else {
+            for (std::size_t w = 0; w < menge->size(); ++w) (*menge)[w] &= oder[w];
+        }
+    }
+    return menge;
+}
+
 }  // namespace
 
 void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes, const Kettenregel& regel) {
@@ -477,13 +585,51 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     // A chain whose first step fails everywhere reports nothing: no walk.
     if (!kette.empty() && scheitertUeberall(ctrl, kette.front())) return;
     std::uint64_t nummer = 0;
-    frame.reportWhere(regel.feld, regel.id, regel.text, [&](const IterationState& s) {
+    const auto haelt = [&](const IterationState& s) {
         const Stelle stelle{ctrl, s, ++nummer};
         for (SchrittBereit& schritt : kette) {
             if (!gilt(stelle, schritt)) return false;
         }
         return true;
-    });
+    };
+    Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
+    Raumstellen* raum = vorrat != nullptr ? vorrat->stellen(frame.getSpace()) : nullptr;
+    if (raum == nullptr) {
+        frame.reportWhere(regel.feld, regel.id, regel.text, haelt);
+        return;
+    }
+    // The walk of the space's kept positions, or of those the chain's
+    // clauses leave, in the walk's order: what reportWhere does at each,
+    // and its evaluation-error report at the space's first position.
+    std::vector<Klausel> klauseln;
+    for (const SchrittBereit& schritt : kette) {
+        if (!sammle(schritt, klauseln)) break;
+    }
+    const std::unique_ptr<Stellenmenge> menge = auswahl(*raum, klauseln, *ctrl.getContext());
+    const std::string feld(regel.feld);
+    const std::string id(regel.id);
+    const std::string text(regel.text);
+    IterationState state;
+    std::vector<int> at(raum->getBreite());
+    const auto besuche = [&](std::size_t i) {
+        at.assign(raum->stelle(i), raum->stelle(i) + raum->getBreite());
+        state.assign(at, std::string());
+        if (haelt(state)) ctrl.reportHit(feld, state, id, text);
+    };
+    try {
+        if (menge == nullptr) {
+            for (std::size_t i = 0; i < raum->anzahl(); ++i) besuche(i);
+        } else {
+            for (std::size_t w = 0; w < menge->size(); ++w) {
+                for (std::uint64_t rest = (*menge)[w]; rest != 0; rest &= rest - 1) {
+                    besuche(w * 64 + static_cast<std::size_t>(__builtin_ctzll(rest)));
+                }
+            }
+        }
+    } catch (const std::runtime_error& e) {
+        at.assign(raum->stelle(0), raum->stelle(0) + raum->getBreite());
+        ctrl.reportEvaluationError(feld, IterationState(at, std::string()), id, e);
+    }
 }
 
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge

@@ -28,6 +28,12 @@
 // to other indexes on the layers its fields take from the position (a test
 // of the Anlage ATV's fields once per Anlage, not at each of its entries).
 // The verdicts are those of the runtime's list calls on the same fields.
+//
+// The positions of a space are walked once per run and kept for every
+// chain rule of the run (Stellenvorrat.h). A chain that asks fields of one
+// place given (or in a list of values) before any step that could raise
+// visits only the positions where the store holds a value of them, in the
+// walk's order: elsewhere it fails without a report.
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using Namen = std::initializer_list<const char*>;

@@ -69,3 +69,47 @@ TEST(FundErtraegeStellen, TheTreatyGainDeclarationsAreReadForEachEntrysOwnInvest
     }
     EXPECT_EQ(treffer(h.regel("mvk_Regel_826")), (std::vector<std::string>{"10826 1 1 1 1 1 1", "10826 3 1 1 1 1 1"}));
 }
+
+TEST(FundErtraegeStellen, ChainsOfFieldsHeldAtFewEntriesReportTheSameAloneAndInOneRun) {
+    // Lines 307 to 309 of the current income and the category pair spread
+    // over two investors: the chains asking line 309 given, 307 or 308
+    // given, 309 absent, or the pair given report at the entries holding
+    // them, in the order of the entries, whether each rule runs alone or
+    // all run in one validation, sharing what the run learnt of the store.
+    auto h = harness();
+    Daten d(h);
+    const auto lfd = [&](int anleger, int anlage, int e, const char* feld, const char* wert) {
+        d.setze(kEintragung + "Lfd/" + feld, wert, Stelle{anleger, anlage, e});
+    };
+    lfd(1, 1, 1, "LfdEK", "100.00");
+    lfd(1, 1, 2, "LfdEK", "100.00");
+    lfd(1, 1, 2, "SaldoEKVorEreignis", "90.00");
+    lfd(1, 1, 3, "SaldoEKVorEreignis", "50.00");
+    lfd(1, 2, 1, "LfdEK", "10.00");
+    lfd(1, 2, 1, "Vortrag", "20.00");
+    lfd(1, 2, 1, "SaldoEKVorEreignis", "30.00");
+    lfd(1, 2, 2, "Vortrag", "20.00");
+    lfd(1, 2, 2, "SaldoEKVorEreignis", "25.00");
+    d.setze(kEintragung + "Ertragskategorie", "1", Stelle{2, 1, 1});
+    d.setze(kEintragung + "Unterkategorie", "4", Stelle{2, 1, 1});
+    d.setze(kEintragung + "Ertragskategorie", "8", Stelle{2, 1, 2});
+    lfd(2, 1, 2, "LfdEK", "10.00");
+    lfd(2, 1, 2, "SaldoEKVorEreignis", "10.00");
+    lfd(2, 1, 3, "Vortrag", "5.00");
+    struct Regel {
+        const char* methode;
+        const char* id;
+        std::vector<std::string> erwartet;
+    };
+    const Regel regeln[] = {
+        {"mvk_Regel_94", "10094", {"10094 1 1 1 2 1 1", "10094 1 2 1 2 1 1"}},
+        {"mvk_Regel_94a", "10094a", {"10094a 1 1 1 3 1 1"}},
+        {"mvk_Regel_94b", "10094b", {"10094b 1 1 1 1 1 1", "10094b 2 1 1 3 1 1"}},
+        {"mvk_Regel_110", "10110", {"10110 2 1 1 1 1"}},
+    };
+    const tazu::ixo2::testing::Befunde lauf = h.validiere();
+    for (const Regel& r : regeln) {
+        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
+        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
+    }
+}
