@@ -45,6 +45,17 @@ std::uint32_t InstanceIndex::Level::findHashed(const int* key, std::size_t hash)
     return 0;
 }
 
+std::uint32_t InstanceIndex::Level::findAfter(const int* key, std::uint32_t entry) const {
+    const std::size_t n = count();
+    for (std::size_t e = entry + 1; e < n && e <= entry + kNearEntries; ++e) {
+        const int* own = ints.data() + e * length;
+        std::size_t k = 0;
+        while (k < length && key[k] == own[k]) ++k;
+        if (k == length) return static_cast<std::uint32_t>(e + 1);
+    }
+    return 0;
+}
+
 void InstanceIndex::Level::place(std::uint32_t entry, std::size_t hash) {
     const std::size_t mask = slots.size() - 1;
     std::size_t i = hash & mask;
@@ -97,9 +108,18 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     for (std::size_t length = 1; length <= total; ++length) {
         hash = extendPrefixHash(hash, lastAdded[length - 1]);
         if (length <= shared) continue;
+        Level& level = levels[length - 1];
+        // Values come in key order, path group after path group: a prefix
+        // met again usually stands right behind the one this level found
+        // last, where the group that added it first put it.
+        const std::uint32_t near = level.findAfter(lastAdded.data(), lastEntries[length - 1]);
+        if (near != 0) {
+            lastEntries[length - 1] = near - 1;
+            continue;  // known, and noted under its parent when it was added
+        }
         bool added = false;
-        lastEntries[length - 1] = levels[length - 1].insertHashed(lastAdded.data(), hash, added);
-        noteNext(length - 1, length >= 2 ? lastEntries[length - 2] : 0, lastAdded[length - 1], added);
+        lastEntries[length - 1] = level.insertHashed(lastAdded.data(), hash, added);
+        if (added) noteNext(length - 1, length >= 2 ? lastEntries[length - 2] : 0, lastAdded[length - 1], true);
     }
 }
 

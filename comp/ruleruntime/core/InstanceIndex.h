@@ -107,6 +107,11 @@ private:
         // The entry number + 1 of the key, 0 when absent.
         std::uint32_t find(const int* key) const { return findHashed(key, hashOf(key)); }
         std::uint32_t findHashed(const int* key, std::size_t hash) const;
+        // The entry number + 1 of the key if it is one of the few entries
+        // after the given one, else 0: a scan of neighbouring ints instead
+        // of a probe into the table.
+        std::uint32_t findAfter(const int* key, std::uint32_t entry) const;
+        static constexpr std::size_t kNearEntries = 2;
         // The entry number of the key; added tells whether it was absent
         // and is now in place.
         std::uint32_t insert(const int* key, bool& added) { return insertHashed(key, hashOf(key), added); }
