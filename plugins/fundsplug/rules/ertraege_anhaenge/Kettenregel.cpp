@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -571,22 +572,92 @@ std::unique_ptr<Stellenmenge> auswahl(Raumstellen& raum, const std::vector<Klaus
     return menge;
 }
 
+// A rule's row made ready: its filters, references, value sets and
+// literals, whether its first step fails everywhere, and the clauses of its
+// chain. A row without row filters is made once per run and kept for every
+// call of the rule (one per investor); its steps forget their verdicts at
+// each call, and its positions are numbered on across the calls, so that no
+// field takes an identifier made at another call's position.
+struct Bereitschaft {
+    const Filterbestand filter;
+    Lesungen lesungen;
+    std::vector<SchrittBereit> kette;
+    bool scheitert = false;
+    std::vector<Klausel> klauseln;
+    std::uint64_t nummer = 0;
+
+    Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel) : filter(ctrl, regel.filter) {
+        kette.reserve(regel.kette.size());
+        for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
+        // A chain whose first step fails everywhere reports nothing.
+        scheitert = !kette.empty() && scheitertUeberall(ctrl, kette.front());
+        for (const SchrittBereit& schritt : kette) {
+            if (!sammle(schritt, klauseln)) break;
+        }
+    }
+    Bereitschaft(const Bereitschaft&) = delete;
+    Bereitschaft& operator=(const Bereitschaft&) = delete;
+
+    void vergiss() {
+        for (SchrittBereit& schritt : kette) vergiss(schritt);
+    }
+    static void vergiss(SchrittBereit& schritt) {
+        schritt.gemerkt = false;
+        for (SchrittBereit& teil : schritt.teile) vergiss(teil);
+    }
+};
+
+// The rows made ready in one run, by row; trusted for the controller and
+// the context's generation they were made at.
+class Bereitschaften : public ValidationContext::RunCache {
+public:
+    static Bereitschaft* fuer(const RuntimeController& ctrl, const Kettenregel& regel) {
+        ValidationContext* context = ctrl.getContext();
+        if (context == nullptr) return nullptr;
+        auto* alle = static_cast<Bereitschaften*>(context->findRunCache(&kBereitschaften));
+        if (alle == nullptr) {
+            alle = &static_cast<Bereitschaften&>(
+                context->keepRunCache(&kBereitschaften, std::make_unique<Bereitschaften>()));
+        }
+        const std::uint64_t jetzt = context->getGeneration();
+        if (alle->gelesenVon != &ctrl || alle->stand != jetzt) {
+            alle->reihen.clear();
+            alle->gelesenVon = &ctrl;
+            alle->stand = jetzt;
+        }
+        std::unique_ptr<Bereitschaft>& b = alle->reihen[&regel];
+        if (b == nullptr) b = std::make_unique<Bereitschaft>(ctrl, regel);
+        b->vergiss();
+        return b.get();
+    }
+
+private:
+    static const char kBereitschaften;
+    const RuntimeController* gelesenVon = nullptr;
+    std::uint64_t stand = 0;
+    std::map<const Kettenregel*, std::unique_ptr<Bereitschaft>> reihen;
+};
+
+const char Bereitschaften::kBereitschaften = 0;
+
 }  // namespace
 
 void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes, const Kettenregel& regel) {
     RuleFrame frame(ctrl, regel.pfad, regel.art);
     if (regel.nichtInTeilpruefung && frame.isPartialValidation()) return;
     if (!setzeRaum(frame, indexes, regel.raum)) return;
-    const Filterbestand filter(ctrl, regel.filter);
-    Lesungen lesungen;
-    std::vector<SchrittBereit> kette;
-    kette.reserve(regel.kette.size());
-    for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
-    // A chain whose first step fails everywhere reports nothing: no walk.
-    if (!kette.empty() && scheitertUeberall(ctrl, kette.front())) return;
-    std::uint64_t nummer = 0;
+    // Row filters keep what they learnt of one rule call: a row with
+    // filters is made ready at each call.
+    std::unique_ptr<Bereitschaft> eigene;
+    Bereitschaft* bereit = regel.filter.size() == 0 ? Bereitschaften::fuer(ctrl, regel) : nullptr;
+    if (bereit == nullptr) {
+        eigene = std::make_unique<Bereitschaft>(ctrl, regel);
+        bereit = eigene.get();
+    }
+    if (bereit->scheitert) return;
+    std::vector<SchrittBereit>& kette = bereit->kette;
     const auto haelt = [&](const IterationState& s) {
-        const Stelle stelle{ctrl, s, ++nummer};
+        const Stelle stelle{ctrl, s, ++bereit->nummer};
         for (SchrittBereit& schritt : kette) {
             if (!gilt(stelle, schritt)) return false;
         }
@@ -601,11 +672,7 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     // The walk of the space's kept positions, or of those the chain's
     // clauses leave, in the walk's order: what reportWhere does at each,
     // and its evaluation-error report at the space's first position.
-    std::vector<Klausel> klauseln;
-    for (const SchrittBereit& schritt : kette) {
-        if (!sammle(schritt, klauseln)) break;
-    }
-    const std::unique_ptr<Stellenmenge> menge = auswahl(*raum, klauseln, *ctrl.getContext());
+    const std::unique_ptr<Stellenmenge> menge = auswahl(*raum, bereit->klauseln, *ctrl.getContext());
     const std::string feld(regel.feld);
     const std::string id(regel.id);
     const std::string text(regel.text);
