@@ -8,10 +8,10 @@ namespace morvelrules_48_0 {
 
 GroupExpansion::GroupExpansion(const FieldReference& group, const std::vector<FieldReference>& memberRefs,
                                const IterationState& state)
-    : outerSpace(spaceForReference(group, state)), outerIterator(outerSpace->begin()) {
+    : outerSpace(spaceForReference(group, state)), outerIterator(outerSpace.begin()), memberReferences(memberRefs) {
     outerIterator.next(outerState);
-    members.reserve(memberRefs.size());
-    for (const FieldReference& m : memberRefs) members.emplace_back(m, state);
+    members.reserve(memberReferences.size());
+    for (const FieldReference& m : memberReferences) members.emplace_back(m, state);
     reposition();
 }
 
@@ -49,16 +49,16 @@ RtInternalIdentifier GroupExpansion::nextIdentifier() {
 }
 
 void GroupExpansion::prepare(ValidationContext& ctx, const LayerMask& mask) {
-    for (int i = 0; i < outerSpace->getLayerCount(); ++i) {
-        if (mask.isLayerSelected(i)) outerSpace->clampUpper(i, ctx.getLayerCount(i));
+    for (int i = 0; i < outerSpace.getLayerCount(); ++i) {
+        if (mask.isLayerSelected(i)) outerSpace.clampUpper(i, ctx.getLayerCount(i));
     }
-    outerSpace->setInstanceIndexIfLarge(ctx.getInstanceIndex());
-    const int n = outerSpace->getLayerCount();
+    outerSpace.setInstanceIndexIfLarge(ctx.getInstanceIndex());
+    const int n = outerSpace.getLayerCount();
     for (ReferenceExpansion& m : members) {
         m.clampToCounts(ctx, mask, n);
         m.attachInstanceIndexIfLarge(ctx);
     }
-    outerIterator = outerSpace->begin();
+    outerIterator = outerSpace.begin();
     hasMore = true;
     outerIterator.next(outerState);
     reposition();

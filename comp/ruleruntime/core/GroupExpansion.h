@@ -1,7 +1,6 @@
 #ifndef MORVELRULES_CORE_GROUPEXPANSION_H
 #define MORVELRULES_CORE_GROUPEXPANSION_H
 
-#include <memory>
 #include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
@@ -20,6 +19,9 @@ public:
     // std::runtime_error "NoSuchElement" when the group's space is empty.
     GroupExpansion(const FieldReference& group, const std::vector<FieldReference>& members,
                    const IterationState& state);
+    // The state is borrowed (it must outlive the expansion); the member
+    // references are copied.
+    GroupExpansion(const FieldReference&, const std::vector<FieldReference>&, IterationState&&) = delete;
     GroupExpansion(const GroupExpansion&) = delete;
     GroupExpansion& operator=(const GroupExpansion&) = delete;
 
@@ -27,15 +29,17 @@ public:
     // An identifier with an empty path once everything is walked.
     RtInternalIdentifier nextIdentifier();
     bool advanceOuter();
-    long long outerBoxSize() const { return outerSpace->boxSize(); }
+    long long outerBoxSize() const { return outerSpace.boxSize(); }
     bool anyMemberNotCovered(const ValidationContext& ctx, bool countParents) const;
 
 private:
     void reposition();
 
-    std::unique_ptr<IterationSpace> outerSpace;
+    IterationSpace outerSpace;
     IterationSpaceIterator outerIterator;
     IterationState outerState;
+    // The expansions borrow their references from memberReferences.
+    std::vector<FieldReference> memberReferences;
     std::vector<ReferenceExpansion> members;
     std::vector<ReferenceExpansionIterator> memberIterators;
     std::size_t currentMember = 0;

@@ -24,6 +24,11 @@ void IterationSpaceIterator::next(IterationState& out) {
     hasCurrent = chosen.candidates != nullptr ? advanceChosen() : advanceWalk(false);
 }
 
+void IterationSpaceIterator::moveOn() {
+    if (!hasCurrent) throw std::runtime_error("NoSuchElement");
+    hasCurrent = chosen.candidates != nullptr ? advanceChosen() : advanceWalk(false);
+}
+
 bool IterationSpaceIterator::advanceChosen() {
     const std::size_t end = std::min(chosen.end, chosen.candidates->size());
     const FilterPredicate* check = chosen.check != nullptr ? chosen.check : space->filter;
@@ -33,9 +38,9 @@ bool IterationSpaceIterator::advanceChosen() {
             probe.assign(c.getIndexes(), c.getKey(), space->outer);
             if (!check->evaluate(probe)) continue;
         }
-        current = c.getIndexes();
+        copyIndexes(c.getIndexes(), current);
         hashedLayers = 0;
-        currentKey = c.getKey();
+        if (currentKey != c.getKey()) currentKey = c.getKey();
         return true;
     }
     return false;

@@ -29,6 +29,12 @@ public:
     // The current position into out, then advances; std::runtime_error
     // "NoSuchElement" past the end.
     void next(IterationState& out);
+    // The same without the copy: the current position, read where the
+    // iterator keeps it (valid until it moves on), and the move.
+    const std::vector<int>& currentIndexes() const { return current; }
+    const std::string& currentKeyText() const { return currentKey; }
+    // std::runtime_error "NoSuchElement" past the end.
+    void moveOn();
     int getFixedLayer() const;
     void setSpace(const IterationSpace* value) { space = value; }
 

@@ -1,11 +1,25 @@
 #ifndef MORVELRULES_CORE_ITERATIONSTATE_H
 #define MORVELRULES_CORE_ITERATIONSTATE_H
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace morvelrules_48_0 {
+
+// to = from, for the few ints of a position: those of a vector of the same
+// length copied one by one in place, without a library call.
+inline void copyIndexes(const std::vector<int>& from, std::vector<int>& to) {
+    const std::size_t n = from.size();
+    if (to.size() != n) {
+        to.assign(from.begin(), from.end());
+        return;
+    }
+    const int* f = from.data();
+    int* t = to.data();
+    for (std::size_t i = 0; i < n; ++i) t[i] = f[i];
+}
 
 // One position of an iteration: position 0 is the Usb layer, position k
 // repetition layer k. A state handed to a row filter carries the rule's
@@ -38,8 +52,8 @@ public:
     // For the iterator: reuses the state's storage.
     void assign(const std::vector<int>& newIndexes, const std::string& newKey,
                 const IterationState* newOuter = nullptr) {
-        indexes = newIndexes;
-        key = newKey;
+        copyIndexes(newIndexes, indexes);
+        if (key != newKey) key = newKey;
         outer = newOuter;
     }
 

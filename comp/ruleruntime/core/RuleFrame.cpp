@@ -43,23 +43,23 @@ int RuleFrame::cappedCount(int layer, int cap) const {
 }
 
 RuleFrame& RuleFrame::plainSpace(std::vector<int> lower, std::vector<int> upper) {
-    space = std::make_unique<IterationSpace>(std::move(lower), std::move(upper));
+    space.emplace(std::move(lower), std::move(upper));
     return *this;
 }
 
 RuleFrame& RuleFrame::instanceSpace(std::vector<int> lower, std::vector<int> upper) {
-    space = std::make_unique<IterationSpace>(std::move(lower), std::move(upper), ctrl.getContext()->getInstanceIndex(), -1);
+    space.emplace(std::move(lower), std::move(upper), ctrl.getContext()->getInstanceIndex(), -1);
     return *this;
 }
 
 bool RuleFrame::restrictTo(const std::vector<long>& outerIndexes) {
-    return space != nullptr && space->restrictTo(outerIndexes);
+    return space.has_value() && space->restrictTo(outerIndexes);
 }
 
 const IterationSpace& RuleFrame::getSpace() const {
     // A frame without a space is a fault of the generated code; reported
     // like every other fault inside a rule.
-    if (space == nullptr) throw std::runtime_error("Fehlerhafte Codeerzeugung: Regel ohne Iterationsraum");
+    if (!space.has_value()) throw std::runtime_error("Fehlerhafte Codeerzeugung: Regel ohne Iterationsraum");
     return *space;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ private:
     IterationState safeFirstState() const;
 
     MainValidatorController& ctrl;
-    std::unique_ptr<IterationSpace> space;
+    std::optional<IterationSpace> space;
     std::function<void(const IterationState&)> beforeChain;
 };
 

@@ -40,15 +40,15 @@ private:
     const std::vector<int>& stateIndexes;
 };
 
-std::unique_ptr<IterationSpace> newSpace(Bounds& bounds, const FilterPredicate* filter, const IterationState& state) {
-    auto space = std::make_unique<IterationSpace>(std::move(bounds.lower), std::move(bounds.upper), filter, &state);
-    if (!state.isEmpty()) space->setFixedKey(state.getKey());
+IterationSpace newSpace(Bounds& bounds, const FilterPredicate* filter, const IterationState& state) {
+    IterationSpace space(std::move(bounds.lower), std::move(bounds.upper), filter, &state);
+    if (!state.isEmpty()) space.setFixedKey(state.getKey());
     return space;
 }
 
 }  // namespace
 
-std::unique_ptr<IterationSpace> spaceForReference(const FieldReference& reference, const IterationState& state0) {
+IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state0) {
     const IterationState& state =
         reference.getUseOuterState() && !state0.isEmpty() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     Bounds bounds(reference.getLayers().size() + 1, state.getIndexes());
@@ -57,7 +57,7 @@ std::unique_ptr<IterationSpace> spaceForReference(const FieldReference& referenc
     return newSpace(bounds, reference.getFilter(), state);
 }
 
-std::unique_ptr<IterationSpace> spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state) {
+IterationSpace spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state) {
     Bounds bounds(id.getIndexes().size() + 1, state.getIndexes());
     bounds.add(id.getUsb(), id.getUsb());
     for (const int i : id.getIndexes()) bounds.add(i, i);

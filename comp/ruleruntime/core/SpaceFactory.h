@@ -1,8 +1,6 @@
 #ifndef MORVELRULES_CORE_SPACEFACTORY_H
 #define MORVELRULES_CORE_SPACEFACTORY_H
 
-#include <memory>
-
 #include "ruleruntime/core/IterationSpace.h"
 
 namespace morvelrules_48_0 {
@@ -13,8 +11,8 @@ class RtInternalIdentifier;
 
 // The space of a (repeatable) reference at a state: -1 layers take the
 // state's index, the reference's filter gets the state as outer state.
-std::unique_ptr<IterationSpace> spaceForReference(const FieldReference& reference, const IterationState& state);
-std::unique_ptr<IterationSpace> spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state);
+IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state);
+IterationSpace spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state);
 
 }  // namespace morvelrules_48_0
 

@@ -340,7 +340,8 @@ protected:
 
 TEST_F(ExpansionTest, ClampingCutsRangesToWhatTheRunRecorded) {
     const IterationState at({-2, 1, 1}, "");
-    ReferenceExpansion e(relativeRef("Betrag", {-1, {1, 99}, {1, 99}}), at);
+    const FieldReference betrag = relativeRef("Betrag", {-1, {1, 99}, {1, 99}});
+    ReferenceExpansion e(betrag, at);
     EXPECT_EQ(e.boxSize(), 99 * 99);
     EXPECT_TRUE(e.clampToCounts(context, controller.getLayerMask(), 0));
     EXPECT_EQ(e.getSpace().getUpper(), (std::vector<int>{-2, 1, 2, 4}));
@@ -355,7 +356,9 @@ TEST_F(ExpansionTest, ClampingCutsRangesToWhatTheRunRecorded) {
 }
 
 TEST_F(ExpansionTest, EmptySpaceRaisesNoSuchElement) {
-    ReferenceExpansion e(relativeRef("Betrag", {-1, {3, 2}, 1}), IterationState({-2, 1}, ""));
+    const FieldReference betrag = relativeRef("Betrag", {-1, {3, 2}, 1});
+    const IterationState at({-2, 1}, "");
+    ReferenceExpansion e(betrag, at);
     EXPECT_THROW((void)e.firstIdentifier(), std::runtime_error);
 }
 

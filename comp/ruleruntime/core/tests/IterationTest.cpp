@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -451,6 +452,32 @@ TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
             EXPECT_EQ(id.getDisplayVariant(), c.variant);
         }
         EXPECT_EQ(k, c.indexes.size());
+    }
+}
+
+// An expansion of an identifier holds its own path, display variant and
+// semantic index: the identifier may end before the walk, and a copy of the
+// expansion walks the same single position.
+TEST(ReferenceExpansion, ExpansionOfAnIdentifierOutlivesTheIdentifier) {
+    const std::string path = "/FB/AT/Zeile/BetragMitEinemLangenNamen";
+    const SemanticIndexSpec spec(std::string("Schluessel"));
+    const IterationState at({1, 1}, "");
+    std::optional<ReferenceExpansion> e;
+    {
+        const RtInternalIdentifier id(path, {2, 3}, 4, "kurz", spec);
+        e.emplace(id, at);
+    }
+    const ReferenceExpansion copy(*e);
+    const RtInternalIdentifier expected(path, {2, 3}, 4, "kurz", spec);
+    for (const ReferenceExpansion* x : {static_cast<const ReferenceExpansion*>(&*e), &copy}) {
+        ReferenceExpansionIterator it = x->begin();
+        ASSERT_TRUE(it.hasNext());
+        const RtInternalIdentifier& got = it.next();
+        EXPECT_EQ(got, expected);
+        EXPECT_EQ(got.hash(), expected.hash());
+        EXPECT_EQ(got.getDisplayVariant(), "kurz");
+        EXPECT_FALSE(it.hasNext());
+        EXPECT_THROW((void)it.next(), std::runtime_error);
     }
 }
 
