@@ -320,62 +320,109 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
 }
 
 void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
-    const IterationSpace bare = space.withoutFilter();
-    IterationState zeile;
-    std::vector<int> positionen(reihenfolgen.size());
-    std::vector<RationalNumber> zahlen(groessen.size());
-    std::string text;
+    using Art = Zeilenwerte::Art;
+    constexpr std::uint32_t kKeiner = Zeilenwerte::kKeiner;
+    auswahl.werte = Zeilenwerte::fuer(ctrl, space);
+    Zeilenwerte& werte = *auswahl.werte;
+    const std::vector<IterationState>& alle = werte.zeilen();
+    const IterationState* aussen = space.getOuter();
+    std::vector<Zeilenwerte::Spalte*> stellen;
+    std::vector<Zeilenwerte::Spalte*> zahlen;
+    std::vector<Zeilenwerte::Spalte*> texte;
+    for (const Reihenfolge& r : reihenfolgen) stellen.push_back(&werte.spalte(*r.eigene, Art::Position, aussen));
+    for (const Groessenvergleich& g : groessen) zahlen.push_back(&werte.spalte(*g.eigene, Art::Zahl, aussen));
+    for (const auto& t : gleicheTexte) texte.push_back(&werte.spalte(*t.first, Art::Text, aussen));
+    auswahl.textSpalten.assign(texte.begin(), texte.end());
+    if (gleicheTexte.empty()) auswahl.gruppen.emplace_back();
+    // The group of each row of the space, kKeiner for one that does not
+    // pass; meanwhile each group's ende counts its rows.
+    std::vector<std::uint32_t> gruppeJe(alle.size(), kKeiner);
     IterationState zeilenProbe;
-    for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
-        i.next(zeile);
-        zeilenProbe.assign(zeile.getIndexes(), zeile.getKey(), space.getOuter());
+    int position = 0;
+    for (std::size_t i = 0; i < alle.size(); ++i) {
         bool passt = true;
-        for (const FilterTest* t : vorab) {
-            if (t->evaluate(ctrl, zeilenProbe) == ResultFalse) {
-                passt = false;
-                break;
+        if (!vorab.empty()) {
+            zeilenProbe.assign(alle[i].getIndexes(), alle[i].getKey(), aussen);
+            for (const FilterTest* t : vorab) {
+                if (t->evaluate(ctrl, zeilenProbe) == ResultFalse) {
+                    passt = false;
+                    break;
+                }
             }
         }
         for (std::size_t r = 0; passt && r < reihenfolgen.size(); ++r) {
-            passt = positionOf(ctrl, zeilenProbe, *reihenfolgen[r].eigene, positionen[r]);
+            passt = stellen[r]->position(ctrl, *reihenfolgen[r].eigene, i, position);
         }
         // A row without a number never passes its comparison.
         for (std::size_t g = 0; passt && g < groessen.size(); ++g) {
-            passt = zahlOf(ctrl, zeilenProbe, *groessen[g].eigene, zahlen[g]);
+            passt = zahlen[g]->zahl(ctrl, *groessen[g].eigene, i) != nullptr;
         }
-        if (!passt) continue;
-        text.clear();
-        for (const auto& [eigene, aussen] : gleicheTexte) {
-            const IXOString wert = ctrl.getString(zeilenProbe, *eigene);
-            if (wert.isEmptyOrUndefined()) {
-                passt = false;
-                break;
+        std::uint32_t kennung = 0;
+        for (std::size_t t = 0; passt && t < gleicheTexte.size(); ++t) {
+            const std::uint32_t nummer = texte[t]->textNummer(ctrl, *gleicheTexte[t].first, i);
+            passt = nummer != kKeiner;
+            if (passt && t == 0) kennung = nummer;
+            if (passt && t > 0) {
+                const std::uint64_t paar = (static_cast<std::uint64_t>(kennung) << 32) | nummer;
+                kennung =
+                    auswahl.paare.try_emplace(paar, static_cast<std::uint32_t>(auswahl.paare.size())).first->second;
             }
-            text += wert.getText();
-            text += '\x1f';
         }
         if (!passt) continue;
-        Gruppe& gruppe = gleicheTexte.empty() ? auswahl.alle : auswahl.gruppen[text];
-        if (gruppe.zeilen.empty()) {
-            // Groups of equal texts are mostly a few rows: room for them at once.
-            const std::size_t platz = gleicheTexte.empty() ? 16 : 4;
-            gruppe.zeilen.reserve(platz);
-            gruppe.positionen.resize(reihenfolgen.size());
-            for (std::vector<int>& p : gruppe.positionen) p.reserve(platz);
+        std::uint32_t gruppe = 0;
+        if (!gleicheTexte.empty()) {
+            if (kennung >= auswahl.gruppeVon.size()) auswahl.gruppeVon.resize(kennung + 1, kKeiner);
+            std::uint32_t& g = auswahl.gruppeVon[kennung];
+            if (g == kKeiner) {
+                g = static_cast<std::uint32_t>(auswahl.gruppen.size());
+                auswahl.gruppen.emplace_back();
+            }
+            gruppe = g;
         }
-        if (zwillinge) auswahl.reihe.push_back({gleicheTexte.empty() ? nullptr : &gruppe, gruppe.zeilen.size()});
-        gruppe.zeilen.emplace_back(zeile.getIndexes(), zeile.getKey());
-        gruppe.positionen.resize(reihenfolgen.size());
-        for (std::size_t r = 0; r < reihenfolgen.size(); ++r) gruppe.positionen[r].push_back(positionen[r]);
-        if (gruppe.zahlen.empty()) {
-            for (const Groessenvergleich& g : groessen) gruppe.zahlen.emplace_back(g.op);
-        }
-        for (std::size_t g = 0; g < groessen.size(); ++g) gruppe.zahlen[g].add(zahlen[g]);
+        gruppeJe[i] = gruppe;
+        ++auswahl.gruppen[gruppe].ende;
     }
-    if (!groessen.empty()) {
-        for (Zahlenreihe& z : auswahl.alle.zahlen) z.finish();
-        for (auto& g : auswahl.gruppen) {
-            for (Zahlenreihe& z : g.second.zahlen) z.finish();
+    // Each group a stretch of the list, in the order the groups came up.
+    std::size_t gesamt = 0;
+    for (Auswahl::Gruppe& g : auswahl.gruppen) {
+        const std::size_t n = g.ende;
+        g.anfang = g.ende = gesamt;
+        gesamt += n;
+    }
+    std::vector<std::uint32_t> herkunft(gesamt);
+    std::vector<std::uint32_t> platz(alle.size(), kKeiner);
+    for (std::size_t i = 0; i < alle.size(); ++i) {
+        if (gruppeJe[i] == kKeiner) continue;
+        const std::size_t p = auswahl.gruppen[gruppeJe[i]].ende++;
+        herkunft[p] = static_cast<std::uint32_t>(i);
+        platz[i] = static_cast<std::uint32_t>(p);
+    }
+    auswahl.zeilen.reserve(gesamt);
+    auswahl.gruppeDerZeile.resize(gesamt);
+    for (std::size_t p = 0; p < gesamt; ++p) {
+        auswahl.zeilen.push_back(alle[herkunft[p]]);
+        auswahl.gruppeDerZeile[p] = gruppeJe[herkunft[p]];
+    }
+    auswahl.positionen.assign(reihenfolgen.size(), std::vector<int>(gesamt));
+    for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
+        for (std::size_t p = 0; p < gesamt; ++p) {
+            stellen[r]->position(ctrl, *reihenfolgen[r].eigene, herkunft[p], auswahl.positionen[r][p]);
+        }
+    }
+    for (Auswahl::Gruppe& gruppe : auswahl.gruppen) {
+        if (gruppe.anfang == gruppe.ende) continue;
+        for (std::size_t g = 0; g < groessen.size(); ++g) {
+            Zahlenreihe z(groessen[g].op);
+            for (std::size_t p = gruppe.anfang; p < gruppe.ende; ++p) {
+                z.add(*zahlen[g]->zahl(ctrl, *groessen[g].eigene, herkunft[p]));
+            }
+            z.finish();
+            gruppe.zahlen.push_back(std::move(z));
+        }
+    }
+    if (zwillinge) {
+        for (std::size_t i = 0; i < alle.size(); ++i) {
+            if (platz[i] != kKeiner) auswahl.reihe.push_back(platz[i]);
         }
     }
     // A position test bounds the rows only where the positions ascend in
@@ -385,10 +432,13 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
     std::vector<const FilterTest*> rest;
     std::vector<const FilterTest*> ohneZahlen;
     auswahl.begrenzt.assign(reihenfolgen.size(), true);
-    const auto aufsteigend = [](const std::vector<int>& v) { return std::is_sorted(v.begin(), v.end()); };
     for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
-        bool ja = auswahl.alle.positionen.size() <= r || aufsteigend(auswahl.alle.positionen[r]);
-        for (const auto& g : auswahl.gruppen) ja = ja && aufsteigend(g.second.positionen[r]);
+        const std::vector<int>& p = auswahl.positionen[r];
+        bool ja = true;
+        for (const Auswahl::Gruppe& g : auswahl.gruppen) {
+            ja = ja && std::is_sorted(p.begin() + static_cast<std::ptrdiff_t>(g.anfang),
+                                      p.begin() + static_cast<std::ptrdiff_t>(g.ende));
+        }
         auswahl.begrenzt[r] = ja;
     }
     for (const FilterTest& t : condition) {
@@ -404,28 +454,24 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
     auswahl.rest = std::make_unique<Rest>(ctrl, std::move(rest));
     auswahl.restOhneZahlen = std::make_unique<Rest>(ctrl, std::move(ohneZahlen));
     // The rows are found by their indexes only where these ascend.
-    const auto vor = [&](const Auswahl::Stelle& a, const Auswahl::Stelle& b) {
-        return !(auswahl.zeileVon(a).getIndexes() < auswahl.zeileVon(b).getIndexes());
+    const auto vor = [&](std::uint32_t a, std::uint32_t b) {
+        return !(auswahl.zeilen[a].getIndexes() < auswahl.zeilen[b].getIndexes());
     };
     if (std::adjacent_find(auswahl.reihe.begin(), auswahl.reihe.end(), vor) != auswahl.reihe.end()) {
         auswahl.reihe.clear();
     }
 }
 
-const IterationState& DataFilter::Auswahl::zeileVon(const Stelle& s) const {
-    return (s.gruppe != nullptr ? *s.gruppe : alle).zeilen[s.i];
-}
-
-const DataFilter::Auswahl::Stelle* DataFilter::Auswahl::stelleVon(const IterationState& position) const {
+std::size_t DataFilter::Auswahl::stelleVon(const IterationState& position) const {
     const std::vector<int>& p = position.getIndexes();
-    const auto davor = [&](const Stelle& s, const std::vector<int>& q) { return zeileVon(s).getIndexes() < q; };
+    const auto davor = [&](std::uint32_t s, const std::vector<int>& q) { return zeilen[s].getIndexes() < q; };
     const auto z = std::lower_bound(reihe.begin(), reihe.end(), p, davor);
-    if (z == reihe.end()) return nullptr;
-    const IterationState& zeile = zeileVon(*z);
-    return zeile.getIndexes() == p && zeile.getKey() == position.getKey() ? &*z : nullptr;
+    if (z == reihe.end()) return kNirgends;
+    const IterationState& zeile = zeilen[*z];
+    return zeile.getIndexes() == p && zeile.getKey() == position.getKey() ? *z : kNirgends;
 }
 
-bool DataFilter::zahlenGrenzen(const Gruppe& gruppe, std::size_t& von, std::size_t& bis) const {
+bool DataFilter::zahlenGrenzen(const Auswahl::Gruppe& gruppe, std::size_t& von, std::size_t& bis) const {
     // Each comparison narrows the stretch to its first and last passing
     // row; another comparison may then narrow it again. A few rounds do;
     // the rows left over are evaluated anyway.
@@ -457,17 +503,20 @@ bool DataFilter::liesStelle(const IterationState& probe) const {
     return true;
 }
 
-FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe) const {
-    FilterPreselection chosen{&gruppe.zeilen, auswahl.rest->empty(), 0, gruppe.zeilen.size(),
+FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, std::uint32_t g) const {
+    const Auswahl::Gruppe& gruppe = auswahl.gruppen[g];
+    FilterPreselection chosen{&auswahl.zeilen, auswahl.rest->empty(), gruppe.anfang, gruppe.ende,
                               auswahl.rest->empty() ? nullptr : auswahl.rest.get()};
     for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
         const int hier = stelle[r];
         if (!auswahl.begrenzt[r]) continue;
-        const std::vector<int>& p = gruppe.positionen[r];
-        const auto unten = [&] { return static_cast<std::size_t>(std::lower_bound(p.begin(), p.end(), hier) - p.begin()); };
-        const auto oben = [&] { return static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), hier) - p.begin()); };
-        std::size_t von = 0;
-        std::size_t bis = p.size();
+        const std::vector<int>& p = auswahl.positionen[r];
+        const auto a = p.begin() + static_cast<std::ptrdiff_t>(gruppe.anfang);
+        const auto e = p.begin() + static_cast<std::ptrdiff_t>(gruppe.ende);
+        const auto unten = [&] { return static_cast<std::size_t>(std::lower_bound(a, e, hier) - p.begin()); };
+        const auto oben = [&] { return static_cast<std::size_t>(std::upper_bound(a, e, hier) - p.begin()); };
+        std::size_t von = gruppe.anfang;
+        std::size_t bis = gruppe.ende;
         switch (reihenfolgen[r].op) {
         case Less: bis = unten(); break;
         case LessEqual: bis = oben(); break;
@@ -483,12 +532,17 @@ FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, const Gruppe& g
     }
     if (chosen.begin >= chosen.end) return {&keine(), true};
     if (!groessen.empty()) {
-        if (!zahlenGrenzen(gruppe, chosen.begin, chosen.end)) return {&keine(), true};
+        // The group's numbers count from its first row.
+        std::size_t von = chosen.begin - gruppe.anfang;
+        std::size_t bis = chosen.end - gruppe.anfang;
+        if (!zahlenGrenzen(gruppe, von, bis)) return {&keine(), true};
+        chosen.begin = gruppe.anfang + von;
+        chosen.end = gruppe.anfang + bis;
         // A single row that passes every number comparison needs only the others.
-        const auto passt = [&](std::size_t g) { return gruppe.zahlen[g].passes(chosen.begin, grenzen[g]); };
-        std::size_t g = 0;
-        while (g < groessen.size() && passt(g)) ++g;
-        if (chosen.end - chosen.begin == 1 && g == groessen.size()) {
+        const auto passt = [&](std::size_t k) { return gruppe.zahlen[k].passes(von, grenzen[k]); };
+        std::size_t k = 0;
+        while (k < groessen.size() && passt(k)) ++k;
+        if (bis - von == 1 && k == groessen.size()) {
             const bool fertig = auswahl.restOhneZahlen->empty();
             chosen.final = fertig;
             chosen.check = fertig ? nullptr : auswahl.restOhneZahlen.get();
@@ -531,28 +585,40 @@ FilterPreselection DataFilter::preselect(const IterationSpace& space) const {
 FilterPreselection DataFilter::waehle(const Auswahl& auswahl, const IterationSpace& space) const {
     // The rule's position as a row of the selection: its values there are
     // those the row's own references read, already known.
-    const Auswahl::Stelle* z = space.getOuter() != nullptr ? auswahl.stelleVon(*space.getOuter()) : nullptr;
-    if (z != nullptr) {
-        const Gruppe& gruppe = z->gruppe != nullptr ? *z->gruppe : auswahl.alle;
+    const std::size_t z =
+        space.getOuter() != nullptr ? auswahl.stelleVon(*space.getOuter()) : Auswahl::kNirgends;
+    if (z != Auswahl::kNirgends) {
+        const std::uint32_t g = auswahl.gruppeDerZeile[z];
+        const Auswahl::Gruppe& gruppe = auswahl.gruppen[g];
         stelle.resize(reihenfolgen.size());
         grenzen.resize(groessen.size());
-        for (std::size_t r = 0; r < reihenfolgen.size(); ++r) stelle[r] = gruppe.positionen[r][z->i];
-        for (std::size_t g = 0; g < groessen.size(); ++g) grenzen[g] = gruppe.zahlen[g].at(z->i);
-        return ausGruppe(auswahl, gruppe);
+        for (std::size_t r = 0; r < reihenfolgen.size(); ++r) stelle[r] = auswahl.positionen[r][z];
+        for (std::size_t k = 0; k < groessen.size(); ++k) grenzen[k] = gruppe.zahlen[k].at(z - gruppe.anfang);
+        return ausGruppe(auswahl, g);
     }
     probe.assign(space.getLower(), space.getFixedKey(), space.getOuter());
     if (!liesStelle(probe)) return {&keine(), true};
-    if (gleicheTexte.empty()) return ausGruppe(auswahl, auswahl.alle);
-    schluessel.clear();
-    for (const auto& [eigene, aussen] : gleicheTexte) {
-        const IXOString text = ctrl.getString(probe, *aussen);
+    if (gleicheTexte.empty()) return ausGruppe(auswahl, 0);
+    // The group of the position's texts: each text read at some row, the
+    // pairs of them met together at a row that passes.
+    std::uint32_t kennung = 0;
+    for (std::size_t t = 0; t < gleicheTexte.size(); ++t) {
+        const IXOString text = ctrl.getString(probe, *gleicheTexte[t].second);
         if (text.isEmptyOrUndefined()) return {&keine(), true};
-        schluessel += text.getText();
-        schluessel += '\x1f';
+        const std::uint32_t nummer = auswahl.textSpalten[t]->nummerVon(text.getText());
+        if (nummer == Zeilenwerte::kKeiner) return {&keine(), true};
+        if (t == 0) {
+            kennung = nummer;
+            continue;
+        }
+        const auto paar = auswahl.paare.find((static_cast<std::uint64_t>(kennung) << 32) | nummer);
+        if (paar == auswahl.paare.end()) return {&keine(), true};
+        kennung = paar->second;
     }
-    const auto gruppe = auswahl.gruppen.find(schluessel);
-    if (gruppe == auswahl.gruppen.end()) return {&keine(), true};
-    return ausGruppe(auswahl, gruppe->second);
+    if (kennung >= auswahl.gruppeVon.size() || auswahl.gruppeVon[kennung] == Zeilenwerte::kKeiner) {
+        return {&keine(), true};
+    }
+    return ausGruppe(auswahl, auswahl.gruppeVon[kennung]);
 }
 
 }  // namespace morvelrules_48_0

@@ -1,6 +1,7 @@
 #ifndef MORVELRULES_CORE_DATAFILTER_H
 #define MORVELRULES_CORE_DATAFILTER_H
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValidationResultType.h"
 #include "ruleruntime/core/Zahlenreihe.h"
+#include "ruleruntime/core/Zeilenwerte.h"
 
 namespace morvelrules_48_0 {
 
@@ -121,7 +123,10 @@ FilterTest either(std::initializer_list<FilterChain> brackets);
 // stretch of rows whose positions pass and, within it, to the stretch from
 // the first to the last row whose numbers pass; it evaluates just the
 // other tests at each chosen row, in the chain's order, the number
-// comparisons among them. The answers are exactly those of evaluating the
+// comparisons among them. The rows of a space and the texts, numbers and
+// positions read there come from Zeilenwerte, shared with the other
+// filters that work out the same space while the data stays the same. The
+// answers are exactly those of evaluating the
 // whole chain at every row: a chain holds when no test yields ResultFalse,
 // and the tests read values only and cannot fail, so their order does not
 // change a verdict; a chain with a test that can fail (a scalar test of a
@@ -155,14 +160,6 @@ private:
     // The test t, one side at the rule's position and one not, with the
     // row's side first.
     static Seitenvergleich zeileZuerst(const FilterTest& t);
-    // Rows in the space's order with their positions for each Reihenfolge
-    // and their numbers for each Groessenvergleich; the positions of a test
-    // are used as bounds only when they ascend.
-    struct Gruppe {
-        std::vector<IterationState> zeilen;
-        std::vector<std::vector<int>> positionen;
-        std::vector<Zahlenreihe> zahlen;
-    };
     // The tests a chosen row of one space is still evaluated against.
     class Rest : public FilterPredicate {
     public:
@@ -175,31 +172,46 @@ private:
         const RuntimeController& ctrl;
         std::vector<const FilterTest*> tests;
     };
-    // The rows of one filtered space that pass the candidate tests, all in
-    // one group or grouped by the compared texts; which position tests
-    // bound the rows, and the tests that remain: all of them, and those
-    // without the number comparisons, for a stretch of one row whose
-    // number comparisons are known to pass.
+    // The rows of one filtered space that pass the candidate tests, in one
+    // list: a stretch of it for each group of rows with equal compared
+    // texts (one group when there are none), the rows of a group in the
+    // space's order; the rows' positions for each Reihenfolge (used as
+    // bounds only where they ascend in every group) and each group's
+    // numbers for each Groessenvergleich; which position tests bound the
+    // rows, and the tests that remain: all of them, and those without the
+    // number comparisons, for a stretch of one row whose number
+    // comparisons are known to pass.
     //
     // Where the rule's position is one of the rows, its values are the
     // row's: the rows in the space's order (when their indexes ascend)
-    // with their groups find it.
+    // find it.
     struct Auswahl {
-        // A row: the i-th of its group (null for the one group).
-        struct Stelle {
-            const Gruppe* gruppe;
-            std::size_t i;
+        struct Gruppe {
+            std::size_t anfang = 0;
+            std::size_t ende = 0;
+            std::vector<Zahlenreihe> zahlen;
         };
-        Gruppe alle;
-        std::unordered_map<std::string, Gruppe> gruppen;
+        static constexpr std::size_t kNirgends = static_cast<std::size_t>(-1);
+
+        // The space's rows and what was read there, which the text
+        // columns below belong to.
+        std::shared_ptr<Zeilenwerte> werte;
+        std::vector<IterationState> zeilen;
+        std::vector<std::vector<int>> positionen;
+        std::vector<std::uint32_t> gruppeDerZeile;
+        std::vector<Gruppe> gruppen;
+        // A group's key is the number of its first text, and for each
+        // further text the number of the pair (key so far, text's number).
+        std::vector<const Zeilenwerte::Spalte*> textSpalten;
+        std::unordered_map<std::uint64_t, std::uint32_t> paare;
+        std::vector<std::uint32_t> gruppeVon;
         std::vector<bool> begrenzt;
         std::unique_ptr<Rest> rest;
         std::unique_ptr<Rest> restOhneZahlen;
-        std::vector<Stelle> reihe;
+        std::vector<std::uint32_t> reihe;
 
-        const IterationState& zeileVon(const Stelle& s) const;
-        // The row with the position's indexes and key, or null.
-        const Stelle* stelleVon(const IterationState& position) const;
+        // The row with the position's indexes and key, or kNirgends.
+        std::size_t stelleVon(const IterationState& position) const;
     };
     using Raum = std::tuple<std::vector<int>, std::vector<int>, std::string, const void*, int>;
 
@@ -209,11 +221,11 @@ private:
     // Reads the positions and numbers at the rule's position into stelle
     // and grenzen; false when one is unknown (no row passes).
     bool liesStelle(const IterationState& probe) const;
-    FilterPreselection ausGruppe(const Auswahl& auswahl, const Gruppe& gruppe) const;
-    // Narrows [von, bis) of the group to the first and the last row whose
-    // numbers pass every Groessenvergleich against grenzen; false when no
-    // row does.
-    bool zahlenGrenzen(const Gruppe& gruppe, std::size_t& von, std::size_t& bis) const;
+    FilterPreselection ausGruppe(const Auswahl& auswahl, std::uint32_t gruppe) const;
+    // Narrows [von, bis) of the group (counted from its first row) to the
+    // first and the last row whose numbers pass every Groessenvergleich
+    // against grenzen; false when no row does.
+    bool zahlenGrenzen(const Auswahl::Gruppe& gruppe, std::size_t& von, std::size_t& bis) const;
 
     const RuntimeController& ctrl;
     FilterChain condition;
@@ -244,10 +256,8 @@ private:
         FilterPreselection gewaehlt;
     };
     mutable Antwort letzte;
-    // Scratch of preselect: the rule's position, the group's key and the
-    // numbers of the position.
+    // Scratch of preselect: the rule's position, its places and numbers.
     mutable IterationState probe;
-    mutable std::string schluessel;
     mutable std::vector<int> stelle;
     mutable std::vector<RationalNumber> grenzen;
 };

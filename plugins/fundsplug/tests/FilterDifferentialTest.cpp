@@ -6,7 +6,9 @@
 // one Anlage ATV, sorted or shuffled, so that groups and position bounds
 // are long and each of those rules reports. A third kind orders the rows
 // of the sort-order rule sorted, shuffled, partly sorted or reversed, with
-// empty, absent, non-numeric and unreadable numbers among them.
+// empty, absent, non-numeric and unreadable numbers among them. Whole
+// runs on the second kind of payload let the filters of many rules share
+// what they read of the same rows.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,10 +21,16 @@
 #include "FundRegeln.h"
 #include "meta/MetaTabellen.h"
 #include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/MainValidatorController.h"
+#include "ruleruntime/core/ValidationContext.h"
 #include "ruleruntime/formats/FormatParameter.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/IValidatorIntern.h"
+#include "ruleruntime/meta/ValidationCommand.h"
 
 using namespace fundsplug_test;
 using namespace morvelrules_48_0;
+using tazu::ixo2::testing::BefundSammler;
 using tazu::ixo2::testing::Befunde;
 
 namespace {
@@ -215,6 +223,44 @@ std::string text(const Befunde& befunde)
     return out.str();
 }
 
+// Runs each rule of investor 1, stores a value, runs each rule again, in
+// one run; keeps the reports of each round apart.
+class ZweiRunden : public IValidatorIntern {
+public:
+    ZweiRunden(const BefundSammler& sammler, std::vector<std::string> regeln, std::string feld, int zeile,
+               std::string wert)
+        : sammler(sammler), regeln(std::move(regeln)), feld(std::move(feld)), zeile(zeile), wert(std::move(wert))
+    {
+    }
+
+    void checkPreliminary(MainValidatorController&) const override {}
+    void checkAll(MainValidatorController& ctrl, const ValidierungsModus&) const override
+    {
+        for (const std::string& r : regeln) fundRegeln().runTimed(ctrl, *fundRegeln().find(r), {1});
+        erste = text(sammler.befunde);
+        const std::string pfad = "/FB/AT/EK/Eintragung/" + feld;
+        RtInternalIdentifier id(ctrl.getMeta()->getUniqueName(pfad), {1, 1, 1, zeile, 1}, -2);
+        id.setUsb(ctrl.getContext()->getIndexMapper().toInternalIndex(id));
+        ctrl.getContext()->putValue(id, wert, wert);
+        for (const std::string& r : regeln) fundRegeln().runTimed(ctrl, *fundRegeln().find(r), {1});
+        zweite = text(sammler.befunde).substr(erste.size());
+    }
+    void checkPartial(MainValidatorController&, const ValidierungsModus&,
+                      const std::map<std::string, RtInternalIdentifier>&) const override
+    {
+    }
+
+    mutable std::string erste;
+    mutable std::string zweite;
+
+private:
+    const BefundSammler& sammler;
+    std::vector<std::string> regeln;
+    std::string feld;
+    int zeile;
+    std::string wert;
+};
+
 }  // namespace
 
 TEST(FilterDifferential, PreselectedFiltersReportExactlyWhatThePlainWalkReports)
@@ -260,6 +306,72 @@ TEST(FilterDifferential, RowAgainstRowRulesReportExactlyWhatThePlainWalkReports)
         }
     }
     for (const auto& [regel, id] : regeln) EXPECT_EQ(berichtet.count(regel), 1u) << regel << " never reported";
+}
+
+TEST(FilterDifferential, WholeRunOnManyRowsReportsExactlyWhatThePlainWalkReports)
+{
+    // Every rule of a run, one after the other, on the many-row payloads:
+    // the filters of a rule and of the rules after it work out the same
+    // spaces from the rows and values read there once.
+    std::mt19937 zufall(20261228);
+    auto h = harness();
+    for (int lauf = 0; lauf < 6; ++lauf) {
+        zeilenNutzdaten(h, zufall, 1 + lauf % 2, 1 + lauf % 3, 6 + 5 * (lauf % 3));
+        const Befunde schnell = h.validiere();
+        Befunde schlicht;
+        {
+            const StraightforwardFilters plain;
+            schlicht = h.validiere();
+        }
+        ASSERT_EQ(text(schnell), text(schlicht)) << "payload " << lauf;
+        EXPECT_FALSE(mitSchluessel(schnell, "10149").empty()) << "payload " << lauf;
+    }
+}
+
+TEST(FilterDifferential, AValueStoredBetweenTwoRoundsOfARunReachesTheSecondAsThePlainWalkSeesIt)
+{
+    // One Anlage ATV of six rows sorted by investor kind and category, each
+    // category with all three kinds, but for one field of one row, which is
+    // stored between the rounds: the reports of the second round differ
+    // from those of the first.
+    struct Fall {
+        const char* feld;
+        int zeile;
+        const char* wert;
+    };
+    const Fall faelle[] = {{"Unterkategorie", 3, "1"}, {"Anlegerart", 2, "3"}, {"Ertragskategorie_alsZahl", 5, "30"}};
+    const std::vector<std::string> regeln = {"mvk_Regel_149", "mvk_Regel_691", "mvk_Regel_446"};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        std::string runden[2][2];
+        for (const bool schlicht : {false, true}) {
+            auto h = harness();
+            for (int r = 1; r <= 6; ++r) {
+                const auto setze = [&](const std::string& feld, const std::string& wert) {
+                    if (feld != f.feld || r != f.zeile) h.setze("/FB/AT/EK/Eintragung/" + feld, {1, 1, 1, r, 1}, wert);
+                };
+                setze("Ertragskategorie", r % 2 == 1 ? "1" : "2");
+                setze("Ertragskategorie_alsZahl", r % 2 == 1 ? "10" : "20");
+                setze("Unterkategorie", "1");
+                setze("Anlegerart", std::to_string(1 + (r - 1) / 2));
+                h.setze("/FB/AT/EK/Eintragung/Lfd/LfdEK", {1, 1, 1, r, 1, 1}, "1.00");
+            }
+            BefundSammler sammler;
+            const ZweiRunden pruefung(sammler, regeln, f.feld, f.zeile, f.wert);
+            ValidationCommand command(&pruefung, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
+            if (schlicht) {
+                const StraightforwardFilters plain;
+                command.validate(&h.getDaten(), {}, sammler);
+            } else {
+                command.validate(&h.getDaten(), {}, sammler);
+            }
+            runden[schlicht][0] = pruefung.erste;
+            runden[schlicht][1] = pruefung.zweite;
+        }
+        EXPECT_EQ(runden[0][0], runden[1][0]);
+        EXPECT_EQ(runden[0][1], runden[1][1]);
+        EXPECT_NE(runden[1][0], runden[1][1]);
+    }
 }
 
 TEST(FilterDifferential, SortOrderRuleReportsExactlyWhatThePlainWalkReports)
