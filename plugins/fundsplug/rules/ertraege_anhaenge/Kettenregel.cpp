@@ -467,109 +467,188 @@ bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
     return false;
 }
 
-// The fields a chain needs a value of before it can hold anywhere, as
-// clauses: at each position the chain holds, every clause has a field the
-// store holds a value under there. Only what the chain asks before its
-// first step that could raise or read other than presence counts, and only
-// fields of one place at the position: their presence tests read the
-// store's records and raise nothing, so a position the clauses rule out is
-// one where the chain fails without any effect.
-using Klausel = std::vector<const Lesung*>;
+// What a walk can know of a chain before it visits a position. A step that
+// reads only the presence and the stored text of fields of one place raises
+// nothing and reports nothing, and decides the same wherever the position
+// has the same indexes on the layers its fields take from it; the positions
+// where such a test holds are worked out once per run and space (Stellen-
+// vorrat) and shared by every chain that asks it. A chain visits only the
+// positions where its leading steps of that kind all hold, and asks its
+// further steps there; a step that could raise still lets the walk skip
+// the positions where the fields it first asks given are not given, as it
+// fails there before it reads anything else.
+struct Vorab {
+    enum Art : unsigned char { blatt, und, oder };
+    Art art = und;
+    // A test of one field (blatt): 'g' given, 'f' absent (strict), 'l' in
+    // the list, 'n' not in the list.
+    char test = 'g';
+    Lesung* lesung = nullptr;
+    const StringValueSet* werte = nullptr;
+    int nummer = -1;  // the test's number in the run's Stellenvorrat
+    std::vector<Vorab> teile;
+};
+
+// What plane learnt of a step: nothing, where it can hold at most (it fails
+// elsewhere before it could raise), or exactly where it holds.
+enum class Wissen : unsigned char { nichts, hoechstens, genau };
 
 bool vorrathaltig(const Lesung* l) {
     return l != nullptr && std::strchr(l->name, '#') == nullptr;
 }
 
-// A list test of a field of one place whose text is the stored one (no
-// display variant) reads the store's record alone, raises nothing, and
-// fails where the field holds no text.
-bool listeOhneFolgen(const SchrittBereit& schritt) {
-    const Lesung* l = schritt.lesungen.empty() ? nullptr : schritt.lesungen.front();
-    return l != nullptr && l->referenz->getDisplayVariant().empty();
+// The text naming a test of one field: the test, the field and the list.
+// Given and absent are the two answers of one test of the field's state.
+std::string testname(char test, const Lesung& l, const StringValueSet* werte) {
+    std::string name(1, test == 'g' || test == 'f' ? 'z' : test);
+    name += l.name;
+    if (werte != nullptr) {
+        for (const IXOString& w : *werte) {
+            name += '\x1f';
+            name += w.getText();
+        }
+    }
+    return name;
 }
 
-// Whether the step reads presence and stored texts of fields of one place
-// alone, and so raises nothing.
-bool ohneFolgen(const SchrittBereit& schritt) {
+Vorab blatt(Stellenvorrat& vorrat, char test, Lesung* l, const StringValueSet* werte = nullptr) {
+    Vorab v;
+    v.art = Vorab::blatt;
+    v.test = test;
+    v.lesung = l;
+    v.werte = werte;
+    v.nummer = vorrat.nummer(testname(test, *l, werte));
+    return v;
+}
+
+// The presence tests of a step's fields, joined by art; false where a
+// field is not one of one place.
+bool anwesenheit(Stellenvorrat& vorrat, const SchrittBereit& schritt, char test, Vorab::Art art, Vorab& out) {
+    if (!schritt.alleEinzeln) return false;
+    out.art = art;
+    for (Lesung* l : schritt.lesungen) {
+        if (!vorrathaltig(l)) return false;
+        out.teile.push_back(blatt(vorrat, test, l));
+    }
+    return true;
+}
+
+// The list test of a step's first field where its text is the stored one
+// (no display variant): the store's record alone, read without raising.
+bool liste(Stellenvorrat& vorrat, const SchrittBereit& schritt, char test, Vorab& out) {
+    Lesung* l = schritt.lesungen.empty() ? nullptr : schritt.lesungen.front();
+    if (!vorrathaltig(l) || !l->referenz->getDisplayVariant().empty()) return false;
+    out = blatt(vorrat, test, l, &schritt.werte);
+    return true;
+}
+
+Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
     switch (schritt.test) {
         case Test::gegeben:
+            return anwesenheit(vorrat, schritt, 'g', Vorab::und, out) ? Wissen::genau : Wissen::nichts;
         case Test::fehlt:
+            return anwesenheit(vorrat, schritt, 'f', Vorab::und, out) ? Wissen::genau : Wissen::nichts;
         case Test::einesGegeben:
+            return anwesenheit(vorrat, schritt, 'g', Vorab::oder, out) ? Wissen::genau : Wissen::nichts;
         case Test::einesFehlt:
-            return schritt.alleEinzeln;
+            return anwesenheit(vorrat, schritt, 'f', Vorab::oder, out) ? Wissen::genau : Wissen::nichts;
+        case Test::inListe:
+            return liste(vorrat, schritt, 'l', out) ? Wissen::genau : Wissen::nichts;
+        case Test::nichtInListe:
+            return liste(vorrat, schritt, 'n', out) ? Wissen::genau : Wissen::nichts;
         case Test::gegebenInListe:
         case Test::gegebenNichtInListe:
-            return schritt.alleEinzeln && listeOhneFolgen(schritt);
-        case Test::inListe:
-        case Test::nichtInListe:
-            return listeOhneFolgen(schritt);
+        case Test::gegebenText: {
+            // allGiven fails at the first field not given, before the list
+            // or text test reads anything.
+            if (!anwesenheit(vorrat, schritt, 'g', Vorab::und, out)) return Wissen::nichts;
+            if (schritt.test == Test::gegebenText) return Wissen::hoechstens;
+            Vorab l;
+            if (!liste(vorrat, schritt, schritt.test == Test::gegebenInListe ? 'l' : 'n', l)) {
+                return Wissen::hoechstens;
+            }
+            out.teile.push_back(std::move(l));
+            return Wissen::genau;
+        }
         case Test::und:
+            out.art = Vorab::und;
+            for (const SchrittBereit& teil : schritt.teile) {
+                Vorab v;
+                const Wissen w = plane(vorrat, teil, v);
+                if (w != Wissen::nichts) out.teile.push_back(std::move(v));
+                if (w != Wissen::genau) return out.teile.empty() ? Wissen::nichts : Wissen::hoechstens;
+            }
+            return Wissen::genau;
         case Test::oder:
+            out.art = Vorab::oder;
             for (const SchrittBereit& teil : schritt.teile) {
-                if (!ohneFolgen(teil)) return false;
+                Vorab v;
+                if (plane(vorrat, teil, v) != Wissen::genau) return Wissen::nichts;
+                out.teile.push_back(std::move(v));
             }
-            return true;
+            return Wissen::genau;
         default:
-            return false;
+            return Wissen::nichts;
     }
 }
 
-// Adds the clauses of one step; false where the step could raise, after
-// which no later step may add any.
-bool sammle(const SchrittBereit& schritt, std::vector<Klausel>& klauseln) {
-    switch (schritt.test) {
-        case Test::gegeben:
-        case Test::gegebenInListe:
-        case Test::gegebenNichtInListe:
-        case Test::gegebenText:
-            // allGiven of such fields fails at the first one not given,
-            // before the list or text test reads anything.
-            if (!schritt.alleEinzeln) return false;
-            for (const Lesung* l : schritt.lesungen) {
-                if (vorrathaltig(l)) klauseln.push_back({l});
-            }
-            return ohneFolgen(schritt);
-        case Test::inListe:
-        case Test::nichtInListe:
-            if (!ohneFolgen(schritt)) return false;
-            if (vorrathaltig(schritt.lesungen.front())) klauseln.push_back({schritt.lesungen.front()});
-            return true;
-        case Test::einesGegeben:
-            if (!schritt.alleEinzeln) return false;
-            if (!schritt.lesungen.empty() &&
-                std::all_of(schritt.lesungen.begin(), schritt.lesungen.end(), vorrathaltig)) {
-                klauseln.emplace_back(schritt.lesungen.begin(), schritt.lesungen.end());
-            }
-            return true;
-        case Test::und:
-            for (const SchrittBereit& teil : schritt.teile) {
-                if (!sammle(teil, klauseln)) return false;
-            }
-            return true;
+// The answers of a test of one field at a position, as the chain's own
+// step asks them of the field's identifier there: for its state, bit 0
+// given (getFieldState not strict 0), bit 1 absent (strict 1); for a list
+// test, bit 0.
+unsigned blattAntwort(const RuntimeController& ctrl, const Vorab& v, const IterationState& s,
+                      RtInternalIdentifier& id) {
+    identifierInto(*v.lesung->referenz, s, id);
+    switch (v.test) {
+        case 'g':
+        case 'f': {
+            // getFieldState is 0 where the identifier is defined and holds
+            // a value, 1 where it is defined and holds none: one look-up
+            // into the store decides which of the two can hold.
+            if (ctrl.getContext()->hasValue(id)) return ctrl.isDefined(id, false) ? 1u : 0u;
+            return ctrl.isDefined(id, true) ? 2u : 0u;
+        }
+        case 'l':
+            return holds(ctrl.isInListAt(id, *v.werte)) ? 1u : 0u;
         default:
-            return ohneFolgen(schritt);
+            return holds(ctrl.isNotInListAt(id, *v.werte)) ? 1u : 0u;
     }
 }
 
-// The positions of the space the chain may hold at, or null for all.
-std::unique_ptr<Stellenmenge> auswahl(Raumstellen& raum, const std::vector<Klausel>& klauseln,
-                                      const ValidationContext& context) {
-    if (klauseln.empty()) return nullptr;
-    auto menge = std::make_unique<Stellenmenge>();
-    Stellenmenge oder;
-    for (std::size_t k = 0; k < klauseln.size(); ++k) {
-        oder.assign((raum.anzahl() + 63) / 64, 0);
-        for (const Lesung* l : klauseln[k]) {
-            const Stellenmenge& belegt = raum.belegt(l->name, *l->referenz, context);
-            for (std::size_t w = 0; w < oder.size(); ++w) oder[w] |= belegt[w];
-        }
-        if (k == 0) {
-            menge->swap(oder);
-        } else {
-            for (std::size_t w = 0; w < menge->size(); ++w) (*menge)[w] &= oder[w];
+// The positions among kandidaten where the plan holds, asked as the chain
+// asks its steps: the parts of an "and" from the first on, each only where
+// those before it held, the parts of an "or" each only where none before
+// it held.
+Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v,
+                       const Stellenmenge& kandidaten) {
+    if (v.art == Vorab::blatt) {
+        RtInternalIdentifier id;
+        bool gelernt = false;
+        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, [&](const IterationState& s) {
+            if (!gelernt) {
+                // The first look-up teaches the reference the store's key of
+                // its path, as the chain's own first look-up does.
+                ctrl.getContext()->hasValue(scratchIdentifierOf(*v.lesung->referenz, s));
+                gelernt = true;
+            }
+            return blattAntwort(ctrl, v, s, id);
+        });
+    }
+    if (v.art == Vorab::und) {
+        Stellenmenge m(kandidaten);
+        for (const Vorab& teil : v.teile) m = auswerten(ctrl, raum, teil, m);
+        return m;
+    }
+    Stellenmenge m(kandidaten.size(), 0);
+    Stellenmenge rest(kandidaten);
+    for (const Vorab& teil : v.teile) {
+        const Stellenmenge t = auswerten(ctrl, raum, teil, rest);
+        for (std::size_t w = 0; w < m.size(); ++w) {
+            m[w] |= t[w];
+            rest[w] &= ~t[w];
         }
     }
-    return menge;
+    return m;
 }
 
 // A rule's row made ready: its filters, references, value sets and
@@ -583,7 +662,11 @@ struct Bereitschaft {
     Lesungen lesungen;
     std::vector<SchrittBereit> kette;
     bool scheitert = false;
-    std::vector<Klausel> klauseln;
+    // The plan of the chain's leading steps (null: none), and how many
+    // steps it decides exactly: those are not asked again at a position the
+    // plan leaves.
+    std::unique_ptr<Vorab> vorab;
+    std::size_t sicher = 0;
     std::uint64_t nummer = 0;
 
     Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel) : filter(ctrl, regel.filter) {
@@ -591,9 +674,17 @@ struct Bereitschaft {
         for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
         // A chain whose first step fails everywhere reports nothing.
         scheitert = !kette.empty() && scheitertUeberall(ctrl, kette.front());
+        Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
+        if (vorrat == nullptr) return;
+        auto plan = std::make_unique<Vorab>();
         for (const SchrittBereit& schritt : kette) {
-            if (!sammle(schritt, klauseln)) break;
+            Vorab v;
+            const Wissen w = plane(*vorrat, schritt, v);
+            if (w != Wissen::nichts) plan->teile.push_back(std::move(v));
+            if (w != Wissen::genau) break;
+            ++sicher;
         }
+        if (!plan->teile.empty()) vorab = std::move(plan);
     }
     Bereitschaft(const Bereitschaft&) = delete;
     Bereitschaft& operator=(const Bereitschaft&) = delete;
@@ -656,23 +747,29 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     }
     if (bereit->scheitert) return;
     std::vector<SchrittBereit>& kette = bereit->kette;
-    const auto haelt = [&](const IterationState& s) {
+    const auto haeltAb = [&](const IterationState& s, std::size_t erster) {
         const Stelle stelle{ctrl, s, ++bereit->nummer};
-        for (SchrittBereit& schritt : kette) {
-            if (!gilt(stelle, schritt)) return false;
+        for (std::size_t i = erster; i < kette.size(); ++i) {
+            if (!gilt(stelle, kette[i])) return false;
         }
         return true;
     };
     Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
     Raumstellen* raum = vorrat != nullptr ? vorrat->stellen(frame.getSpace()) : nullptr;
     if (raum == nullptr) {
-        frame.reportWhere(regel.feld, regel.id, regel.text, haelt);
+        frame.reportWhere(regel.feld, regel.id, regel.text, [&](const IterationState& s) { return haeltAb(s, 0); });
         return;
     }
-    // The walk of the space's kept positions, or of those the chain's
-    // clauses leave, in the walk's order: what reportWhere does at each,
-    // and its evaluation-error report at the space's first position.
-    const std::unique_ptr<Stellenmenge> menge = auswahl(*raum, bereit->klauseln, *ctrl.getContext());
+    // The walk of the space's kept positions, or of those the chain's plan
+    // leaves, in the walk's order: what reportWhere does at each, and its
+    // evaluation-error report at the space's first position.
+    std::unique_ptr<Stellenmenge> menge;
+    if (bereit->vorab != nullptr) {
+        Stellenmenge alle(raum->woerter(), ~std::uint64_t{0});
+        if (raum->anzahl() % 64 != 0) alle.back() = (std::uint64_t{1} << (raum->anzahl() % 64)) - 1;
+        menge = std::make_unique<Stellenmenge>(auswerten(ctrl, *raum, *bereit->vorab, alle));
+    }
+    const std::size_t erster = menge != nullptr ? bereit->sicher : 0;
     const std::string feld(regel.feld);
     const std::string id(regel.id);
     const std::string text(regel.text);
@@ -681,7 +778,7 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     const auto besuche = [&](std::size_t i) {
         at.assign(raum->stelle(i), raum->stelle(i) + raum->getBreite());
         state.assign(at, std::string());
-        if (haelt(state)) ctrl.reportHit(feld, state, id, text);
+        if (haeltAb(state, erster)) ctrl.reportHit(feld, state, id, text);
     };
     try {
         if (menge == nullptr) {

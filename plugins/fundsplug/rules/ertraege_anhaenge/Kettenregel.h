@@ -30,10 +30,12 @@
 // The verdicts are those of the runtime's list calls on the same fields.
 //
 // The positions of a space are walked once per run and kept for every
-// chain rule of the run (Stellenvorrat.h). A chain that asks fields of one
-// place given (or in a list of values) before any step that could raise
-// visits only the positions where the store holds a value of them, in the
-// walk's order: elsewhere it fails without a report.
+// chain rule of the run (Stellenvorrat.h). The leading steps of a chain
+// that read only the presence and stored text of fields of one place are
+// answered from what the run learnt of those fields at the space's
+// positions, shared by every chain asking the same test; the chain then
+// visits only the positions where they all hold, in the walk's order, and
+// asks its further steps there. Elsewhere it fails without a report.
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using Namen = std::initializer_list<const char*>;

@@ -1,11 +1,9 @@
 #include "rules/ertraege_anhaenge/Stellenvorrat.h"
 
+#include <algorithm>
 #include <stdexcept>
 
-#include "ruleruntime/core/IdentifierConstruction.h"
 #include "ruleruntime/core/IterationSpaceIterator.h"
-#include "ruleruntime/core/IterationState.h"
-#include "ruleruntime/core/RtInternalIdentifier.h"
 
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
@@ -16,32 +14,57 @@ namespace {
 // The key the run's context keeps the store under.
 const char kVorrat = 0;
 
+// How many spaces' positions are kept at most: those of one investor's
+// rules with room to spare.
+constexpr std::size_t kRaeume = 24;
+
 }  // namespace
 
-const Stellenmenge& Raumstellen::belegt(const std::string& name, const FieldReference& referenz,
-                                        const ValidationContext& context) {
-    const auto da = belegung.find(name);
-    if (da != belegung.end()) return da->second;
-    Stellenmenge menge((anzahl() + 63) / 64, 0);
+Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
+                                const std::function<unsigned(const IterationState&)>& test) {
+    const auto n = static_cast<std::size_t>(nummer);
+    if (n >= antworten.size()) antworten.resize(n + 1);
+    if (antworten[n] == nullptr) {
+        antworten[n] = std::make_unique<Antworten>();
+        antworten[n]->gefragt.assign(woerter(), 0);
+        antworten[n]->wahr[0].assign(woerter(), 0);
+        antworten[n]->wahr[1].assign(woerter(), 0);
+    }
+    Antworten& a = *antworten[n];
     IterationState state;
     std::vector<int> at(breite);
-    RtInternalIdentifier id;
-    for (std::size_t i = 0; i < anzahl(); ++i) {
-        at.assign(stelle(i), stelle(i) + breite);
-        state.assign(at, std::string());
-        // The first look-up teaches the reference the store's key of its
-        // path, as a rule's first look-up of it does.
-        if (i == 0) context.hasValue(scratchIdentifierOf(referenz, state));
-        identifierInto(referenz, state, id);
-        if (context.hasValue(id)) menge[i / 64] |= std::uint64_t{1} << (i % 64);
+    bool begonnen = false;
+    for (std::size_t w = 0; w < kandidaten.size(); ++w) {
+        for (std::uint64_t offen = kandidaten[w] & ~a.gefragt[w]; offen != 0; offen &= offen - 1) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen));
+            const int* hier = stelle(i);
+            bool gleich = begonnen || a.gefragt[a.letzte / 64] >> (a.letzte % 64) & 1;
+            for (std::uint32_t rest = stellen; rest != 0 && gleich; rest &= rest - 1) {
+                const auto k = static_cast<std::size_t>(__builtin_ctz(rest));
+                gleich = k >= breite || hier[k] == stelle(a.letzte)[k];
+            }
+            if (!gleich) {
+                at.assign(hier, hier + breite);
+                state.assign(at, std::string());
+                a.letzteAntwort = test(state);
+            }
+            a.letzte = i;
+            begonnen = true;
+            a.gefragt[w] |= std::uint64_t{1} << (i % 64);
+            if (a.letzteAntwort & 1u) a.wahr[0][w] |= std::uint64_t{1} << (i % 64);
+            if (a.letzteAntwort & 2u) a.wahr[1][w] |= std::uint64_t{1} << (i % 64);
+        }
     }
-    return belegung.emplace(name, std::move(menge)).first->second;
+    Stellenmenge m(kandidaten);
+    const Stellenmenge& wahr = a.wahr[antwort != 0 ? 1 : 0];
+    for (std::size_t w = 0; w < m.size(); ++w) m[w] &= wahr[w];
+    return m;
 }
 
 Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
     if (context == nullptr) return nullptr;
-    Stellenvorrat* vorrat = static_cast<Stellenvorrat*>(context->findRunCache(&kVorrat));
+    auto* vorrat = static_cast<Stellenvorrat*>(context->findRunCache(&kVorrat));
     if (vorrat == nullptr) {
         vorrat = &static_cast<Stellenvorrat&>(context->keepRunCache(&kVorrat, std::make_unique<Stellenvorrat>()));
     }
@@ -57,13 +80,33 @@ void Stellenvorrat::pruefeStand(const RuntimeController& ctrl) {
     stand = jetzt;
 }
 
+int Stellenvorrat::nummer(const std::string& test) {
+    return nummern.emplace(test, static_cast<int>(nummern.size())).first->second;
+}
+
 Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
     if (space.getFilter() != nullptr || space.getKeyLayer() >= 0 || !space.getFixedKey().empty()) return nullptr;
     Schluessel schluessel{space.getInstanceIndex(), space.getWildcardLayer(), space.getLower(), space.getUpper()};
+    ++uhr;
     const auto da = raeume.find(schluessel);
-    if (da != raeume.end()) return da->second.get();
+    if (da != raeume.end()) {
+        if (da->second != nullptr) da->second->zuletzt = uhr;
+        return da->second.get();
+    }
+    if (raeume.size() >= kRaeume) {
+        // Drops the half asked least recently.
+        std::vector<std::uint64_t> zeiten;
+        for (const auto& r : raeume) zeiten.push_back(r.second != nullptr ? r.second->zuletzt : 0);
+        std::nth_element(zeiten.begin(), zeiten.begin() + zeiten.size() / 2, zeiten.end());
+        const std::uint64_t grenze = zeiten[zeiten.size() / 2];
+        for (auto it = raeume.begin(); it != raeume.end();) {
+            const std::uint64_t z = it->second != nullptr ? it->second->zuletzt : 0;
+            it = z < grenze ? raeume.erase(it) : std::next(it);
+        }
+    }
     auto raum = std::make_unique<Raumstellen>();
     raum->breite = space.getLower().size();
+    raum->zuletzt = uhr;
     bool brauchbar = raum->breite > 0;
     try {
         IterationState state;

@@ -3,21 +3,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/IterationSpace.h"
+#include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValidationContext.h"
 
 // What the chain rules of a run share: the positions of each space they
-// walk, and per field of one place at the position where the store holds a
-// value. No value is stored while the rules run, so both hold from the
-// first chain rule of a run to the last; the store is asked again when the
+// walk, and per test of a field of one place the positions where the test
+// holds. No value is stored while the rules run, so both hold from the
+// first chain rule of a run to the last; they are worked out again when the
 // context's generation or the asking controller changed.
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
@@ -30,19 +31,30 @@ public:
     std::size_t anzahl() const { return breite == 0 ? 0 : indizes.size() / breite; }
     std::size_t getBreite() const { return breite; }
     const int* stelle(std::size_t i) const { return indizes.data() + i * breite; }
+    std::size_t woerter() const { return (anzahl() + 63) / 64; }
 
-    // The positions where the field (named by its chain name, made by
-    // referenz) names an identifier the store holds a value under. The
-    // reference must name one identifier per position (no layer range, no
-    // key layer, no index template, no outer state).
-    const Stellenmenge& belegt(const std::string& name, const morvelrules_48_0::FieldReference& referenz,
-                               const morvelrules_48_0::ValidationContext& context);
+    // The positions among kandidaten where answer `antwort` (0 or 1) of
+    // test holds: test answers two questions at once, as bits 0 and 1 of
+    // its result. test is asked once per run and position for the test's
+    // number (Stellenvorrat::nummer), only at the positions asked for; it
+    // answers the same at positions with the same indexes at the state
+    // positions of stellen (bit k: state index k), and is not asked again
+    // where none of them changed since the last position it was asked at.
+    Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
+                       const std::function<unsigned(const morvelrules_48_0::IterationState&)>& test);
 
 private:
     friend class Stellenvorrat;
     std::size_t breite = 0;
     std::vector<int> indizes;  // breite indexes per position
-    std::map<std::string, Stellenmenge> belegung;
+    struct Antworten {
+        Stellenmenge gefragt;    // the positions test was asked at
+        Stellenmenge wahr[2];    // those where each answer holds
+        std::size_t letzte = 0;  // the position asked last, and its answers
+        unsigned letzteAntwort = 0;
+    };
+    std::vector<std::unique_ptr<Antworten>> antworten;  // by test number; null: not asked yet
+    std::uint64_t zuletzt = 0;                          // when last handed out
 };
 
 class Stellenvorrat : public morvelrules_48_0::ValidationContext::RunCache {
@@ -52,8 +64,14 @@ public:
 
     // The positions the walk of the space visits, walked at the first
     // asking; null for a space this store does not keep (a row filter, a
-    // key layer) or whose walk raised.
+    // key layer) or whose walk raised. The positions of the spaces asked
+    // least recently are dropped when many are kept (the rules run investor
+    // by investor).
     Raumstellen* stellen(const morvelrules_48_0::IterationSpace& space);
+
+    // The number of a test by the text that names it; the same text gets
+    // the same number in every run.
+    int nummer(const std::string& test);
 
 private:
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
@@ -61,7 +79,9 @@ private:
     using Schluessel = std::tuple<const void*, int, std::vector<int>, std::vector<int>>;
     const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
     std::uint64_t stand = 0;
+    std::uint64_t uhr = 0;
     std::map<Schluessel, std::unique_ptr<Raumstellen>> raeume;  // null: not kept
+    std::map<std::string, int> nummern;
 };
 
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
