@@ -35,11 +35,11 @@ namespace {
     throw std::runtime_error("Internal error: the method must not be called for repeatable templates!");
 }
 
-inline int resolveBound(const LayerSpec& layer, const std::vector<int>& state, std::size_t statePosition) {
+inline int resolveBound(const LayerSpec& layer, const int* state, std::size_t stateSize, std::size_t statePosition) {
     if (layer.isRange()) rangeNotAllowed();
     if (layer.start == -6) return -4;
     // A state too short for the reference names no position.
-    if (layer.start == -1) return statePosition < state.size() ? state[statePosition] : -5;
+    if (layer.start == -1) return statePosition < stateSize ? state[statePosition] : -5;
     return layer.start;
 }
 
@@ -50,19 +50,23 @@ void fillIdentifier(const FieldReference& reference, const IterationState& state
                     bool withCell) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
-    const std::vector<int>& at = state.getIndexes();
-    const int usb = resolveBound(reference.getFirstLayer(), at, 0);
+    const int* const at = state.getIndexes().data();
+    const std::size_t atSize = state.getIndexes().size();
+    const int usb = resolveBound(reference.getFirstLayer(), at, atSize, 0);
+    // Both keep the indexes as they stand: they are all written below, and
+    // an identifier refilled from the same reference keeps their count.
     std::vector<int>& indexes =
-        withCell ? out.refillBorrowing(reference.getPath(), reference.getPathHash(), usb,
-                                       reference.getDisplayVariant(), reference.storeKeyCell())
-                 : out.refill(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
+        withCell ? out.retargetBorrowing(reference.getPath(), reference.getPathHash(), usb,
+                                         reference.getDisplayVariant(), reference.storeKeyCell())
+                 : out.retarget(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
     if (!withCell) out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
-    const std::vector<LayerSpec>& layers = reference.getLayers();
-    indexes.resize(layers.size());
+    const LayerSpec* const layers = reference.getLayers().data();
+    const std::size_t n = reference.getLayers().size();
+    if (indexes.size() != n) indexes.resize(n);
     int* const place = indexes.data();
     bool semantic = false;
-    for (std::size_t p = 0; p < layers.size(); ++p) {
-        const int v = resolveBound(layers[p], at, p + 1);
+    for (std::size_t p = 0; p < n; ++p) {
+        const int v = resolveBound(layers[p], at, atSize, p + 1);
         semantic = semantic || v == -4;
         place[p] = v;
     }

@@ -39,9 +39,26 @@ std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, std::
     return out;
 }
 
+std::vector<int>& RtInternalIdentifier::retarget(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                                                 const std::string& newVariant) {
+    storeKey.cell = nullptr;
+    retargetParts(newPath, newUsb, newVariant);
+    pathHash = hashOfNewPath;
+    pathHashKnown = true;
+    return indexes;
+}
+
 std::vector<int>& RtInternalIdentifier::refillBorrowing(const std::string& newPath, std::size_t hashOfNewPath,
                                                         int newUsb, const std::string& newVariant,
                                                         std::atomic<std::uint64_t>& cell) {
+    std::vector<int>& out = retargetBorrowing(newPath, hashOfNewPath, newUsb, newVariant, cell);
+    out.clear();
+    return out;
+}
+
+std::vector<int>& RtInternalIdentifier::retargetBorrowing(const std::string& newPath, std::size_t hashOfNewPath,
+                                                          int newUsb, const std::string& newVariant,
+                                                          std::atomic<std::uint64_t>& cell) {
     path.borrowed = &newPath;
     pathHash = hashOfNewPath;
     pathHashKnown = true;
@@ -50,12 +67,10 @@ std::vector<int>& RtInternalIdentifier::refillBorrowing(const std::string& newPa
     usb = newUsb;
     if (displayVariant != newVariant) displayVariant.assign(newVariant);
     if (!spec.isNone()) spec = SemanticIndexSpec();
-    indexes.clear();
     return indexes;
 }
 
-std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
-    storeKey.cell = nullptr;
+void RtInternalIdentifier::retargetParts(const std::string& newPath, int newUsb, const std::string& newVariant) {
     // A borrowed path may have been another than the one held here, and
     // the store key and hash were that one's.
     if (path.borrowed != nullptr || path.own != newPath) {
@@ -67,6 +82,11 @@ std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int n
     usb = newUsb;
     if (displayVariant != newVariant) displayVariant.assign(newVariant);
     if (!spec.isNone()) spec = SemanticIndexSpec();
+}
+
+std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
+    storeKey.cell = nullptr;
+    retargetParts(newPath, newUsb, newVariant);
     indexes.clear();
     return indexes;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,11 +77,21 @@ public:
     // must outlive this identifier's use; copies never take it along.
     std::vector<int>& refill(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
                              const std::string& newVariant, std::atomic<std::uint64_t>& cell);
-    // The same, except that the identifier does not copy the path but
-    // reads it where it stands (a reference's own path, which must outlive
-    // this identifier's use). A copy of the identifier holds its own path.
+    // As the refill with the hash, except that the indexes stay as they
+    // are, count and values, for a caller that overwrites every one: an
+    // identifier refilled from the same reference keeps its count and is
+    // neither emptied nor zeroed.
+    std::vector<int>& retarget(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                               const std::string& newVariant);
+    // The same as the refill with a cell, except that the identifier does
+    // not copy the path but reads it where it stands (a reference's own
+    // path, which must outlive this identifier's use). A copy of the
+    // identifier holds its own path.
     std::vector<int>& refillBorrowing(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
                                       const std::string& newVariant, std::atomic<std::uint64_t>& cell);
+    // As refillBorrowing, the indexes staying as they are (see retarget).
+    std::vector<int>& retargetBorrowing(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
+                                        const std::string& newVariant, std::atomic<std::uint64_t>& cell);
 
     // What a value store made of the path (its own serial and the path's
     // number there), 0 when unknown. Only a store reads and writes it; it
@@ -90,6 +101,10 @@ public:
         storeKey.value.store(key, std::memory_order_relaxed);
         if (storeKey.cell != nullptr) storeKey.cell->store(key, std::memory_order_relaxed);
     }
+
+    // std::hash of the path: the one the identifier was filled with when
+    // known, worked out otherwise.
+    std::size_t getPathHash() const { return pathHashKnown ? pathHash : std::hash<std::string>()(getPath()); }
 
     std::vector<int> getIndexesWithUsb() const;
     RtInternalIdentifier withIndex(std::size_t position, int value) const;
@@ -101,6 +116,10 @@ public:
     std::size_t hash() const;
 
 private:
+    // Path, Usb number, display variant and no semantic index; the
+    // indexes untouched.
+    void retargetParts(const std::string& newPath, int newUsb, const std::string& newVariant);
+
     int usb = -2;
     std::vector<int> indexes;
     // The path, held here or read where a refillBorrowing found it. A copy

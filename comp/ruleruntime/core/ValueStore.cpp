@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -84,18 +85,52 @@ std::uint32_t ValueStore::pathNumberOf(const RtInternalIdentifier& id) const {
         const std::uint64_t code = key & kNumberMask;
         return code == kAbsentCode ? kNoPath : static_cast<std::uint32_t>(code);
     }
-    const auto known = pathNumbers.find(id.getPath());
-    if (known == pathNumbers.end()) {
+    const std::uint32_t number = lookUpPath(id.getPath(), id.getPathHash());
+    if (number == kNoPath) {
         id.noteStoreKey((serial << kNumberBits) | kAbsentCode);
         return kNoPath;
     }
-    if (known->second < kAbsentCode) id.noteStoreKey((serial << kNumberBits) | known->second);
-    return known->second;
+    if (number < kAbsentCode) id.noteStoreKey((serial << kNumberBits) | number);
+    return number;
 }
 
-std::uint32_t ValueStore::addPath(const std::string& path) {
+namespace {
+
+// The first slot of a path hash in a table of mask + 1 slots.
+inline std::size_t pathSlotOf(std::size_t hash, std::size_t mask) {
+    return static_cast<std::size_t>((hash ^ (static_cast<std::uint64_t>(hash) >> 29)) * 0x9e3779b97f4a7c15ULL >> 32) &
+           mask;
+}
+
+}  // namespace
+
+std::uint32_t ValueStore::lookUpPath(const std::string& path, std::size_t hash) const {
+    if (pathSlots.empty()) return kNoPath;
+    const std::size_t mask = pathSlots.size() - 1;
+    for (std::size_t i = pathSlotOf(hash, mask);; i = (i + 1) & mask) {
+        const PathSlot& slot = pathSlots[i];
+        if (slot.number == kNoPath) return kNoPath;
+        if (slot.hash == hash && pathTexts[slot.number] == path) return slot.number;
+    }
+}
+
+std::uint32_t ValueStore::addPath(const std::string& path, std::size_t hash) {
     const auto n = static_cast<std::uint32_t>(tables.size());
-    pathNumbers.emplace(path, n);
+    const auto put = [](std::vector<PathSlot>& slots, const PathSlot& slot) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t i = pathSlotOf(slot.hash, mask);
+        while (slots[i].number != kNoPath) i = (i + 1) & mask;
+        slots[i] = slot;
+    };
+    if (2 * (pathTexts.size() + 1) > pathSlots.size()) {
+        std::vector<PathSlot> old(std::max<std::size_t>(16, 2 * pathSlots.size()));
+        old.swap(pathSlots);
+        for (const PathSlot& slot : old) {
+            if (slot.number != kNoPath) put(pathSlots, slot);
+        }
+    }
+    put(pathSlots, PathSlot{hash, n});
+    pathTexts.push_back(path);
     tables.emplace_back();
     // Identifiers told this path was absent must look again.
     serial = newSerial();
@@ -138,6 +173,12 @@ std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const
         const Line& line = table.lines[n];
         // The key's own lane free: it was never stored.
         if (line.values[lane] == 0) return 0;
+        // The next lane mostly holds the next row's value, read next in a
+        // walk over the rows: its record is fetched while this one is
+        // compared.
+        if (const std::uint32_t next = line.values[(lane + 1) & (kLane - 1)]; next != 0) {
+            __builtin_prefetch(&valueAt(next - 1));
+        }
         if (line.tags[lane] == tag && matches(line.values[lane])) return line.values[lane];
         bool full = true;
         for (std::size_t k = 0; k < kLane; ++k) {
@@ -262,7 +303,7 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
         return true;
     }
     std::uint32_t path = pathNumberOf(id);
-    if (path == kNoPath) path = addPath(id.getPath());
+    if (path == kNoPath) path = addPath(id.getPath(), id.getPathHash());
     PathTable& table = tables[path];
     const std::vector<int>& indexes = id.getIndexes();
     if (findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition), id) != 0) return false;
@@ -309,8 +350,8 @@ const StoredValue* ValueStore::find(const RtInternalIdentifier& id) const {
 }
 
 bool ValueStore::holdsPath(const std::string& path) const {
-    const auto known = pathNumbers.find(path);
-    if (known != pathNumbers.end() && tables[known->second].used != 0) return true;
+    const std::uint32_t number = lookUpPath(path, std::hash<std::string>()(path));
+    if (number != kNoPath && tables[number].used != 0) return true;
     for (const auto& e : withSpec) {
         if (e.first.getPath() == path) return true;
     }

@@ -115,7 +115,9 @@ private:
     };
 
     std::uint32_t pathNumberOf(const RtInternalIdentifier& id) const;
-    std::uint32_t addPath(const std::string& path);
+    // The number of the path whose std::hash is given, kNoPath when none.
+    std::uint32_t lookUpPath(const std::string& path, std::size_t hash) const;
+    std::uint32_t addPath(const std::string& path, std::size_t hash);
     const StoredValue& valueAt(std::uint32_t number) const {
         return chunks[number >> kChunkShift][number & (kChunkSize - 1)];
     }
@@ -139,7 +141,16 @@ private:
     // number told to an identifier is never read in another store and a
     // path told absent is looked for again once paths were added.
     std::uint64_t serial;
-    std::unordered_map<std::string, std::uint32_t> pathNumbers;
+    // The path numbers by path: an open-addressed table, at most half
+    // full, of std::hash of the path and its number, so that an identifier
+    // whose path was hashed already (a reference's, the formal check's)
+    // is looked up without hashing its path again.
+    struct PathSlot {
+        std::size_t hash = 0;
+        std::uint32_t number = kNoPath;
+    };
+    std::vector<PathSlot> pathSlots;
+    std::vector<std::string> pathTexts;
     std::vector<PathTable> tables;
     std::vector<int> indexPool;
     std::vector<std::vector<StoredValue>> chunks;

@@ -232,6 +232,62 @@ TEST(ValueStore, PathNumbersToldToAReferenceHoldOnlyInTheirStore) {
     EXPECT_EQ(a.find(reused)->getInternal(), "Neu in a");
 }
 
+// Paths are numbered by their text: many of them (the path table grows
+// several times), each found by a fresh identifier and by a reference's,
+// while paths that differ from them by a character, a prefix or an
+// appended one hold nothing.
+TEST(ValueStore, ManyPathsKeepTheirOwnValuesAndNoOtherPathHoldsAny) {
+    ValueStore store;
+    const auto pathOf = [](int i) { return "/Gruppe/Feld" + std::to_string(i); };
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(store.insert(RtInternalIdentifier(pathOf(i), {1}, -2), "g", pathOf(i)));
+    const IterationState row1({-2, 1}, "");
+    for (int i = 0; i < 300; ++i) {
+        const StoredValue* fresh = store.find(RtInternalIdentifier(pathOf(i), {1}, -2));
+        ASSERT_NE(fresh, nullptr) << i;
+        EXPECT_EQ(fresh->getInternal(), pathOf(i));
+        const FieldReference ref = FieldReference::parse(pathOf(i) + "@-2@e");
+        const StoredValue* viaReference = store.find(scratchIdentifierOf(ref, row1));
+        EXPECT_EQ(viaReference, fresh) << i;
+        EXPECT_TRUE(store.holdsPath(pathOf(i)));
+    }
+    for (const std::string& other : {std::string("/Gruppe/Feld"), std::string("/Gruppe/Feld300"),
+                                     std::string("/Gruppe/Feld10x"), std::string("Gruppe/Feld1"), std::string("")}) {
+        EXPECT_EQ(store.find(RtInternalIdentifier(other, {1}, -2)), nullptr) << other;
+        EXPECT_FALSE(store.holdsPath(other)) << other;
+    }
+    EXPECT_EQ(store.size(), 300u);
+}
+
+// One identifier reused for references of other layer counts, literal,
+// current and semantic layers, and a state too short for one of them:
+// each fill names what a fresh identifier of the same reference names,
+// and the path number a store told it stays its own reference's.
+TEST(ValueStore, AReusedIdentifierNamesWhatAFreshOneNames) {
+    ValueStore store;
+    ASSERT_TRUE(store.insert(RtInternalIdentifier("Tief", {1, 4, 2}, 3), "g", "tief"));
+    ASSERT_TRUE(store.insert(RtInternalIdentifier("Flach", {4}, 3), "g", "flach"));
+    ASSERT_TRUE(store.insert(RtInternalIdentifier("Ohne", {}, 3), "g", "ohne"));
+    const FieldReference refs[] = {FieldReference::parse("Tief@e@1@e@2"), FieldReference::parse("Flach@e@e"),
+                                   FieldReference::parse("Ohne@e"), FieldReference::parse("Tief@e@1@-6@e"),
+                                   FieldReference::parse("Flach@e@e@e@e@e")};
+    const IterationState state({3, 1, 4, 2}, "k");
+    RtInternalIdentifier reused;
+    for (const int r : {0, 1, 2, 1, 0, 3, 4, 2, 0}) {
+        const RtInternalIdentifier fresh = identifierOf(refs[r], state);
+        identifierInto(refs[r], state, reused);
+        EXPECT_EQ(reused, fresh) << r;
+        EXPECT_EQ(reused.getIndexes(), fresh.getIndexes()) << r;
+        const RtInternalIdentifier& scratch = scratchIdentifierOf(refs[r], state);
+        EXPECT_EQ(scratch, fresh) << r;
+        EXPECT_EQ(scratch.getIndexes(), fresh.getIndexes()) << r;
+        EXPECT_EQ(store.find(reused), store.find(fresh)) << r;
+    }
+    EXPECT_EQ(identifierOf(refs[4], state).getIndexes(), (std::vector<int>{1, 4, 2, -5}));
+    identifierInto(refs[0], state, reused);
+    ASSERT_NE(store.find(reused), nullptr);
+    EXPECT_EQ(store.find(reused)->getInternal(), "tief");
+}
+
 // Key shapes whose neighbours do not spread over a cache line: keys that
 // differ only in the Usb number, rows eight apart (all hashed into one
 // slot of their line), a few rows under many groups, and long index
