@@ -8,6 +8,10 @@
 #include <stdexcept>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace morvelrules_48_0 {
 
 // Most of a run's memory beside the data block is its values.
@@ -53,6 +57,37 @@ inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::
     const std::uint64_t low = (h & 0xfffffff8u) | low3;
     const std::uint64_t tag = ((h >> 32) ^ (low3 * 0x9e3779b1u)) & 0xffffffffu;
     return static_cast<std::size_t>((tag << 32) | low);
+}
+
+// Which of a line's eight slots hold the tag, and which are free, a bit
+// each; tags and values stand 16-byte aligned.
+struct SlotMasks {
+    unsigned sameTag = 0;
+    unsigned free = 0;
+};
+
+inline SlotMasks slotMasksOf(const std::uint32_t* lineTags, const std::uint32_t* lineValues, std::uint32_t tag) {
+    SlotMasks masks;
+#if defined(__SSE2__)
+    const __m128i t = _mm_set1_epi32(static_cast<int>(tag));
+    const __m128i zero = _mm_setzero_si128();
+    const auto* tags = reinterpret_cast<const __m128i*>(lineTags);
+    const auto* values = reinterpret_cast<const __m128i*>(lineValues);
+    const __m128i sameLow = _mm_cmpeq_epi32(_mm_load_si128(tags), t);
+    const __m128i sameHigh = _mm_cmpeq_epi32(_mm_load_si128(tags + 1), t);
+    const __m128i freeLow = _mm_cmpeq_epi32(_mm_load_si128(values), zero);
+    const __m128i freeHigh = _mm_cmpeq_epi32(_mm_load_si128(values + 1), zero);
+    masks.sameTag = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(sameLow))) |
+                    static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(sameHigh))) << 4;
+    masks.free = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(freeLow))) |
+                 static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(freeHigh))) << 4;
+#else
+    for (std::size_t k = 0; k < 8; ++k) {
+        masks.sameTag |= static_cast<unsigned>(lineTags[k] == tag) << k;
+        masks.free |= static_cast<unsigned>(lineValues[k] == 0) << k;
+    }
+#endif
+    return masks;
 }
 
 inline std::uint32_t tagOf(std::size_t hash) {
@@ -180,13 +215,14 @@ std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const
             __builtin_prefetch(&valueAt(next - 1));
         }
         if (line.tags[lane] == tag && matches(line.values[lane])) return line.values[lane];
-        bool full = true;
-        for (std::size_t k = 0; k < kLane; ++k) {
-            const std::uint32_t value = line.values[k];
-            full = full && value != 0;
-            if (k != lane && value != 0 && line.tags[k] == tag && matches(value)) return value;
+        // The other slots whose tag is the key's, found in one pass over
+        // the line; only those are compared.
+        const SlotMasks masks = slotMasksOf(line.tags, line.values, tag);
+        for (unsigned same = masks.sameTag & ~(1u << lane); same != 0; same &= same - 1) {
+            const std::uint32_t value = line.values[__builtin_ctz(same)];
+            if (value != 0 && matches(value)) return value;
         }
-        if (!full) return 0;
+        if (masks.free != 0) return 0;
     }
 }
 

@@ -331,6 +331,49 @@ TEST(ValueStore, CrowdedKeyShapesAreFoundAndTheirGapsAreNot) {
     }
 }
 
+// Keys that look alike where a value holds its indexes: one index more
+// or less (the places past the count are zero), an index that equals
+// another in its low 16 bits, the bounds of 16 bits, and seven indexes
+// (held inline) against eight (pooled) that begin alike. Each key of a
+// pair is found only under itself, stored alone or beside the other.
+TEST(ValueStore, KeysAlikeInTheirHeldBytesStayApart) {
+    struct Pair {
+        const char* name;
+        std::vector<int> a;
+        std::vector<int> b;
+    };
+    const Pair pairs[] = {
+        {"trailing zero", {1, 2}, {1, 2, 0}},
+        {"no index against a zero", {}, {0}},
+        {"low 16 bits alike", {1, 3}, {1, 65536 + 3}},
+        {"negative alike", {-5, 1}, {65536 - 5, 1}},
+        {"upper bound", {32767, 1}, {32768, 1}},
+        {"lower bound", {-32768, 1}, {-32769, 1}},
+        {"seven against eight", {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7, 0}},
+        {"row in the second word", {1, 1, 1, 1, 9}, {1, 1, 1, 1, 1}},
+    };
+    for (const Pair& pair : pairs) {
+        for (const bool both : {false, true}) {
+            ValueStore store;
+            ASSERT_TRUE(store.insert(RtInternalIdentifier("F", pair.a, -2), "g", "a")) << pair.name;
+            if (both) {
+                ASSERT_TRUE(store.insert(RtInternalIdentifier("F", pair.b, -2), "g", "b")) << pair.name;
+            }
+            const StoredValue* a = store.find(RtInternalIdentifier("F", pair.a, -2));
+            const StoredValue* b = store.find(RtInternalIdentifier("F", pair.b, -2));
+            ASSERT_NE(a, nullptr) << pair.name;
+            EXPECT_EQ(a->getInternal(), "a") << pair.name;
+            if (both) {
+                ASSERT_NE(b, nullptr) << pair.name;
+                EXPECT_EQ(b->getInternal(), "b") << pair.name;
+            } else {
+                EXPECT_EQ(b, nullptr) << pair.name;
+            }
+            EXPECT_EQ(store.find(RtInternalIdentifier("F", pair.a, 1)), nullptr) << pair.name;
+        }
+    }
+}
+
 // Given text and internal value come back as stored, whether equal,
 // different or empty, also once the texts fill several blocks and one is
 // longer than a block.
