@@ -47,6 +47,9 @@ public:
     }
 
     const FilterChain& bedingung() const { return daten.getCondition(); }
+    int kette(const RuntimeController& fragend, const Eintragungstabelle& gefragt) const {
+        return &fragend == &ctrl && &gefragt == &tabelle ? nummer : -1;
+    }
 
 private:
     const RuntimeController& ctrl;
@@ -73,6 +76,12 @@ const FieldReference& Eintragungsauswahl::unterkategorie() const {
 }
 const FieldReference& Eintragungsauswahl::anlegerart() const {
     return tabelle->spalte(2);
+}
+
+int Eintragungsauswahl::kettennummer(const FilterPredicate* filter, const RuntimeController& ctrl,
+                                     const Eintragungstabelle& tabelle) {
+    const auto* eigener = dynamic_cast<const Filter*>(filter);
+    return eigener != nullptr ? eigener->kette(ctrl, tabelle) : -1;
 }
 
 const FilterPredicate* Eintragungsauswahl::filter(FilterChain chain) {

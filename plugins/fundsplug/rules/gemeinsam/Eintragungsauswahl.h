@@ -40,6 +40,12 @@ public:
     // with any other test is chosen in advance as its DataFilter chooses.
     const morvelrules_48_0::FilterPredicate* filter(morvelrules_48_0::FilterChain chain);
 
+    // The number of the chain a filter made here chooses its rows by in
+    // the table, when the filter asks the controller's and the table's
+    // rows; -1 for every other filter.
+    static int kettennummer(const morvelrules_48_0::FilterPredicate* filter,
+                            const morvelrules_48_0::RuntimeController& ctrl, const Eintragungstabelle& tabelle);
+
 private:
     class Filter;
 

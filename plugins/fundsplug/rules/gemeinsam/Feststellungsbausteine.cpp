@@ -57,20 +57,32 @@ bool nichtErmittelt(const RuntimeController& ctrl, const IterationState& pos, co
            holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.anleger), "2"));
 }
 
-void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden) {
+void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const Anlagenfeld& feld,
+                   Zeilenbefunde::Liste& vorhanden) {
     MainValidatorController& ctrl = frame.controller();
-    const ReferenceList ziel{anlagefeld(feldname)};
     frame.reportWhere(feldname, id, kTextPflicht, [&](const IterationState& pos) {
-        return holds(ctrl.allAbsent(pos, ziel)) && holds(ctrl.anyGiven(pos, vorhanden));
+        return holds(ctrl.allAbsent(pos, feld.ziel)) && holds(vorhanden.anyGiven(pos));
+    });
+}
+
+void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden) {
+    const Anlagenfeld feld(feldname);
+    Zeilenbefunde::Liste gezaehlt(frame.controller(), vorhanden);
+    pruefePflicht(frame, feldname, id, feld, gezaehlt);
+}
+
+void pruefeVerbot(RuleFrame& frame, const char* feldname, const char* id, const Anlagenfeld& feld,
+                  Zeilenbefunde::Liste& vorhanden) {
+    MainValidatorController& ctrl = frame.controller();
+    frame.reportWhere(feldname, id, kTextVerbot, [&](const IterationState& pos) {
+        return holds(ctrl.allGiven(pos, feld.ziel)) && holds(vorhanden.allAbsent(pos));
     });
 }
 
 void pruefeVerbot(RuleFrame& frame, const char* feldname, const char* id, const ReferenceList& vorhanden) {
-    MainValidatorController& ctrl = frame.controller();
-    const ReferenceList ziel{anlagefeld(feldname)};
-    frame.reportWhere(feldname, id, kTextVerbot, [&](const IterationState& pos) {
-        return holds(ctrl.allGiven(pos, ziel)) && holds(ctrl.allAbsent(pos, vorhanden));
-    });
+    const Anlagenfeld feld(feldname);
+    Zeilenbefunde::Liste gezaehlt(frame.controller(), vorhanden);
+    pruefeVerbot(frame, feldname, id, feld, gezaehlt);
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

@@ -8,6 +8,7 @@
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/RuntimeController.h"
+#include "rules/gemeinsam/Zeilenbefunde.h"
 
 // What the rules on the determinations and on the tax bases of an annex
 // ATV share: the spaces of (investor, annex) positions, the kinds of
@@ -74,32 +75,51 @@ inline bool ohneSchalter(const morvelrules_48_0::IterationState&) {
     return true;
 }
 
+// A field of the annex ATV a derivation or its companions test, and the
+// list of it alone.
+struct Anlagenfeld {
+    explicit Anlagenfeld(const char* name) : feld(anlagefeld(name)), ziel{feld} {}
+    morvelrules_48_0::FieldReference feld;
+    morvelrules_48_0::ReferenceList ziel;
+};
+
 // The derivation: where the field is given, the switches fit and some
 // counted row carries a value, the field must equal the expected value.
 // The expected value is computed before the field is read.
 template <typename Schalter, typename Erwartet>
-void pruefeAbleitung(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, Schalter schalter,
-                     const morvelrules_48_0::ReferenceList& vorhanden, Erwartet erwartet) {
+void pruefeAbleitung(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, const Anlagenfeld& feld,
+                     Schalter schalter, Zeilenbefunde::Liste& vorhanden, Erwartet erwartet) {
     using namespace morvelrules_48_0;
     MainValidatorController& ctrl = frame.controller();
-    const FieldReference feld = anlagefeld(feldname);
-    const ReferenceList ziel{feld};
     frame.reportWhere(feldname, id, kTextAbleitung, [&](const IterationState& pos) {
-        if (!holds(ctrl.allGiven(pos, ziel)) || !schalter(pos) || !holds(ctrl.anyGiven(pos, vorhanden))) {
+        if (!holds(ctrl.allGiven(pos, feld.ziel)) || !schalter(pos) || !holds(vorhanden.anyGiven(pos))) {
             return false;
         }
         const IXORationalNumber soll = erwartet(pos);
-        const IXORationalNumber ist = ctrl.getNumber(pos, feld);
+        const IXORationalNumber ist = ctrl.getNumber(pos, feld.feld);
         return holds(ctrl.compareNumbers(NotEqual, ist, soll));
     });
 }
 
+// The same for a list of references made by the call.
+template <typename Schalter, typename Erwartet>
+void pruefeAbleitung(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, Schalter schalter,
+                     const morvelrules_48_0::ReferenceList& vorhanden, Erwartet erwartet) {
+    const Anlagenfeld feld(feldname);
+    Zeilenbefunde::Liste gezaehlt(frame.controller(), vorhanden);
+    pruefeAbleitung(frame, feldname, id, feld, schalter, gezaehlt, erwartet);
+}
+
 // The must rule: the field is absent although some counted row carries a
 // value.
+void pruefePflicht(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, const Anlagenfeld& feld,
+                   Zeilenbefunde::Liste& vorhanden);
 void pruefePflicht(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id,
                    const morvelrules_48_0::ReferenceList& vorhanden);
 // The must-not rule: the field is given although no counted row carries
 // a value.
+void pruefeVerbot(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id, const Anlagenfeld& feld,
+                  Zeilenbefunde::Liste& vorhanden);
 void pruefeVerbot(morvelrules_48_0::RuleFrame& frame, const char* feldname, const char* id,
                   const morvelrules_48_0::ReferenceList& vorhanden);
 

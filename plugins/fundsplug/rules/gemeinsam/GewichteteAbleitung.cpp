@@ -1,10 +1,14 @@
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 #include <cstddef>
+#include <memory>
+#include <string>
 
 #include "ruleruntime/core/DataFilter.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Regelvorrat.h"
+#include "rules/gemeinsam/Zeilenbefunde.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
@@ -70,6 +74,96 @@ bool passt(const RuntimeController& ctrl, const IterationState& pos, Gewinn soll
     return true;
 }
 
+// The texts a call builds its entry from, each ended so that no two run
+// together.
+void haengeAn(std::string& s, const char* text) {
+    if (text != nullptr) s += text;
+    s += text != nullptr ? '\x1f' : '\x1e';
+}
+
+void haengeAn(std::string& s, std::initializer_list<Spalte> spalten) {
+    for (const Spalte& spalte : spalten) {
+        haengeAn(s, spalte.name);
+        s += static_cast<char>('0' + static_cast<int>(spalte.auswahl));
+        for (const char* k : spalte.kategorien) haengeAn(s, k);
+        s += static_cast<char>('0' + static_cast<int>(spalte.ebene));
+        haengeAn(s, spalte.unterkategorie);
+    }
+    s += '\x1d';
+}
+
+// What a derivation's entry is built from: the investor kind, the
+// counted columns, the terms and the field.
+std::string schluessel(const GewichteteAbleitung& regel) {
+    std::string s = "A";
+    haengeAn(s, regel.anlegerart);
+    haengeAn(s, regel.vorhanden);
+    for (const Summand& summand : regel.summanden) {
+        haengeAn(s, summand.spalten);
+        haengeAn(s, summand.faktor);
+    }
+    s += '\x1c';
+    haengeAn(s, regel.feld);
+    return s;
+}
+
+std::string schluessel(const Begleitregel& regel) {
+    std::string s = "B";
+    haengeAn(s, regel.anlegerart);
+    haengeAn(s, regel.spalten);
+    haengeAn(s, regel.feld);
+    return s;
+}
+
+// What a derivation's call builds before its walk: the row filters, the
+// counted columns and the terms with their lists, the switch pairs and
+// the field.
+struct Ableitung : Regelvorrat::Eintrag {
+    Ableitung(const MainValidatorController& ctrl, const GewichteteAbleitung& regel)
+        : zeilen(ctrl, regel.anlegerart),
+          vorhanden(zeilen.werte(regel.vorhanden)),
+          terme(termeVon(regel)),
+          aktien(aktiengewinn()),
+          abkommen(abkommensgewinn()),
+          tfg(teilfreistellungsgewinn()),
+          feld(regel.feld),
+          gezaehlt(ctrl, vorhanden) {
+        for (const Summand& s : regel.summanden) faktoren.push_back(s.faktor);
+        for (const ReferenceList& t : terme) summiert.push_back(std::make_unique<Zeilenbefunde::Liste>(ctrl, t));
+    }
+
+    std::vector<ReferenceList> termeVon(const GewichteteAbleitung& regel) {
+        std::vector<ReferenceList> t;
+        for (const Summand& s : regel.summanden) t.push_back(zeilen.werte(s.spalten));
+        return t;
+    }
+
+    Zeilenwerte zeilen;
+    const ReferenceList vorhanden;
+    const std::vector<ReferenceList> terme;
+    std::vector<const char*> faktoren;
+    const Schalterpaar aktien;
+    const Schalterpaar abkommen;
+    const Schalterpaar tfg;
+    const Anlagenfeld feld;
+    Zeilenbefunde::Liste gezaehlt;
+    std::vector<std::unique_ptr<Zeilenbefunde::Liste>> summiert;
+};
+
+// What a companion's call builds before its walk.
+struct Begleitung : Regelvorrat::Eintrag {
+    Begleitung(const MainValidatorController& ctrl, const Begleitregel& regel)
+        : zeilen(ctrl, regel.anlegerart),
+          vorhanden(zeilen.werte(regel.spalten)),
+          feld(regel.feld),
+          gezaehlt(ctrl, vorhanden) {}
+
+    Zeilenwerte zeilen;
+    const ReferenceList vorhanden;
+    const Anlagenfeld feld;
+    Zeilenbefunde::Liste gezaehlt;
+};
+
 }  // namespace
 
 void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, const GewichteteAbleitung& regel,
@@ -77,36 +171,28 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!anlagenAtv(frame, indexes)) return;
-    Zeilenwerte zeilen(ctrl, regel.anlegerart);
-    const ReferenceList vorhanden = zeilen.werte(regel.vorhanden);
-    std::vector<ReferenceList> terme;
-    std::vector<const char*> faktoren;
-    for (const Summand& s : regel.summanden) {
-        terme.push_back(zeilen.werte(s.spalten));
-        faktoren.push_back(s.faktor);
-    }
-    const Schalterpaar aktien = aktiengewinn();
-    const Schalterpaar abkommen = abkommensgewinn();
-    const Schalterpaar tfg = teilfreistellungsgewinn();
+    std::unique_ptr<Ableitung> eigene;
+    Ableitung& a =
+        Regelvorrat::fuer(ctrl, schluessel(regel), eigene, [&] { return std::make_unique<Ableitung>(ctrl, regel); });
     const Gewinne& soll = regel.gewinne;
     pruefeAbleitung(
-        frame, regel.feld, regel.id,
+        frame, regel.feld, regel.id, a.feld,
         [&](const IterationState& pos) {
-            return passt(ctrl, pos, soll.aktien, aktien) && passt(ctrl, pos, soll.abkommen, abkommen) &&
-                   passt(ctrl, pos, soll.teilfreistellung, tfg);
+            return passt(ctrl, pos, soll.aktien, a.aktien) && passt(ctrl, pos, soll.abkommen, a.abkommen) &&
+                   passt(ctrl, pos, soll.teilfreistellung, a.tfg);
         },
-        vorhanden,
+        a.gezaehlt,
         [&](const IterationState& pos) {
-            if (terme.empty()) return IXORationalNumber("0");
-            std::vector<IXORationalNumber> summen(terme.size());
+            if (a.terme.empty()) return IXORationalNumber("0");
+            std::vector<IXORationalNumber> summen(a.terme.size());
             const auto gewichte = [&](std::size_t i) {
-                summen[i] = ctrl.summe(pos, terme[i]);
-                if (faktoren[i] != nullptr) summen[i] = summen[i].multiply(IXORationalNumber(faktoren[i]));
+                summen[i] = a.summiert[i]->summe(pos);
+                if (a.faktoren[i] != nullptr) summen[i] = summen[i].multiply(IXORationalNumber(a.faktoren[i]));
             };
             if (folge == Summenfolge::letzteZuerst) {
-                for (std::size_t i = terme.size(); i-- > 0;) gewichte(i);
+                for (std::size_t i = a.terme.size(); i-- > 0;) gewichte(i);
             } else {
-                for (std::size_t i = 0; i < terme.size(); ++i) gewichte(i);
+                for (std::size_t i = 0; i < a.terme.size(); ++i) gewichte(i);
             }
             IXORationalNumber gesamt = summen.front();
             for (std::size_t i = 1; i < summen.size(); ++i) gesamt = gesamt.add(summen[i]);
@@ -126,12 +212,13 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!anlagenAtv(frame, indexes)) return;
-    Zeilenwerte zeilen(ctrl, regel.anlegerart);
-    const ReferenceList vorhanden = zeilen.werte(regel.spalten);
+    std::unique_ptr<Begleitung> eigene;
+    Begleitung& b =
+        Regelvorrat::fuer(ctrl, schluessel(regel), eigene, [&] { return std::make_unique<Begleitung>(ctrl, regel); });
     if (regel.art == Begleitregel::pflicht) {
-        pruefePflicht(frame, regel.feld, regel.id, vorhanden);
+        pruefePflicht(frame, regel.feld, regel.id, b.feld, b.gezaehlt);
     } else {
-        pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
+        pruefeVerbot(frame, regel.feld, regel.id, b.feld, b.gezaehlt);
     }
 }
 

@@ -1,7 +1,8 @@
 // The income rows the weighted and amount derivations choose are read once
 // per run and shared by every later rule call of it. A change of the data
 // between two calls of one run must reach the second call exactly as the
-// plain walk sees it.
+// plain walk sees it, and two rules of one run share only what they have in
+// common.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -120,5 +121,47 @@ TEST(GemeinsamEintragungstabelle, ASecondCallOfTheRunSeesTheDataAsItIsThen) {
             EXPECT_EQ(regeln.nachErstem, f.erster);
             EXPECT_EQ(regeln.nachZweitem, f.zweiter);
         }
+    }
+}
+
+namespace {
+
+// Runs the rules in the given order, in one run, on investor 1.
+class Regelfolge : public IValidatorIntern {
+public:
+    explicit Regelfolge(std::vector<const char*> regeln) : regeln(std::move(regeln)) {}
+
+    void checkPreliminary(MainValidatorController&) const override {}
+    void checkAll(MainValidatorController& ctrl, const ValidierungsModus&) const override {
+        for (const char* name : regeln) fundRegeln().runTimed(ctrl, *fundRegeln().find(name), {1});
+    }
+    void checkPartial(MainValidatorController&, const ValidierungsModus&,
+                      const std::map<std::string, RtInternalIdentifier>&) const override {}
+
+private:
+    std::vector<const char*> regeln;
+};
+
+}  // namespace
+
+// The foreign-tax deduction's must rules of corporate investors (kind 1)
+// and of private investors (kind 3) ask the same column of other rows for
+// another field; both build their rule row anew at each call.
+TEST(GemeinsamEintragungstabelle, RulesOfOneRunKeepTheirOwnRowsAndFields) {
+    const std::vector<std::vector<const char*>> folgen = {{"mvk_Regel_345a", "mvk_Regel_356a"},
+                                                          {"mvk_Regel_356a", "mvk_Regel_345a"}};
+    for (const auto& folge : folgen) {
+        SCOPED_TRACE(std::string(folge.front()) + " first");
+        auto h = harness();
+        AnlageAtv a(h);
+        a.zeile(1, "1", "1", {{"Erg_Ang/AuslSt", "1.00"}});
+        a.zeile(2, "3", "1", {{"Erg_Ang/AuslSt", "2.00"}});
+        a.feld("/FB/AT/Feststellungen/KjP/KSt_AuslStAbzug", "1.00");
+        BefundSammler sammler;
+        const Regelfolge regeln(folge);
+        ValidationCommand command(&regeln, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
+        command.validate(&h.getDaten(), {}, sammler);
+        EXPECT_EQ(mitSchluessel(sammler.befunde, "10345a").size(), 0u);
+        EXPECT_EQ(mitSchluessel(sammler.befunde, "10356a").size(), 1u);
     }
 }

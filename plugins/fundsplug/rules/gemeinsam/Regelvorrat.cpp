@@ -1,0 +1,33 @@
+#include "rules/gemeinsam/Regelvorrat.h"
+
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+using namespace morvelrules_48_0;
+
+namespace {
+
+// The key the run's context keeps the entries under.
+const char kVorrat = 0;
+
+}  // namespace
+
+Regelvorrat* Regelvorrat::desLaufs(const RuntimeController& ctrl) {
+    ValidationContext* context = ctrl.getContext();
+    if (context == nullptr) return nullptr;
+    if (ValidationContext::RunCache* da = context->findRunCache(&kVorrat)) return static_cast<Regelvorrat*>(da);
+    return &static_cast<Regelvorrat&>(context->keepRunCache(&kVorrat, std::make_unique<Regelvorrat>()));
+}
+
+Regelvorrat::Eintrag* Regelvorrat::finde(const RuntimeController& ctrl, const std::string& regel) {
+    const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
+    if (gemachtVon != &ctrl || stand != jetzt) {
+        eintraege.clear();
+        gemachtVon = &ctrl;
+        stand = jetzt;
+        return nullptr;
+    }
+    const auto da = eintraege.find(regel);
+    return da != eintraege.end() ? da->second.get() : nullptr;
+}
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

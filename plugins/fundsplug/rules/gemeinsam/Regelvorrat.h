@@ -1,0 +1,65 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_REGELVORRAT_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_REGELVORRAT_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "ruleruntime/core/RuntimeController.h"
+#include "ruleruntime/core/ValidationContext.h"
+
+// What a rule call builds before it walks (its row filters, references and
+// lists), kept for the later calls of the same rule in the run: a rule of
+// the investor lists is called once per investor, and builds the same each
+// time. An entry is kept under a text that names everything it is built
+// from, so that calls that build the same share it.
+//
+// Entries are forgotten whenever the data changes (the context's
+// generation moves) or another controller asks, so a filter never keeps
+// rows it chose from other data.
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+class Regelvorrat : public morvelrules_48_0::ValidationContext::RunCache {
+public:
+    class Eintrag {
+    public:
+        virtual ~Eintrag() = default;
+    };
+
+    Regelvorrat() = default;
+    Regelvorrat(const Regelvorrat&) = delete;
+    Regelvorrat& operator=(const Regelvorrat&) = delete;
+
+    // The entry of the rule: the one kept, or one made by make() and kept
+    // for the run's later calls. A controller without a context gets an
+    // entry of its own, held in eigen for the call.
+    template <typename T, typename Make>
+    static T& fuer(const morvelrules_48_0::RuntimeController& ctrl, const std::string& regel, std::unique_ptr<T>& eigen,
+                   Make make) {
+        Regelvorrat* vorrat = desLaufs(ctrl);
+        if (vorrat == nullptr) {
+            eigen = make();
+            return *eigen;
+        }
+        if (Eintrag* da = vorrat->finde(ctrl, regel)) return static_cast<T&>(*da);
+        std::unique_ptr<T> neu = make();
+        T& gemacht = *neu;
+        vorrat->eintraege[regel] = std::move(neu);
+        return gemacht;
+    }
+
+private:
+    static Regelvorrat* desLaufs(const morvelrules_48_0::RuntimeController& ctrl);
+    // The rule's entry; null when there is none, and none at all when the
+    // data or the controller changed since they were made.
+    Eintrag* finde(const morvelrules_48_0::RuntimeController& ctrl, const std::string& regel);
+
+    std::unordered_map<std::string, std::unique_ptr<Eintrag>> eintraege;
+    const morvelrules_48_0::RuntimeController* gemachtVon = nullptr;
+    std::uint64_t stand = 0;
+};
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
+
+#endif

@@ -1,0 +1,175 @@
+#include "rules/gemeinsam/Zeilenbefunde.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "ruleruntime/core/DataFilter.h"
+#include "rules/gemeinsam/Eintragungsauswahl.h"
+#include "rules/gemeinsam/Eintragungstabelle.h"
+
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+using namespace morvelrules_48_0;
+
+namespace {
+
+// The key the run's context keeps the findings under.
+const char kBefunde = 0;
+
+// The marks of a sum kept: bit 0 set for every sum kept, then its four
+// marks.
+unsigned char markenVon(const IXORationalNumber& v) {
+    return static_cast<unsigned char>(1 | (v.isUndefined() ? 2 : 0) | (v.mayBeGreater() ? 4 : 0) |
+                                      (v.mayBeLess() ? 8 : 0) | (v.isEmptyMark() ? 16 : 0));
+}
+
+}  // namespace
+
+std::size_t Zeilenbefunde::StelleHash::operator()(const Stelle& s) const {
+    std::size_t h = std::hash<std::string>()(s.schluessel);
+    for (int x : s.indexe)
+        h ^= static_cast<std::size_t>(static_cast<unsigned int>(x)) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+}
+
+Zeilenbefunde* Zeilenbefunde::desLaufs(const RuntimeController& ctrl) {
+    ValidationContext* context = ctrl.getContext();
+    if (context == nullptr) return nullptr;
+    if (ValidationContext::RunCache* da = context->findRunCache(&kBefunde)) return static_cast<Zeilenbefunde*>(da);
+    return &static_cast<Zeilenbefunde&>(context->keepRunCache(&kBefunde, std::make_unique<Zeilenbefunde>()));
+}
+
+std::size_t Zeilenbefunde::SpalteHash::operator()(const Spalte& s) const {
+    std::size_t h = s.pfadHash;
+    const auto mische = [&h](int x) {
+        h ^= static_cast<std::size_t>(static_cast<unsigned int>(x)) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    };
+    mische(s.kette);
+    mische(s.art);
+    mische(s.erste.start);
+    mische(s.erste.end);
+    for (const LayerSpec& l : s.ebenen) {
+        mische(l.start);
+        mische(l.end);
+    }
+    return h;
+}
+
+int Zeilenbefunde::spaltennummer(const RuntimeController& ctrl, const FieldReference& ref) {
+    if (ref.getIndexTemplate() != nullptr) return -1;
+    const Eintragungstabelle* tabelle = Eintragungstabelle::desLaufs(ctrl);
+    const int kette = Eintragungsauswahl::kettennummer(ref.getFilter(), ctrl, *tabelle);
+    if (kette < 0) return -1;
+    suche.kette = kette;
+    suche.art = ref.getKind();
+    suche.aussen = ref.getUseOuterState();
+    suche.erste = ref.getFirstLayer();
+    suche.ebenen = ref.getLayers();
+    suche.variante = ref.getDisplayVariant();
+    suche.pfad = ref.getPath();
+    suche.pfadHash = ref.getPathHash();
+    const auto bekannt = spaltenNummern.find(suche);
+    if (bekannt != spaltenNummern.end()) return bekannt->second;
+    const int n = static_cast<int>(spaltenNummern.size());
+    spaltenNummern.emplace(suche, n);
+    return n;
+}
+
+int Zeilenbefunde::listennummer(const std::vector<int>& spalten) {
+    return listenNummern.emplace(spalten, static_cast<int>(listenNummern.size())).first->second;
+}
+
+std::size_t Zeilenbefunde::position(const RuntimeController& ctrl, const IterationState& pos) {
+    const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
+    if (gelesenVon != &ctrl || stand != jetzt) {
+        gegebenJe.clear();
+        fehlendJe.clear();
+        summenJe.clear();
+        positionen.clear();
+        letzteGilt = false;
+        gelesenVon = &ctrl;
+        stand = jetzt;
+    }
+    if (letzteGilt && pos.getIndexes() == letzte.indexe && pos.getKey() == letzte.schluessel) return letzteNummer;
+    letzte.indexe = pos.getIndexes();
+    letzte.schluessel = pos.getKey();
+    letzteNummer = positionen.emplace(letzte, positionen.size()).first->second;
+    letzteGilt = true;
+    return letzteNummer;
+}
+
+Zeilenbefunde::Liste::Liste(const RuntimeController& ctrl, const ReferenceList& refs) : ctrl(ctrl), refs(refs) {
+    Zeilenbefunde* alle = desLaufs(ctrl);
+    if (alle == nullptr) return;
+    spalten.reserve(refs.size());
+    for (const FieldReference& ref : refs) {
+        const int k = alle->spaltennummer(ctrl, ref);
+        if (k < 0) return;
+        spalten.push_back(k);
+    }
+    allein.resize(refs.size());
+    liste = alle->listennummer(spalten);
+    gemeinsam = alle;
+}
+
+const ReferenceList& Zeilenbefunde::Liste::einzeln(std::size_t i) {
+    if (allein[i] == nullptr) allein[i] = std::make_unique<ReferenceList>(ReferenceList{refs[i]});
+    return *allein[i];
+}
+
+Zeilenbefunde* Zeilenbefunde::Liste::befunde(const IterationState& pos) const {
+    if (gemeinsam == nullptr || pos.getOuter() != nullptr || ctrl.getLayerMask().isNotEmpty() ||
+        StraightforwardFilters::active()) {
+        return nullptr;
+    }
+    return gemeinsam;
+}
+
+ValidationResultType Zeilenbefunde::Liste::anyGiven(const IterationState& pos) {
+    Zeilenbefunde* b = befunde(pos);
+    if (b == nullptr) return ctrl.anyGiven(pos, refs);
+    const std::size_t p = b->position(ctrl, pos);
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        signed char r = b->gegeben(spalten[i], p);
+        if (r < 0) {
+            r = static_cast<signed char>(ctrl.anyGiven(pos, einzeln(i)));
+            b->gegeben(spalten[i], p) = r;
+        }
+        if (r != ResultFalse) return static_cast<ValidationResultType>(r);
+    }
+    return ResultFalse;
+}
+
+ValidationResultType Zeilenbefunde::Liste::allAbsent(const IterationState& pos) {
+    Zeilenbefunde* b = befunde(pos);
+    if (b == nullptr) return ctrl.allAbsent(pos, refs);
+    const std::size_t p = b->position(ctrl, pos);
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        signed char r = b->fehlend(spalten[i], p);
+        if (r < 0) {
+            r = static_cast<signed char>(ctrl.allAbsent(pos, einzeln(i)));
+            b->fehlend(spalten[i], p) = r;
+        }
+        if (r == ResultFalse) return ResultFalse;
+    }
+    return ResultUnknown;
+}
+
+IXORationalNumber Zeilenbefunde::Liste::summe(const IterationState& pos) {
+    Zeilenbefunde* b = befunde(pos);
+    if (b == nullptr) return ctrl.summe(pos, refs);
+    const std::size_t p = b->position(ctrl, pos);
+    const Summe& bekannt = b->summe(liste, p);
+    if (bekannt.marken != 0) {
+        const unsigned char m = bekannt.marken;
+        return IXORationalNumber(bekannt.wert, (m & 2) != 0, (m & 4) != 0, (m & 8) != 0, (m & 16) != 0);
+    }
+    IXORationalNumber v = ctrl.summe(pos, refs);
+    Summe& neu = b->summe(liste, p);
+    neu.wert = v.getValue();
+    neu.marken = markenVon(v);
+    return v;
+}
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
