@@ -4,6 +4,7 @@
 
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RuleFrame.h"
+#include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 
@@ -163,6 +164,7 @@ void pruefeAuslandsAbleitung(MainValidatorController& ctrl, const std::vector<lo
                                                          {kCur, kCur, 1, {1, 180}, 1, 1}, FP_filterCond[filter++])});
         faktoren.emplace_back(a.faktor != nullptr ? a.faktor : "1");
     }
+    if (nirgendsAlleGegeben(ctrl, zielListe)) return;
     frame.reportWhere(zeile.felder->ziel, zeile.id, zeile.text, [&](const IterationState& s) {
         if (!holds(ctrl.allGiven(s, zielListe))) return false;
         for (int k = 0; k < 3; ++k) {

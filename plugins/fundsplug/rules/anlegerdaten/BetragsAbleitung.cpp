@@ -2,6 +2,7 @@
 
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RuleFrame.h"
+#include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 
@@ -73,6 +74,8 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     for (std::size_t k = 0; summiert && k < summe.size; ++k) {
         betraegeSumme.push_back(betragsRef(summe.data[k], FP_filterCond[anzahl + k]));
     }
+    // Every kind but Pflicht opens with the field given.
+    if (zeile.pruefung != Pruefung::Pflicht && nirgendsAlleGegeben(ctrl, feldListe)) return;
     switch (zeile.pruefung) {
         case Pruefung::Abgeleitet: {
             const IXORationalNumber faktor(zeile.faktor != nullptr ? zeile.faktor : "1");

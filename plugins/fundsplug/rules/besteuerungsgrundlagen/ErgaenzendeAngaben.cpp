@@ -7,6 +7,7 @@
 
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -62,6 +63,10 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     ReferenceList spalten;
     for (const Vorgabe& v : regel.vorgaben) spalten.push_back(zeilenspalte(v.spalte));
     const bool einBetrag = betraege.size() == 1;
+    if (einBetrag ? anlegerdaten::nirgendsAlleGegeben(ctrl, betraege)
+                  : anlegerdaten::nirgendsEinerGegeben(ctrl, betraege)) {
+        return;
+    }
     frame.reportWhere(*regel.betraege.begin(), regel.id, regel.text, [&](const IterationState& s) {
         if (!holds(einBetrag ? ctrl.allGiven(s, betraege) : ctrl.anyGiven(s, betraege))) return false;
         if (!holds(ctrl.allGiven(s, spalten))) return false;
@@ -95,6 +100,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_143(MainValidatorController& ctrl,
     const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
     const ReferenceList anyGiven1{inlBetEinImmoErtMitAnspruch, inlBetEinImmoErtOhneAnspruch};
     const ReferenceList given2{ertragskategorie};
+    if (anlegerdaten::nirgendsEinerGegeben(ctrl, anyGiven1)) return;
     frame.reportWhere("InlBetEinImmoErtMitAnspruch", "10143",
                       "Die Zeilen 324 und 326 dürfen nur bei der Ertragskategorien 5 oder 6 angegeben werden ($#0$. "
                       "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE).",
@@ -118,6 +124,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_145(MainValidatorController& ctrl,
     const ReferenceList anyGiven1{auslEK, qST_FIKTIV};
     const ReferenceList given2{ertragskategorie, unterkategorie};
     const StringValueSet k18 = auslandsKategorien();
+    if (anlegerdaten::nirgendsEinerGegeben(ctrl, anyGiven1)) return;
     frame.reportWhere("AuslEK", "10145",
                       "Angaben zu den ausländischen Einkünften (Zeile 328) oder der fiktiven Quellensteuer (Zeile 330) "
                       "sind nur bei der Ertragskategorie 1 bis 4, 8 bis 14 oder 16 bis 19 und Unterkategorie 2 oder 3 "

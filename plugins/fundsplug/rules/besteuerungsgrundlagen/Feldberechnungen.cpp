@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "ruleruntime/core/RuleFrame.h"
+#include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4::besteuerungsgrundlagen {
 
 using namespace morvelrules_48_0;
 using namespace gemeinsam;
+using anlegerdaten::nirgendsAlleGegeben;
 
 namespace {
 
@@ -28,6 +30,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     const ReferenceList abzuege = anlagefelder(regel.abzuege);
     const ReferenceList feldListe{feld};
     const ReferenceList bedingung{anlagefeld(regel.bedingung)};
+    if (nirgendsAlleGegeben(ctrl, feldListe)) return;
     frame.reportWhere(regel.feld, regel.id, kTextSumme, [&](const IterationState& s) {
         if (!holds(ctrl.allGiven(s, feldListe))) return false;
         if (!holds(ctrl.allGiven(s, bedingung))) return false;
@@ -43,6 +46,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     const FieldReference feld = anlagefeld(regel.feld);
     const ReferenceList feldListe{feld};
     const ReferenceList summanden = anlagefelder(regel.summanden);
+    if (nirgendsAlleGegeben(ctrl, feldListe)) return;
     frame.reportWhere(regel.feld, regel.id, kTextSumme, [&](const IterationState& s) {
         if (!holds(ctrl.allGiven(s, feldListe))) return false;
         if (!holds(ctrl.anyGiven(s, summanden))) return false;
@@ -63,6 +67,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
                    holds(eineQuelle ? ctrl.allGiven(s, quellen) : ctrl.anyGiven(s, quellen));
         });
     } else if (regel.art == Begleitfeld::verbot) {
+        if (nirgendsAlleGegeben(ctrl, feld)) return;
         frame.reportWhere(regel.feld, regel.id, kTextVerbot, [&](const IterationState& s) {
             return holds(ctrl.allGiven(s, feld)) && holds(ctrl.allAbsent(s, quellen));
         });
@@ -80,6 +85,7 @@ void pruefeGleichheit(MainValidatorController& ctrl, const std::vector<long>& in
     const FieldReference quelle = anlagefeld(regel.quelle);
     const ReferenceList zielListe{ziel};
     const ReferenceList quellListe{quelle};
+    if (nirgendsAlleGegeben(ctrl, zielListe)) return;
     frame.reportWhere(regel.ziel, regel.gleichId, kTextSumme, [&](const IterationState& s) {
         return holds(ctrl.allGiven(s, zielListe)) && holds(ctrl.allGiven(s, quellListe)) &&
                holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, ziel), ctrl.getNumber(s, quelle)));

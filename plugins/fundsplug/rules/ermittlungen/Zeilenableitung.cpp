@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
@@ -81,19 +82,21 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     if (!anlagenAtv(frame, indexes)) return;
     Zeilen zeilen(ctrl, regel.anlegerart);
     const ReferenceList vorhanden = zeilen.betraege(regel.vorhanden);
-    switch (regel.art) {
-        case Zeilenableitung::pflicht:
-            pruefePflicht(frame, regel.feld, regel.id, vorhanden);
-            return;
-        case Zeilenableitung::verbot:
-            pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
-            return;
-        case Zeilenableitung::ableitung:
-            break;
+    if (regel.art == Zeilenableitung::pflicht) {
+        pruefePflicht(frame, regel.feld, regel.id, vorhanden);
+        return;
+    }
+    // The derivation and the must-not rule open with the field given, as
+    // the Anlage's field these blocks read.
+    const ReferenceList ziel{anlagefeld(regel.feld)};
+    if (regel.art == Zeilenableitung::verbot) {
+        if (!anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
+        return;
     }
     std::vector<ReferenceList> terme;
     for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
     const Schalterpaar aktien = aktiengewinn();
+    if (anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) return;
     ermittlungen::pruefeAbleitung(
         frame, regel.feld, regel.id,
         [&](const IterationState& pos) {

@@ -1,6 +1,7 @@
 #include "rules/hauptformular/Bedingungsregel.h"
 
 #include "ruleruntime/core/ValueLists.h"
+#include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4::hauptformular {
@@ -148,6 +149,21 @@ bool haelt(const MainValidatorController& ctrl, const IterationState& s, const G
     return false;
 }
 
+// Whether the test fails at every position from what the store holds
+// alone; only the tests that begin with a presence test can.
+bool scheitertUeberall(const MainValidatorController& ctrl, const Gebaut& g) {
+    switch (g.pruefung.test) {
+        case Test::gegeben:
+        case Test::ist:
+        case Test::istNicht:
+            return anlegerdaten::nirgendsAlleGegeben(ctrl, g.felder);
+        case Test::einerGegeben:
+            return anlegerdaten::nirgendsEinerGegeben(ctrl, g.felder);
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void pruefeBedingungsregel(MainValidatorController& ctrl, const std::vector<long>& indexes,
@@ -164,6 +180,7 @@ void pruefeBedingungsregel(MainValidatorController& ctrl, const std::vector<long
         for (const FieldReference& f : felder) einzeln.push_back(ReferenceList{f});
         kette.push_back(Gebaut{p, std::move(felder), std::move(einzeln)});
     }
+    if (!kette.empty() && scheitertUeberall(ctrl, kette.front())) return;
     frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
         for (const Gebaut& g : kette) {
             if (!haelt(ctrl, s, g)) return false;
