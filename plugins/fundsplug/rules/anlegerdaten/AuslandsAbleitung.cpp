@@ -164,7 +164,9 @@ void pruefeAuslandsAbleitung(MainValidatorController& ctrl, const std::vector<lo
                                                          {kCur, kCur, 1, {1, 180}, 1, 1}, FP_filterCond[filter++])});
         faktoren.emplace_back(a.faktor != nullptr ? a.faktor : "1");
     }
-    if (nirgendsAlleGegeben(ctrl, zielListe)) return;
+    // Only amounts held somewhere can make the presence test hold.
+    const ReferenceList gehalten = mitWerten(ctrl, betraegeVorhanden);
+    if (gehalten.empty() || nirgendsAlleGegeben(ctrl, zielListe)) return;
     frame.reportWhere(zeile.felder->ziel, zeile.id, zeile.text, [&](const IterationState& s) {
         if (!holds(ctrl.allGiven(s, zielListe))) return false;
         for (int k = 0; k < 3; ++k) {
@@ -176,7 +178,7 @@ void pruefeAuslandsAbleitung(MainValidatorController& ctrl, const std::vector<lo
                 return false;
             }
         }
-        if (!holds(ctrl.anyGiven(s, betraegeVorhanden))) return false;
+        if (!holds(ctrl.anyGiven(s, gehalten))) return false;
         // The shares from the last to the first, then added from the left.
         const std::size_t n = anteilListen.size();
         std::vector<IXORationalNumber> werte(n);

@@ -74,8 +74,13 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     for (std::size_t k = 0; summiert && k < summe.size; ++k) {
         betraegeSumme.push_back(betragsRef(summe.data[k], FP_filterCond[anzahl + k]));
     }
-    // Every kind but Pflicht opens with the field given.
+    // Every kind but Pflicht opens with the field given. Every kind but
+    // Verbot asks some amount given, which only amounts held somewhere can
+    // be; Verbot asks them all absent and reads them all.
     if (zeile.pruefung != Pruefung::Pflicht && nirgendsAlleGegeben(ctrl, feldListe)) return;
+    const ReferenceList gehalten =
+        zeile.pruefung == Pruefung::Verbot ? betraegeVorhanden : mitWerten(ctrl, betraegeVorhanden);
+    if (gehalten.empty() && zeile.pruefung != Pruefung::Verbot) return;
     switch (zeile.pruefung) {
         case Pruefung::Abgeleitet: {
             const IXORationalNumber faktor(zeile.faktor != nullptr ? zeile.faktor : "1");
@@ -88,7 +93,7 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
                                            : textIst(ctrl, s, e.fonds, "1") || textIst(ctrl, s, e.anleger, "1");
                     if (!passt) return false;
                 }
-                if (!holds(ctrl.anyGiven(s, betraegeVorhanden))) return false;
+                if (!holds(ctrl.anyGiven(s, gehalten))) return false;
                 const IXORationalNumber abgeleitet =
                     zeile.faktor != nullptr ? ctrl.roundCeiling(ctrl.summe(s, betraegeSumme).multiply(faktor), 2)
                                             : ctrl.summe(s, betraegeSumme);
@@ -103,13 +108,13 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
                 for (const ErklaerungsRefs& e : erklaerungen) {
                     if (!(textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2"))) return false;
                 }
-                return holds(ctrl.anyGiven(s, betraegeVorhanden)) && zahlVergleich(ctrl, s, feld, NotEqual, null);
+                return holds(ctrl.anyGiven(s, gehalten)) && zahlVergleich(ctrl, s, feld, NotEqual, null);
             });
             break;
         }
         case Pruefung::Pflicht:
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
-                return holds(ctrl.allAbsent(s, feldListe)) && holds(ctrl.anyGiven(s, betraegeVorhanden));
+                return holds(ctrl.allAbsent(s, feldListe)) && holds(ctrl.anyGiven(s, gehalten));
             });
             break;
         case Pruefung::Verbot:

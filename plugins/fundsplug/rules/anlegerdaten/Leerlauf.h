@@ -35,6 +35,22 @@ inline bool nirgendsAlleGegeben(const morvelrules_48_0::RuntimeController& ctrl,
     return false;
 }
 
+// The fields of the list whose paths hold some value. anyGiven of them
+// answers as anyGiven of the whole list at every position, since a field
+// whose path holds no value is given at no index; empty where no field
+// can be given. For the amount lists of the rules of these folders, whose
+// row filters test the row's texts against literals and so read without
+// raising; allAbsent and the other tests need the whole list.
+inline morvelrules_48_0::ReferenceList mitWerten(const morvelrules_48_0::RuntimeController& ctrl,
+                                                 const morvelrules_48_0::ReferenceList& felder) {
+    if (ctrl.getContext() == nullptr) return felder;
+    morvelrules_48_0::ReferenceList gehalten;
+    for (const morvelrules_48_0::FieldReference& f : felder) {
+        if (ctrl.holdsAnyValue(f)) gehalten.push_back(f);
+    }
+    return gehalten;
+}
+
 // anyGiven(felder) is false everywhere: no field holds any value.
 inline bool nirgendsEinerGegeben(const morvelrules_48_0::RuntimeController& ctrl,
                                  const morvelrules_48_0::ReferenceList& felder) {

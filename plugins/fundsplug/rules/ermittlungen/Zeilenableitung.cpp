@@ -82,13 +82,15 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     if (!anlagenAtv(frame, indexes)) return;
     Zeilen zeilen(ctrl, regel.anlegerart);
     const ReferenceList vorhanden = zeilen.betraege(regel.vorhanden);
+    // The Anlage's field these blocks read. The derivation and the must-not
+    // rule open with it given; the derivation and the must rule ask some
+    // amount given, which only amounts held somewhere can be.
+    const ReferenceList ziel{anlagefeld(regel.feld)};
+    const ReferenceList gehalten = anlegerdaten::mitWerten(ctrl, vorhanden);
     if (regel.art == Zeilenableitung::pflicht) {
-        pruefePflicht(frame, regel.feld, regel.id, vorhanden);
+        if (!gehalten.empty()) pruefePflicht(frame, regel.feld, regel.id, gehalten);
         return;
     }
-    // The derivation and the must-not rule open with the field given, as
-    // the Anlage's field these blocks read.
-    const ReferenceList ziel{anlagefeld(regel.feld)};
     if (regel.art == Zeilenableitung::verbot) {
         if (!anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
         return;
@@ -96,7 +98,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
     std::vector<ReferenceList> terme;
     for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
     const Schalterpaar aktien = aktiengewinn();
-    if (anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) return;
+    if (gehalten.empty() || anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) return;
     ermittlungen::pruefeAbleitung(
         frame, regel.feld, regel.id,
         [&](const IterationState& pos) {
@@ -110,7 +112,7 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
             }
             return true;
         },
-        vorhanden,
+        gehalten,
         [&](const IterationState& pos) {
             std::vector<IXORationalNumber> werte(terme.size());
             std::size_t i = terme.size();

@@ -98,7 +98,7 @@ bool raum(RuleFrame& frame, Raum r, const std::vector<long>& indexes) {
 struct Gebaut {
     const Pruefung& pruefung;
     ReferenceList felder;
-    std::vector<ReferenceList> einzeln;  // each field as a list of its own
+    std::vector<ReferenceList> einzeln;  // veraeussert only: each field as a list of its own
 };
 
 bool haelt(const MainValidatorController& ctrl, const IterationState& s, const Gebaut& g) {
@@ -174,10 +174,13 @@ void pruefeBedingungsregel(MainValidatorController& ctrl, const std::vector<long
     kette.reserve(zeile.pruefungen.size());
     for (const Pruefung& p : zeile.pruefungen) {
         ReferenceList felder;
+        felder.reserve(p.felder.size());
         std::vector<ReferenceList> einzeln;
         const bool paar = p.test == Test::zahlen || p.test == Test::daten;
         for (const char* f : p.felder) felder.push_back(referenz(f, paar && !felder.empty() ? p.zweite : p.lage));
-        for (const FieldReference& f : felder) einzeln.push_back(ReferenceList{f});
+        if (p.test == Test::veraeussert) {
+            for (const FieldReference& f : felder) einzeln.push_back(ReferenceList{f});
+        }
         kette.push_back(Gebaut{p, std::move(felder), std::move(einzeln)});
     }
     if (!kette.empty() && scheitertUeberall(ctrl, kette.front())) return;
