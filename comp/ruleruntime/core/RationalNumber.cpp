@@ -104,7 +104,7 @@ RationalNumber RationalNumber::fromParts(std::int64_t zaehler, std::int64_t nenn
     return r;
 }
 
-RationalNumber::RationalNumber(const std::string& text) {
+RationalNumber::RationalNumber(std::string_view text) {
     bool fraction = false;
     bool negative = false;
     for (const char c : text) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace morvelrules_48_0 {
 
@@ -25,7 +26,8 @@ public:
     RationalNumber(long long n) : Zaehler(static_cast<std::int64_t>(n)) {}
     RationalNumber(int zaehler, int nenner);
     // Decimal text with "," or "." as separator; see the parser for details.
-    explicit RationalNumber(const std::string& text);
+    explicit RationalNumber(std::string_view text);
+    explicit RationalNumber(const std::string& text) : RationalNumber(std::string_view(text)) {}
     explicit RationalNumber(const char* text) : RationalNumber(std::string(text)) {}
     RationalNumber(const RationalNumber& other);
     RationalNumber& operator=(const RationalNumber& other);

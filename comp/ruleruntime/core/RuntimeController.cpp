@@ -80,6 +80,10 @@ IXOString RuntimeController::getString(const IterationState& state, const FieldR
 
 IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
     if (!isDefined(id, false)) return IXOString::undefinedString();
+    return getStringOfDefined(id);
+}
+
+IXOString RuntimeController::getStringOfDefined(const RtInternalIdentifier& id) const {
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
         const std::optional<std::string_view> v = context->findInternalValue(id);
         if (!v || v->empty()) return IXOString::emptyString();
@@ -96,34 +100,45 @@ IXORationalNumber RuntimeController::getNumber(const IterationState& state, cons
 
 IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
-        // What the number of getStringAt's text is, without that copy.
         if (!isDefined(id, false)) return IXORationalNumber(IXOString::undefinedString(), formatOf(id.getPath()));
-        const std::optional<std::string_view> v = context->findInternalValue(id);
-        if (!v || v->empty()) return IXORationalNumber(IXOString::emptyString(), formatOf(id.getPath()));
-        return IXORationalNumber(RationalNumber(std::string(*v)), false, false, false, false);
+        return getNumberOfDefined(id);
     }
     return IXORationalNumber(getStringAt(id), formatOf(id.getPath()));
+}
+
+IXORationalNumber RuntimeController::getNumberOfDefined(const RtInternalIdentifier& id) const {
+    if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
+        // What the number of getStringAt's text is, without that copy.
+        const std::optional<std::string_view> v = context->findInternalValue(id);
+        if (!v || v->empty()) return IXORationalNumber(IXOString::emptyString(), formatOf(id.getPath()));
+        return IXORationalNumber(RationalNumber(*v), false, false, false, false);
+    }
+    return IXORationalNumber(getStringOfDefined(id), formatOf(id.getPath()));
 }
 
 IXODate RuntimeController::getDate(const IterationState& state, const FieldReference& ref) const {
     return getDateAt(scratchIdentifierOf(ref, state));
 }
 
-IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const {
+IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const { return dateOf(id, false); }
+
+IXODate RuntimeController::getDateOfDefined(const RtInternalIdentifier& id) const { return dateOf(id, true); }
+
+IXODate RuntimeController::dateOf(const RtInternalIdentifier& id, bool knownDefined) const {
     const IFormatDefinition* f = formatOf(id.getPath());
     // A field of another format holds no date, whether given or not.
     if (!isDateFormat(f)) return IXODate::noDate();
     const long vzJahr = vzJahrOfRun();
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
         // The text getStringAt reads, and the date parsed from it once.
-        if (!isDefined(id, false)) return IXODate(pt::ptime(pt::not_a_date_time), false, true);
+        if (!knownDefined && !isDefined(id, false)) return IXODate(pt::ptime(pt::not_a_date_time), false, true);
         const StoredValue* v = context->findStoredValue(id);
         if (v == nullptr || v->getInternal().empty()) return IXODate(pt::ptime(pt::not_a_date_time), true, false);
         const ParsedDate& parsed = context->dateOf(*v, f, vzJahr);
         if (parsed.yearUnknown) return IXODate::undefinedDate();
         return IXODate(parsed.value, false, false);
     }
-    const IXOString s = getStringAt(id);
+    const IXOString s = knownDefined ? getStringOfDefined(id) : getStringAt(id);
     if (s.isEmpty() || s.isUndefined() || s.getText().empty()) {
         return IXODate(pt::ptime(pt::not_a_date_time), s.isEmpty(), s.isUndefined());
     }

@@ -70,6 +70,9 @@ public:
     int getMaxUsb() const;
     void initLayerMask(LayerMask& mask) const;
 
+    // Whether the meta model is an H model, asked once per controller (a
+    // model that cannot answer raises at every asking).
+    bool hModelOfRun() const;
     // Field state: 0 value, 1 absent, 2 undefined.
     bool isDefined(const RtInternalIdentifier& id, bool strict) const;
     int getFieldState(const RtInternalIdentifier& id, bool strict) const;
@@ -86,6 +89,11 @@ public:
     IXORationalNumber getNumberAt(const RtInternalIdentifier& id) const;
     IXODate getDate(const IterationState& state, const FieldReference& ref) const;
     IXODate getDateAt(const RtInternalIdentifier& id) const;
+    // The reads above of a field the caller has found defined
+    // (isDefined(id, false)): the same values without asking again.
+    IXOString getStringOfDefined(const RtInternalIdentifier& id) const;
+    IXORationalNumber getNumberOfDefined(const RtInternalIdentifier& id) const;
+    IXODate getDateOfDefined(const RtInternalIdentifier& id) const;
     std::string getRawText(const RtInternalIdentifier& id) const;
     IXORationalNumber getStoredNumber(const RtInternalIdentifier& id) const;
     IXORationalNumber getPositionNumber(const IterationState& state, const FieldReference& ref) const;
@@ -268,9 +276,7 @@ protected:
     boost::posix_time::ptime validationTime;
 
 private:
-    // Whether the meta model is an H model, asked once per controller: the
-    // strict presence tests want it at every position.
-    bool hModelOfRun() const;
+    IXODate dateOf(const RtInternalIdentifier& id, bool knownDefined) const;
 
     FormatCache formats;
     mutable long vzJahr = 0;

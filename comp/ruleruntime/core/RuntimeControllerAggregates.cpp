@@ -24,7 +24,7 @@ template <auto getter, auto formatOf, typename In, typename Out>
 Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const IterationState& state, const ReferenceList& refs,
               Combiner<In, Out>& combiner) {
     bool anyFilter = false;
-    const bool hModel = rc.getMeta() != nullptr && rc.getMeta()->isHModel();
+    const bool hModel = rc.getMeta() != nullptr && rc.hModelOfRun();
     for (const FieldReference& ref : refs) {
         ReferenceExpansion e(ref, state);
         const long long n = e.boxSize();
@@ -41,6 +41,7 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
             const RtInternalIdentifier& id = it.next();
             if (!rc.isDefined(id, false)) return combiner.undefinedResult();
+            // Defined: the getter reads the value without asking again.
             combiner.add((rc.*getter)(id), format, true);
             ++counted;
         }
@@ -53,57 +54,57 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
 
 IXORationalNumber RuntimeController::summe(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::SummeCombiner c;
-    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MaxWertCombiner c;
-    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::minWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MinWertCombiner c;
-    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::firstNumber(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::FirstValueCombinerNumber c;
-    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::maxDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MaxValueCombiner c;
-    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::minDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MinValueCombiner c;
-    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::firstDate(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerDate c;
-    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXOString RuntimeController::firstString(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerString c;
-    return aggregate<&RuntimeController::getStringAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getStringOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentNumbers(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXORationalNumber> c;
-    return aggregate<&RuntimeController::getNumberAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentStrings(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXOString> c;
-    return aggregate<&RuntimeController::getStringAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getStringOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::numberOfDifferentDates(const IterationState& state, const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXODate> c;
-    return aggregate<&RuntimeController::getDateAt, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWert(const NumberValueSet& values) const {
@@ -132,7 +133,7 @@ IXODate RuntimeController::minDatumOfValues(const std::list<IXODate>& values) co
 
 IXORationalNumber RuntimeController::countGiven(const IterationState& state, const ReferenceList& refs) const {
     if (refs.empty()) return IXORationalNumber::zero();
-    const bool hModel = meta != nullptr && meta->isHModel();
+    const bool hModel = meta != nullptr && hModelOfRun();
     long long count = 0;
     long long total = 0;
     bool pending = false;
@@ -146,7 +147,8 @@ IXORationalNumber RuntimeController::countGiven(const IterationState& state, con
         for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
             const RtInternalIdentifier& id = it.next();
             int s = getFieldState(id, false);
-            if (s == 1) s = getFieldState(id, true);
+            // Absent: it has no value, strictly it may be undefined.
+            if (s == 1 && !isDefined(id, true)) s = 2;
             if (s == 2) return IXORationalNumber::undefinedNumber();
             if (s == 0) {
                 ++count;

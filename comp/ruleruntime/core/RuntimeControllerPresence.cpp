@@ -153,7 +153,8 @@ ValidationResultType RuntimeController::partlyGiven(const IterationState& state,
     int first = -1;
     const auto differs = [&](const RtInternalIdentifier& id) {
         int s = getFieldState(id, false);
-        if (s == 1) s = getFieldState(id, true);
+        // Absent: it has no value, strictly it may be undefined.
+        if (s == 1 && !isDefined(id, true)) s = 2;
         if (s == 2) return false;
         if (first < 0) {
             first = s;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "ruleruntime/core/RationalNumber.h"
 
@@ -33,6 +34,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, RationalParse,
                                            ParseCase{"1.250", 5, 4}, ParseCase{"7", 7, 1},
                                            ParseCase{"+ 1 000", 1000, 1},
                                            ParseCase{"9223372036854775807", std::numeric_limits<std::int64_t>::max(), 1}));
+
+// A stored value is read in place: a view into a longer text reads its own
+// characters only, not the digits or signs that follow it.
+TEST(RationalNumber, AViewReadsOnlyItsOwnCharacters) {
+    const std::string stored = "12,5-7";
+    const RationalNumber head(std::string_view(stored).substr(0, 4));
+    EXPECT_EQ(head.getZaehler(), 25);
+    EXPECT_EQ(head.getNenner(), 2);
+    const RationalNumber tail(std::string_view(stored).substr(4));
+    EXPECT_EQ(tail.getZaehler(), -7);
+    EXPECT_EQ(tail.getNenner(), 1);
+    EXPECT_EQ(RationalNumber(std::string_view(stored).substr(0, 0)), RationalNumber(0));
+}
 
 TEST(RationalNumber, TooManyDigitsGiveAnInvalidValueInsteadOfWrapping) {
     // One digit more than 64 bits can hold, in the numerator and in the
