@@ -55,6 +55,8 @@ long RuntimeController::vzJahrOfRun() const {
 
 bool RuntimeController::isDefined(const RtInternalIdentifier& id, bool strict) const {
     const bool countParents = strict && (meta == nullptr || !hModelOfRun());
+    // A plain identifier is resolved as it stands.
+    if (id.getSpec().isNone() && context->knowsEveryIdentifier()) return true;
     return context->isResolvedKnown(id, countParents);
 }
 

@@ -112,6 +112,9 @@ public:
     bool isIndexRegistered(const RtInternalIdentifier& id) const { return semanticIndexes.isRegistered(id); }
     bool isKnown(const RtInternalIdentifier& id, bool countParents) const;
     bool isResolvedKnown(const RtInternalIdentifier& id, bool countParents) const;
+    // Whether isKnown holds for every identifier, whatever countParents: a
+    // full validation in which no field (and so no parent) was flagged.
+    bool knowsEveryIdentifier() const { return !partialValidation && flaggedFields.empty(); }
     int getRepetitionCount(int i) const;
     int getLayerCount(int layer) const;
     int getMaxFieldRepetition() const { return maxFieldRepetition; }

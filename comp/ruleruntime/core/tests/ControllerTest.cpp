@@ -380,6 +380,38 @@ public:
     }
 };
 
+// In a run that has flagged no field every plain field is defined; a field
+// flagged later (a report during the rules) is undefined from then on, with
+// its groups for the strict state, and a partial validation defines only
+// the fields it was given.
+TEST(FieldStatesOfAnUnflaggedRun, FollowFieldsFlaggedLaterAndPartialValidation) {
+    ContextFixture run;
+    run.store("Betrag", {1, 1, 1}, "10");
+    run.finish();
+    const RtInternalIdentifier given("Betrag", {1, 1, 1}, -2);
+    const RtInternalIdentifier absent("Art", {1, 1, 1}, -2);
+    const RtInternalIdentifier row("/FB/Zeile", {1, 1}, -2);
+    MainValidatorController& c = run.controller;
+    EXPECT_EQ(c.getFieldState(given, false), 0);
+    EXPECT_EQ(c.getFieldState(absent, true), 1);
+    EXPECT_EQ(c.getFieldState(row, true), 0);
+    EXPECT_TRUE(c.getNumberAt(given).getValue() == RationalNumber(10));
+
+    run.context.registerReportedField(given);
+    EXPECT_EQ(c.getFieldState(given, false), 2);
+    EXPECT_EQ(marks(c.getNumberAt(given)), "U--");
+    EXPECT_EQ(c.getFieldState(row, false), 0);
+    EXPECT_EQ(c.getFieldState(row, true), 2);
+    EXPECT_EQ(c.getFieldState(absent, false), 1);
+
+    ContextFixture partial;
+    partial.store("Betrag", {1, 1, 1}, "10");
+    partial.finish();
+    partial.context.setPartialValidation();
+    EXPECT_EQ(partial.controller.getFieldState(absent, false), 2);
+    EXPECT_TRUE(partial.controller.getStringAt(given).isUndefined());
+}
+
 // anyGiven bounds a reference's Usb range by the greatest Usb number of
 // its first path segment: the bound follows values stored after the first
 // call, and a path the meta model rejects fails every call alike.
