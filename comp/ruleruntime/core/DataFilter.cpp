@@ -397,12 +397,18 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
         herkunft[p] = static_cast<std::uint32_t>(i);
         platz[i] = static_cast<std::uint32_t>(p);
     }
-    auswahl.zeilen.reserve(gesamt);
-    auswahl.gruppeDerZeile.resize(gesamt);
-    for (std::size_t p = 0; p < gesamt; ++p) {
-        auswahl.zeilen.push_back(alle[herkunft[p]]);
-        auswahl.gruppeDerZeile[p] = gruppeJe[herkunft[p]];
+    // Sorted data keeps every row in its place: the space's list serves.
+    bool anOrt = gesamt == alle.size();
+    for (std::size_t p = 0; anOrt && p < gesamt; ++p) anOrt = herkunft[p] == p;
+    if (anOrt) {
+        auswahl.zeilen = &alle;
+    } else {
+        auswahl.eigeneZeilen.reserve(gesamt);
+        for (std::size_t p = 0; p < gesamt; ++p) auswahl.eigeneZeilen.push_back(alle[herkunft[p]]);
+        auswahl.zeilen = &auswahl.eigeneZeilen;
     }
+    auswahl.gruppeDerZeile.resize(gesamt);
+    for (std::size_t p = 0; p < gesamt; ++p) auswahl.gruppeDerZeile[p] = gruppeJe[herkunft[p]];
     auswahl.positionen.assign(reihenfolgen.size(), std::vector<int>(gesamt));
     for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
         for (std::size_t p = 0; p < gesamt; ++p) {
@@ -455,7 +461,7 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
     auswahl.restOhneZahlen = std::make_unique<Rest>(ctrl, std::move(ohneZahlen));
     // The rows are found by their indexes only where these ascend.
     const auto vor = [&](std::uint32_t a, std::uint32_t b) {
-        return !(auswahl.zeilen[a].getIndexes() < auswahl.zeilen[b].getIndexes());
+        return !((*auswahl.zeilen)[a].getIndexes() < (*auswahl.zeilen)[b].getIndexes());
     };
     if (std::adjacent_find(auswahl.reihe.begin(), auswahl.reihe.end(), vor) != auswahl.reihe.end()) {
         auswahl.reihe.clear();
@@ -464,10 +470,10 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
 
 std::size_t DataFilter::Auswahl::stelleVon(const IterationState& position) const {
     const std::vector<int>& p = position.getIndexes();
-    const auto davor = [&](std::uint32_t s, const std::vector<int>& q) { return zeilen[s].getIndexes() < q; };
+    const auto davor = [&](std::uint32_t s, const std::vector<int>& q) { return (*zeilen)[s].getIndexes() < q; };
     const auto z = std::lower_bound(reihe.begin(), reihe.end(), p, davor);
     if (z == reihe.end()) return kNirgends;
-    const IterationState& zeile = zeilen[*z];
+    const IterationState& zeile = (*zeilen)[*z];
     return zeile.getIndexes() == p && zeile.getKey() == position.getKey() ? *z : kNirgends;
 }
 
@@ -505,7 +511,7 @@ bool DataFilter::liesStelle(const IterationState& probe) const {
 
 FilterPreselection DataFilter::ausGruppe(const Auswahl& auswahl, std::uint32_t g) const {
     const Auswahl::Gruppe& gruppe = auswahl.gruppen[g];
-    FilterPreselection chosen{&auswahl.zeilen, auswahl.rest->empty(), gruppe.anfang, gruppe.ende,
+    FilterPreselection chosen{auswahl.zeilen, auswahl.rest->empty(), gruppe.anfang, gruppe.ende,
                               auswahl.rest->empty() ? nullptr : auswahl.rest.get()};
     for (std::size_t r = 0; r < reihenfolgen.size(); ++r) {
         const int hier = stelle[r];

@@ -196,7 +196,11 @@ private:
         // The space's rows and what was read there, which the text
         // columns below belong to.
         std::shared_ptr<Zeilenwerte> werte;
-        std::vector<IterationState> zeilen;
+        // The chosen rows: the space's own list where every row passes and
+        // the groups keep the space's order, else a list of their own;
+        // set where the selection is built, in its place.
+        std::vector<IterationState> eigeneZeilen;
+        const std::vector<IterationState>* zeilen = nullptr;
         std::vector<std::vector<int>> positionen;
         std::vector<std::uint32_t> gruppeDerZeile;
         std::vector<Gruppe> gruppen;

@@ -68,7 +68,12 @@ bool Zeilenwerte::Spalte::lies(const RuntimeController& ctrl, const FieldReferen
             const IXOString wert = ctrl.getString(probe, ref);
             gut = !wert.isEmptyOrUndefined();
             if (gut) {
-                nummern[zeile] = texte.emplace(wert.getText(), static_cast<std::uint32_t>(texte.size())).first->second;
+                // Most texts recur: looked up first, a node is made for a new one only.
+                const std::string& text = wert.getText();
+                const auto da = texte.find(text);
+                nummern[zeile] = da != texte.end()
+                                     ? da->second
+                                     : texte.emplace(text, static_cast<std::uint32_t>(texte.size())).first->second;
             }
             break;
         }
