@@ -212,7 +212,9 @@ bool Eintragungstabelle::gilt(const RuntimeController& ctrl, Kette& kette, Zeile
                               const IterationSpace& space) {
     for (std::size_t n = 0; n < kette.tests.size(); ++n) {
         const int k = kette.spalten[n];
-        const std::size_t nummer = static_cast<std::size_t>(text(ctrl, z, k, i, space));
+        // A text read before is taken without a call.
+        const int bekannt = z.texte[k][i];
+        const std::size_t nummer = static_cast<std::size_t>(bekannt >= 0 ? bekannt : text(ctrl, z, k, i, space));
         std::vector<signed char>& urteile = kette.urteile[n];
         if (urteile.size() <= nummer) urteile.resize(texte[k].liste.size(), -1);
         signed char& u = urteile[nummer];
