@@ -417,8 +417,10 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
     }
     for (Auswahl::Gruppe& gruppe : auswahl.gruppen) {
         if (gruppe.anfang == gruppe.ende) continue;
+        gruppe.zahlen.reserve(groessen.size());
         for (std::size_t g = 0; g < groessen.size(); ++g) {
             Zahlenreihe z(groessen[g].op);
+            z.reserve(gruppe.ende - gruppe.anfang);
             for (std::size_t p = gruppe.anfang; p < gruppe.ende; ++p) {
                 z.add(*zahlen[g]->zahl(ctrl, *groessen[g].eigene, herkunft[p]));
             }
@@ -470,9 +472,15 @@ void DataFilter::baue(Auswahl& auswahl, const IterationSpace& space) const {
 
 std::size_t DataFilter::Auswahl::stelleVon(const IterationState& position) const {
     const std::vector<int>& p = position.getIndexes();
-    const auto davor = [&](std::uint32_t s, const std::vector<int>& q) { return (*zeilen)[s].getIndexes() < q; };
-    const auto z = std::lower_bound(reihe.begin(), reihe.end(), p, davor);
+    // The indexes ascend strictly along reihe, so a place whose indexes
+    // equal the position's is the one the search would find.
+    auto z = reihe.begin() + static_cast<std::ptrdiff_t>(std::min(naechste, reihe.size()));
+    if (z == reihe.end() || (*zeilen)[*z].getIndexes() != p) {
+        const auto davor = [&](std::uint32_t s, const std::vector<int>& q) { return (*zeilen)[s].getIndexes() < q; };
+        z = std::lower_bound(reihe.begin(), reihe.end(), p, davor);
+    }
     if (z == reihe.end()) return kNirgends;
+    naechste = static_cast<std::size_t>(z - reihe.begin()) + 1;
     const IterationState& zeile = (*zeilen)[*z];
     return zeile.getIndexes() == p && zeile.getKey() == position.getKey() ? *z : kNirgends;
 }

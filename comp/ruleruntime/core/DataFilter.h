@@ -213,6 +213,9 @@ private:
         std::unique_ptr<Rest> rest;
         std::unique_ptr<Rest> restOhneZahlen;
         std::vector<std::uint32_t> reihe;
+        // The place in reihe after the one found last: a rule walks its
+        // positions in order, so the next one mostly stands there.
+        mutable std::size_t naechste = 0;
 
         // The row with the position's indexes and key, or kNirgends.
         std::size_t stelleVon(const IterationState& position) const;

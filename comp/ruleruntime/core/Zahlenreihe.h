@@ -24,6 +24,7 @@ public:
 
     // Appends the number of the next row; finish() before the first query.
     void add(const RationalNumber& number) { zahlen.push_back(number); }
+    void reserve(std::size_t rows) { zahlen.reserve(rows); }
     void finish();
     std::size_t size() const { return zahlen.size(); }
     Vergleichsoperator getOperator() const { return op; }

@@ -59,6 +59,14 @@ std::size_t Eintragungstabelle::RaumHash::operator()(const Raum& r) const {
     return h;
 }
 
+bool Eintragungstabelle::Raum::von(const IterationSpace& space) const {
+    const IterationState* a = space.getOuter();
+    const bool aussenGleich = a != nullptr ? aussen == a->getIndexes() && aussenSchluessel == a->getKey()
+                                           : aussen.empty() && aussenSchluessel.empty();
+    return aussenGleich && wildcard == space.getWildcardLayer() && index == space.getInstanceIndex() &&
+           unten == space.getLower() && oben == space.getUpper() && schluessel == space.getFixedKey();
+}
+
 void Eintragungstabelle::Zeilen::fuegeAn(const IterationState& zeile) {
     const std::vector<int>& neu = zeile.getIndexes();
     indexe.insert(indexe.end(), neu.begin(), neu.end());
@@ -125,6 +133,7 @@ void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
     const std::uint64_t jetzt = ctrl.getContext() != nullptr ? ctrl.getContext()->getGeneration() : 0;
     if (gelesenVon == &ctrl && stand == jetzt) return;
     zeilen.clear();
+    zuletzt = nullptr;
     // The verdicts are the controller's; the texts read stay, as they are
     // only numbered.
     if (gelesenVon != &ctrl) {
@@ -165,6 +174,7 @@ const std::vector<IterationState>& Eintragungstabelle::auswahl(const RuntimeCont
 Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace& space) {
     static const std::vector<int> keine;
     static const std::string keiner;
+    if (zuletzt != nullptr && zuletzt->first.von(space)) return zuletzt->second;
     const IterationState* aussen = space.getOuter();
     suche.aussen = aussen != nullptr ? aussen->getIndexes() : keine;
     suche.aussenSchluessel = aussen != nullptr ? aussen->getKey() : keiner;
@@ -174,7 +184,10 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
     suche.index = space.getInstanceIndex();
     suche.wildcard = space.getWildcardLayer();
     const auto bekannt = zeilen.find(suche);
-    if (bekannt != zeilen.end()) return bekannt->second;
+    if (bekannt != zeilen.end()) {
+        zuletzt = &*bekannt;
+        return bekannt->second;
+    }
     Zeilen z;
     const IterationSpace bare = space.withoutFilter();
     IterationState zeile;
@@ -183,7 +196,8 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
         z.fuegeAn(zeile);
     }
     for (int k = 0; k < 3; ++k) z.texte[k].assign(z.anzahl(), -1);
-    return zeilen.emplace(suche, std::move(z)).first->second;
+    zuletzt = &*zeilen.emplace(suche, std::move(z)).first;
+    return zuletzt->second;
 }
 
 int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,

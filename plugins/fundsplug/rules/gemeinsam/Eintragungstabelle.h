@@ -79,6 +79,8 @@ private:
         std::string schluessel;
         const void* index = nullptr;
         int wildcard = -1;
+        // Whether this is the key of the space, read off it in place.
+        bool von(const morvelrules_48_0::IterationSpace& space) const;
         bool operator==(const Raum& o) const {
             return wildcard == o.wildcard && index == o.index && unten == o.unten && oben == o.oben &&
                    aussen == o.aussen && schluessel == o.schluessel && aussenSchluessel == o.aussenSchluessel;
@@ -123,6 +125,9 @@ private:
     std::unordered_map<std::string, int> nummern;
     Texte texte[3];
     std::unordered_map<Raum, Zeilen, RaumHash> zeilen;
+    // The space asked last: the filters of a rule ask for the same space
+    // one after the other, which is then found without building a key.
+    std::pair<const Raum, Zeilen>* zuletzt = nullptr;
     const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
     std::uint64_t stand = 0;
     // Scratch: the key of the space asked, the signature of a chain or the
