@@ -113,3 +113,50 @@ TEST(FundErtraegeStellen, ChainsOfFieldsHeldAtFewEntriesReportTheSameAloneAndInO
         EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
     }
 }
+
+TEST(FundErtraegeStellen, ChainsSharingCategoryTestsWithOtherListsReportTheSameAloneAndInOneRun) {
+    // Lines 328 to 331 and 324: the chains ask the category and
+    // sub-category given and in lists that differ from chain to chain
+    // ({2, 3} or {2}; the foreign categories or {5, 6}), after a line of
+    // their own absent. In one validation they share what the run learnt
+    // of these fields, asked in whatever order; each chain must still hold
+    // exactly where its own lists and lines do.
+    auto h = harness();
+    Daten d(h);
+    const auto feld = [&](int anleger, int e, const std::string& name, const char* wert) {
+        d.setze(kEintragung + name, wert, Stelle{anleger, 1, e});
+    };
+    const auto kategorie = [&](int anleger, int e, const char* kat, const char* unter) {
+        feld(anleger, e, "Ertragskategorie", kat);
+        if (unter != nullptr) feld(anleger, e, "Unterkategorie", unter);
+    };
+    kategorie(1, 1, "1", "2");
+    feld(1, 1, "Erg_Ang/AuslEK", "100.00");
+    kategorie(1, 2, "5", "3");
+    feld(1, 2, "Verwendung/AusgeschuettetErtrag", "10.00");
+    kategorie(1, 3, "9", "3");
+    feld(1, 3, "Verwendung/STK/Zufluss15", "10.00");
+    kategorie(1, 4, "9", nullptr);
+    feld(1, 4, "Erg_Ang/AuslEK", "100.00");
+    kategorie(2, 1, "2", "2");
+    feld(2, 1, "Erg_Ang/AuslEK", "100.00");
+    feld(2, 1, "Erg_Ang/AuslSt", "10.00");
+    feld(2, 1, "Verwendung/STK/Zufluss15", "10.00");
+    struct Regel {
+        const char* methode;
+        const char* id;
+        std::vector<std::string> erwartet;
+    };
+    const Regel regeln[] = {
+        {"mvk_Regel_401", "10401", {"10401 1 1 1 1 1 1", "10401 2 1 1 1 1 1"}},
+        {"mvk_Regel_409", "10409", {"10409 1 1 1 3 1 1"}},
+        {"mvk_Regel_410", "10410", {"10410 1 1 1 1 1 1"}},
+        {"mvk_Regel_411", "10411", {"10411 2 1 1 1 1 1"}},
+        {"mvk_Regel_403", "10403", {"10403 1 1 1 2 1 1"}},
+    };
+    const tazu::ixo2::testing::Befunde lauf = h.validiere();
+    for (const Regel& r : regeln) {
+        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
+        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
+    }
+}
