@@ -70,6 +70,7 @@ struct Lesung {
     RtInternalIdentifier id;
     std::uint64_t stelle = 0;     // the position id was made for; 0: none yet
     bool zelleGelernt = false;    // the reference knows the store's key of its path
+    int zahlnummer = -1;          // its number in the run's Stellenvorrat, for the numbers read; -1: none
     signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
 };
 
@@ -98,18 +99,21 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{name, &referenz, stellen, {}, 0, false, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, {}, 0, false, -1, {}});
         return &felder.back();
     }
 };
 
 // One position of the walk: the runtime, the state and the position's
 // number, which tells the fields whether their identifiers are this
-// position's.
+// position's; and where the walk visits a space's kept positions, those
+// and the position's place among them.
 struct Stelle {
     const RuntimeController& ctrl;
     const IterationState& s;
     std::uint64_t nummer;
+    Raumstellen* raum = nullptr;
+    std::size_t platz = 0;
 
     const RtInternalIdentifier& id(Lesung& l) const {
         if (l.stelle == nummer) return l.id;
@@ -242,10 +246,16 @@ SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f, Lesungen& 
     return r;
 }
 
-// getNumber of a Betrag's i-th field.
+// getNumber of a Betrag's i-th field. A field of one place is read once
+// per run and kept position: every chain reads the same number there.
 IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i) {
     Lesung* l = b.lesungen[i];
-    return l != nullptr ? st.ctrl.getNumberAt(st.id(*l)) : st.ctrl.getNumber(st.s, b.felder[i]);
+    if (l == nullptr) return st.ctrl.getNumber(st.s, b.felder[i]);
+    if (st.raum == nullptr || l->zahlnummer < 0) return st.ctrl.getNumberAt(st.id(*l));
+    if (const IXORationalNumber* gelesen = st.raum->zahl(l->zahlnummer, st.platz)) return *gelesen;
+    const IXORationalNumber zahl = st.ctrl.getNumberAt(st.id(*l));
+    st.raum->merkeZahl(l->zahlnummer, st.platz, zahl);
+    return zahl;
 }
 
 IXORationalNumber wert(const Stelle& st, const BetragBereit& b) {
@@ -676,6 +686,9 @@ struct Bereitschaft {
         scheitert = !kette.empty() && scheitertUeberall(ctrl, kette.front());
         Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
         if (vorrat == nullptr) return;
+        for (Lesung& l : lesungen.felder) {
+            if (vorrathaltig(&l)) l.zahlnummer = vorrat->nummer(std::string(1, 'w') + l.name);
+        }
         auto plan = std::make_unique<Vorab>();
         for (const SchrittBereit& schritt : kette) {
             Vorab v;
@@ -747,8 +760,8 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     }
     if (bereit->scheitert) return;
     std::vector<SchrittBereit>& kette = bereit->kette;
-    const auto haeltAb = [&](const IterationState& s, std::size_t erster) {
-        const Stelle stelle{ctrl, s, ++bereit->nummer};
+    const auto haeltAb = [&](const IterationState& s, std::size_t erster, Raumstellen* raum, std::size_t platz) {
+        const Stelle stelle{ctrl, s, ++bereit->nummer, raum, platz};
         for (std::size_t i = erster; i < kette.size(); ++i) {
             if (!gilt(stelle, kette[i])) return false;
         }
@@ -757,7 +770,7 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
     Raumstellen* raum = vorrat != nullptr ? vorrat->stellen(frame.getSpace()) : nullptr;
     if (raum == nullptr) {
-        frame.reportWhere(regel.feld, regel.id, regel.text, [&](const IterationState& s) { return haeltAb(s, 0); });
+        frame.reportWhere(regel.feld, regel.id, regel.text, [&](const IterationState& s) { return haeltAb(s, 0, nullptr, 0); });
         return;
     }
     // The walk of the space's kept positions, or of those the chain's plan
@@ -778,7 +791,7 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     const auto besuche = [&](std::size_t i) {
         at.assign(raum->stelle(i), raum->stelle(i) + raum->getBreite());
         state.assign(at, std::string());
-        if (haeltAb(state, erster)) ctrl.reportHit(feld, state, id, text);
+        if (haeltAb(state, erster, raum, i)) ctrl.reportHit(feld, state, id, text);
     };
     try {
         if (menge == nullptr) {

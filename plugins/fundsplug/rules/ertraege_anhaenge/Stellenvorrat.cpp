@@ -61,6 +61,25 @@ Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, 
     return m;
 }
 
+const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {
+    const auto n = static_cast<std::size_t>(nummer);
+    if (n >= zahlen.size() || zahlen[n] == nullptr) return nullptr;
+    const Zahlen& z = *zahlen[n];
+    return (z.gelesen[i / 64] >> (i % 64) & 1) != 0 ? &z.werte[i] : nullptr;
+}
+
+void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& zahl) {
+    const auto n = static_cast<std::size_t>(nummer);
+    if (n >= zahlen.size()) zahlen.resize(n + 1);
+    if (zahlen[n] == nullptr) {
+        zahlen[n] = std::make_unique<Zahlen>();
+        zahlen[n]->gelesen.assign(woerter(), 0);
+        zahlen[n]->werte.resize(anzahl());
+    }
+    zahlen[n]->werte[i] = zahl;
+    zahlen[n]->gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+
 Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
     if (context == nullptr) return nullptr;

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ruleruntime/core/IXORationalNumber.h"
 #include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuntimeController.h"
@@ -43,6 +44,12 @@ public:
     Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
                        const std::function<unsigned(const morvelrules_48_0::IterationState&)>& test);
 
+    // The number a field of that number (Stellenvorrat::nummer) was read
+    // as at position i, or null where it was not read yet; merkeZahl keeps
+    // it for every chain of the run.
+    const morvelrules_48_0::IXORationalNumber* zahl(int nummer, std::size_t i) const;
+    void merkeZahl(int nummer, std::size_t i, const morvelrules_48_0::IXORationalNumber& zahl);
+
 private:
     friend class Stellenvorrat;
     std::size_t breite = 0;
@@ -54,6 +61,11 @@ private:
         unsigned letzteAntwort = 0;
     };
     std::vector<std::unique_ptr<Antworten>> antworten;  // by test number; null: not asked yet
+    struct Zahlen {
+        Stellenmenge gelesen;  // the positions read
+        std::vector<morvelrules_48_0::IXORationalNumber> werte;
+    };
+    std::vector<std::unique_ptr<Zahlen>> zahlen;  // by field number; null: not read yet
     std::uint64_t zuletzt = 0;                          // when last handed out
 };
 
