@@ -160,3 +160,42 @@ TEST(FundErtraegeStellen, ChainsSharingCategoryTestsWithOtherListsReportTheSameA
         EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
     }
 }
+
+TEST(FundErtraegeStellen, ChainsReadingTheSameAmountsJudgeEachEntryByItsOwnAloneAndInOneRun) {
+    // Lines 314 and 315 against the amount available for the use (307 +
+    // 308 - 310): the chains of lines 314, 315 and the negative amount
+    // read the same lines of each entry. In one validation they share the
+    // numbers the run read; each entry must still be judged by its own.
+    auto h = harness();
+    Daten d(h);
+    const auto betraege = [&](int anleger, int e, const char* lfd, const char* vortrag, const char* voran,
+                              const char* verfuegbar, const char* ausgeschuettet) {
+        const Stelle stelle{anleger, 1, e};
+        d.setze(kEintragung + "Lfd/LfdEK", lfd, stelle);
+        if (vortrag != nullptr) d.setze(kEintragung + "Lfd/Vortrag", vortrag, stelle);
+        d.setze(kEintragung + "Vorangehend/VoranAusgeschuettet", voran, stelle);
+        d.setze(kEintragung + "Vorangehend/Verfuegbar", verfuegbar, stelle);
+        d.setze(kEintragung + "Verwendung/AusgeschuettetErtrag", ausgeschuettet, stelle);
+    };
+    d.setze(kAllgemeines + "Ertragsverwendung", "1", Stelle{1, 1});
+    d.setze(kAllgemeines + "Ertragsverwendung", "1", Stelle{2, 1});
+    betraege(1, 1, "1000.00", nullptr, "200.00", "800.00", "900.00");  // 800 available, 900 distributed
+    betraege(1, 2, "-100.00", "50.00", "10.00", "-50.00", "5.00");     // -60 available, line 314 wrong
+    betraege(1, 3, "300.00", nullptr, "100.00", "200.00", "150.00");   // all in order
+    betraege(2, 1, "100.00", nullptr, "300.00", "-200.00", "1.00");    // -200 available
+    struct Regel {
+        const char* methode;
+        const char* id;
+        std::vector<std::string> erwartet;
+    };
+    const Regel regeln[] = {
+        {"mvk_Regel_96", "10096", {"10096 1 1 1 2 1 1"}},
+        {"mvk_Regel_99", "10099", {"10099 1 1 1 1 1 1"}},
+        {"mvk_Regel_100", "10100", {"10100 1 1 1 2 1 1", "10100 2 1 1 1 1 1"}},
+    };
+    const tazu::ixo2::testing::Befunde lauf = h.validiere();
+    for (const Regel& r : regeln) {
+        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
+        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
+    }
+}
