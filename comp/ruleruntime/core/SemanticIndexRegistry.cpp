@@ -62,13 +62,16 @@ const SemanticIndexRegistry::PathFacts& SemanticIndexRegistry::factsOf(const std
     return pathFacts.emplace(path, std::move(facts)).first->second;
 }
 
-void SemanticIndexRegistry::onValueSet(const RtInternalIdentifier& id, const std::string& internalValue) {
+void SemanticIndexRegistry::onValueSet(const PathFacts*& known, const RtInternalIdentifier& id,
+                                       std::string_view internalValue) {
     if (meta == nullptr) return;
-    const PathFacts& facts = factsOf(id.getPath());
+    if (known == nullptr) known = &factsOf(id.getPath());
+    const PathFacts& facts = *known;
     const std::string& pfad = facts.pfad;
     if (facts.indexField && id.getIndexes().size() >= 2) {
         const int repetition = id.getIndexes()[id.getIndexes().size() - 2];
-        keyIndexes[parentPath(pfad)][parentIndexesOf(id)][normalizeValue(id.getPath(), internalValue)] = repetition;
+        keyIndexes[parentPath(pfad)][parentIndexesOf(id)][normalizeValue(id.getPath(), std::string(internalValue))] =
+            repetition;
     }
     if (facts.indexFields == nullptr) return;
     for (const std::string& a : *facts.indexFields) {

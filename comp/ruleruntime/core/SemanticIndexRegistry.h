@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,24 @@ public:
     SemanticIndexRegistry(const SemanticIndexRegistry&) = delete;
     SemanticIndexRegistry& operator=(const SemanticIndexRegistry&) = delete;
 
-    void onValueSet(const RtInternalIdentifier& id, const std::string& internalValue);
+    // What onValueSet asks the meta model about a field path, asked once
+    // per path and run: the formal check stores many values per path.
+    struct PathFacts {
+        std::string pfad;
+        bool indexField = false;
+        // The index fields of the path's container; null when the data
+        // type has none.
+        const std::set<std::string>* indexFields = nullptr;
+    };
+
+    void onValueSet(const RtInternalIdentifier& id, std::string_view internalValue) {
+        const PathFacts* facts = nullptr;
+        onValueSet(facts, id, internalValue);
+    }
+    // The same for a caller that stores many values of one path: facts,
+    // null at first, is filled by the first value and saves the later ones
+    // the look-up by path. It holds until collectPendingIdentifiers.
+    void onValueSet(const PathFacts*& facts, const RtInternalIdentifier& id, std::string_view internalValue);
     std::set<RtInternalIdentifier> collectPendingIdentifiers();
     // -5 when the key is not registered.
     int lookupIndex(const std::string& containerPath, const std::vector<int>& parentIndexes,
@@ -37,15 +55,6 @@ public:
 private:
     const std::set<std::string>& indexFieldsOf(const std::string& containerPath);
 
-    // What onValueSet asks the meta model about a field path, asked once
-    // per path and run: the formal check stores many values per path.
-    struct PathFacts {
-        std::string pfad;
-        bool indexField = false;
-        // The index fields of the path's container; null when the data
-        // type has none.
-        const std::set<std::string>* indexFields = nullptr;
-    };
     const PathFacts& factsOf(const std::string& path);
 
     const IMetaDataValidierung* meta;

@@ -63,11 +63,12 @@ ValidationContext::PathFacts& ValidationContext::factsOf(const std::string& path
     return pathFacts.emplace(path, facts).first->second;
 }
 
-void ValidationContext::putValue(const RtInternalIdentifier& id, const std::string& givenText,
-                                 const std::string& internalValue) {
+void ValidationContext::putValue(LoadPath& load, const RtInternalIdentifier& id, std::string_view givenText,
+                                 std::string_view internalValue) {
     ++generation;
-    semanticIndexes.onValueSet(id, internalValue);
-    PathFacts& facts = factsOf(id.getPath());
+    semanticIndexes.onValueSet(load.semantic, id, internalValue);
+    if (load.facts == nullptr) load.facts = &factsOf(id.getPath());
+    PathFacts& facts = *load.facts;
     const std::vector<int>& indexes = id.getIndexes();
     std::size_t n = indexes.size();
     if (facts.isField) {
@@ -84,7 +85,14 @@ void ValidationContext::putValue(const RtInternalIdentifier& id, const std::stri
     }
     maxUsb = std::max(maxUsb, id.getUsb());
     if (facts.hasUsbMax) usbFieldsPresent = true;
-    (*facts.usbEntry)[id.getUsb()].insert(indexes.empty() ? 0 : indexes.front());
+    // The segment's sets only grow: a pair this path noted last is there.
+    const int first = indexes.empty() ? 0 : indexes.front();
+    if (!load.usbNoted || load.lastUsb != id.getUsb() || load.lastFirst != first) {
+        (*facts.usbEntry)[id.getUsb()].insert(first);
+        load.usbNoted = true;
+        load.lastUsb = id.getUsb();
+        load.lastFirst = first;
+    }
     instanceIndex.addInstance(id);
     values.insert(id, givenText, internalValue);
 }

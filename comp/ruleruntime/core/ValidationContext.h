@@ -79,7 +79,34 @@ public:
     }
     const std::set<RtInternalIdentifier>* findPartialInstances(const std::string& path) const;
 
-    void putValue(const RtInternalIdentifier& id, const std::string& givenText, const std::string& internalValue);
+private:
+    struct PathFacts;
+
+public:
+    // What putValue works out about one path, kept by a caller that stores
+    // many values of a path (the formal check, one per path): empty at
+    // first, filled by the first value stored through it, so that the
+    // later ones need no look-up by path. It holds until loadValues ends.
+    class LoadPath {
+    private:
+        friend class ValidationContext;
+        PathFacts* facts = nullptr;
+        const SemanticIndexRegistry::PathFacts* semantic = nullptr;
+        // The Usb number and first index noted last for the path's
+        // segment.
+        bool usbNoted = false;
+        int lastUsb = 0;
+        int lastFirst = 0;
+    };
+
+    void putValue(const RtInternalIdentifier& id, std::string_view givenText, std::string_view internalValue) {
+        LoadPath path;
+        putValue(path, id, givenText, internalValue);
+    }
+    // The same, the identifier's path being the one path ever stored
+    // through that LoadPath.
+    void putValue(LoadPath& path, const RtInternalIdentifier& id, std::string_view givenText,
+                  std::string_view internalValue);
     void loadValues();
     void registerIdentifiers();
     void registerReportedField(const RtInternalIdentifier& id);

@@ -1,6 +1,8 @@
 #include "ruleruntime/meta/CheckCommand.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <locale>
 #include <sstream>
@@ -46,6 +48,11 @@ enum RuntimeText {
     kFalscheAnzahlIndices = 80,
     kZuKleineKontextnummer = 81,
     kZuGrosseKontextnummer = 82,
+};
+
+// What the value store made of a path, for identifiers filled from it.
+struct StoreKeyCell {
+    std::atomic<std::uint64_t> key{0};
 };
 
 const std::size_t kMaxWertLaenge = 99999;
@@ -536,20 +543,21 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
 
 void CheckCommand::transferValues(const Admission* admission) {
     if (!meta->isHModel()) addEnclosingGroups(admission);
-    // One identifier and two texts serve every entry: the context copies
-    // what it keeps. The list lets go of each path's entries once they are
-    // in the context.
+    // One identifier serves every entry, reading its path where the list
+    // keeps it: the context copies what it keeps. Per path the context's
+    // facts and the store's number for the path are kept, found by the
+    // path's first value. The list lets go of each path's entries once they
+    // are in the context.
     static const std::string noVariant;
     RtInternalIdentifier id;
-    std::string given;
-    std::string internal;
+    std::vector<ValidationContext::LoadPath> loads(values.pathCount());
+    std::vector<StoreKeyCell> storeKeys(values.pathCount());
     values.drain([&](const CheckedValueList::Item& item) {
-        id.refill(values.pathText(item.path), values.pathHash(item.path), item.usb, noVariant)
+        id.refillBorrowing(values.pathText(item.path), values.pathHash(item.path), item.usb, noVariant,
+                           storeKeys[item.path].key)
             .assign(item.indexes, item.indexes + item.indexCount);
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
-        given.assign(item.given);
-        internal.assign(item.internal);
-        context.putValue(id, given, internal);
+        context.putValue(loads[item.path], id, item.given, item.internal);
     });
     context.loadValues();
 }

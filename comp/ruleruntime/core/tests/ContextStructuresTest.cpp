@@ -72,6 +72,36 @@ TEST(ValidationContext, EveryStoredValueIsFoundAndNoOtherThroughManyGrowths) {
     }
 }
 
+TEST(ValidationContext, ValuesStoredThroughOneLoadPathCountEveryUsbNumberAndFirstIndex) {
+    ValidationContext context(nullptr, nullptr, nullptr);
+    ValidationContext::LoadPath f;
+    ValidationContext::LoadPath g;
+    // One path's values in key order, the Usb number or the first index
+    // changing alone, and a second path of the same segment between them.
+    context.putValue(f, RtInternalIdentifier("A/F", {1, 1}, 1), "a", "a");
+    context.putValue(f, RtInternalIdentifier("A/F", {1, 2}, 1), "b", "b");
+    context.putValue(g, RtInternalIdentifier("A/G", {3, 1}, 1), "c", "c");
+    context.putValue(f, RtInternalIdentifier("A/F", {2, 1}, 1), "d", "d");
+    context.putValue(f, RtInternalIdentifier("A/F", {2, 1}, 2), "e", "e");
+    context.putValue(f, RtInternalIdentifier("A/F", {4, 1}, 2), "f", "f");
+    context.putValue(RtInternalIdentifier("B/F", {1, 1}, 3), "g", "g");
+    EXPECT_EQ(context.countInstances("A", 1), 3);
+    EXPECT_EQ(context.countInstances("A", 2), 2);
+    EXPECT_EQ(context.countInstances("A", 3), 0);
+    EXPECT_EQ(context.countInstances("B", 3), 1);
+    EXPECT_EQ(context.getMaxUsbOf({"A"}), 2);
+    EXPECT_EQ(context.getMaxUsb(), 3);
+    EXPECT_EQ(context.getRepetitionCount(0), 4);
+    EXPECT_EQ(context.getRepetitionCount(1), 2);
+    const std::pair<RtInternalIdentifier, const char*> stored[] = {
+        {RtInternalIdentifier("A/F", {1, 2}, 1), "b"},
+        {RtInternalIdentifier("A/G", {3, 1}, 1), "c"},
+        {RtInternalIdentifier("A/F", {2, 1}, 2), "e"},
+    };
+    for (const auto& [id, text] : stored) EXPECT_EQ(context.getValueText(id), text) << id.getPath();
+    EXPECT_FALSE(context.hasValue(RtInternalIdentifier("A/G", {1, 1}, 1)));
+}
+
 // A run cache that tells when it goes.
 class Merker : public ValidationContext::RunCache {
 public:

@@ -290,6 +290,41 @@ InstanceIndex::Following following(const InstanceIndex& index, const std::vector
     return index.followingHashed(prefix.data(), prefix.size(), hash);
 }
 
+TEST(InstanceIndex, PrefixesMetAgainPassAfterPassKeepTheirFollowingIndexes) {
+    // As the formal check hands values over: pass after pass in key order,
+    // each pass meeting the prefixes of the ones before, in part, with gaps
+    // and with new ones between them.
+    InstanceIndex index;
+    for (int a = 1; a <= 2; ++a) {
+        for (const int r : {1, 3, 5}) index.addInstance(RtInternalIdentifier("F", {a, r, 1}, -2));
+    }
+    for (int a = 1; a <= 2; ++a) {
+        for (int r = 1; r <= 6; ++r) index.addInstance(RtInternalIdentifier("G", {a, r, 1}, -2));
+    }
+    for (int a = 1; a <= 2; ++a) {
+        for (int r = 1; r <= 6; ++r) index.addInstance(RtInternalIdentifier("H", {a, r, 2}, -2));
+    }
+    for (int a = 1; a <= 3; ++a) {
+        for (int r = 6; r >= 1; r -= 1) index.addInstance(RtInternalIdentifier("I", {a, r}, -2));
+    }
+    for (int a = 1; a <= 3; ++a) {
+        for (int r = 0; r <= 7; ++r) {
+            const bool row = r >= 1 && r <= 6;
+            EXPECT_EQ(index.contains({-2, a, r}, -1), row) << a << "/" << r;
+            for (int k = 1; k <= 3; ++k) {
+                EXPECT_EQ(index.contains({-2, a, r, k}, -1), row && a <= 2 && k <= 2) << a << "/" << r << "/" << k;
+            }
+            const InstanceIndex::Following f = following(index, {-2, a, r});
+            EXPECT_EQ(f.count, row && a <= 2 ? 2u : 0u) << a << "/" << r;
+            if (row && a <= 2) EXPECT_TRUE(f.isDense() && f.least == 1 && f.greatest == 2) << a << "/" << r;
+        }
+        const InstanceIndex::Following rows = following(index, {-2, a});
+        EXPECT_TRUE(rows.isDense() && rows.least == 1 && rows.greatest == 6 && rows.count == 6) << a;
+    }
+    const InstanceIndex::Following first = following(index, {-2});
+    EXPECT_TRUE(first.isDense() && first.least == 1 && first.greatest == 3 && first.count == 3);
+}
+
 TEST(InstanceIndex, IndexesFollowingAPrefix) {
     InstanceIndex index;
     for (const RtInternalIdentifier& id :
