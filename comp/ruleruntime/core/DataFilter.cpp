@@ -206,26 +206,6 @@ const std::vector<IterationState>& keine() {
     return leer;
 }
 
-// The number a number comparison reads, or none when it is undefined or
-// invalid: a comparison with it never holds. An empty value counts as the
-// 0 it reads as; its marks make a verdict unknown at most, which passes.
-bool zahlOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref,
-            RationalNumber& out) {
-    const IXORationalNumber n = ctrl.getNumber(state, ref);
-    if (n.isUndefined() || n.isInvalid()) return false;
-    out = n.getValue();
-    return true;
-}
-
-// The position number a position test reads, or none when it is unknown
-// (a comparison with it never holds).
-bool positionOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref, int& out) {
-    const IXORationalNumber n = ctrl.getPositionNumber(state, ref);
-    if (n.isUndefined() || n.isInvalid()) return false;
-    out = static_cast<int>(n.getValue().toLong());
-    return true;
-}
-
 // Whether a reference at the rule's position and one at the row name the
 // same field the same way: read at equal indexes and key, both give the
 // same identifier.
@@ -306,8 +286,8 @@ const DataFilter::Auswahl& DataFilter::auswahlFuer(const IterationSpace& space) 
         zuletzt = &*bekannt;
         return bekannt->second;
     }
-    // Built in place, so that the rows can name their groups; kept only
-    // once it is complete.
+    // Built in place, as its list of rows may be its own; kept only once it
+    // is complete.
     const auto platz = auswahlen.emplace(std::move(raum), Auswahl{}).first;
     try {
         baue(platz->second, space);

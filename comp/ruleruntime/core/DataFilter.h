@@ -112,8 +112,8 @@ FilterTest either(std::initializer_list<FilterChain> brackets);
 //
 // Conditions that do not fit stay hand-written FilterPredicate subclasses.
 //
-// Four kinds of tests are worked out once per filtered space and rule
-// call wherever they stand in the chain: those that read only the
+// Four kinds of tests are worked out once per filtered space for as long
+// as the filter lives, wherever they stand in the chain: those that read only the
 // candidate row, those that compare a text of the row with the same text
 // at the rule's position, those that compare the row's position in its
 // layer with the rule's (before, after, at), and those that order a number

@@ -22,7 +22,7 @@ const RtInternalIdentifier& ReferenceExpansionIterator::next() {
     const bool keyed = expansion->fillIndexes(iterator.currentIndexes(), current);
     if (keyed) keyOfCurrent = iterator.currentKeyText();
     iterator.moveOn();
-    expansion->finishSpec(keyed, keyOfCurrent, current);
+    expansion->finishSemanticIndex(keyed, keyOfCurrent, current);
     return current;
 }
 
@@ -91,17 +91,13 @@ bool ReferenceExpansion::fillIndexes(const std::vector<int>& all, RtInternalIden
     return false;
 }
 
-void ReferenceExpansion::finishSpec(bool keyed, const std::string& key, RtInternalIdentifier& out) const {
+void ReferenceExpansion::finishSemanticIndex(bool keyed, const std::string& key, RtInternalIdentifier& out) const {
     const SemanticIndexSpec& spec = positionSpec();
     if (keyed && spec.isNone()) {
         out.setSpec(SemanticIndexSpec(key));
     } else if (!spec.isNone()) {
         out.setSpec(spec);
     }
-}
-
-void ReferenceExpansion::identifierInto(const IterationState& position, RtInternalIdentifier& out) const {
-    finishSpec(fillIndexes(position.getIndexes(), out), position.getKey(), out);
 }
 
 RtInternalIdentifier ReferenceExpansion::firstIdentifier() const {

@@ -58,9 +58,6 @@ public:
     // std::runtime_error "NoSuchElement" for an empty space.
     RtInternalIdentifier firstIdentifier() const;
     RtInternalIdentifier identifierAtState(const IterationState& position, bool firstOne) const;
-    // The same as identifierAtState(position, false), into an identifier
-    // whose storage is reused.
-    void identifierInto(const IterationState& position, RtInternalIdentifier& out) const;
 
     const std::string& getPath() const { return reference != nullptr ? reference->getPath() : ownPath; }
     // std::hash of the path.
@@ -92,11 +89,12 @@ private:
     const std::string& displayVariant() const {
         return reference != nullptr ? reference->getDisplayVariant() : ownVariant;
     }
-    // The part of identifierInto that reads the position's indexes: refills
-    // out and tells whether a key layer took the wildcard.
+    // The identifier at a position, in two steps, into an identifier whose
+    // storage is reused: this one reads the position's indexes, refills out
+    // and tells whether a key layer took the wildcard.
     bool fillIndexes(const std::vector<int>& all, RtInternalIdentifier& out) const;
     // The rest: the semantic index, key the position's key.
-    void finishSpec(bool keyed, const std::string& key, RtInternalIdentifier& out) const;
+    void finishSemanticIndex(bool keyed, const std::string& key, RtInternalIdentifier& out) const;
 
     // Null for an expansion of an identifier, which holds its own parts.
     const FieldReference* reference = nullptr;

@@ -42,7 +42,7 @@ std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, std::
 std::vector<int>& RtInternalIdentifier::retarget(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
                                                  const std::string& newVariant) {
     storeKey.cell = nullptr;
-    retargetParts(newPath, newUsb, newVariant);
+    retargetCommon(newPath, newUsb, newVariant);
     pathHash = hashOfNewPath;
     pathHashKnown = true;
     return indexes;
@@ -70,7 +70,7 @@ std::vector<int>& RtInternalIdentifier::retargetBorrowing(const std::string& new
     return indexes;
 }
 
-void RtInternalIdentifier::retargetParts(const std::string& newPath, int newUsb, const std::string& newVariant) {
+void RtInternalIdentifier::retargetCommon(const std::string& newPath, int newUsb, const std::string& newVariant) {
     // A borrowed path may have been another than the one held here, and
     // the store key and hash were that one's.
     if (path.borrowed != nullptr || path.own != newPath) {
@@ -86,7 +86,7 @@ void RtInternalIdentifier::retargetParts(const std::string& newPath, int newUsb,
 
 std::vector<int>& RtInternalIdentifier::refill(const std::string& newPath, int newUsb, const std::string& newVariant) {
     storeKey.cell = nullptr;
-    retargetParts(newPath, newUsb, newVariant);
+    retargetCommon(newPath, newUsb, newVariant);
     indexes.clear();
     return indexes;
 }

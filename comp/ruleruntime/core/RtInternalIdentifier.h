@@ -118,7 +118,7 @@ public:
 private:
     // Path, Usb number, display variant and no semantic index; the
     // indexes untouched.
-    void retargetParts(const std::string& newPath, int newUsb, const std::string& newVariant);
+    void retargetCommon(const std::string& newPath, int newUsb, const std::string& newVariant);
 
     int usb = -2;
     std::vector<int> indexes;

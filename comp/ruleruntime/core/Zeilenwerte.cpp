@@ -20,6 +20,21 @@ const char kLauf = 0;
 
 }  // namespace
 
+bool zahlOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref,
+            RationalNumber& out) {
+    const IXORationalNumber n = ctrl.getNumber(state, ref);
+    if (n.isUndefined() || n.isInvalid()) return false;
+    out = n.getValue();
+    return true;
+}
+
+bool positionOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref, int& out) {
+    const IXORationalNumber n = ctrl.getPositionNumber(state, ref);
+    if (n.isUndefined() || n.isInvalid()) return false;
+    out = static_cast<int>(n.getValue().toLong());
+    return true;
+}
+
 // The spaces asked for lately in one run, for one controller and one state
 // of its data.
 class Zeilenwerte::Lauf : public ValidationContext::RunCache {
@@ -77,18 +92,12 @@ bool Zeilenwerte::Spalte::lies(const RuntimeController& ctrl, const FieldReferen
             }
             break;
         }
-        case Art::Zahl: {
-            const IXORationalNumber n = ctrl.getNumber(probe, ref);
-            gut = !n.isUndefined() && !n.isInvalid();
-            if (gut) zahlen[zeile] = n.getValue();
+        case Art::Zahl:
+            gut = zahlOf(ctrl, probe, ref, zahlen[zeile]);
             break;
-        }
-        case Art::Position: {
-            const IXORationalNumber n = ctrl.getPositionNumber(probe, ref);
-            gut = !n.isUndefined() && !n.isInvalid();
-            if (gut) positionen[zeile] = static_cast<int>(n.getValue().toLong());
+        case Art::Position:
+            gut = positionOf(ctrl, probe, ref, positionen[zeile]);
             break;
-        }
     }
     stand[zeile] = gut ? 1 : -1;
     return gut;

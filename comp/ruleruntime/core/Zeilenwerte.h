@@ -18,6 +18,16 @@ class FieldReference;
 class IterationSpace;
 class RuntimeController;
 
+// The number a number comparison reads, or none when it is undefined or
+// invalid: a comparison with it never holds. An empty value counts as the
+// 0 it reads as; its marks make a verdict unknown at most, which passes.
+// The row's side and the rule position's side read numbers this one way.
+bool zahlOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref,
+            RationalNumber& out);
+// The position number a position test reads, or none when it is unknown
+// (a comparison with it never holds).
+bool positionOf(const RuntimeController& ctrl, const IterationState& state, const FieldReference& ref, int& out);
+
 // The rows of one filtered space, walked once, and what the row filters
 // read at them: a column for each field and way of reading it (as a text,
 // a number or the row's position), each row read the first time a filter

@@ -104,7 +104,10 @@ int Stellenvorrat::nummer(const std::string& test) {
 }
 
 Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
-    if (space.getFilter() != nullptr || space.getKeyLayer() >= 0 || !space.getFixedKey().empty()) return nullptr;
+    if (space.getFilter() != nullptr || space.getOuter() != nullptr || space.getKeyLayer() >= 0 ||
+        !space.getFixedKey().empty()) {
+        return nullptr;
+    }
     Schluessel schluessel{space.getInstanceIndex(), space.getWildcardLayer(), space.getLower(), space.getUpper()};
     ++uhr;
     const auto da = raeume.find(schluessel);
@@ -113,14 +116,15 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         return da->second.get();
     }
     if (raeume.size() >= kRaeume) {
-        // Drops the half asked least recently.
+        // Drops the half asked least recently, and at least one: spaces
+        // whose walk raised all count as asked never, and may be half or more.
         std::vector<std::uint64_t> zeiten;
         for (const auto& r : raeume) zeiten.push_back(r.second != nullptr ? r.second->zuletzt : 0);
         std::nth_element(zeiten.begin(), zeiten.begin() + zeiten.size() / 2, zeiten.end());
         const std::uint64_t grenze = zeiten[zeiten.size() / 2];
         for (auto it = raeume.begin(); it != raeume.end();) {
             const std::uint64_t z = it->second != nullptr ? it->second->zuletzt : 0;
-            it = z < grenze ? raeume.erase(it) : std::next(it);
+            it = z <= grenze ? raeume.erase(it) : std::next(it);
         }
     }
     auto raum = std::make_unique<Raumstellen>();

@@ -75,10 +75,10 @@ public:
     static Stellenvorrat* von(const morvelrules_48_0::RuntimeController& ctrl);
 
     // The positions the walk of the space visits, walked at the first
-    // asking; null for a space this store does not keep (a row filter, a
-    // key layer) or whose walk raised. The positions of the spaces asked
-    // least recently are dropped when many are kept (the rules run investor
-    // by investor).
+    // asking; null for a space this store does not keep (a row filter, an
+    // outer position, a key layer) or whose walk raised. The positions of
+    // the spaces asked least recently are dropped when many are kept (the
+    // rules run investor by investor).
     Raumstellen* stellen(const morvelrules_48_0::IterationSpace& space);
 
     // The number of a test by the text that names it; the same text gets
