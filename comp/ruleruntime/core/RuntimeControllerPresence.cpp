@@ -64,12 +64,7 @@ const char usbBoundsOwner = 0;
 }  // namespace
 
 bool RuntimeController::clampUsbLayerBySegment(ReferenceExpansion& e) const {
-    auto* cache = static_cast<UsbBoundsOfPaths*>(context->findRunCache(&usbBoundsOwner));
-    if (cache == nullptr) {
-        cache = static_cast<UsbBoundsOfPaths*>(
-            &context->keepRunCache(&usbBoundsOwner, std::make_unique<UsbBoundsOfPaths>()));
-    }
-    UsbBoundsOfPaths::Bound& b = cache->boundOf(meta, e.getPath(), e.getPathHash());
+    UsbBoundsOfPaths::Bound& b = context->runCache<UsbBoundsOfPaths>(&usbBoundsOwner).boundOf(meta, e.getPath(), e.getPathHash());
     if (b.error) std::rethrow_exception(b.error);
     if (!b.maxKnown || b.generation != context->getGeneration()) {
         b.maxUsb = context->getMaxUsbOf(b.segment);

@@ -181,6 +181,13 @@ public:
     };
     RunCache* findRunCache(const void* owner) const;
     RunCache& keepRunCache(const void* owner, std::unique_ptr<RunCache> cache);
+    // The owner's object, made as a default T at the first ask; every ask
+    // for one owner names the same T.
+    template <typename T>
+    T& runCache(const void* owner) {
+        if (RunCache* kept = findRunCache(owner)) return static_cast<T&>(*kept);
+        return static_cast<T&>(keepRunCache(owner, std::make_unique<T>()));
+    }
 
     const IMetaDataValidierung* getMeta() const { return meta; }
     const ValidierungsModus* getMode() const { return mode; }

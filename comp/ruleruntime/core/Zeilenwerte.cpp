@@ -151,9 +151,7 @@ std::shared_ptr<Zeilenwerte> Zeilenwerte::fuer(const RuntimeController& ctrl, co
     ValidationContext* context = ctrl.getContext();
     Lauf* lauf = nullptr;
     if (context != nullptr && space.getKeyLayer() < 0) {
-        ValidationContext::RunCache* da = context->findRunCache(&kLauf);
-        lauf = da != nullptr ? static_cast<Lauf*>(da)
-                             : &static_cast<Lauf&>(context->keepRunCache(&kLauf, std::make_unique<Lauf>()));
+        lauf = &context->runCache<Lauf>(&kLauf);
         if (lauf->von != &ctrl || lauf->stand != context->getGeneration()) {
             lauf->raeume.clear();
             lauf->von = &ctrl;

@@ -718,11 +718,7 @@ public:
     static Bereitschaft* fuer(const RuntimeController& ctrl, const Kettenregel& regel) {
         ValidationContext* context = ctrl.getContext();
         if (context == nullptr) return nullptr;
-        auto* alle = static_cast<Bereitschaften*>(context->findRunCache(&kBereitschaften));
-        if (alle == nullptr) {
-            alle = &static_cast<Bereitschaften&>(
-                context->keepRunCache(&kBereitschaften, std::make_unique<Bereitschaften>()));
-        }
+        Bereitschaften* alle = &context->runCache<Bereitschaften>(&kBereitschaften);
         const std::uint64_t jetzt = context->getGeneration();
         if (alle->gelesenVon != &ctrl || alle->stand != jetzt) {
             alle->reihen.clear();

@@ -83,10 +83,7 @@ void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& 
 Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
     if (context == nullptr) return nullptr;
-    auto* vorrat = static_cast<Stellenvorrat*>(context->findRunCache(&kVorrat));
-    if (vorrat == nullptr) {
-        vorrat = &static_cast<Stellenvorrat&>(context->keepRunCache(&kVorrat, std::make_unique<Stellenvorrat>()));
-    }
+    Stellenvorrat* vorrat = &context->runCache<Stellenvorrat>(&kVorrat);
     vorrat->pruefeStand(ctrl);
     return vorrat;
 }

@@ -92,8 +92,7 @@ Eintragungstabelle::Eintragungstabelle()
 Eintragungstabelle* Eintragungstabelle::desLaufs(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
     if (context == nullptr) return nullptr;
-    if (ValidationContext::RunCache* da = context->findRunCache(&kTabelle)) return static_cast<Eintragungstabelle*>(da);
-    return &static_cast<Eintragungstabelle&>(context->keepRunCache(&kTabelle, std::make_unique<Eintragungstabelle>()));
+    return &context->runCache<Eintragungstabelle>(&kTabelle);
 }
 
 int Eintragungstabelle::nummer(const FilterChain& chain) {

@@ -14,8 +14,7 @@ const char kVorrat = 0;
 Regelvorrat* Regelvorrat::desLaufs(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
     if (context == nullptr) return nullptr;
-    if (ValidationContext::RunCache* da = context->findRunCache(&kVorrat)) return static_cast<Regelvorrat*>(da);
-    return &static_cast<Regelvorrat&>(context->keepRunCache(&kVorrat, std::make_unique<Regelvorrat>()));
+    return &context->runCache<Regelvorrat>(&kVorrat);
 }
 
 Regelvorrat::Eintrag* Regelvorrat::finde(const RuntimeController& ctrl, const std::string& regel) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/formats/HashMix.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 #include "rules/gemeinsam/Eintragungstabelle.h"
 
@@ -27,33 +28,25 @@ unsigned char markenVon(const IXORationalNumber& v) {
 }  // namespace
 
 std::size_t Zeilenbefunde::StelleHash::operator()(const Stelle& s) const {
-    std::size_t h = std::hash<std::string>()(s.schluessel);
-    for (int x : s.indexe)
-        h ^= static_cast<std::size_t>(static_cast<unsigned int>(x)) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    return h;
+    std::uint64_t h = std::hash<std::string>()(s.schluessel);
+    for (int x : s.indexe) h = extendIndexHash(h, x);
+    return static_cast<std::size_t>(h);
 }
 
 Zeilenbefunde* Zeilenbefunde::desLaufs(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
     if (context == nullptr) return nullptr;
-    if (ValidationContext::RunCache* da = context->findRunCache(&kBefunde)) return static_cast<Zeilenbefunde*>(da);
-    return &static_cast<Zeilenbefunde&>(context->keepRunCache(&kBefunde, std::make_unique<Zeilenbefunde>()));
+    return &context->runCache<Zeilenbefunde>(&kBefunde);
 }
 
 std::size_t Zeilenbefunde::SpalteHash::operator()(const Spalte& s) const {
-    std::size_t h = s.pfadHash;
-    const auto mische = [&h](int x) {
-        h ^= static_cast<std::size_t>(static_cast<unsigned int>(x)) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-    };
-    mische(s.kette);
-    mische(s.art);
-    mische(s.erste.start);
-    mische(s.erste.end);
+    std::uint64_t h = s.pfadHash;
+    for (int x : {s.kette, s.art, s.erste.start, s.erste.end}) h = extendIndexHash(h, x);
     for (const LayerSpec& l : s.ebenen) {
-        mische(l.start);
-        mische(l.end);
+        h = extendIndexHash(h, l.start);
+        h = extendIndexHash(h, l.end);
     }
-    return h;
+    return static_cast<std::size_t>(h);
 }
 
 int Zeilenbefunde::spaltennummer(const RuntimeController& ctrl, const FieldReference& ref) {
