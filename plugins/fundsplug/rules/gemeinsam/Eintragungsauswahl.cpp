@@ -42,8 +42,8 @@ public:
     FilterPreselection preselect(const IterationSpace& space) const override {
         if (nummer < 0) return daten.preselect(space);
         if (StraightforwardFilters::active()) return {};
-        const std::vector<IterationState>& liste = tabelle.auswahl(ctrl, nummer, space);
-        return {&liste, true, 0, liste.size(), nullptr};
+        const Eintragungstabelle::Wahl wahl = tabelle.auswahl(ctrl, nummer, space);
+        return {wahl.zeilen, true, wahl.anfang, wahl.ende, nullptr};
     }
 
     const FilterChain& bedingung() const { return daten.getCondition(); }

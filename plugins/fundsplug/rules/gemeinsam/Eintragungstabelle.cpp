@@ -51,37 +51,31 @@ void haengeAn(std::string& s, const IXOString& t) {
 std::size_t Eintragungstabelle::RaumHash::operator()(const Raum& r) const {
     std::size_t h = std::hash<const void*>()(r.index);
     mische(h, static_cast<std::size_t>(static_cast<unsigned int>(r.wildcard)));
-    mische(h, r.aussen);
     mische(h, r.unten);
     mische(h, r.oben);
     mische(h, std::hash<std::string>()(r.schluessel));
-    mische(h, std::hash<std::string>()(r.aussenSchluessel));
     return h;
 }
 
 bool Eintragungstabelle::Raum::von(const IterationSpace& space) const {
-    const IterationState* a = space.getOuter();
-    const bool aussenGleich = a != nullptr ? aussen == a->getIndexes() && aussenSchluessel == a->getKey()
-                                           : aussen.empty() && aussenSchluessel.empty();
-    return aussenGleich && wildcard == space.getWildcardLayer() && index == space.getInstanceIndex() &&
-           unten == space.getLower() && oben == space.getUpper() && schluessel == space.getFixedKey();
+    return wildcard == space.getWildcardLayer() && index == space.getInstanceIndex() && unten == space.getLower() &&
+           oben == space.getUpper() && schluessel == space.getFixedKey();
 }
 
-void Eintragungstabelle::Zeilen::fuegeAn(const IterationState& zeile) {
-    const std::vector<int>& neu = zeile.getIndexes();
-    indexe.insert(indexe.end(), neu.begin(), neu.end());
-    anfang.push_back(static_cast<std::uint32_t>(indexe.size()));
-    if (!zeile.getKey().empty() && schluessel.empty()) schluessel.resize(anzahl() - 1);
-    if (!schluessel.empty()) schluessel.push_back(zeile.getKey());
-}
-
-void Eintragungstabelle::Zeilen::indexeVon(std::size_t i, std::vector<int>& out) const {
-    out.assign(indexe.begin() + anfang[i], indexe.begin() + anfang[i + 1]);
-}
-
-const std::string& Eintragungstabelle::Zeilen::schluesselVon(std::size_t i) const {
-    static const std::string keiner;
-    return schluessel.empty() ? keiner : schluessel[i];
+const std::vector<IterationState>& Eintragungstabelle::Zeilen::liste(const std::vector<std::uint32_t>& nummern) {
+    std::uint64_t h = nummern.size();
+    for (const std::uint32_t i : nummern) h = (h ^ i) * 0x100000001b3ULL;
+    for (const Geteilt& g : listen) {
+        if (g.hash == h && g.nummern == nummern) return *g.zeilen;
+    }
+    Geteilt neu;
+    neu.hash = h;
+    neu.nummern = nummern;
+    neu.zeilen = std::make_unique<std::vector<IterationState>>();
+    neu.zeilen->reserve(nummern.size());
+    for (const std::uint32_t i : nummern) neu.zeilen->push_back(alle[i]);
+    listen.push_back(std::move(neu));
+    return *listen.back().zeilen;
 }
 
 Eintragungstabelle::Eintragungstabelle()
@@ -144,39 +138,33 @@ void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
     stand = jetzt;
 }
 
-const std::vector<IterationState>& Eintragungstabelle::auswahl(const RuntimeController& ctrl, int k,
-                                                               const IterationSpace& space) {
+Eintragungstabelle::Wahl Eintragungstabelle::auswahl(const RuntimeController& ctrl, int k, const IterationSpace& space) {
     pruefeStand(ctrl);
     Zeilen& z = zeilenFuer(space);
-    if (z.gewaehlt.size() <= static_cast<std::size_t>(k)) z.gewaehlt.resize(static_cast<std::size_t>(k) + 1, nullptr);
-    const std::vector<IterationState>*& liste = z.gewaehlt[static_cast<std::size_t>(k)];
-    if (liste == nullptr) {
+    if (z.gewaehlt.size() <= static_cast<std::size_t>(k)) z.gewaehlt.resize(static_cast<std::size_t>(k) + 1);
+    Wahl& wahl = z.gewaehlt[static_cast<std::size_t>(k)];
+    if (wahl.zeilen == nullptr) {
         Kette& kette = ketten[static_cast<std::size_t>(k)];
         zeilennummern.clear();
         for (std::size_t i = 0; i < z.anzahl(); ++i) {
             if (gilt(ctrl, kette, z, i, space)) zeilennummern.push_back(static_cast<std::uint32_t>(i));
         }
-        std::unique_ptr<std::vector<IterationState>>& geteilt = z.listen[zeilennummern];
-        if (geteilt == nullptr) {
-            geteilt = std::make_unique<std::vector<IterationState>>();
-            geteilt->reserve(zeilennummern.size());
-            for (const std::uint32_t i : zeilennummern) {
-                z.indexeVon(i, zeilenIndexe);
-                geteilt->emplace_back(zeilenIndexe, z.schluesselVon(i));
-            }
+        // Rows that follow each other are a stretch of the space's list.
+        const bool stueck =
+            zeilennummern.empty() || zeilennummern.back() - zeilennummern.front() + 1 == zeilennummern.size();
+        if (stueck) {
+            const std::size_t anfang = zeilennummern.empty() ? 0 : zeilennummern.front();
+            wahl = {&z.alle, anfang, anfang + zeilennummern.size()};
+        } else {
+            const std::vector<IterationState>& eigene = z.liste(zeilennummern);
+            wahl = {&eigene, 0, eigene.size()};
         }
-        liste = geteilt.get();
     }
-    return *liste;
+    return wahl;
 }
 
 Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace& space) {
-    static const std::vector<int> keine;
-    static const std::string keiner;
     if (zuletzt != nullptr && zuletzt->first.von(space)) return zuletzt->second;
-    const IterationState* aussen = space.getOuter();
-    suche.aussen = aussen != nullptr ? aussen->getIndexes() : keine;
-    suche.aussenSchluessel = aussen != nullptr ? aussen->getKey() : keiner;
     suche.unten = space.getLower();
     suche.oben = space.getUpper();
     suche.schluessel = space.getFixedKey();
@@ -192,7 +180,7 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
     IterationState zeile;
     for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
         i.next(zeile);
-        z.fuegeAn(zeile);
+        z.alle.emplace_back(zeile.getIndexes(), zeile.getKey());
     }
     for (int k = 0; k < 3; ++k) z.texte[k].assign(z.anzahl(), -1);
     zuletzt = &*zeilen.emplace(suche, std::move(z)).first;
@@ -203,8 +191,8 @@ int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, st
                              const IterationSpace& space) {
     int& nummer = z.texte[k][i];
     if (nummer < 0) {
-        z.indexeVon(i, zeilenIndexe);
-        probe.assign(zeilenIndexe, z.schluesselVon(i), space.getOuter());
+        const IterationState& zeile = z.alle[i];
+        probe.assign(zeile.getIndexes(), zeile.getKey(), space.getOuter());
         IXOString s = ctrl.getString(probe, spalten[k]);
         signatur.clear();
         haengeAn(signatur, s);

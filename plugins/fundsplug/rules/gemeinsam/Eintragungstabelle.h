@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -49,11 +48,19 @@ public:
     // notInList of one of the three columns.
     int nummer(const morvelrules_48_0::FilterChain& chain);
 
-    // The rows of the space (whose outer state is the asking rule's
-    // position) at which no test of chain k yields ResultFalse, in the
-    // space's order. The list stays valid until the data changes.
-    const std::vector<morvelrules_48_0::IterationState>& auswahl(const morvelrules_48_0::RuntimeController& ctrl, int k,
-                                                                 const morvelrules_48_0::IterationSpace& space);
+    // The entries [anfang, ende) of a list of rows: those the tests of a
+    // chain leave.
+    struct Wahl {
+        const std::vector<morvelrules_48_0::IterationState>* zeilen = nullptr;
+        std::size_t anfang = 0;
+        std::size_t ende = 0;
+    };
+
+    // The rows of the space at which no test of chain k yields
+    // ResultFalse, in the space's order. The chain's tests read the row
+    // alone, so the rule's position (the space's outer state) changes
+    // nothing. The list stays valid until the data changes.
+    Wahl auswahl(const morvelrules_48_0::RuntimeController& ctrl, int k, const morvelrules_48_0::IterationSpace& space);
 
 private:
     // A chain by number: its tests, per test the column it reads and the
@@ -69,11 +76,10 @@ private:
         std::unordered_map<std::string, int> nummern;
         std::vector<morvelrules_48_0::IXOString> liste;
     };
-    // What tells one filtered space from another: the rule's position,
-    // the bounds, the fixed key, the instance index and the wildcard layer.
+    // What tells one filtered space from another: the bounds, the fixed
+    // key, the instance index and the wildcard layer. The rows of the walk
+    // and the texts read at them are the same at every position of a rule.
     struct Raum {
-        std::vector<int> aussen;
-        std::string aussenSchluessel;
         std::vector<int> unten;
         std::vector<int> oben;
         std::string schluessel;
@@ -83,31 +89,33 @@ private:
         bool von(const morvelrules_48_0::IterationSpace& space) const;
         bool operator==(const Raum& o) const {
             return wildcard == o.wildcard && index == o.index && unten == o.unten && oben == o.oben &&
-                   aussen == o.aussen && schluessel == o.schluessel && aussenSchluessel == o.aussenSchluessel;
+                   schluessel == o.schluessel;
         }
     };
     struct RaumHash {
         std::size_t operator()(const Raum& r) const;
     };
-    // The rows of one space in its order, kept compact: their indexes one
-    // after the other, row i's from anfang[i] to anfang[i + 1], and their
-    // keys (none kept while every key is empty); the numbers of the texts
-    // read so far (-1: not read) and the rows each chain chose (null: not
-    // yet asked). Chains that choose the same rows share one list, found
-    // by the rows' numbers.
+    // A list of rows a chain chose that is not one stretch of the space's
+    // rows, kept by the rows' numbers; chains that choose the same rows
+    // share it.
+    struct Geteilt {
+        std::uint64_t hash = 0;
+        std::vector<std::uint32_t> nummern;
+        std::unique_ptr<std::vector<morvelrules_48_0::IterationState>> zeilen;
+    };
+    // The rows of one space in its order, the numbers of the texts read so
+    // far (-1: not read) and the rows each chain chose (zeilen null: not
+    // yet asked): a stretch of alle where they follow each other, which
+    // sorted data mostly gives, else a list of their own.
     struct Zeilen {
-        std::vector<int> indexe;
-        std::vector<std::uint32_t> anfang{0};
-        std::vector<std::string> schluessel;
+        std::vector<morvelrules_48_0::IterationState> alle;
         std::vector<int> texte[3];
-        std::vector<const std::vector<morvelrules_48_0::IterationState>*> gewaehlt;
-        std::map<std::vector<std::uint32_t>, std::unique_ptr<std::vector<morvelrules_48_0::IterationState>>> listen;
+        std::vector<Wahl> gewaehlt;
+        std::vector<Geteilt> listen;
 
-        std::size_t anzahl() const { return anfang.size() - 1; }
-        void fuegeAn(const morvelrules_48_0::IterationState& zeile);
-        // Row i's indexes, into out, and its key.
-        void indexeVon(std::size_t i, std::vector<int>& out) const;
-        const std::string& schluesselVon(std::size_t i) const;
+        std::size_t anzahl() const { return alle.size(); }
+        // The list of the rows numbered in nummern, made at the first ask.
+        const std::vector<morvelrules_48_0::IterationState>& liste(const std::vector<std::uint32_t>& nummern);
     };
 
     // Forgets every row when the data or the controller is another than
@@ -130,14 +138,13 @@ private:
     std::pair<const Raum, Zeilen>* zuletzt = nullptr;
     const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
     std::uint64_t stand = 0;
-    // Scratch: the key of the space asked, the signature of a chain or the
-    // key of a text, and the row a text is read at, their storage reused.
+    // Scratch: the key of the space asked and the signature of a chain or
+    // the key of a text, their storage reused.
     Raum suche;
     std::string signatur;
-    // Scratch: the numbers of the rows a chain chooses and the indexes of
-    // a row.
+    // Scratch: the numbers of the rows a chain chooses and the row a text
+    // is read at.
     std::vector<std::uint32_t> zeilennummern;
-    std::vector<int> zeilenIndexe;
     morvelrules_48_0::IterationState probe;
 };
 
