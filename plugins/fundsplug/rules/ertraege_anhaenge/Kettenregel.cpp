@@ -10,8 +10,8 @@
 #include <string>
 
 #include "ruleruntime/core/DataFilter.h"
-#include "ruleruntime/core/IdentifierConstruction.h"
 #include "ruleruntime/core/ValidationContext.h"
+#include "rules/ertraege_anhaenge/Kennung.h"
 #include "rules/ertraege_anhaenge/NegativerEndbestand.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
 #include "rules/ertraege_anhaenge/Stellenvorrat.h"
@@ -67,9 +67,8 @@ struct Lesung {
     // The positions of the state the identifier takes its indexes from
     // (bit k: state index k): the layers written as the current position.
     std::uint32_t stellen = 0;
-    RtInternalIdentifier id;
-    std::uint64_t stelle = 0;     // the position id was made for; 0: none yet
-    bool zelleGelernt = false;    // the reference knows the store's key of its path
+    Kennung kennung;              // the field's identifier, moved from position to position
+    std::uint64_t stelle = 0;     // the position kennung was moved to last; 0: none yet
     int zahlnummer = -1;          // its number in the run's Stellenvorrat, for the numbers read; -1: none
     signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
 };
@@ -99,7 +98,7 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{name, &referenz, stellen, {}, 0, false, -1, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, -1, {}});
         return &felder.back();
     }
 };
@@ -116,18 +115,11 @@ struct Stelle {
     std::size_t platz = 0;
 
     const RtInternalIdentifier& id(Lesung& l) const {
-        if (l.stelle == nummer) return l.id;
-        if (!l.zelleGelernt) {
-            // The reference's first look-up goes through the runtime's own
-            // identifier, which teaches the reference the store's key of
-            // its path; every later identifier of it carries that key.
-            ctrl.getContext()->hasValue(scratchIdentifierOf(*l.referenz, s));
-            l.zelleGelernt = true;
-        }
-        identifierInto(*l.referenz, s, l.id);
+        if (l.stelle == nummer) return l.kennung.letzte();
+        const RtInternalIdentifier& at = l.kennung.an(s);
         l.stelle = nummer;
         l.zustand[0] = l.zustand[1] = 0;
-        return l.id;
+        return at;
     }
     int zustand(Lesung& l, bool streng) const {
         const RtInternalIdentifier& at = id(l);
@@ -602,28 +594,51 @@ Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
     }
 }
 
-// The answers of a test of one field at a position, as the chain's own
-// step asks them of the field's identifier there: for its state, bit 0
-// given (getFieldState not strict 0), bit 1 absent (strict 1); for a list
-// test, bit 0.
-unsigned blattAntwort(const RuntimeController& ctrl, const Vorab& v, const IterationState& s,
-                      RtInternalIdentifier& id) {
-    identifierInto(*v.lesung->referenz, s, id);
-    switch (v.test) {
-        case 'g':
-        case 'f': {
-            // getFieldState is 0 where the identifier is defined and holds
-            // a value, 1 where it is defined and holds none: one look-up
-            // into the store decides which of the two can hold.
-            if (ctrl.getContext()->hasValue(id)) return ctrl.isDefined(id, false) ? 1u : 0u;
-            return ctrl.isDefined(id, true) ? 2u : 0u;
+// The answers of a test of one field at the positions of a space, as the
+// chain's own step asks them of the field's identifier there: for its
+// state, bit 0 given (getFieldState not strict 0), bit 1 absent (strict 1);
+// for a list test, bit 0.
+class Blattfrage {
+public:
+    Blattfrage(const RuntimeController& ctrl, const Vorab& v, std::size_t breite)
+        : ctrl(ctrl), v(v), breite(breite), kennung(*v.lesung->referenz, v.lesung->stellen),
+          alleBekannt(ctrl.getContext()->knowsEveryIdentifier()) {}
+
+    unsigned operator()(const int* stelle) {
+        const RtInternalIdentifier& id = kennung.an(stelle, breite);
+        switch (v.test) {
+            case 'g':
+            case 'f':
+                // getFieldState is 0 where the identifier is defined and
+                // holds a value, 1 where it is defined and holds none: one
+                // look-up into the store decides which of the two can hold.
+                if (ctrl.getContext()->hasValue(id)) return definiert(id, false) ? 1u : 0u;
+                return definiert(id, true) ? 2u : 0u;
+            case 'l':
+                return holds(ctrl.isInListAt(id, *v.werte)) ? 1u : 0u;
+            default:
+                return holds(ctrl.isNotInListAt(id, *v.werte)) ? 1u : 0u;
         }
-        case 'l':
-            return holds(ctrl.isInListAt(id, *v.werte)) ? 1u : 0u;
-        default:
-            return holds(ctrl.isNotInListAt(id, *v.werte)) ? 1u : 0u;
     }
-}
+
+private:
+    // isDefined: where the context knows every identifier, a plain one is
+    // defined. The strict question may ask the meta model once per
+    // controller, which can raise: it is asked in full at least once.
+    bool definiert(const RtInternalIdentifier& id, bool streng) {
+        if (alleBekannt && id.getSpec().isNone() && (!streng || strengGefragt)) return true;
+        const bool d = ctrl.isDefined(id, streng);
+        strengGefragt = strengGefragt || streng;
+        return d;
+    }
+
+    const RuntimeController& ctrl;
+    const Vorab& v;
+    const std::size_t breite;
+    Kennung kennung;
+    const bool alleBekannt;
+    bool strengGefragt = false;
+};
 
 // The positions among kandidaten where the plan holds, asked as the chain
 // asks its steps: the parts of an "and" from the first on, each only where
@@ -632,17 +647,8 @@ unsigned blattAntwort(const RuntimeController& ctrl, const Vorab& v, const Itera
 Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v,
                        const Stellenmenge& kandidaten) {
     if (v.art == Vorab::blatt) {
-        RtInternalIdentifier id;
-        bool gelernt = false;
-        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, [&](const IterationState& s) {
-            if (!gelernt) {
-                // The first look-up teaches the reference the store's key of
-                // its path, as the chain's own first look-up does.
-                ctrl.getContext()->hasValue(scratchIdentifierOf(*v.lesung->referenz, s));
-                gelernt = true;
-            }
-            return blattAntwort(ctrl, v, s, id);
-        });
+        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten,
+                          Blattfrage(ctrl, v, raum.getBreite()));
     }
     if (v.art == Vorab::und) {
         Stellenmenge m(kandidaten);

@@ -20,8 +20,7 @@ constexpr std::size_t kRaeume = 24;
 
 }  // namespace
 
-Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
-                                const std::function<unsigned(const IterationState&)>& test) {
+Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
     const auto n = static_cast<std::size_t>(nummer);
     if (n >= antworten.size()) antworten.resize(n + 1);
     if (antworten[n] == nullptr) {
@@ -30,35 +29,7 @@ Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, 
         antworten[n]->wahr[0].assign(woerter(), 0);
         antworten[n]->wahr[1].assign(woerter(), 0);
     }
-    Antworten& a = *antworten[n];
-    IterationState state;
-    std::vector<int> at(breite);
-    bool begonnen = false;
-    for (std::size_t w = 0; w < kandidaten.size(); ++w) {
-        for (std::uint64_t offen = kandidaten[w] & ~a.gefragt[w]; offen != 0; offen &= offen - 1) {
-            const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen));
-            const int* hier = stelle(i);
-            bool gleich = begonnen || a.gefragt[a.letzte / 64] >> (a.letzte % 64) & 1;
-            for (std::uint32_t rest = stellen; rest != 0 && gleich; rest &= rest - 1) {
-                const auto k = static_cast<std::size_t>(__builtin_ctz(rest));
-                gleich = k >= breite || hier[k] == stelle(a.letzte)[k];
-            }
-            if (!gleich) {
-                at.assign(hier, hier + breite);
-                state.assign(at, std::string());
-                a.letzteAntwort = test(state);
-            }
-            a.letzte = i;
-            begonnen = true;
-            a.gefragt[w] |= std::uint64_t{1} << (i % 64);
-            if (a.letzteAntwort & 1u) a.wahr[0][w] |= std::uint64_t{1} << (i % 64);
-            if (a.letzteAntwort & 2u) a.wahr[1][w] |= std::uint64_t{1} << (i % 64);
-        }
-    }
-    Stellenmenge m(kandidaten);
-    const Stellenmenge& wahr = a.wahr[antwort != 0 ? 1 : 0];
-    for (std::size_t w = 0; w < m.size(); ++w) m[w] &= wahr[w];
-    return m;
+    return *antworten[n];
 }
 
 const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,13 +35,14 @@ public:
 
     // The positions among kandidaten where answer `antwort` (0 or 1) of
     // test holds: test answers two questions at once, as bits 0 and 1 of
-    // its result. test is asked once per run and position for the test's
-    // number (Stellenvorrat::nummer), only at the positions asked for; it
-    // answers the same at positions with the same indexes at the state
-    // positions of stellen (bit k: state index k), and is not asked again
-    // where none of them changed since the last position it was asked at.
-    Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
-                       const std::function<unsigned(const morvelrules_48_0::IterationState&)>& test);
+    // its result, asked with the position's indexes (getBreite() of them).
+    // test is asked once per run and position for the test's number
+    // (Stellenvorrat::nummer), only at the positions asked for; it answers
+    // the same at positions with the same indexes at the state positions
+    // of stellen (bit k: state index k), and is not asked again where none
+    // of them changed since the last position it was asked at.
+    template <typename Test>
+    Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten, Test&& test);
 
     // The number a field of that number (Stellenvorrat::nummer) was read
     // as at position i, or null where it was not read yet; merkeZahl keeps
@@ -61,6 +61,17 @@ private:
         unsigned letzteAntwort = 0;
     };
     std::vector<std::unique_ptr<Antworten>> antworten;  // by test number; null: not asked yet
+    Antworten& antwortenFuer(int nummer);
+    // Whether position i has the same indexes as position j at stellen.
+    bool gleich(std::size_t i, std::size_t j, std::uint32_t stellen) const {
+        const int* a = stelle(i);
+        const int* b = stelle(j);
+        for (std::uint32_t rest = stellen; rest != 0; rest &= rest - 1) {
+            const auto k = static_cast<std::size_t>(__builtin_ctz(rest));
+            if (k < breite && a[k] != b[k]) return false;
+        }
+        return true;
+    }
     struct Zahlen {
         Stellenmenge gelesen;  // the positions read
         std::vector<morvelrules_48_0::IXORationalNumber> werte;
@@ -95,6 +106,31 @@ private:
     std::map<Schluessel, std::unique_ptr<Raumstellen>> raeume;  // null: not kept
     std::map<std::string, int> nummern;
 };
+
+template <typename Test>
+Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
+                                Test&& test) {
+    Antworten& a = antwortenFuer(nummer);
+    // The last answer holds where the position asked last was asked in
+    // this run and the indexes at stellen are the same.
+    bool frisch = a.gefragt.empty() || (a.gefragt[a.letzte / 64] >> (a.letzte % 64) & 1) == 0;
+    for (std::size_t w = 0; w < kandidaten.size(); ++w) {
+        for (std::uint64_t offen = kandidaten[w] & ~a.gefragt[w]; offen != 0; offen &= offen - 1) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen));
+            if (frisch || !gleich(i, a.letzte, stellen)) a.letzteAntwort = test(stelle(i));
+            frisch = false;
+            a.letzte = i;
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            a.gefragt[w] |= bit;
+            if (a.letzteAntwort & 1u) a.wahr[0][w] |= bit;
+            if (a.letzteAntwort & 2u) a.wahr[1][w] |= bit;
+        }
+    }
+    Stellenmenge m(kandidaten);
+    const Stellenmenge& wahr = a.wahr[antwort != 0 ? 1 : 0];
+    for (std::size_t w = 0; w < m.size(); ++w) m[w] &= wahr[w];
+    return m;
+}
 
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
 

@@ -1,0 +1,52 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KENNUNG_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KENNUNG_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/RtInternalIdentifier.h"
+
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+// The identifier a field reference of fixed layers (no range, key layer,
+// index template or outer state) names at one position after another,
+// exactly as identifierInto makes it there. It is made in full at the
+// first position; at every further one only the parts the reference takes
+// from the position are written, unless the identifier holds a semantic
+// index or one of them is the semantic marker, where it is made in full
+// again. It reads the reference's path where the reference keeps it, so it
+// must not outlive the reference.
+class Kennung {
+public:
+    // stellen: the positions of the state the reference takes from it
+    // (bit k: state index k, the Usb number for k = 0).
+    Kennung(const morvelrules_48_0::FieldReference& referenz, std::uint32_t stellen)
+        : referenz(&referenz), stellen(stellen) {}
+
+    const morvelrules_48_0::RtInternalIdentifier& an(const morvelrules_48_0::IterationState& s);
+    // The same at a position of these indexes without a key.
+    const morvelrules_48_0::RtInternalIdentifier& an(const int* indizes, std::size_t anzahl);
+    // The identifier at the position it was moved to last.
+    const morvelrules_48_0::RtInternalIdentifier& letzte() const { return id; }
+
+private:
+    // Writes the parts taken from the position; false, leaving the
+    // identifier as it was, where it must be made in full.
+    bool ruecke(const int* indizes, std::size_t anzahl);
+    void fuelle(const morvelrules_48_0::IterationState& s);
+
+    const morvelrules_48_0::FieldReference* referenz;
+    std::uint32_t stellen;
+    morvelrules_48_0::RtInternalIdentifier id;
+    // id was made from the reference and may be moved by ruecke.
+    bool rueckbar = false;
+    morvelrules_48_0::IterationState hilfe;
+    std::vector<int> hilfsindizes;
+};
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+
+#endif
