@@ -79,6 +79,7 @@ std::size_t Zeilenbefunde::position(const RuntimeController& ctrl, const Iterati
         gegebenJe.clear();
         fehlendJe.clear();
         summenJe.clear();
+        werteJe.clear();
         positionen.clear();
         letzteGilt = false;
         gelesenVon = &ctrl;
@@ -90,6 +91,12 @@ std::size_t Zeilenbefunde::position(const RuntimeController& ctrl, const Iterati
     letzteNummer = positionen.emplace(letzte, positionen.size()).first->second;
     letzteGilt = true;
     return letzteNummer;
+}
+
+void Zeilenbefunde::gefragt(const RuntimeController& ctrl, int spalte, const FieldReference& ref) {
+    const std::size_t k = static_cast<std::size_t>(spalte);
+    if (werteJe.size() <= k) werteJe.resize(k + 1, 0);
+    if (werteJe[k] == 0) werteJe[k] = ctrl.holdsAnyValue(ref) ? 2 : 1;
 }
 
 Zeilenbefunde::Liste::Liste(const RuntimeController& ctrl, const ReferenceList& refs) : ctrl(ctrl), refs(refs) {
@@ -126,7 +133,12 @@ ValidationResultType Zeilenbefunde::Liste::anyGiven(const IterationState& pos) {
     for (std::size_t i = 0; i < spalten.size(); ++i) {
         signed char r = b->gegeben(spalten[i], p);
         if (r < 0) {
-            r = static_cast<signed char>(ctrl.anyGiven(pos, einzeln(i)));
+            if (b->ohneWerte(spalten[i])) {
+                r = static_cast<signed char>(ResultFalse);
+            } else {
+                r = static_cast<signed char>(ctrl.anyGiven(pos, einzeln(i)));
+                b->gefragt(ctrl, spalten[i], refs[i]);
+            }
             b->gegeben(spalten[i], p) = r;
         }
         if (r != ResultFalse) return static_cast<ValidationResultType>(r);

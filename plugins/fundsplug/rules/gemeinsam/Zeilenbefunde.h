@@ -89,6 +89,16 @@ private:
     // The number of the position, counted in the order met; forgets every
     // finding first when the data or the controller changed.
     std::size_t position(const morvelrules_48_0::RuntimeController& ctrl, const morvelrules_48_0::IterationState& pos);
+    // Whether column k's path holds no value at all, known once the
+    // controller has answered one ask of the column without raising:
+    // then none of its rows carries a value at any position, and its
+    // rows' filters, which test the rows' texts against literals, read
+    // without raising.
+    bool ohneWerte(int spalte) const {
+        return static_cast<std::size_t>(spalte) < werteJe.size() && werteJe[static_cast<std::size_t>(spalte)] == 1;
+    }
+    void gefragt(const morvelrules_48_0::RuntimeController& ctrl, int spalte,
+                 const morvelrules_48_0::FieldReference& ref);
     signed char& gegeben(int spalte, std::size_t p) {
         return eintrag(gegebenJe, spalte, p, static_cast<signed char>(-1));
     }
@@ -113,6 +123,9 @@ private:
     std::vector<std::vector<signed char>> gegebenJe;
     std::vector<std::vector<signed char>> fehlendJe;
     std::vector<std::vector<Summe>> summenJe;
+    // Per column number: 0 not yet asked, 1 its path holds no value, 2 it
+    // holds some.
+    std::vector<signed char> werteJe;
     std::unordered_map<Stelle, std::size_t, StelleHash> positionen;
     const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
     std::uint64_t stand = 0;
