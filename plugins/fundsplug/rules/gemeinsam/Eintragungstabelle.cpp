@@ -126,7 +126,7 @@ void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
     const std::uint64_t jetzt = ctrl.getContext() != nullptr ? ctrl.getContext()->getGeneration() : 0;
     if (gelesenVon == &ctrl && stand == jetzt) return;
     zeilen.clear();
-    zuletzt = nullptr;
+    zuletzt[0] = zuletzt[1] = nullptr;
     // The verdicts are the controller's; the texts read stay, as they are
     // only numbered.
     if (gelesenVon != &ctrl) {
@@ -145,10 +145,11 @@ Eintragungstabelle::Wahl Eintragungstabelle::auswahl(const RuntimeController& ct
     Wahl& wahl = z.gewaehlt[static_cast<std::size_t>(k)];
     if (wahl.zeilen == nullptr) {
         Kette& kette = ketten[static_cast<std::size_t>(k)];
-        zeilennummern.clear();
-        for (std::size_t i = 0; i < z.anzahl(); ++i) {
-            if (gilt(ctrl, kette, z, i, space)) zeilennummern.push_back(static_cast<std::uint32_t>(i));
-        }
+        // Test by test, each on the rows the tests before it left: a row's
+        // texts are read as far as its tests go.
+        zeilennummern.resize(z.anzahl());
+        for (std::size_t i = 0; i < z.anzahl(); ++i) zeilennummern[i] = static_cast<std::uint32_t>(i);
+        for (std::size_t n = 0; n < kette.tests.size() && !zeilennummern.empty(); ++n) pruefe(ctrl, kette, n, z, space);
         // Rows that follow each other are a stretch of the space's list.
         const bool stueck =
             zeilennummern.empty() || zeilennummern.back() - zeilennummern.front() + 1 == zeilennummern.size();
@@ -164,15 +165,20 @@ Eintragungstabelle::Wahl Eintragungstabelle::auswahl(const RuntimeController& ct
 }
 
 Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace& space) {
-    if (zuletzt != nullptr && zuletzt->first.von(space)) return zuletzt->second;
+    if (zuletzt[0] != nullptr && zuletzt[0]->first.von(space)) return zuletzt[0]->second;
+    if (zuletzt[1] != nullptr && zuletzt[1]->first.von(space)) {
+        std::swap(zuletzt[0], zuletzt[1]);
+        return zuletzt[0]->second;
+    }
     suche.unten = space.getLower();
     suche.oben = space.getUpper();
     suche.schluessel = space.getFixedKey();
     suche.index = space.getInstanceIndex();
     suche.wildcard = space.getWildcardLayer();
+    zuletzt[1] = zuletzt[0];
     const auto bekannt = zeilen.find(suche);
     if (bekannt != zeilen.end()) {
-        zuletzt = &*bekannt;
+        zuletzt[0] = &*bekannt;
         return bekannt->second;
     }
     Zeilen z;
@@ -183,8 +189,8 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
         z.alle.emplace_back(zeile.getIndexes(), zeile.getKey());
     }
     for (int k = 0; k < 3; ++k) z.texte[k].assign(z.anzahl(), -1);
-    zuletzt = &*zeilen.emplace(suche, std::move(z)).first;
-    return zuletzt->second;
+    zuletzt[0] = &*zeilen.emplace(suche, std::move(z)).first;
+    return zuletzt[0]->second;
 }
 
 int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
@@ -209,18 +215,20 @@ int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, st
     return nummer;
 }
 
-bool Eintragungstabelle::gilt(const RuntimeController& ctrl, Kette& kette, Zeilen& z, std::size_t i,
-                              const IterationSpace& space) {
-    for (std::size_t n = 0; n < kette.tests.size(); ++n) {
-        const int k = kette.spalten[n];
+void Eintragungstabelle::pruefe(const RuntimeController& ctrl, Kette& kette, std::size_t n, Zeilen& z,
+                                const IterationSpace& space) {
+    const int k = kette.spalten[n];
+    const FilterTest& t = kette.tests[n];
+    std::vector<signed char>& urteile = kette.urteile[n];
+    const std::vector<int>& nummern = z.texte[k];
+    std::size_t bleibt = 0;
+    for (const std::uint32_t i : zeilennummern) {
         // A text read before is taken without a call.
-        const int bekannt = z.texte[k][i];
+        const int bekannt = nummern[i];
         const std::size_t nummer = static_cast<std::size_t>(bekannt >= 0 ? bekannt : text(ctrl, z, k, i, space));
-        std::vector<signed char>& urteile = kette.urteile[n];
         if (urteile.size() <= nummer) urteile.resize(texte[k].liste.size(), -1);
         signed char& u = urteile[nummer];
         if (u < 0) {
-            const FilterTest& t = kette.tests[n];
             const IXOString& s = texte[k].liste[nummer];
             ValidationResultType r = ResultFalse;
             switch (t.getKind()) {
@@ -236,9 +244,9 @@ bool Eintragungstabelle::gilt(const RuntimeController& ctrl, Kette& kette, Zeile
             }
             u = r == ResultFalse ? 0 : 1;
         }
-        if (u == 0) return false;
+        if (u != 0) zeilennummern[bleibt++] = i;
     }
-    return true;
+    zeilennummern.resize(bleibt);
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

@@ -125,17 +125,21 @@ private:
     // The number of the text of column k in row i, read at the first ask.
     int text(const morvelrules_48_0::RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
              const morvelrules_48_0::IterationSpace& space);
-    bool gilt(const morvelrules_48_0::RuntimeController& ctrl, Kette& kette, Zeilen& z, std::size_t i,
-              const morvelrules_48_0::IterationSpace& space);
+    // Keeps in zeilennummern the rows of it at which test n of the chain
+    // does not yield ResultFalse; their texts are read at the first ask.
+    void pruefe(const morvelrules_48_0::RuntimeController& ctrl, Kette& kette, std::size_t n, Zeilen& z,
+                const morvelrules_48_0::IterationSpace& space);
 
     const morvelrules_48_0::FieldReference spalten[3];
     std::vector<Kette> ketten;
     std::unordered_map<std::string, int> nummern;
     Texte texte[3];
     std::unordered_map<Raum, Zeilen, RaumHash> zeilen;
-    // The space asked last: the filters of a rule ask for the same space
-    // one after the other, which is then found without building a key.
-    std::pair<const Raum, Zeilen>* zuletzt = nullptr;
+    // The two spaces asked last, the later one first: the filters of a
+    // rule ask for the same space one after the other, or for the rows and
+    // for a group below them in turn, which are then found without
+    // building a key.
+    std::pair<const Raum, Zeilen>* zuletzt[2] = {nullptr, nullptr};
     const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
     std::uint64_t stand = 0;
     // Scratch: the key of the space asked and the signature of a chain or
