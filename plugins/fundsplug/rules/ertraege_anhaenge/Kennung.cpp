@@ -9,6 +9,13 @@ namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using namespace morvelrules_48_0;
 
+Kennung::Kennung(const FieldReference& referenz, std::uint32_t stellen)
+    : referenz(&referenz), mitUsb((stellen & 1u) != 0) {
+    for (std::uint32_t rest = stellen & ~1u; rest != 0; rest &= rest - 1) {
+        teile.push_back(static_cast<unsigned char>(__builtin_ctz(rest)));
+    }
+}
+
 const RtInternalIdentifier& Kennung::an(const IterationState& s) {
     if (!rueckbar || !ruecke(s.getIndexes().data(), s.getIndexes().size())) fuelle(s);
     return id;
@@ -29,23 +36,27 @@ void Kennung::fuelle(const IterationState& s) {
     // the next but for the parts read from the position.
     rueckbar = id.getSpec().isNone() && std::find(id.getIndexes().begin(), id.getIndexes().end(),
                                                    static_cast<int>(IndexSemantic)) == id.getIndexes().end();
+    // From now on the identifier reads the path where the reference keeps
+    // it, together with what the store made of it; all else stays.
+    if (rueckbar) {
+        indizesVonId = &id.retargetBorrowing(referenz->getPath(), referenz->getPathHash(), id.getUsb(),
+                                             referenz->getDisplayVariant(), referenz->storeKeyCell());
+    }
 }
 
 bool Kennung::ruecke(const int* indizes, std::size_t anzahl) {
-    // A part beyond the state names no position (-5); a semantic marker
-    // read from the state makes the identifier take the state's key.
-    const auto teil = [&](std::size_t k) { return k < anzahl ? indizes[k] : static_cast<int>(IndexNotFound); };
-    for (std::uint32_t rest = stellen & ~1u; rest != 0; rest &= rest - 1) {
-        if (teil(static_cast<std::size_t>(__builtin_ctz(rest))) == IndexSemantic) return false;
+    // A part beyond the state names no position (-5).
+    if (mitUsb) id.setUsb(anzahl > 0 ? indizes[0] : static_cast<int>(IndexNotFound));
+    std::vector<int>& werte = *indizesVonId;
+    bool semantisch = false;
+    for (const unsigned char k : teile) {
+        const int wert = k < anzahl ? indizes[k] : static_cast<int>(IndexNotFound);
+        semantisch = semantisch || wert == IndexSemantic;
+        werte[k - 1u] = wert;
     }
-    const int usb = (stellen & 1u) != 0 ? teil(0) : id.getUsb();
-    std::vector<int>& teile = id.retargetBorrowing(referenz->getPath(), referenz->getPathHash(), usb,
-                                                   referenz->getDisplayVariant(), referenz->storeKeyCell());
-    for (std::uint32_t rest = stellen & ~1u; rest != 0; rest &= rest - 1) {
-        const auto k = static_cast<std::size_t>(__builtin_ctz(rest));
-        teile[k - 1] = teil(k);
-    }
-    return true;
+    // A semantic marker read from the state makes the identifier take the
+    // state's key: it is made in full.
+    return !semantisch;
 }
 
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge

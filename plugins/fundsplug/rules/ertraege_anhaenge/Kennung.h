@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
@@ -23,8 +24,14 @@ class Kennung {
 public:
     // stellen: the positions of the state the reference takes from it
     // (bit k: state index k, the Usb number for k = 0).
-    Kennung(const morvelrules_48_0::FieldReference& referenz, std::uint32_t stellen)
-        : referenz(&referenz), stellen(stellen) {}
+    Kennung(const morvelrules_48_0::FieldReference& referenz, std::uint32_t stellen);
+    // A moved one starts anew: the identifier is made in full at its next
+    // position.
+    Kennung(Kennung&& other) noexcept : referenz(other.referenz), mitUsb(other.mitUsb), teile(std::move(other.teile)) {}
+    Kennung(const Kennung&) = delete;
+    Kennung& operator=(const Kennung&) = delete;
+    Kennung& operator=(Kennung&&) = delete;
+    ~Kennung() = default;
 
     const morvelrules_48_0::RtInternalIdentifier& an(const morvelrules_48_0::IterationState& s);
     // The same at a position of these indexes without a key.
@@ -33,16 +40,19 @@ public:
     const morvelrules_48_0::RtInternalIdentifier& letzte() const { return id; }
 
 private:
-    // Writes the parts taken from the position; false, leaving the
-    // identifier as it was, where it must be made in full.
+    // Writes the parts taken from the position; false where the
+    // identifier must be made in full there.
     bool ruecke(const int* indizes, std::size_t anzahl);
     void fuelle(const morvelrules_48_0::IterationState& s);
 
     const morvelrules_48_0::FieldReference* referenz;
-    std::uint32_t stellen;
+    bool mitUsb;                       // the Usb number is the state's first index
+    std::vector<unsigned char> teile;  // the state positions of the indexes taken from it
     morvelrules_48_0::RtInternalIdentifier id;
-    // id was made from the reference and may be moved by ruecke.
+    // id was made from the reference and may be moved by ruecke, which
+    // writes its indexes here.
     bool rueckbar = false;
+    std::vector<int>* indizesVonId = nullptr;
     morvelrules_48_0::IterationState hilfe;
     std::vector<int> hilfsindizes;
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/ValidationContext.h"
@@ -70,6 +71,7 @@ struct Lesung {
     Kennung kennung;              // the field's identifier, moved from position to position
     std::uint64_t stelle = 0;     // the position kennung was moved to last; 0: none yet
     int zahlnummer = -1;          // its number in the run's Stellenvorrat, for the numbers read; -1: none
+    int fundnummer = -1;          // the same for the values looked up
     signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
 };
 
@@ -98,7 +100,7 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, -1, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, -1, -1, {}});
         return &felder.back();
     }
 };
@@ -600,20 +602,64 @@ Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
 // for a list test, bit 0.
 class Blattfrage {
 public:
-    Blattfrage(const RuntimeController& ctrl, const Vorab& v, std::size_t breite)
-        : ctrl(ctrl), v(v), breite(breite), kennung(*v.lesung->referenz, v.lesung->stellen),
-          alleBekannt(ctrl.getContext()->knowsEveryIdentifier()) {}
+    // The field's identifier moves on from position to position here; the
+    // chain's walk makes it anew at its first position.
+    Blattfrage(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v)
+        : ctrl(ctrl), raum(raum), v(v), kennung(v.lesung->kennung), funde(raum.funde(v.lesung->fundnummer)),
+          alleBekannt(ctrl.getContext()->knowsEveryIdentifier()) {
+        v.lesung->stelle = 0;
+        if (v.werte == nullptr) return;
+        for (const IXOString& w : *v.werte) {
+            texte.emplace_back(w.getText());
+            // isNotInList's verdict where the text is not listed: an
+            // undefined entry fails, unless an empty one came first.
+            if (offen == ResultTrue && w.isUndefined()) offen = ResultFalse;
+            if (offen == ResultTrue && w.isEmpty()) offen = ResultUnknown;
+        }
+    }
 
-    unsigned operator()(const int* stelle) {
-        const RtInternalIdentifier& id = kennung.an(stelle, breite);
+    unsigned operator()(std::size_t i) {
+        if (alleBekannt) {
+            const Raumstellen::Fund f = funde.fund(i, [&] { return finde(i); });
+            if (f.schlicht) return antwort(f.wert);
+        }
+        return frage(kennung.an(raum.stelle(i), raum.getBreite()));
+    }
+
+private:
+    Raumstellen::Fund finde(std::size_t i) {
+        const RtInternalIdentifier& id = kennung.an(raum.stelle(i), raum.getBreite());
+        if (!id.getSpec().isNone()) return {};
+        return {true, ctrl.getContext()->findStoredValue(id)};
+    }
+
+    // The runtime's verdicts on an identifier without a semantic index
+    // where the context knows every identifier: it is defined (the strict
+    // question asks the meta model whether it is an H model first), holds
+    // the value found under it, and its text is that value's.
+    unsigned antwort(const StoredValue* wert) const {
+        if (v.test == 'g' || v.test == 'f') {
+            if (wert != nullptr) return 1u;
+            if (ctrl.getMeta() != nullptr) ctrl.hModelOfRun();
+            return 2u;
+        }
+        const std::string_view text = wert != nullptr ? wert->getInternal() : std::string_view();
+        if (text.empty()) return 0u;
+        const bool gelistet = std::find(texte.begin(), texte.end(), text) != texte.end();
+        if (v.test == 'l') return gelistet ? 1u : 0u;
+        return !gelistet && holds(offen) ? 1u : 0u;
+    }
+
+    // The runtime's own calls.
+    unsigned frage(const RtInternalIdentifier& id) const {
         switch (v.test) {
             case 'g':
             case 'f':
                 // getFieldState is 0 where the identifier is defined and
                 // holds a value, 1 where it is defined and holds none: one
                 // look-up into the store decides which of the two can hold.
-                if (ctrl.getContext()->hasValue(id)) return definiert(id, false) ? 1u : 0u;
-                return definiert(id, true) ? 2u : 0u;
+                if (ctrl.getContext()->hasValue(id)) return ctrl.isDefined(id, false) ? 1u : 0u;
+                return ctrl.isDefined(id, true) ? 2u : 0u;
             case 'l':
                 return holds(ctrl.isInListAt(id, *v.werte)) ? 1u : 0u;
             default:
@@ -621,23 +667,14 @@ public:
         }
     }
 
-private:
-    // isDefined: where the context knows every identifier, a plain one is
-    // defined. The strict question may ask the meta model once per
-    // controller, which can raise: it is asked in full at least once.
-    bool definiert(const RtInternalIdentifier& id, bool streng) {
-        if (alleBekannt && id.getSpec().isNone() && (!streng || strengGefragt)) return true;
-        const bool d = ctrl.isDefined(id, streng);
-        strengGefragt = strengGefragt || streng;
-        return d;
-    }
-
     const RuntimeController& ctrl;
+    Raumstellen& raum;
     const Vorab& v;
-    const std::size_t breite;
-    Kennung kennung;
+    Kennung& kennung;
+    Raumstellen::Funde& funde;
     const bool alleBekannt;
-    bool strengGefragt = false;
+    std::vector<std::string_view> texte;  // the list's texts
+    ValidationResultType offen = ResultTrue;
 };
 
 // The positions among kandidaten where the plan holds, asked as the chain
@@ -647,8 +684,7 @@ private:
 Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v,
                        const Stellenmenge& kandidaten) {
     if (v.art == Vorab::blatt) {
-        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten,
-                          Blattfrage(ctrl, v, raum.getBreite()));
+        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, Blattfrage(ctrl, raum, v));
     }
     if (v.art == Vorab::und) {
         Stellenmenge m(kandidaten);
@@ -693,7 +729,9 @@ struct Bereitschaft {
         Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
         if (vorrat == nullptr) return;
         for (Lesung& l : lesungen.felder) {
-            if (vorrathaltig(&l)) l.zahlnummer = vorrat->nummer(std::string(1, 'w') + l.name);
+            if (!vorrathaltig(&l)) continue;
+            l.zahlnummer = vorrat->nummer(std::string(1, 'w') + l.name);
+            l.fundnummer = vorrat->nummer(std::string(1, 's') + l.name);
         }
         auto plan = std::make_unique<Vorab>();
         for (const SchrittBereit& schritt : kette) {

@@ -32,6 +32,18 @@ Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
     return *antworten[n];
 }
 
+Raumstellen::Funde& Raumstellen::funde(int nummer) {
+    const auto n = static_cast<std::size_t>(nummer);
+    if (n >= fundlisten.size()) fundlisten.resize(n + 1);
+    if (fundlisten[n] == nullptr) {
+        fundlisten[n] = std::make_unique<Funde>();
+        fundlisten[n]->gesucht.assign(woerter(), 0);
+        fundlisten[n]->schlicht.assign(woerter(), 0);
+        fundlisten[n]->werte.resize(anzahl());
+    }
+    return *fundlisten[n];
+}
+
 const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {
     const auto n = static_cast<std::size_t>(nummer);
     if (n >= zahlen.size() || zahlen[n] == nullptr) return nullptr;

@@ -14,6 +14,7 @@
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/core/ValueStore.h"
 
 // What the chain rules of a run share: the positions of each space they
 // walk, and per test of a field of one place the positions where the test
@@ -35,7 +36,8 @@ public:
 
     // The positions among kandidaten where answer `antwort` (0 or 1) of
     // test holds: test answers two questions at once, as bits 0 and 1 of
-    // its result, asked with the position's indexes (getBreite() of them).
+    // its result, asked with the position's number i (its indexes are
+    // stelle(i)).
     // test is asked once per run and position for the test's number
     // (Stellenvorrat::nummer), only at the positions asked for; it answers
     // the same at positions with the same indexes at the state positions
@@ -43,6 +45,36 @@ public:
     // of them changed since the last position it was asked at.
     template <typename Test>
     Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten, Test&& test);
+
+    // What the store holds under the identifier a field names at each
+    // position, looked up once per run: fund(i, finde) calls finde() at
+    // the first asking at position i for the Fund, and every later asking
+    // at i reads it.
+    struct Fund {
+        bool schlicht = false;  // the identifier carries no semantic index
+        const morvelrules_48_0::StoredValue* wert = nullptr;  // the value under it (schlicht only); null: none
+    };
+    class Funde {
+    public:
+        template <typename Finde>
+        Fund fund(std::size_t i, Finde&& finde) {
+            const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+            if ((gesucht[i / 64] & bit) != 0) return Fund{(schlicht[i / 64] & bit) != 0, werte[i]};
+            const Fund neu = finde();
+            werte[i] = neu.wert;
+            if (neu.schlicht) schlicht[i / 64] |= bit;
+            gesucht[i / 64] |= bit;
+            return neu;
+        }
+
+    private:
+        friend class Raumstellen;
+        Stellenmenge gesucht;  // the positions looked up
+        Stellenmenge schlicht;
+        std::vector<const morvelrules_48_0::StoredValue*> werte;
+    };
+    // Those of the field of that number (Stellenvorrat::nummer).
+    Funde& funde(int nummer);
 
     // The number a field of that number (Stellenvorrat::nummer) was read
     // as at position i, or null where it was not read yet; merkeZahl keeps
@@ -77,6 +109,7 @@ private:
         std::vector<morvelrules_48_0::IXORationalNumber> werte;
     };
     std::vector<std::unique_ptr<Zahlen>> zahlen;  // by field number; null: not read yet
+    std::vector<std::unique_ptr<Funde>> fundlisten;  // by field number; null: not looked up yet
     std::uint64_t zuletzt = 0;                          // when last handed out
 };
 
@@ -117,7 +150,7 @@ Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, 
     for (std::size_t w = 0; w < kandidaten.size(); ++w) {
         for (std::uint64_t offen = kandidaten[w] & ~a.gefragt[w]; offen != 0; offen &= offen - 1) {
             const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen));
-            if (frisch || !gleich(i, a.letzte, stellen)) a.letzteAntwort = test(stelle(i));
+            if (frisch || !gleich(i, a.letzte, stellen)) a.letzteAntwort = test(i);
             frisch = false;
             a.letzte = i;
             const std::uint64_t bit = std::uint64_t{1} << (i % 64);
