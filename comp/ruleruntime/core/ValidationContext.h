@@ -1,7 +1,9 @@
 #ifndef MORVELRULES_CORE_VALIDATIONCONTEXT_H
 #define MORVELRULES_CORE_VALIDATIONCONTEXT_H
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -107,6 +109,12 @@ public:
     // through that LoadPath.
     void putValue(LoadPath& path, const RtInternalIdentifier& id, std::string_view givenText,
                   std::string_view internalValue);
+    // Makes room in the store for count values of the identifier's path
+    // that putValue is about to store (see ValueStore::reserve).
+    void reserveValues(const RtInternalIdentifier& id, std::size_t count,
+                       const std::function<const int*(std::size_t k, std::size_t& n)>& keyAt) {
+        values.reserve(id, count, keyAt);
+    }
     void loadValues();
     void registerIdentifiers();
     void registerReportedField(const RtInternalIdentifier& id);

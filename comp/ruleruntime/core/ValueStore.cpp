@@ -243,6 +243,23 @@ void ValueStore::place(std::vector<Line>& lines, std::size_t hash, std::uint32_t
     }
 }
 
+namespace {
+
+// Moves row inwards to the innermost position at which a key differs from
+// the first one; kNoRow stands for none yet.
+void widenRow(std::uint32_t& row, const int* first, std::uint32_t firstCount, const int* indexes,
+              std::uint32_t count, std::uint32_t noRow) {
+    const std::uint32_t n = std::min(firstCount, count);
+    for (std::uint32_t p = n; p-- > 0 && (row == noRow || p > row);) {
+        if (indexes[p] != first[p]) {
+            row = p;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 // The row index of a path's keys: the innermost position at which the
 // stored keys differ (the layers inside the rows, such as a field's own
 // repetition, mostly stay at 1), the last one while they do not differ.
@@ -261,25 +278,22 @@ std::uint32_t ValueStore::rowPositionOf(const std::vector<Line>& lines) const {
                 firstCount = v.count();
                 continue;
             }
-            const int* indexes = indexesOf(v, buffer);
-            const std::uint32_t n = std::min(firstCount, v.count());
-            for (std::uint32_t p = n; p-- > 0 && (row == kNoRow || p > row);) {
-                if (indexes[p] != first[p]) {
-                    row = p;
-                    break;
-                }
-            }
+            widenRow(row, first, firstCount, indexesOf(v, buffer), v.count(), kNoRow);
         }
     }
     return row;
 }
 
+std::size_t ValueStore::slotsFor(std::size_t count) {
+    std::size_t length = kLane;
+    while (length < 2 * count) length *= 2;
+    return length;
+}
+
 // At most half full: grown to twice its length (a quarter full), each
 // value placed again by the hash of its Usb number and indexes.
 void ValueStore::grow(PathTable& table) {
-    std::size_t length = kLane;
-    while (length < 2 * (table.used + 1)) length *= 2;
-    std::vector<Line> old(length / kLane);
+    std::vector<Line> old(slotsFor(table.used + 1) / kLane);
     old.swap(table.lines);
     table.rowPosition = rowPositionOf(old);
     for (const Line& line : old) {
@@ -370,6 +384,37 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     place(table.lines, hash, number);
     ++table.used;
     return true;
+}
+
+void ValueStore::reserve(const RtInternalIdentifier& id, std::size_t count,
+                         const std::function<const int*(std::size_t k, std::size_t& n)>& keyAt) {
+    if (count == 0 || !id.getSpec().isNone()) return;
+    std::uint32_t path = pathNumberOf(id);
+    if (path == kNoPath) path = addPath(id.getPath(), id.getPathHash());
+    PathTable& table = tables[path];
+    if (!table.lines.empty()) return;
+    const std::size_t length = slotsFor(count);
+    // The table's last growth, from half this length, placed the values
+    // stored by then, a quarter of this length, by the row they fixed;
+    // the first growth found none.
+    const std::size_t sample = length > kLane ? length / 4 : 0;
+    std::uint32_t row = kNoRow;
+    std::size_t firstCount = 0;
+    const int* first = nullptr;
+    std::vector<int> firstKey;
+    for (std::size_t k = 0; k < sample && k < count; ++k) {
+        std::size_t n = 0;
+        const int* indexes = keyAt(k, n);
+        if (k == 0) {
+            firstKey.assign(indexes, indexes + n);
+            first = firstKey.data();
+            firstCount = n;
+            continue;
+        }
+        widenRow(row, first, static_cast<std::uint32_t>(firstCount), indexes, static_cast<std::uint32_t>(n), kNoRow);
+    }
+    table.lines.assign(length / kLane, Line());
+    table.rowPosition = row;
 }
 
 const StoredValue* ValueStore::find(const RtInternalIdentifier& id) const {

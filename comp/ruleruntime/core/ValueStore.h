@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,14 @@ public:
     // Stores the value unless the identifier has one already: the first
     // value stays. True when stored.
     bool insert(const RtInternalIdentifier& id, std::string_view given, std::string_view internal);
+    // Makes room for count values of the identifier's path at once, so
+    // that storing them grows its table no more: for a path that holds no
+    // value yet, else nothing is done. keyAt(k, n) gives the indexes (n of
+    // them) of the k-th of those values in the order they will be stored;
+    // the first few fix which index the table keeps neighbouring values
+    // by, as the growth of the table would have.
+    void reserve(const RtInternalIdentifier& id, std::size_t count,
+                 const std::function<const int*(std::size_t k, std::size_t& n)>& keyAt);
     // The value stored under the identifier, null when none. The pointer
     // stays valid for the store's life.
     const StoredValue* find(const RtInternalIdentifier& id) const;
@@ -127,6 +136,9 @@ private:
     std::uint32_t findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const;
     void grow(PathTable& table);
     std::uint32_t rowPositionOf(const std::vector<Line>& lines) const;
+    // The number of slots a table grows to on its way to holding count
+    // values.
+    static std::size_t slotsFor(std::size_t count);
     static void place(std::vector<Line>& lines, std::size_t hash, std::uint32_t value);
     StoredValue makeValue(std::string_view given, std::string_view internal);
     const char* keepText(std::string_view internal, const std::string_view* given);

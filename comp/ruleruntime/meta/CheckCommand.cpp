@@ -549,13 +549,25 @@ void CheckCommand::transferValues(const Admission* admission) {
     // path's first value. The list lets go of each path's entries once they
     // are in the context.
     static const std::string noVariant;
+    // At its first entry a path's room in the store is made for all of
+    // them, when they come in the order they were added.
     RtInternalIdentifier id;
     std::vector<ValidationContext::LoadPath> loads(values.pathCount());
     std::vector<StoreKeyCell> storeKeys(values.pathCount());
+    std::vector<bool> reserved(values.pathCount(), false);
     values.drain([&](const CheckedValueList::Item& item) {
         id.refillBorrowing(values.pathText(item.path), values.pathHash(item.path), item.usb, noVariant,
                            storeKeys[item.path].key)
             .assign(item.indexes, item.indexes + item.indexCount);
+        if (!reserved[item.path]) {
+            reserved[item.path] = true;
+            if (values.keepsOrderAdded(item.path)) {
+                const CheckedValueList::PathId path = item.path;
+                context.reserveValues(id, values.entryCount(path), [this, path](std::size_t k, std::size_t& n) {
+                    return values.indexesAt(path, k, n);
+                });
+            }
+        }
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
         context.putValue(loads[item.path], id, item.given, item.internal);
     });

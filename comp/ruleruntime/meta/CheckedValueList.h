@@ -47,6 +47,16 @@ public:
     int usbOf(PathId path, std::size_t position) const { return paths[path].entries[position].usb; }
     // Writes the entry's indexes into out, replacing what it held.
     void indexesOf(PathId path, std::size_t position, std::vector<int>& out) const;
+    // The entry's indexes, count of them; valid until the path's entries
+    // change.
+    const int* indexesAt(PathId path, std::size_t position, std::size_t& count) const {
+        const Entry& e = paths[path].entries[position];
+        count = e.indexCount;
+        return paths[path].ints.data() + e.indexAt;
+    }
+    // Whether drain() hands out the path's entries in the order they were
+    // added.
+    bool keepsOrderAdded(PathId path) const { return paths[path].ascending; }
 
     // One entry as drain() hands it out; the views stay valid during the
     // call only.

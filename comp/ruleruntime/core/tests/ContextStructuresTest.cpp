@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "ContextFixture.h"
 #include "ruleruntime/core/FieldReference.h"
@@ -195,6 +198,63 @@ TEST(ValueStore, IdentifiersWithSemanticIndexAreTheirOwnKeys) {
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5, 6, 7, 8}, 3)), nullptr);
     EXPECT_EQ(store.find(RtInternalIdentifier("Betrag", {1, 2, 3, 4, 5, 6, 7, 8, 9}, 3))->getInternal(), "lang");
     EXPECT_EQ(store.size(), 204u);
+}
+
+// Room made for a path's values before they come: whether the values then
+// come as announced, fewer or more of them, or the path held values
+// already, every one stored is found with its texts, a key stored twice
+// is refused, and absent keys stay absent, as in a store that grew.
+TEST(ValueStore, APathWithRoomMadeBeforehandFindsWhatItStores) {
+    struct Case {
+        std::size_t announced;
+        std::size_t stored;
+        bool heldBefore;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{4, 4, false}, Case{5, 5, false}, Case{60, 60, false},
+                         Case{300, 300, false}, Case{300, 40, false}, Case{40, 300, false}, Case{60, 60, true}}) {
+        SCOPED_TRACE(std::to_string(c.announced) + " announced, " + std::to_string(c.stored) + " stored");
+        // Rows of three groups, each row's field repeated once; the rows
+        // are what neighbouring keys differ in.
+        std::vector<std::vector<int>> keys;
+        for (std::size_t k = 0; keys.size() < std::max(c.announced, c.stored); ++k)
+            keys.push_back({1, static_cast<int>(k / 100) + 1, static_cast<int>(k % 100) + 1, 1});
+        ValueStore grown;
+        ValueStore reserved;
+        if (c.heldBefore) {
+            ASSERT_TRUE(grown.insert(RtInternalIdentifier("Betrag", {9, 9, 9, 9}, 2), "g", "vorher"));
+            ASSERT_TRUE(reserved.insert(RtInternalIdentifier("Betrag", {9, 9, 9, 9}, 2), "g", "vorher"));
+        }
+        std::size_t asked = 0;
+        reserved.reserve(RtInternalIdentifier("Betrag", {}, 2), c.announced, [&](std::size_t k, std::size_t& n) {
+            ++asked;
+            n = keys[k].size();
+            return keys[k].data();
+        });
+        EXPECT_LE(asked, c.announced);
+        for (std::size_t k = 0; k < c.stored; ++k) {
+            const RtInternalIdentifier id("Betrag", keys[k], 2);
+            const std::string text = std::to_string(k);
+            ASSERT_TRUE(grown.insert(id, "g" + text, text));
+            ASSERT_TRUE(reserved.insert(id, "g" + text, text));
+            EXPECT_FALSE(reserved.insert(id, "g", "zweiter"));
+        }
+        EXPECT_EQ(reserved.size(), grown.size());
+        for (std::size_t k = 0; k < c.stored; ++k) {
+            const StoredValue* v = reserved.find(RtInternalIdentifier("Betrag", keys[k], 2));
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->getInternal(), std::to_string(k));
+            EXPECT_EQ(v->getGiven(), "g" + std::to_string(k));
+            EXPECT_EQ(reserved.find(RtInternalIdentifier("Betrag", keys[k], 3)), nullptr);
+            EXPECT_EQ(reserved.find(RtInternalIdentifier("Betrag", {keys[k][0], keys[k][1], keys[k][2], 2}, 2)),
+                      nullptr);
+        }
+        EXPECT_EQ(reserved.find(RtInternalIdentifier("Betrag", {1, 99, 1, 1}, 2)), nullptr);
+        if (c.heldBefore) {
+            ASSERT_NE(reserved.find(RtInternalIdentifier("Betrag", {9, 9, 9, 9}, 2)), nullptr);
+            EXPECT_EQ(reserved.find(RtInternalIdentifier("Betrag", {9, 9, 9, 9}, 2))->getInternal(), "vorher");
+        }
+        EXPECT_TRUE(reserved.holdsPath("Betrag"));
+    }
 }
 
 // Whether a path holds any value: by any identifier of it, plain or with a
