@@ -101,6 +101,9 @@ bool CheckedValueList::contains(PathId path, int usb, const std::vector<int>& in
             }
             if (order > 0) break;
         }
+        // A key behind the last one, such as a group about to be added
+        // after the ones before it, is not there.
+        if (keyOrder(p, p.entries.back(), usb, indexes.data(), indexes.size()) < 0) return false;
         const std::size_t at = lowerBound(p, usb, indexes);
         if (at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size()) == 0) {
             p.hint = at;
