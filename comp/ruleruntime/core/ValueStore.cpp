@@ -356,9 +356,12 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     if (path == kNoPath) path = addPath(id.getPath(), id.getPathHash());
     PathTable& table = tables[path];
     const std::vector<int>& indexes = id.getIndexes();
-    if (findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition), id) != 0) return false;
-    if (2 * (table.used + 1) > table.lines.size() * kLane) grow(table);
-    const std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
+    std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
+    if (findIn(table, hash, id) != 0) return false;
+    if (2 * (table.used + 1) > table.lines.size() * kLane) {
+        grow(table);  // the row position may have changed
+        hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
+    }
 
     StoredValue v = makeValue(given, internal);
     v.usb = id.getUsb();

@@ -229,45 +229,49 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
             k = j;
         }
     }
-    std::sort(runs.begin(), runs.end(), [this](const Run& a, const Run& b) {
-        return std::make_tuple(paths[a.path].text.size(), a.indexCount, a.path) <
-               std::make_tuple(paths[b.path].text.size(), b.indexCount, b.path);
+    // The paths by id, each found in one step, not through the deque's
+    // blocks: the merge below reaches them at every entry.
+    std::vector<Path*> byId(paths.size());
+    for (PathId id = 0; id < paths.size(); ++id) byId[id] = &paths[id];
+    std::sort(runs.begin(), runs.end(), [&byId](const Run& a, const Run& b) {
+        return std::make_tuple(byId[a.path]->text.size(), a.indexCount, a.path) <
+               std::make_tuple(byId[b.path]->text.size(), b.indexCount, b.path);
     });
 
-    const auto entryOf = [this, &orders](const Run& r) -> const Entry& {
+    const auto entryOf = [&byId, &orders](const Run& r) -> const Entry& {
         const std::vector<std::uint32_t>& order = orders[r.path];
-        return paths[r.path].entries[order.empty() ? r.next : order[r.next]];
+        return byId[r.path]->entries[order.empty() ? r.next : order[r.next]];
     };
     // Usb, indexes, then the path's rank: the rest of the order within a
     // group.
-    const auto later = [this, &entryOf, &rank](const Run& a, const Run& b) {
+    const auto later = [&byId, &entryOf, &rank](const Run& a, const Run& b) {
         const Entry& x = entryOf(a);
         const Entry& y = entryOf(b);
         if (x.usb != y.usb) return x.usb > y.usb;
-        const int* xi = paths[a.path].ints.data() + x.indexAt;
-        const int* yi = paths[b.path].ints.data() + y.indexAt;
+        const int* xi = byId[a.path]->ints.data() + x.indexAt;
+        const int* yi = byId[b.path]->ints.data() + y.indexAt;
         for (std::uint32_t i = 0; i < x.indexCount; ++i) {
             if (xi[i] != yi[i]) return xi[i] > yi[i];
         }
         return rank[a.path] > rank[b.path];
     };
-    const auto handOut = [this, &visit, &entryOf](const Run& r) {
-        const Path& p = paths[r.path];
+    const auto handOut = [&byId, &visit, &entryOf](const Run& r) {
+        const Path& p = *byId[r.path];
         const Entry& e = entryOf(r);
         const std::string_view texts(p.texts);
         const std::string_view given = texts.substr(e.textAt, e.givenLength);
         visit(Item{r.path, e.usb, p.ints.data() + e.indexAt, e.indexCount, given,
                    e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength)});
     };
-    const auto finish = [this, &runsLeft, &orders](PathId path) {
+    const auto finish = [this, &byId, &runsLeft, &orders](PathId path) {
         if (--runsLeft[path] != 0) return;
-        total -= paths[path].entries.size();
-        release(paths[path]);
+        total -= byId[path]->entries.size();
+        release(*byId[path]);
         std::vector<std::uint32_t>().swap(orders[path]);
     };
     for (auto first = runs.begin(); first != runs.end();) {
         auto groupEnd = first + 1;
-        while (groupEnd != runs.end() && paths[groupEnd->path].text.size() == paths[first->path].text.size() &&
+        while (groupEnd != runs.end() && byId[groupEnd->path]->text.size() == byId[first->path]->text.size() &&
                groupEnd->indexCount == first->indexCount) {
             ++groupEnd;
         }
