@@ -1,5 +1,6 @@
 #include "rules/gemeinsam/Eintragungstabelle.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "ruleruntime/core/IterationSpaceIterator.h"
@@ -81,7 +82,47 @@ const std::vector<IterationState>& Eintragungstabelle::Zeilen::liste(const std::
 Eintragungstabelle::Eintragungstabelle()
     : spalten{relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}),
               relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}),
-              relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1})} {}
+              relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1})} {
+    // A column's identifier at a row takes the row's index for its first
+    // layer and for each further one: equal first indexes, equal texts.
+    // A semantic layer would also take the row's key.
+    for (const FieldReference& s : spalten) {
+        if (s.getFirstLayer().start == -6) return;
+        for (const LayerSpec& l : s.getLayers()) {
+            if (l.start == -6) return;
+        }
+    }
+    for (const FieldReference& s : spalten) praefix = std::max(praefix, s.getLayers().size() + 1);
+}
+
+void Eintragungstabelle::verknuepfe(Zeilen& z, Zeilen& v) const {
+    if (praefix == 0) return;
+    const auto lang = [&](const IterationState& r) { return r.getIndexes().size() >= praefix; };
+    const auto vor = [&](const IterationState& a, const IterationState& b) {
+        const auto x = a.getIndexes().begin();
+        const auto y = b.getIndexes().begin();
+        return std::lexicographical_compare(x, x + static_cast<std::ptrdiff_t>(praefix), y,
+                                            y + static_cast<std::ptrdiff_t>(praefix));
+    };
+    if (!std::all_of(v.alle.begin(), v.alle.end(), lang) || !std::is_sorted(v.alle.begin(), v.alle.end(), vor)) return;
+    z.vorlagenZeile.assign(z.anzahl(), kKeineZeile);
+    bool eine = false;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < z.anzahl(); ++i) {
+        const IterationState& zeile = z.alle[i];
+        if (!lang(zeile)) continue;
+        while (j < v.anzahl() && vor(v.alle[j], zeile)) ++j;
+        if (j < v.anzahl() && !vor(zeile, v.alle[j])) {
+            z.vorlagenZeile[i] = static_cast<std::uint32_t>(j);
+            eine = true;
+        }
+    }
+    if (eine) {
+        z.vorlage = &v;
+    } else {
+        z.vorlagenZeile.clear();
+    }
+}
 
 Eintragungstabelle* Eintragungstabelle::desLaufs(const RuntimeController& ctrl) {
     ValidationContext* context = ctrl.getContext();
@@ -189,6 +230,8 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
         z.alle.emplace_back(zeile.getIndexes(), zeile.getKey());
     }
     for (int k = 0; k < 3; ++k) z.texte[k].assign(z.anzahl(), -1);
+    // The space asked before this one: mostly the rows above this one's.
+    if (zuletzt[1] != nullptr) verknuepfe(z, zuletzt[1]->second);
     zuletzt[0] = &*zeilen.emplace(suche, std::move(z)).first;
     return zuletzt[0]->second;
 }
@@ -196,20 +239,28 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
 int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
                              const IterationSpace& space) {
     int& nummer = z.texte[k][i];
+    if (nummer < 0 && z.vorlage != nullptr && z.vorlagenZeile[i] != kKeineZeile) {
+        nummer = text(ctrl, *z.vorlage, k, z.vorlagenZeile[i], space);
+    }
     if (nummer < 0) {
         const IterationState& zeile = z.alle[i];
         probe.assign(zeile.getIndexes(), zeile.getKey(), space.getOuter());
         IXOString s = ctrl.getString(probe, spalten[k]);
-        signatur.clear();
-        haengeAn(signatur, s);
         Texte& t = texte[k];
-        const auto bekannt = t.nummern.find(signatur);
-        if (bekannt != t.nummern.end()) {
+        const bool schlicht = !s.isEmpty() && !s.isUndefined();
+        if (!schlicht) {
+            signatur.clear();
+            haengeAn(signatur, s);
+        }
+        std::unordered_map<std::string, int>& nummern = schlicht ? t.nummern : t.besondere;
+        const std::string& schluessel = schlicht ? s.getText() : signatur;
+        const auto bekannt = nummern.find(schluessel);
+        if (bekannt != nummern.end()) {
             nummer = bekannt->second;
         } else {
             nummer = static_cast<int>(t.liste.size());
+            nummern.emplace(schluessel, nummer);
             t.liste.push_back(std::move(s));
-            t.nummern.emplace(signatur, nummer);
         }
     }
     return nummer;

@@ -71,9 +71,12 @@ private:
         std::vector<int> spalten;
         std::vector<std::vector<signed char>> urteile;
     };
-    // The texts read in one column, each once, numbered in the order met.
+    // The texts read in one column, each once, numbered in the order met:
+    // a plain text (neither empty nor undefined) is found by its text, any
+    // other by its signature.
     struct Texte {
         std::unordered_map<std::string, int> nummern;
+        std::unordered_map<std::string, int> besondere;
         std::vector<morvelrules_48_0::IXOString> liste;
     };
     // What tells one filtered space from another: the bounds, the fixed
@@ -107,17 +110,28 @@ private:
     // far (-1: not read) and the rows each chain chose (zeilen null: not
     // yet asked): a stretch of alle where they follow each other, which
     // sorted data mostly gives, else a list of their own.
+    //
+    // A row whose first indexes, as far as the columns read them, are
+    // those of a row of another space (the rows and a group below each of
+    // them) reads its texts there: vorlage is that space, vorlagenZeile the
+    // row there (kKeineZeile: none).
     struct Zeilen {
         std::vector<morvelrules_48_0::IterationState> alle;
         std::vector<int> texte[3];
         std::vector<Wahl> gewaehlt;
         std::vector<Geteilt> listen;
+        Zeilen* vorlage = nullptr;
+        std::vector<std::uint32_t> vorlagenZeile;
 
         std::size_t anzahl() const { return alle.size(); }
         // The list of the rows numbered in nummern, made at the first ask.
         const std::vector<morvelrules_48_0::IterationState>& liste(const std::vector<std::uint32_t>& nummern);
     };
 
+    static constexpr std::uint32_t kKeineZeile = 0xffffffffu;
+
+    // Points the rows of z at the rows of v with the same first indexes.
+    void verknuepfe(Zeilen& z, Zeilen& v) const;
     // Forgets every row when the data or the controller is another than
     // the rows were read from.
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
@@ -131,6 +145,9 @@ private:
                 const morvelrules_48_0::IterationSpace& space);
 
     const morvelrules_48_0::FieldReference spalten[3];
+    // How many first indexes of a row the columns read (0: rows are never
+    // pointed at one another).
+    std::size_t praefix = 0;
     std::vector<Kette> ketten;
     std::unordered_map<std::string, int> nummern;
     Texte texte[3];
