@@ -103,11 +103,13 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     while (shared < total && shared < lastAdded.size() && lastAdded[shared] == at(shared)) ++shared;
     lastAdded.resize(total);
     lastEntries.resize(total);
+    lastHashes.resize(total);
     for (std::size_t k = shared; k < total; ++k) lastAdded[k] = at(k);
-    std::size_t hash = kPrefixHashSeed;
-    for (std::size_t length = 1; length <= total; ++length) {
+    // The shared prefixes' hashes are those worked out for the one before.
+    std::size_t hash = shared == 0 ? kPrefixHashSeed : lastHashes[shared - 1];
+    for (std::size_t length = shared + 1; length <= total; ++length) {
         hash = extendPrefixHash(hash, lastAdded[length - 1]);
-        if (length <= shared) continue;
+        lastHashes[length - 1] = hash;
         Level& level = levels[length - 1];
         // Values come in key order, path group after path group: a prefix
         // met again usually stands right behind the one this level found

@@ -138,6 +138,8 @@ private:
     // length k + 1.
     std::vector<int> lastAdded;
     std::vector<std::uint32_t> lastEntries;
+    // Entry k: the hash of lastAdded's prefix of length k + 1.
+    std::vector<std::size_t> lastHashes;
     Following followingFirst;
     std::uint64_t revision = 0;
 };
