@@ -151,10 +151,11 @@ int FormatDefinitionZahl::check(const FeldWertPruefung& pruefung, const IMetaDat
                                    pruefung.ohneMeldung);
     }
     if (!(komma ? kZahlKomma : kZahlPunkt).matches(v)) return melde(K::zahlHatUngueltigeZeichen, trenner, pruefung);
-    std::string ziffern = v;
-    ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), '-'), ziffern.end());
-    ziffern.erase(std::remove(ziffern.begin(), ziffern.end(), trenner), ziffern.end());
-    if (ziffern.size() > 15) {
+    // The digits: every character but the signs and separators, counted
+    // without a copy of the value.
+    const auto stellen = v.size() - static_cast<std::size_t>(std::count(v.begin(), v.end(), '-')) -
+                         static_cast<std::size_t>(std::count(v.begin(), v.end(), trenner));
+    if (stellen > 15) {
         std::string t = getRuntimeFehlertext(6);
         replace_all(t, "<maxLength>", "15");
         return meldeFormalenFehlerMitFeldname(K::stelligkeitZuLang, t, pruefung);

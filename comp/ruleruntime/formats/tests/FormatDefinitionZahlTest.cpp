@@ -49,6 +49,8 @@ TEST(FormatDefinitionZahl, FindingsWithCatalogueTexts) {
         {&kGanzzahl, '.', "1234567890123456", "stelligkeitZuLang",
          "Das Feld " + F + " darf nur maximal 15 Stellen umfassen."},
         {&kGanzzahlMitVorzeichen, '.', "-123456789012345", "", ""},  // the minus does not count
+        {&kGanzzahlMitVorzeichen, '.', "-1234567890123456", "stelligkeitZuLang",
+         "Das Feld " + F + " darf nur maximal 15 Stellen umfassen."},
         {&geldOhneNull, '.', "-0", "zahlIstNull", "Der im Feld " + F + " eingegebene Wert muss größer als 0 sein."},
         {&zahlOhneNull, '.', "-0", "zahlMitVorzeichen",
          "Feld " + F + ": Unzulässiges Vorzeichen. Werte müssen ohne Vorzeichen eingetragen werden."},
