@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/RationalNumber.h"
 #include "ruleruntime/core/ValidationContext.h"
 #include "rules/ertraege_anhaenge/Kennung.h"
 #include "rules/ertraege_anhaenge/NegativerEndbestand.h"
@@ -69,7 +70,8 @@ struct Lesung {
     // (bit k: state index k): the layers written as the current position.
     std::uint32_t stellen = 0;
     Kennung kennung;              // the field's identifier, moved from position to position
-    std::uint64_t stelle = 0;     // the position kennung was moved to last; 0: none yet
+    std::uint64_t stelle = 0;     // the position asked last; 0: none yet
+    bool bewegt = false;          // kennung was moved there
     int zahlnummer = -1;          // its number in the run's Stellenvorrat, for the numbers read; -1: none
     int fundnummer = -1;          // the same for the values looked up
     signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
@@ -100,7 +102,7 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, -1, -1, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, {}});
         return &felder.back();
     }
 };
@@ -115,18 +117,49 @@ struct Stelle {
     std::uint64_t nummer;
     Raumstellen* raum = nullptr;
     std::size_t platz = 0;
+    bool alleBekannt = false;  // the context knows every identifier
 
-    const RtInternalIdentifier& id(Lesung& l) const {
-        if (l.stelle == nummer) return l.kennung.letzte();
-        const RtInternalIdentifier& at = l.kennung.an(s);
+    // Forgets what the field learnt at another position.
+    void hierher(Lesung& l) const {
+        if (l.stelle == nummer) return;
         l.stelle = nummer;
+        l.bewegt = false;
         l.zustand[0] = l.zustand[1] = 0;
-        return at;
+    }
+    const RtInternalIdentifier& id(Lesung& l) const {
+        hierher(l);
+        if (!l.bewegt) {
+            l.kennung.an(s);
+            l.bewegt = true;
+        }
+        return l.kennung.letzte();
+    }
+    // What the run found in the store under the field's identifier at a
+    // kept position, looked up here where it was not yet; null where the
+    // walk is not one of kept positions or the context does not know every
+    // identifier, and for an identifier with a semantic index.
+    const StoredValue* const* fund(Lesung& l, Raumstellen::Fund& f) const {
+        if (raum == nullptr || !alleBekannt || l.fundnummer < 0) return nullptr;
+        f = raum->funde(l.fundnummer).fund(platz, [&] {
+            const RtInternalIdentifier& at = id(l);
+            if (!at.getSpec().isNone()) return Raumstellen::Fund{};
+            return Raumstellen::Fund{true, ctrl.getContext()->findStoredValue(at)};
+        });
+        return f.schlicht ? &f.wert : nullptr;
     }
     int zustand(Lesung& l, bool streng) const {
-        const RtInternalIdentifier& at = id(l);
+        hierher(l);
         signed char& z = l.zustand[streng ? 1 : 0];
-        if (z == 0) z = static_cast<signed char>(ctrl.getFieldState(at, streng) + 1);
+        if (z != 0) return z - 1;
+        Raumstellen::Fund f;
+        if (const StoredValue* const* wert = fund(l, f)) {
+            // getFieldState of a defined identifier (the strict question
+            // asks the meta model whether it is an H model first).
+            if (streng && ctrl.getMeta() != nullptr) ctrl.hModelOfRun();
+            z = *wert != nullptr ? 1 : 2;
+        } else {
+            z = static_cast<signed char>(ctrl.getFieldState(id(l), streng) + 1);
+        }
         return z - 1;
     }
 };
@@ -139,6 +172,12 @@ struct BetragBereit {
     std::string rechnung;           // saldo: the operation of the field at the same place ('+', '-', '*', ':')
     decltype(Betrag::rechnung) eigen = nullptr;
     IXORationalNumber zahl;
+    // A saldo (rounded or not), sum or count of fields named alike in
+    // every rule (no row filter) is the same wherever a chain asks it at a
+    // position: worked out once per run and kept position, under the
+    // number of its text in the run's Stellenvorrat (-1: not kept).
+    std::string text;
+    int merknummer = -1;
 };
 
 // A Schritt with its references, value set and literal made.
@@ -189,6 +228,16 @@ BetragBereit bereite(const Betrag& b, const Filterbestand& f, Lesungen& l) {
         return r;
     }
     r.eigen = b.rechnung;
+    const bool geteilt = b.art != Betrag::feld && b.art != Betrag::zahl && b.art != Betrag::eigen &&
+                         std::none_of(b.felder.begin(), b.felder.end(),
+                                      [](const char* name) { return std::strchr(name, '#') != nullptr; });
+    if (geteilt) {
+        r.text = std::string(1, static_cast<char>('a' + b.art));
+        for (const char* name : b.felder) {
+            r.text += '\x1f';
+            r.text += name;
+        }
+    }
     r.felder.reserve(b.felder.size());
     r.lesungen.reserve(b.felder.size());
     const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet || b.art == Betrag::hoechstensNull ||
@@ -240,6 +289,16 @@ SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f, Lesungen& 
     return r;
 }
 
+// getNumberAt of the field's identifier: for a defined one without a
+// semantic index or display variant under which a text is found, the
+// number of that text.
+IXORationalNumber zahlAn(const Stelle& st, Lesung& l) {
+    Raumstellen::Fund f;
+    const StoredValue* const* wert = l.referenz->getDisplayVariant().empty() ? st.fund(l, f) : nullptr;
+    if (wert == nullptr || *wert == nullptr || (*wert)->getInternal().empty()) return st.ctrl.getNumberAt(st.id(l));
+    return IXORationalNumber(RationalNumber((*wert)->getInternal()), false, false, false, false);
+}
+
 // getNumber of a Betrag's i-th field. A field of one place is read once
 // per run and kept position: every chain reads the same number there.
 IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i) {
@@ -247,12 +306,22 @@ IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i
     if (l == nullptr) return st.ctrl.getNumber(st.s, b.felder[i]);
     if (st.raum == nullptr || l->zahlnummer < 0) return st.ctrl.getNumberAt(st.id(*l));
     if (const IXORationalNumber* gelesen = st.raum->zahl(l->zahlnummer, st.platz)) return *gelesen;
-    const IXORationalNumber zahl = st.ctrl.getNumberAt(st.id(*l));
+    const IXORationalNumber zahl = zahlAn(st, *l);
     st.raum->merkeZahl(l->zahlnummer, st.platz, zahl);
     return zahl;
 }
 
+IXORationalNumber rechne(const Stelle& st, const BetragBereit& b);
+
 IXORationalNumber wert(const Stelle& st, const BetragBereit& b) {
+    if (b.merknummer < 0 || st.raum == nullptr) return rechne(st, b);
+    if (const IXORationalNumber* gemerkt = st.raum->zahl(b.merknummer, st.platz)) return *gemerkt;
+    const IXORationalNumber w = rechne(st, b);
+    st.raum->merkeZahl(b.merknummer, st.platz, w);
+    return w;
+}
+
+IXORationalNumber rechne(const Stelle& st, const BetragBereit& b) {
     const RuntimeController& ctrl = st.ctrl;
     switch (b.art) {
         case Betrag::feld:
@@ -733,6 +802,7 @@ struct Bereitschaft {
             l.zahlnummer = vorrat->nummer(std::string(1, 'w') + l.name);
             l.fundnummer = vorrat->nummer(std::string(1, 's') + l.name);
         }
+        for (SchrittBereit& schritt : kette) nummeriere(*vorrat, schritt);
         auto plan = std::make_unique<Vorab>();
         for (const SchrittBereit& schritt : kette) {
             Vorab v;
@@ -745,6 +815,13 @@ struct Bereitschaft {
     }
     Bereitschaft(const Bereitschaft&) = delete;
     Bereitschaft& operator=(const Bereitschaft&) = delete;
+
+    static void nummeriere(Stellenvorrat& vorrat, SchrittBereit& schritt) {
+        for (BetragBereit* b : {&schritt.links, &schritt.rechts}) {
+            if (!b->text.empty()) b->merknummer = vorrat.nummer(b->text);
+        }
+        for (SchrittBereit& teil : schritt.teile) nummeriere(vorrat, teil);
+    }
 
     void vergiss() {
         for (SchrittBereit& schritt : kette) vergiss(schritt);
@@ -800,8 +877,9 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     }
     if (bereit->scheitert) return;
     std::vector<SchrittBereit>& kette = bereit->kette;
+    const bool alleBekannt = ctrl.getContext() != nullptr && ctrl.getContext()->knowsEveryIdentifier();
     const auto haeltAb = [&](const IterationState& s, std::size_t erster, Raumstellen* raum, std::size_t platz) {
-        const Stelle stelle{ctrl, s, ++bereit->nummer, raum, platz};
+        const Stelle stelle{ctrl, s, ++bereit->nummer, raum, platz, alleBekannt};
         for (std::size_t i = erster; i < kette.size(); ++i) {
             if (!gilt(stelle, kette[i])) return false;
         }
