@@ -60,6 +60,10 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
         return gemerkteAntwort;
     };
     const auto bericht = [&](auto chain) { frame.reportWhere(zeile.feld, zeile.id, zeile.text, chain); };
+    // Every test of a chain reads one field of the entry, its Anlage ATV
+    // or its investor and raises nothing, so a chain's verdict does not
+    // depend on the order of its tests: the chains that need a category 9
+    // or 9a ask the entry's category first, which most entries fail.
     switch (zeile.frage) {
         case Frage::GruppeTrotzErmittlung: {
             const FieldReference gruppe = absoluteRef(art.gruppe, {kCur, kCur, 1, kCur, 1});
@@ -79,8 +83,8 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
             const StringValueSet werte9 = makeValueSet("9");
             const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
             bericht([&](const IterationState& s) {
-                if (!holds(ctrl.allGiven(s, gruppeOnly))) return false;
                 if (!holds(ctrl.isInList(s, ertragskategorie, werte9))) return false;
+                if (!holds(ctrl.allGiven(s, gruppeOnly))) return false;
                 if (!nichtErmittelt(s)) return false;
                 return holds(ctrl.isInList(s, ertragsverwendung, werte2));
             });
@@ -90,9 +94,9 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
             const FieldReference auslSt = relativeRef(art.auslSt, {kCur, kCur, 1, kCur, 1, 1});
             const ReferenceList einkuenfteUndSteuer{auslEK, auslSt};
             bericht([&](const IterationState& s) {
-                if (!nichtErmittelt(s)) return false;
                 if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
                 if (!holds(ctrl.isInList(s, unterkategorie, werte2))) return false;
+                if (!nichtErmittelt(s)) return false;
                 return holds(ctrl.partlyGiven(s, einkuenfteUndSteuer));
             });
             break;
@@ -108,11 +112,11 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
                                                   relativeRef("Zufluss15", {kCur, kCur, 1, kCur, 1, 1, 1})};
             const StringValueSet& unterkategorien = einkuenfte ? werte23 : werte2;
             bericht([&](const IterationState& s) {
+                if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
+                if (!holds(ctrl.isInList(s, unterkategorie, unterkategorien))) return false;
                 if (!holds(ctrl.allAbsent(s, fehlendOnly))) return false;
                 if (!nichtErmittelt(s)) return false;
-                if (!holds(ctrl.anyGiven(s, verwendungszeilen))) return false;
-                if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
-                return holds(ctrl.isInList(s, unterkategorie, unterkategorien));
+                return holds(ctrl.anyGiven(s, verwendungszeilen));
             });
             break;
         }
@@ -128,10 +132,10 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
             const FieldReference auslSt = relativeRef(art.auslSt, {kCur, kCur, 1, kCur, 1, 1});
             const ReferenceList auslStOnly{auslSt};
             bericht([&](const IterationState& s) {
-                if (!holds(ctrl.allAbsent(s, auslStOnly))) return false;
-                if (!nichtErmittelt(s)) return false;
                 if (!holds(ctrl.isInList(s, ertragskategorie, werte99a))) return false;
                 if (!holds(ctrl.isInList(s, unterkategorie, werte2))) return false;
+                if (!holds(ctrl.allAbsent(s, auslStOnly))) return false;
+                if (!nichtErmittelt(s)) return false;
                 return holds(ctrl.allGiven(s, auslEKOnly));
             });
             break;
