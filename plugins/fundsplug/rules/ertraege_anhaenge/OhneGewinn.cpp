@@ -1,12 +1,74 @@
 #include "rules/ertraege_anhaenge/OhneGewinn.h"
 
+#include <cstdint>
+#include <exception>
+#include <map>
+
 #include "ruleruntime/core/RuleFrame.h"
+#include "ruleruntime/core/ValidationContext.h"
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/ertraege_anhaenge/Positionen.h"
 
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using namespace morvelrules_48_0;
+
+namespace {
+
+// Whether some entry a rule call visits has category 9 or 9a, per outer
+// index vector, for the run: the entries of a call are the same for every
+// rule of this file, and most payloads hold none of these categories.
+// Forgotten whenever the data changes or another controller asks.
+class Kategorie9Zeilen : public ValidationContext::RunCache {
+public:
+    // The answer kept for the call, or null.
+    const bool* fuer(const RuntimeController& ctrl, const std::vector<long>& indexes) {
+        const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
+        if (gelesenVon != &ctrl || stand != jetzt) {
+            antworten.clear();
+            gelesenVon = &ctrl;
+            stand = jetzt;
+        }
+        const auto da = antworten.find(indexes);
+        return da != antworten.end() ? &da->second : nullptr;
+    }
+    void merke(const std::vector<long>& indexes, bool antwort) { antworten[indexes] = antwort; }
+
+private:
+    std::map<std::vector<long>, bool> antworten;
+    const RuntimeController* gelesenVon = nullptr;
+    std::uint64_t stand = 0;
+};
+
+// The key the run's context keeps the answers under.
+const char kKategorie9Zeilen = 0;
+
+// Whether some position of the frame's space has an entry of category 9
+// or 9a. The chains that need one open with that test, which reads one
+// field and raises nothing: where no position passes it, their walk
+// reports nothing. Walking the space to find out raises nothing either;
+// should it, the answer is yes and the rule walks as it would.
+bool mitKategorie9(const MainValidatorController& ctrl, const RuleFrame& frame, const std::vector<long>& indexes,
+                   const FieldReference& ertragskategorie, const StringValueSet& werte99a) {
+    ValidationContext* context = ctrl.getContext();
+    if (context == nullptr) return true;
+    Kategorie9Zeilen& zeilen = context->runCache<Kategorie9Zeilen>(&kKategorie9Zeilen);
+    if (const bool* bekannt = zeilen.fuer(ctrl, indexes)) return *bekannt;
+    bool gefunden = false;
+    try {
+        IterationState state;
+        for (IterationSpaceIterator it = frame.getSpace().begin(); it.hasNext() && !gefunden;) {
+            it.next(state);
+            gefunden = holds(ctrl.isInList(state, ertragskategorie, werte99a));
+        }
+    } catch (const std::exception&) {
+        return true;
+    }
+    zeilen.merke(indexes, gefunden);
+    return gefunden;
+}
+
+}  // namespace
 
 const Gewinnart kOhneAbkommensgewinn{"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG",
                                      "AbkommensgewinnErmittelt",
@@ -60,10 +122,12 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
         return gemerkteAntwort;
     };
     const auto bericht = [&](auto chain) { frame.reportWhere(zeile.feld, zeile.id, zeile.text, chain); };
+    const auto ohneKategorie9 = [&] { return !mitKategorie9(ctrl, frame, indexes, ertragskategorie, werte99a); };
     // Every test of a chain reads one field of the entry, its Anlage ATV
     // or its investor and raises nothing, so a chain's verdict does not
     // depend on the order of its tests: the chains that need a category 9
-    // or 9a ask the entry's category first, which most entries fail.
+    // or 9a ask the entry's category first, which most entries fail, and
+    // walk only where some entry of the call passes it.
     switch (zeile.frage) {
         case Frage::GruppeTrotzErmittlung: {
             const FieldReference gruppe = absoluteRef(art.gruppe, {kCur, kCur, 1, kCur, 1});
@@ -78,6 +142,7 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
             break;
         }
         case Frage::VeraeusserungKategorie9: {
+            if (ohneKategorie9()) break;
             const FieldReference gruppe = absoluteRef(art.gruppe, {kCur, kCur, 1, kCur, 1});
             const ReferenceList gruppeOnly{gruppe};
             const StringValueSet werte9 = makeValueSet("9");
@@ -91,6 +156,7 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
             break;
         }
         case Frage::EinkuenfteOhneSteuer: {
+            if (ohneKategorie9()) break;
             const FieldReference auslSt = relativeRef(art.auslSt, {kCur, kCur, 1, kCur, 1, 1});
             const ReferenceList einkuenfteUndSteuer{auslEK, auslSt};
             bericht([&](const IterationState& s) {
@@ -103,6 +169,7 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
         }
         case Frage::EinkuenfteFehlen:
         case Frage::AbzugsfaehigeFehlt: {
+            if (ohneKategorie9()) break;
             const bool einkuenfte = zeile.frage == Frage::EinkuenfteFehlen;
             const FieldReference abzFaehige = relativeRef(art.abzFaehige, {kCur, kCur, 1, kCur, 1, 1});
             const ReferenceList fehlendOnly{einkuenfte ? auslEK : abzFaehige};
@@ -129,6 +196,7 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
             });
             break;
         case Frage::SteuerFehlt: {
+            if (ohneKategorie9()) break;
             const FieldReference auslSt = relativeRef(art.auslSt, {kCur, kCur, 1, kCur, 1, 1});
             const ReferenceList auslStOnly{auslSt};
             bericht([&](const IterationState& s) {

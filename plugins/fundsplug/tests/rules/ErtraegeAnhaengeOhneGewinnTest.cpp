@@ -80,6 +80,13 @@ TEST(FundOhneAbkommensgewinn, MissingLinesAreDemandedOnlyWhereEveryTestHolds)
         {"income missing, category 9a, subcategory 3", "mvk_Regel_825", mit(kategorie9a), {"10825 1 1 1 1 1 1"}},
         {"income missing, subcategory 3", "mvk_Regel_825", mit(unterkategorie3), {"10825 1 1 1 1 1 1"}},
         {"income missing, category 8", "mvk_Regel_825", mit(kategorie8), {}},
+        {"income missing in an entry of category 8 and in one of 9", "mvk_Regel_825",
+         [&](Daten& d) {
+             mit(kategorie8)(d);
+             d.eintrag(2, "Ertragskategorie", "9").eintrag(2, "Unterkategorie", "2");
+             d.eintrag(2, "Verwendung/AusgeschuettetErtrag", "50.00");
+         },
+         {"10825 1 1 1 2 1 1"}},
         {"income missing, subcategory 1", "mvk_Regel_825", mit(unterkategorie1), {}},
         {"income missing, fund's gain determined", "mvk_Regel_825", mit(ermittelt), {}},
         {"income missing, investor's gain determined", "mvk_Regel_825", mit(anlegerErmittelt), {}},
@@ -114,4 +121,19 @@ TEST(FundOhneAbkommensgewinn, MissingLinesAreDemandedOnlyWhereEveryTestHolds)
          }()),
          {}},
     });
+}
+
+TEST(FundOhneAbkommensgewinn, TheRulesOfOneValidationEachJudgeTheEntriesOfCategory9)
+{
+    for (const char* kategorie : {"9", "8"}) {
+        auto h = harness();
+        Daten d(h);
+        Eintrag e;
+        e.kategorie = kategorie;
+        mit(e)(d);
+        const tazu::ixo2::testing::Befunde befunde = h.validiere();
+        const std::size_t erwartet = std::string(kategorie) == "9" ? 1u : 0u;
+        EXPECT_EQ(tazu::ixo2::testing::mitSchluessel(befunde, "10825").size(), erwartet) << kategorie;
+        EXPECT_EQ(tazu::ixo2::testing::mitSchluessel(befunde, "10834").size(), erwartet) << kategorie;
+    }
 }
