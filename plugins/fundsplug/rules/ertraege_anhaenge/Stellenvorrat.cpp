@@ -20,28 +20,37 @@ constexpr std::size_t kRaeume = 24;
 
 }  // namespace
 
-Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
+namespace {
+
+// The entry of a number in a list by number, made by mache at its first
+// asking.
+template <typename T, typename Mache>
+T& eintragFuer(std::vector<std::unique_ptr<T>>& liste, int nummer, Mache&& mache) {
     const auto n = static_cast<std::size_t>(nummer);
-    if (n >= antworten.size()) antworten.resize(n + 1);
-    if (antworten[n] == nullptr) {
-        antworten[n] = std::make_unique<Antworten>();
-        antworten[n]->gefragt.assign(woerter(), 0);
-        antworten[n]->wahr[0].assign(woerter(), 0);
-        antworten[n]->wahr[1].assign(woerter(), 0);
+    if (n >= liste.size()) liste.resize(n + 1);
+    if (liste[n] == nullptr) {
+        liste[n] = std::make_unique<T>();
+        mache(*liste[n]);
     }
-    return *antworten[n];
+    return *liste[n];
+}
+
+}  // namespace
+
+Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
+    return eintragFuer(antworten, nummer, [this](Antworten& a) {
+        a.gefragt.assign(woerter(), 0);
+        a.wahr[0].assign(woerter(), 0);
+        a.wahr[1].assign(woerter(), 0);
+    });
 }
 
 Raumstellen::Funde& Raumstellen::funde(int nummer) {
-    const auto n = static_cast<std::size_t>(nummer);
-    if (n >= fundlisten.size()) fundlisten.resize(n + 1);
-    if (fundlisten[n] == nullptr) {
-        fundlisten[n] = std::make_unique<Funde>();
-        fundlisten[n]->gesucht.assign(woerter(), 0);
-        fundlisten[n]->schlicht.assign(woerter(), 0);
-        fundlisten[n]->werte.resize(anzahl());
-    }
-    return *fundlisten[n];
+    return eintragFuer(fundlisten, nummer, [this](Funde& f) {
+        f.gesucht.assign(woerter(), 0);
+        f.schlicht.assign(woerter(), 0);
+        f.werte.resize(anzahl());
+    });
 }
 
 const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {
@@ -52,15 +61,12 @@ const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {
 }
 
 void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& zahl) {
-    const auto n = static_cast<std::size_t>(nummer);
-    if (n >= zahlen.size()) zahlen.resize(n + 1);
-    if (zahlen[n] == nullptr) {
-        zahlen[n] = std::make_unique<Zahlen>();
-        zahlen[n]->gelesen.assign(woerter(), 0);
-        zahlen[n]->werte.resize(anzahl());
-    }
-    zahlen[n]->werte[i] = zahl;
-    zahlen[n]->gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
+    Zahlen& z = eintragFuer(zahlen, nummer, [this](Zahlen& neu) {
+        neu.gelesen.assign(woerter(), 0);
+        neu.werte.resize(anzahl());
+    });
+    z.werte[i] = zahl;
+    z.gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
 }
 
 Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
