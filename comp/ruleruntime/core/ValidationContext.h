@@ -186,6 +186,21 @@ public:
     class RunCache {
     public:
         virtual ~RunCache() = default;
+        // Whether what the cache keeps was made for another asker (the
+        // controller of another run) or at another generation of the
+        // context's values, and must be forgotten; from then on it counts
+        // as made for this asker and generation.
+        bool outdatedFor(const void* asker, std::uint64_t generation) {
+            if (asker == madeBy && generation == madeAt) return false;
+            madeBy = asker;
+            madeAt = generation;
+            return true;
+        }
+        bool madeFor(const void* asker) const { return asker == madeBy; }
+
+    private:
+        const void* madeBy = nullptr;
+        std::uint64_t madeAt = 0;
     };
     RunCache* findRunCache(const void* owner) const;
     RunCache& keepRunCache(const void* owner, std::unique_ptr<RunCache> cache);

@@ -39,8 +39,6 @@ bool positionOf(const RuntimeController& ctrl, const IterationState& state, cons
 // of its data.
 class Zeilenwerte::Lauf : public ValidationContext::RunCache {
 public:
-    const RuntimeController* von = nullptr;
-    std::uint64_t stand = 0;
     std::vector<std::shared_ptr<Zeilenwerte>> raeume;
 };
 
@@ -152,11 +150,7 @@ std::shared_ptr<Zeilenwerte> Zeilenwerte::fuer(const RuntimeController& ctrl, co
     Lauf* lauf = nullptr;
     if (context != nullptr && space.getKeyLayer() < 0) {
         lauf = &context->runCache<Lauf>(&kLauf);
-        if (lauf->von != &ctrl || lauf->stand != context->getGeneration()) {
-            lauf->raeume.clear();
-            lauf->von = &ctrl;
-            lauf->stand = context->getGeneration();
-        }
+        if (lauf->outdatedFor(&ctrl, context->getGeneration())) lauf->raeume.clear();
         for (std::size_t i = 0; i < lauf->raeume.size(); ++i) {
             if (lauf->raeume[i]->gleicherRaum(space)) {
                 std::shared_ptr<Zeilenwerte> bekannt = lauf->raeume[i];

@@ -840,12 +840,7 @@ public:
         ValidationContext* context = ctrl.getContext();
         if (context == nullptr) return nullptr;
         Bereitschaften* alle = &context->runCache<Bereitschaften>(&kBereitschaften);
-        const std::uint64_t jetzt = context->getGeneration();
-        if (alle->gelesenVon != &ctrl || alle->stand != jetzt) {
-            alle->reihen.clear();
-            alle->gelesenVon = &ctrl;
-            alle->stand = jetzt;
-        }
+        if (alle->outdatedFor(&ctrl, context->getGeneration())) alle->reihen.clear();
         std::unique_ptr<Bereitschaft>& b = alle->reihen[&regel];
         if (b == nullptr) b = std::make_unique<Bereitschaft>(ctrl, regel);
         b->vergiss();
@@ -854,8 +849,6 @@ public:
 
 private:
     static const char kBereitschaften;
-    const RuntimeController* gelesenVon = nullptr;
-    std::uint64_t stand = 0;
     std::map<const Kettenregel*, std::unique_ptr<Bereitschaft>> reihen;
 };
 

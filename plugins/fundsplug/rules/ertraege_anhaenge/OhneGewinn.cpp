@@ -23,12 +23,7 @@ class Kategorie9Zeilen : public ValidationContext::RunCache {
 public:
     // The answer kept for the call, or null.
     const bool* fuer(const RuntimeController& ctrl, const std::vector<long>& indexes) {
-        const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
-        if (gelesenVon != &ctrl || stand != jetzt) {
-            antworten.clear();
-            gelesenVon = &ctrl;
-            stand = jetzt;
-        }
+        if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) antworten.clear();
         const auto da = antworten.find(indexes);
         return da != antworten.end() ? &da->second : nullptr;
     }
@@ -36,8 +31,6 @@ public:
 
 private:
     std::map<std::vector<long>, bool> antworten;
-    const RuntimeController* gelesenVon = nullptr;
-    std::uint64_t stand = 0;
 };
 
 // The key the run's context keeps the answers under.

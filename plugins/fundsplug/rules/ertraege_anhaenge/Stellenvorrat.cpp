@@ -78,11 +78,7 @@ Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
 }
 
 void Stellenvorrat::pruefeStand(const RuntimeController& ctrl) {
-    const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
-    if (gelesenVon == &ctrl && stand == jetzt) return;
-    raeume.clear();
-    gelesenVon = &ctrl;
-    stand = jetzt;
+    if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) raeume.clear();
 }
 
 int Stellenvorrat::nummer(const std::string& test) {

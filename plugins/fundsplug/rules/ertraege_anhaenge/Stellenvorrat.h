@@ -133,8 +133,6 @@ private:
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
 
     using Schluessel = std::tuple<const void*, int, std::vector<int>, std::vector<int>>;
-    const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
-    std::uint64_t stand = 0;
     std::uint64_t uhr = 0;
     std::map<Schluessel, std::unique_ptr<Raumstellen>> raeume;  // null: not kept
     std::map<std::string, int> nummern;

@@ -165,18 +165,17 @@ int Eintragungstabelle::nummer(const FilterChain& chain) {
 
 void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
     const std::uint64_t jetzt = ctrl.getContext() != nullptr ? ctrl.getContext()->getGeneration() : 0;
-    if (gelesenVon == &ctrl && stand == jetzt) return;
+    const bool andererFrager = !madeFor(&ctrl);
+    if (!outdatedFor(&ctrl, jetzt)) return;
     zeilen.clear();
     zuletzt[0] = zuletzt[1] = nullptr;
     // The verdicts are the controller's; the texts read stay, as they are
     // only numbered.
-    if (gelesenVon != &ctrl) {
+    if (andererFrager) {
         for (Kette& kette : ketten) {
             for (std::vector<signed char>& u : kette.urteile) u.clear();
         }
     }
-    gelesenVon = &ctrl;
-    stand = jetzt;
 }
 
 Eintragungstabelle::Wahl Eintragungstabelle::auswahl(const RuntimeController& ctrl, int k, const IterationSpace& space) {

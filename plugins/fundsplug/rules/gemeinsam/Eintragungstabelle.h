@@ -157,8 +157,6 @@ private:
     // for a group below them in turn, which are then found without
     // building a key.
     std::pair<const Raum, Zeilen>* zuletzt[2] = {nullptr, nullptr};
-    const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
-    std::uint64_t stand = 0;
     // Scratch: the key of the space asked and the signature of a chain or
     // the key of a text, their storage reused.
     Raum suche;

@@ -18,11 +18,8 @@ Regelvorrat* Regelvorrat::desLaufs(const RuntimeController& ctrl) {
 }
 
 Regelvorrat::Eintrag* Regelvorrat::finde(const RuntimeController& ctrl, const std::string& regel) {
-    const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
-    if (gemachtVon != &ctrl || stand != jetzt) {
+    if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) {
         eintraege.clear();
-        gemachtVon = &ctrl;
-        stand = jetzt;
         return nullptr;
     }
     const auto da = eintraege.find(regel);

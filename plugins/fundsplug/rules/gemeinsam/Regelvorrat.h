@@ -56,8 +56,6 @@ private:
     Eintrag* finde(const morvelrules_48_0::RuntimeController& ctrl, const std::string& regel);
 
     std::unordered_map<std::string, std::unique_ptr<Eintrag>> eintraege;
-    const morvelrules_48_0::RuntimeController* gemachtVon = nullptr;
-    std::uint64_t stand = 0;
 };
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

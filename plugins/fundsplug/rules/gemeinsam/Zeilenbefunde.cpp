@@ -74,16 +74,13 @@ int Zeilenbefunde::listennummer(const std::vector<int>& spalten) {
 }
 
 std::size_t Zeilenbefunde::position(const RuntimeController& ctrl, const IterationState& pos) {
-    const std::uint64_t jetzt = ctrl.getContext()->getGeneration();
-    if (gelesenVon != &ctrl || stand != jetzt) {
+    if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) {
         gegebenJe.clear();
         fehlendJe.clear();
         summenJe.clear();
         werteJe.clear();
         positionen.clear();
         letzteGilt = false;
-        gelesenVon = &ctrl;
-        stand = jetzt;
     }
     if (letzteGilt && pos.getIndexes() == letzte.indexe && pos.getKey() == letzte.schluessel) return letzteNummer;
     letzte.indexe = pos.getIndexes();

@@ -127,8 +127,6 @@ private:
     // holds some.
     std::vector<signed char> werteJe;
     std::unordered_map<Stelle, std::size_t, StelleHash> positionen;
-    const morvelrules_48_0::RuntimeController* gelesenVon = nullptr;
-    std::uint64_t stand = 0;
     // The position asked last, and its number.
     Stelle letzte;
     std::size_t letzteNummer = 0;
