@@ -158,10 +158,9 @@ bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes
 }
 
 void CheckedValueList::indexesOf(PathId path, std::size_t position, std::vector<int>& out) const {
-    const Path& p = paths[path];
-    const Entry& e = p.entries[position];
-    const int* first = p.ints.data() + e.indexAt;
-    out.assign(first, first + e.indexCount);
+    std::size_t count = 0;
+    const int* first = indexesAt(path, position, count);
+    out.assign(first, first + count);
 }
 
 void CheckedValueList::release(Path& p) {
