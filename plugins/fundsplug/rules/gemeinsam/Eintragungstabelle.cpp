@@ -5,6 +5,7 @@
 
 #include "ruleruntime/core/IterationSpaceIterator.h"
 #include "ruleruntime/core/RuleFrame.h"
+#include "ruleruntime/formats/HashMix.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
@@ -29,13 +30,9 @@ ValidationResultType nichtInListe(const IXOString& s, const StringValueSet& set)
     return ResultTrue;
 }
 
-void mische(std::size_t& h, std::size_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
-
-void mische(std::size_t& h, const std::vector<int>& v) {
-    for (int x : v) mische(h, static_cast<std::size_t>(static_cast<unsigned int>(x)));
-    mische(h, v.size());
+void mische(std::uint64_t& h, const std::vector<int>& v) {
+    for (int x : v) foldHash(h, static_cast<unsigned int>(x));
+    foldHash(h, v.size());
 }
 
 // A text of a chain's signature, with its end marked so that no two
@@ -50,12 +47,12 @@ void haengeAn(std::string& s, const IXOString& t) {
 }  // namespace
 
 std::size_t Eintragungstabelle::RaumHash::operator()(const Raum& r) const {
-    std::size_t h = std::hash<const void*>()(r.index);
-    mische(h, static_cast<std::size_t>(static_cast<unsigned int>(r.wildcard)));
+    std::uint64_t h = std::hash<const void*>()(r.index);
+    foldHash(h, static_cast<unsigned int>(r.wildcard));
     mische(h, r.unten);
     mische(h, r.oben);
-    mische(h, std::hash<std::string>()(r.schluessel));
-    return h;
+    foldHash(h, std::hash<std::string>()(r.schluessel));
+    return static_cast<std::size_t>(mixBits(h));
 }
 
 bool Eintragungstabelle::Raum::von(const IterationSpace& space) const {
@@ -65,7 +62,7 @@ bool Eintragungstabelle::Raum::von(const IterationSpace& space) const {
 
 const std::vector<IterationState>& Eintragungstabelle::Zeilen::liste(const std::vector<std::uint32_t>& nummern) {
     std::uint64_t h = nummern.size();
-    for (const std::uint32_t i : nummern) h = (h ^ i) * 0x100000001b3ULL;
+    for (const std::uint32_t i : nummern) foldHash(h, i);
     for (const Geteilt& g : listen) {
         if (g.hash == h && g.nummern == nummern) return *g.zeilen;
     }
