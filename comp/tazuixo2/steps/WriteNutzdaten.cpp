@@ -8,6 +8,8 @@
 #include "tazuixo2/logging/Logging.h"
 #include "tazuixo2/steps/ResultCodes.h"
 
+#include <stdexcept>
+
 namespace tazu::ixo2 {
 
 namespace mr = morvelrules_48_0;
@@ -62,6 +64,12 @@ int writeNutzdatenblock(plugin2::iface::IHostContext* context, const mr::IXMLWri
         writer.writeRaw(payload);
         writer.endAllElements();
     } catch (const mr::XMLException& e) {
+        logLine(4, "Fehler beim Erstellen der Nutzdaten: ", e.what());
+        return rc::INTERN;
+    } catch (const std::invalid_argument& e) {
+        // The payload writer refuses data it cannot write (a field the data
+        // type does not model, a gap among repetitions): the document's
+        // fault, which the check reports in its own terms, not the frame's.
         logLine(4, "Fehler beim Erstellen der Nutzdaten: ", e.what());
         return rc::INTERN;
     }

@@ -161,6 +161,46 @@ TEST(FundsEndToEnd, TransformWritesThePayloadAndAttachmentsBackUnchanged)
     std::remove(kopie.c_str());
 }
 
+TEST(FundsEndToEnd, TransformOfDataTheWriterRefusesFailsWithTheWritersReason)
+{
+    // What the check reports as an unknown field or an empty context, the
+    // payload writer cannot write: the transform fails as a failed write,
+    // with the writer's reason, not as an unexpected exception.
+    const std::string original = datei(kSamples + "gueltig-drei-anleger.xml");
+    std::string unbekannt = original;
+    unbekannt.insert(unbekannt.find("<InvSt1>") + 8, "<Unbekannt>1</Unbekannt>");
+    std::string leer = original;  // FB[1]/AT[1]/EK[1]/Eintragung[3] without values
+    std::size_t anfang = 0;
+    for (int i = 0; i < 3; ++i) {
+        anfang = leer.find("<Eintragung>", anfang) + 12;
+    }
+    leer.erase(anfang, leer.find("</Eintragung>", anfang) - anfang);
+    struct Fall {
+        const char* name;
+        const std::string* dokument;
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"unbekannt", &unbekannt, "The field identifier '/InvSt1/Unbekannt' is not modelled in the meta data."},
+        {"leer", &leer, "The given data contains gaps (see /FB/AT/EK/Eintragung)."},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const std::string pfad = kBinary + "/plugins/fundsplug-e2e-" + f.name + ".xml";
+        {
+            std::ofstream out(pfad, std::ios::binary | std::ios::trunc);
+            out << *f.dokument;
+        }
+        const ProgramRun lauf = kHost.run("transform --no-schema '" + pfad + "'", true);
+        EXPECT_EQ(lauf.exitStatus, 2) << lauf.output;
+        EXPECT_NE(lauf.output.find("result 610001032"), std::string::npos) << lauf.output;
+        EXPECT_NE(lauf.output.find(std::string("Fehler beim Erstellen der Nutzdaten: ") + f.grund), std::string::npos)
+            << lauf.output;
+        EXPECT_EQ(lauf.output.find("Unerwartete Ausnahme"), std::string::npos) << lauf.output;
+        std::remove(pfad.c_str());
+    }
+}
+
 TEST(FundsEndToEnd, SchemasSettingsAndSelectListsAnswerForTheDataType)
 {
     const ProgramRun liste = kHost.run("schema --format json " + kDatenart);
