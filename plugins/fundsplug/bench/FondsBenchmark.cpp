@@ -1,5 +1,7 @@
 // Load, formal check and full validation of generated fund declarations,
-// beside a bare Xerces SAX2 parse and xmllint --schema of the same payload.
+// beside a bare Xerces SAX2 parse and xmllint --schema of the same payload,
+// and the reference host's whole check of the transfer document as a user
+// runs it (the program tazu as a child, with and without its schema step).
 // The sizes of a default run finish in a few minutes; the large cases run
 // with FUNDS_BENCH_GROSS=1 (or --gross): 150 investors with 60 and 120
 // rows per Anlage ATV, and one investor with 10 Anlagen ATV of 180 rows.
@@ -29,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 namespace fb = tazu::invstg51feststellung::bench;
@@ -150,6 +153,49 @@ void BM_Xmllint(benchmark::State& state, const Fall* f)
     std::remove(datei.c_str());
 }
 
+// The whole transfer document of a case as a file, for as long as the
+// benchmark that runs tazu on it.
+class DokumentDatei {
+public:
+    explicit DokumentDatei(const Fall& f) : pfad_("/tmp/fundsplug-bench-dokument-" + std::string(f.name) + ".xml")
+    {
+        std::ofstream(pfad_, std::ios::binary) << fb::FondsErklaerungGenerator::dokument(f.groesse);
+    }
+    ~DokumentDatei() { std::remove(pfad_.c_str()); }
+    DokumentDatei(const DokumentDatei&) = delete;
+    DokumentDatei& operator=(const DokumentDatei&) = delete;
+    const std::string& pfad() const { return pfad_; }
+
+private:
+    std::string pfad_;
+};
+
+// The host's check of the whole document, from the program's start to its
+// exit, its report thrown away. The document is valid, so tazu exits 0.
+void BM_Tazu(benchmark::State& state, const Fall* f, const char* optionen)
+{
+    const DokumentDatei datei(*f);
+    const std::string befehl =
+        std::string("'") + TAZU_PROGRAM + "' check " + optionen + " '" + datei.pfad() + "' >/dev/null 2>&1";
+    for (auto _ : state) {
+        const int status = std::system(befehl.c_str());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError(("tazu check " + std::string(optionen) + " did not find the document valid").c_str());
+            break;
+        }
+    }
+}
+
+void BM_TazuJson(benchmark::State& state, const Fall* f)
+{
+    BM_Tazu(state, f, "--no-schema --format json");
+}
+
+void BM_TazuSchema(benchmark::State& state, const Fall* f)
+{
+    BM_Tazu(state, f, "");
+}
+
 int schreibe(char** argv)
 {
     const fb::FondsGroesse g{std::atoi(argv[2]), {std::atoi(argv[3])}, std::atoi(argv[4])};
@@ -204,6 +250,12 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Load/" + s).c_str(), BM_Load, &f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Formal/" + s).c_str(), BM_Formal, &f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Full/" + s).c_str(), BM_Full, &f)->Unit(benchmark::kMillisecond)->Iterations(1);
+        benchmark::RegisterBenchmark(("TazuJson/" + s).c_str(), BM_TazuJson, &f)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
+        benchmark::RegisterBenchmark(("TazuSchema/" + s).c_str(), BM_TazuSchema, &f)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1);
     }
     benchmark::Initialize(&n, rest.data());
     tazu::bench::RatioReporter reporter;
@@ -217,6 +269,16 @@ int main(int argc, char** argv)
         std::printf("  %-18s load %7.1fx  formal %7.1fx  full %9.1fx SAX2, full %7.2fx xmllint\n", s.c_str(),
                     reporter.time("Load/" + s) / sax, reporter.time("Formal/" + s) / sax,
                     reporter.time("Full/" + s) / sax, lint > 0 ? reporter.time("Full/" + s) / lint : 0.0);
+    }
+    std::printf("\nend to end, tazu check of the whole document to xmllint --schema of the payload:\n");
+    for (const Fall& f : faelle()) {
+        if (f.gross && !gross) continue;
+        const std::string s = f.name;
+        const double lint = reporter.time("Xmllint/" + s), json = reporter.time("TazuJson/" + s),
+                     schema = reporter.time("TazuSchema/" + s);
+        if (lint <= 0 || (json <= 0 && schema <= 0)) continue;
+        std::printf("  %-18s check --no-schema --format json %7.2fx xmllint, check %7.2fx xmllint\n", s.c_str(),
+                    json / lint, schema / lint);
     }
     benchmark::Shutdown();
     return 0;
