@@ -6,13 +6,14 @@
 
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "ruleruntime/core/DataFilter.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/gemeinsam/Positionen.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
+using namespace gemeinsam;
 
 namespace {
 

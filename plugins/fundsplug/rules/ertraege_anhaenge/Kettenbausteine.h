@@ -1,12 +1,14 @@
 #ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KETTENBAUSTEINE_H
 #define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KETTENBAUSTEINE_H
 
-#include "rules/ertraege_anhaenge/Kettenregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 // The amounts and questions several chain rows of the income entries share,
 // written once. Each is a constant of the rows' own kind and stands in a row
 // where the row would spell it out.
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+using namespace gemeinsam;
 
 // The current income with the carry-forward, less what the preceding
 // years' distributions, gains and losses and final distribution used up.

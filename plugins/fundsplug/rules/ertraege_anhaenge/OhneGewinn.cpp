@@ -7,11 +7,12 @@
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/ValidationContext.h"
 #include "ruleruntime/core/ValueLists.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/gemeinsam/Positionen.h"
 
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 
 namespace {
 

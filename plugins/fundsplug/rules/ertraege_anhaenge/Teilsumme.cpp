@@ -1,11 +1,12 @@
 #include "rules/ertraege_anhaenge/Teilsumme.h"
 
 #include "ruleruntime/core/RuleFrame.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/gemeinsam/Positionen.h"
 
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 
 void pruefeTeilsumme(MainValidatorController& ctrl, const std::vector<long>& indexes, const Teilsumme& zeile) {
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);

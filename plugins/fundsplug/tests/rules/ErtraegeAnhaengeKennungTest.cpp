@@ -9,10 +9,10 @@
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/IdentifierConstruction.h"
 #include "ruleruntime/core/IterationState.h"
-#include "rules/ertraege_anhaenge/Kennung.h"
+#include "rules/gemeinsam/Kennung.h"
 
 using namespace morvelrules_48_0;
-using tazu_invstg51feststellung_4::ertraege_anhaenge::Kennung;
+using tazu_invstg51feststellung_4::gemeinsam::Kennung;
 
 namespace {
 

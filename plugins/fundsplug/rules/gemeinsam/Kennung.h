@@ -1,5 +1,5 @@
-#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KENNUNG_H
-#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KENNUNG_H
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_KENNUNG_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_KENNUNG_H
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // The identifier a field reference of fixed layers (no range, key layer,
 // index template or outer state) names at one position after another,
@@ -57,6 +57,6 @@ private:
     std::vector<int> hilfsindizes;
 };
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
 
 #endif

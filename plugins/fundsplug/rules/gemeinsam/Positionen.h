@@ -1,5 +1,5 @@
-#ifndef TAZU_INVSTG51FESTSTELLUNG_4_ERTRAEGE_POSITIONEN_H
-#define TAZU_INVSTG51FESTSTELLUNG_4_ERTRAEGE_POSITIONEN_H
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_POSITIONEN_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_POSITIONEN_H
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 // current income and the attachments visit. Each sets the frame's space;
 // those restricted by the outer index vector answer false when the vector
 // lies outside the data, and the rule then does nothing.
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // Each existing Anlage WAGE entry (/FB/AT/EK/Eintragung) of the Anleger the
 // outer vector names, or of every Anleger for {0}. einzelneSchichten is the
@@ -31,6 +31,6 @@ bool einzelneAnhaenge(morvelrules_48_0::RuleFrame& frame, const std::vector<long
 // without an existence check and without restriction.
 void anhaengeGesamt(morvelrules_48_0::RuleFrame& frame);
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
 
 #endif

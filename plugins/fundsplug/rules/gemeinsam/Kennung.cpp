@@ -1,11 +1,11 @@
-#include "rules/ertraege_anhaenge/Kennung.h"
+#include "rules/gemeinsam/Kennung.h"
 
 #include <algorithm>
 #include <string>
 
 #include "ruleruntime/core/IdentifierConstruction.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
@@ -59,4 +59,4 @@ bool Kennung::ruecke(const int* indizes, std::size_t anzahl) {
     return !semantisch;
 }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

@@ -1,8 +1,8 @@
-#include "rules/ertraege_anhaenge/NegativerEndbestand.h"
+#include "rules/gemeinsam/NegativerEndbestand.h"
 
 #include "ruleruntime/core/ValidationResultType.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
@@ -11,4 +11,4 @@ bool NegativerEndbestand::evaluate(const IterationState& state) const
     return ctrl.compareNumbers(Less, ctrl.getNumber(state, endbestand), null) != ResultFalse;
 }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

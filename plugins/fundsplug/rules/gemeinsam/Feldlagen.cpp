@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/ertraege_anhaenge/Kettenregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
@@ -149,4 +149,4 @@ FieldReference feldlage(const char* name, const FilterPredicate* filter)
                                : relativeRef(feld, (*it)->schichten, filter);
 }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

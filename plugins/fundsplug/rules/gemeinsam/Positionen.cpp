@@ -1,6 +1,6 @@
-#include "rules/ertraege_anhaenge/Positionen.h"
+#include "rules/gemeinsam/Positionen.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
@@ -51,4 +51,4 @@ bool einzelneAnhaenge(RuleFrame& frame, const std::vector<long>& outer)
 
 void anhaengeGesamt(RuleFrame& frame) { frame.plainSpace({kAlle, 1, 1, 1, 1}, {kAlle, 1, 1, 1, 1}); }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

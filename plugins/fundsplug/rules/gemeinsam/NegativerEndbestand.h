@@ -1,12 +1,12 @@
-#ifndef TAZU_INVSTG51FESTSTELLUNG_4_ERTRAEGE_NEGATIVERENDBESTAND_H
-#define TAZU_INVSTG51FESTSTELLUNG_4_ERTRAEGE_NEGATIVERENDBESTAND_H
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_NEGATIVERENDBESTAND_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_NEGATIVERENDBESTAND_H
 
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/FilterPredicate.h"
 #include "ruleruntime/core/IXORationalNumber.h"
 #include "ruleruntime/core/RuntimeController.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // Row filter of the breakdown rows (line 336) whose end value is negative:
 // a row passes when Endbestand < 0 does not yield ResultFalse. An empty end
@@ -29,6 +29,6 @@ private:
     const morvelrules_48_0::IXORationalNumber null;
 };
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KETTENREGEL_H
-#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_KETTENREGEL_H
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_KETTENREGEL_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_KETTENREGEL_H
 
 #include <initializer_list>
 #include <vector>
@@ -8,16 +8,16 @@
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/ValidationResultType.h"
 
-// Most rules of this folder (on the income entries of the Anlagen WAGE, the
-// private-asset current income and the attachments) ask a chain of
-// questions of the fields at one position: given or absent, in a list of
-// values or not, equal to a literal, one amount against another. Such a rule
-// is a row: its path, kind and positions, the hit, and its chain as data.
-// pruefeKette runs a row; the rule's method calls it with its row.
+// Most rules of the fund set ask a chain of questions of the fields at one
+// position: given or absent, in a list of values or not, equal to a
+// literal, one amount or date against another. Such a rule is a row: its
+// path, kind and positions, the hit, and its chain as data. pruefeKette
+// runs a row; the rule's method calls it with its row. A rule whose
+// question does not fit the vocabulary below stays a body of its own.
 //
 // Fields are named by their unique name or, for a group, by its absolute
 // path; where each stands below the position (its layers) is looked up in
-// the folder's table of field positions (Feldlagen.cpp), "Name*" being the
+// the rule set's table of field positions (Feldlagen.cpp), "Name*" being the
 // field in every repetition of its repeated layer and "Name*#k" the same
 // through the rule's k-th row filter. Row filters, references, value sets
 // and literals are made once per rule call, in the order written, then the
@@ -36,7 +36,7 @@
 // positions, shared by every chain asking the same test; the chain then
 // visits only the positions where they all hold, in the walk's order, and
 // asks its further steps there. Elsewhere it fails without a report.
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using Namen = std::initializer_list<const char*>;
 
@@ -146,6 +146,6 @@ void pruefeKette(morvelrules_48_0::MainValidatorController& ctrl, const std::vec
 // std::logic_error for a name the table lacks.
 morvelrules_48_0::FieldReference feldlage(const char* name, const morvelrules_48_0::FilterPredicate* filter = nullptr);
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
 
 #endif

@@ -1,11 +1,11 @@
-#include "rules/ertraege_anhaenge/Stellenvorrat.h"
+#include "rules/gemeinsam/Stellenvorrat.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "ruleruntime/core/IterationSpaceIterator.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
@@ -133,4 +133,4 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
     return raeume.emplace(std::move(schluessel), std::move(raum)).first->second.get();
 }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

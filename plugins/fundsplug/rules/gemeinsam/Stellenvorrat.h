@@ -1,5 +1,5 @@
-#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_STELLENVORRAT_H
-#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_STELLENVORRAT_H
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_STELLENVORRAT_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_GEMEINSAM_STELLENVORRAT_H
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,7 @@
 // holds. No value is stored while the rules run, so both hold from the
 // first chain rule of a run to the last; they are worked out again when the
 // context's generation or the asking controller changed.
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // A set of positions of a space by their number in the walk's order.
 using Stellenmenge = std::vector<std::uint64_t>;
@@ -163,6 +163,6 @@ Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, 
     return m;
 }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
 
 #endif

@@ -1,4 +1,4 @@
-#include "rules/ertraege_anhaenge/Kettenregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,12 +13,12 @@
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RationalNumber.h"
 #include "ruleruntime/core/ValidationContext.h"
-#include "rules/ertraege_anhaenge/Kennung.h"
-#include "rules/ertraege_anhaenge/NegativerEndbestand.h"
-#include "rules/ertraege_anhaenge/Positionen.h"
-#include "rules/ertraege_anhaenge/Stellenvorrat.h"
+#include "rules/gemeinsam/Kennung.h"
+#include "rules/gemeinsam/NegativerEndbestand.h"
+#include "rules/gemeinsam/Positionen.h"
+#include "rules/gemeinsam/Stellenvorrat.h"
 
-namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
 
@@ -920,4 +920,4 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     }
 }
 
-}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
