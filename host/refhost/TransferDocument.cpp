@@ -5,11 +5,9 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/TransService.hpp>
-#include <xercesc/util/XMLString.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "refhost/ClosedXmlReader.h"
@@ -23,49 +21,57 @@ using namespace xercesc;
 
 struct DoctypeRefused {};
 
+bool named(const XMLCh* name, std::u16string_view expected) {
+    return std::u16string_view(name) == expected;
+}
+
+// Follows the element nesting by depth and by the few names the host looks
+// for; only what it keeps (the header's texts, the payload root's name and
+// version) is transcoded, so an element it passes over costs no more than
+// Xerces' own scan of it.
 class Handler final : public DefaultHandler {
 public:
     explicit Handler(TransferDocument& doc) : doc_(doc) {}
 
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const Attributes& attrs) override {
-        if (path_.size() >= kMaxElementDepth)
-            throw DocumentTooDeep();
-        const std::string name = toUtf8(localname);
-        path_.push_back(name);
+        if (depth_ >= kMaxElementDepth) throw DocumentTooDeep();
+        ++depth_;
         text_.clear();
-        const std::size_t depth = path_.size();
-        if (depth == 3 && name == "Nutzdatenblock" && path_[1] == "DatenTeil")
-            ++doc_.blockCount;
-        // Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/<payload root>
-        if (depth == 5 && doc_.payloadRoot.empty() && path_[3] == "Nutzdaten" && path_[1] == "DatenTeil") {
-            doc_.payloadRoot = name;
-            XMLCh* key = XMLString::transcode("version");
-            doc_.payloadVersion = toUtf8(attrs.getValue(key));
-            XMLString::release(&key);
+        switch (depth_) {
+            case 2:
+                inHeader_ = named(localname, u"TransferHeader");
+                inDatenTeil_ = named(localname, u"DatenTeil");
+                break;
+            case 3:
+                if (inDatenTeil_ && named(localname, u"Nutzdatenblock")) ++doc_.blockCount;
+                headerField_ = inHeader_ ? headerField(localname) : nullptr;
+                break;
+            case 4:
+                inNutzdaten_ = named(localname, u"Nutzdaten");
+                break;
+            case 5:
+                // Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/<payload root>
+                if (doc_.payloadRoot.empty() && inNutzdaten_ && inDatenTeil_) {
+                    doc_.payloadRoot = toUtf8(localname);
+                    doc_.payloadVersion = toUtf8(attrs.getValue(u"version"));
+                }
+                break;
+            default:
+                break;
         }
     }
 
     void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
-        if (path_.size() == 3 && path_[1] == "TransferHeader") {
-            const std::string& name = path_[2];
-            if (name == "Verfahren")
-                doc_.verfahren = trimmed();
-            else if (name == "DatenArt")
-                doc_.datenArt = trimmed();
-            else if (name == "Vorgang")
-                doc_.vorgang = trimmed();
-            else if (name == "Testmerker")
-                doc_.testmerker = trimmed();
-            else if (name == "HerstellerID")
-                doc_.herstellerId = trimmed();
-        }
-        path_.pop_back();
+        if (depth_ == 3 && headerField_) *headerField_ = trimmed();
+        --depth_;
         text_.clear();
     }
 
     void characters(const XMLCh* const chars, const XMLSize_t length) override {
-        if (path_.size() == 3 && path_[1] == "TransferHeader") {
+        // Every text of a header child is transcoded, kept or not: one that
+        // cannot be written as UTF-8 refuses the document wherever it stands.
+        if (depth_ == 3 && inHeader_) {
             std::vector<XMLCh> buffer(chars, chars + length);
             buffer.push_back(0);
             text_ += toUtf8(buffer.data());
@@ -77,6 +83,16 @@ public:
     void error(const SAXParseException& e) override { throw e; }
 
 private:
+    // Where the text of a header child goes, or null for one not kept.
+    std::string* headerField(const XMLCh* name) const {
+        if (named(name, u"Verfahren")) return &doc_.verfahren;
+        if (named(name, u"DatenArt")) return &doc_.datenArt;
+        if (named(name, u"Vorgang")) return &doc_.vorgang;
+        if (named(name, u"Testmerker")) return &doc_.testmerker;
+        if (named(name, u"HerstellerID")) return &doc_.herstellerId;
+        return nullptr;
+    }
+
     std::string trimmed() const {
         const auto a = text_.find_first_not_of(" \t\r\n");
         if (a == std::string::npos)
@@ -86,7 +102,13 @@ private:
     }
 
     TransferDocument& doc_;
-    std::vector<std::string> path_;
+    // The element's depth (the root is 1) and, for the open elements at
+    // depths 2 to 4, whether they are the ones the host looks into.
+    std::size_t depth_ = 0;
+    bool inHeader_ = false;
+    bool inDatenTeil_ = false;
+    std::string* headerField_ = nullptr;
+    bool inNutzdaten_ = false;
     std::string text_;
 };
 

@@ -1,3 +1,4 @@
+#include "refhost/ClosedXmlReader.h"
 #include "refhost/HostSession.h"
 #include "refhost/JsonWriter.h"
 #include "refhost/Options.h"
@@ -161,6 +162,63 @@ TEST(TransferDocument, ReadsTheHeaderAndThePayloadRoot) {
                                      "</Nutzdatenblock></DatenTeil></Morvel>",
                                      noHeader, error));
     EXPECT_EQ(noHeader.effectiveDatenart(), "P");
+}
+
+TEST(TransferDocument, TakesEachFactOnlyFromItsPlace) {
+    struct Case {
+        std::string xml;
+        std::string datenArt, payloadRoot, payloadVersion;
+        int blockCount;
+    };
+    const std::string block = "<Nutzdatenblock><Nutzdaten><P version=\"2\"/></Nutzdaten></Nutzdatenblock>";
+    const std::vector<Case> cases = {
+        // A header child's text is the one after its last child element.
+        {"<Morvel><TransferHeader><DatenArt>a<x>b</x> c </DatenArt></TransferHeader></Morvel>", "c", "", "", 0},
+        // Deeper, or outside the header, a DatenArt is not the header's.
+        {"<Morvel><TransferHeader><X><DatenArt>a</DatenArt></X></TransferHeader><DatenArt>b</DatenArt></Morvel>", "",
+         "", "", 0},
+        // A later header overrides an earlier one; a header after the data part counts too.
+        {"<Morvel><TransferHeader><DatenArt>a</DatenArt></TransferHeader><DatenTeil>" + block +
+             "</DatenTeil><TransferHeader><DatenArt>b</DatenArt></TransferHeader></Morvel>",
+         "b", "P", "2", 1},
+        // Blocks count only directly inside DatenTeil, and the payload root is the first one's.
+        {"<Morvel><DatenTeil>" + block + "<X>" + block +
+             "</X><Nutzdatenblock><Nutzdaten><Q version=\"3\"/>"
+             "</Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>",
+         "", "P", "2", 2},
+        // Nutzdaten outside DatenTeil, or a payload root deeper, is not the payload.
+        {"<Morvel><Other><Nutzdatenblock><Nutzdaten><P/></Nutzdaten></Nutzdatenblock></Other><DatenTeil>"
+         "<Nutzdatenblock><Nutzdaten/><X><Nutzdaten><Q/></Nutzdaten></X></Nutzdatenblock></DatenTeil></Morvel>",
+         "", "", "", 1},
+        // Names are matched by their local part, whatever the prefix.
+        {"<m:Morvel xmlns:m=\"urn:m\"><m:TransferHeader><m:DatenArt>D</m:DatenArt></m:TransferHeader>"
+         "<m:DatenTeil><m:Nutzdatenblock><m:Nutzdaten><p:R xmlns:p=\"urn:p\" version=\"4\"/></m:Nutzdaten>"
+         "</m:Nutzdatenblock></m:DatenTeil></m:Morvel>",
+         "D", "R", "4", 1},
+    };
+    for (const Case& c : cases) {
+        TransferDocument doc;
+        std::string error;
+        ASSERT_TRUE(readTransferDocument(c.xml, doc, error)) << c.xml << ": " << error;
+        EXPECT_EQ(doc.datenArt, c.datenArt) << c.xml;
+        EXPECT_EQ(doc.payloadRoot, c.payloadRoot) << c.xml;
+        EXPECT_EQ(doc.payloadVersion, c.payloadVersion) << c.xml;
+        EXPECT_EQ(doc.blockCount, c.blockCount) << c.xml;
+    }
+}
+
+TEST(TransferDocument, ReadsNestingUpToItsLimitAndRefusesOneLevelMore) {
+    const auto nested = [](std::size_t depth) {
+        std::string xml;
+        for (std::size_t i = 0; i < depth; ++i) xml += "<a>";
+        for (std::size_t i = 0; i < depth; ++i) xml += "</a>";
+        return xml;
+    };
+    TransferDocument doc;
+    std::string error;
+    EXPECT_TRUE(readTransferDocument(nested(kMaxElementDepth), doc, error)) << error;
+    EXPECT_FALSE(readTransferDocument(nested(kMaxElementDepth + 1), doc, error));
+    EXPECT_EQ(error, "elements nested deeper than 512 levels (the host reads at most 512)");
 }
 
 TEST(TransferDocument, RefusesWhatItCannotReadSafely) {
