@@ -3,11 +3,13 @@
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/anlegerdaten/EinmaligeVerwendung.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace anlegerdaten;
+using namespace gemeinsam;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, const Indizes& indexes) const
 {
@@ -50,6 +52,24 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, 
 
 namespace {
 
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kAnlagenATVRegeln[] = {
+    {"/FB/Regel_89", kFehlerRegel, Raum::anleger, "BetEinn", "10089",
+     "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt "
+     "wurde. Die Angaben zu den diesbezüglichen Feststellungen fehlen jedoch ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::fehlt, {"/FB/GJF/TO_P36a"}},
+      {Test::gegebenText, {"TO"}, {"1"}}}},
+    {"/FB/AT/Allgemeines/Regel_82", kFehlerRegel, Raum::anlagenGruppe, "ZWA_Datum", "10082",
+     "Das Datum der Zwischenausschüttung muss in der Anlage ATV angegeben werden ($#0$. Anleger, "
+     "$#1$. Anlage ATV ).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"1"}},
+      {Test::fehlt, {"ZWA_Datum"}}}},
+};
+// clang-format on
+
 // The rows of the uses at most one Anlage ATV states, in the order of the bodies below.
 const EinmaligeVerwendung kEinmaligeVerwendungen[] = {
     {"/FB/Regel_81", "3", "10081",
@@ -79,40 +99,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_86(MainValidatorController& ctrl, 
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_89(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/Regel_89", kFehlerRegel);
-    if (!jeAnleger(frame, indexes)) return;
-    const FieldReference anlageFB = absoluteRef("/FB", {kCur});
-    const FieldReference transparenzoptionFB = absoluteRef("/FB/GJF/TO_P36a", {kCur, 1, 1});
-    const FieldReference transparenzoption = relativeRef("TO", {1, 1, 1});
-    const ReferenceList transparenzoptionFBListe{transparenzoptionFB};
-    const ReferenceList transparenzoptionListe{transparenzoption};
-    frame.reportWhere(
-        "BetEinn", "10089",
-        "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt wurde. Die Angaben zu den diesbezüglichen Feststellungen fehlen jedoch ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), -2, s, anlageFB)) &&
-                   holds(ctrl.allAbsent(s, transparenzoptionFBListe)) &&
-                   holds(ctrl.allGiven(s, transparenzoptionListe)) && textIst(ctrl, s, transparenzoption, "1");
-        });
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_82(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_82", kFehlerRegel);
-    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
-    const FieldReference allgemeinesATV = absoluteRef("/FB/AT/Allgemeines", {kCur, kCur, 1});
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
-    const ReferenceList allgemeinesATVListe{allgemeinesATV};
-    const ReferenceList ertragsverwendungListe{ertragsverwendung};
-    const ReferenceList zwaDatumListe{zwaDatum};
-    frame.reportWhere(
-        "ZWA_Datum", "10082",
-        "Das Datum der Zwischenausschüttung muss in der Anlage ATV angegeben werden ($#0$. Anleger, $#1$. Anlage ATV ).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, allgemeinesATVListe)) && holds(ctrl.allGiven(s, ertragsverwendungListe)) &&
-                   textIst(ctrl, s, ertragsverwendung, "1") && holds(ctrl.allAbsent(s, zwaDatumListe));
-        });
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -3,14 +3,30 @@
 // income use and the previous year's stock.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/anlegerdaten/AusgeschuetteterBetrag.h"
-#include "rules/anlegerdaten/Regelbausteine.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace anlegerdaten;
+using namespace gemeinsam;
 
 namespace {
+
+// The rows of this file's chain rules, in the order of the bodies below.
+// clang-format off
+const Kettenregel kAusgeschuetteteBetragsRegeln[] = {
+    {"/FB/AT/BGrl/KStLfd/Regel_327", kFehlerRegel, Raum::anlagenATV, "KSt_ImmoZurechBetraege", "10327",
+     "Ausgeschüttete Immobilien-Zurechnungsbeträge im Sinne des § 35 Absatz 3a InvStG (Zeile 151, "
+     "174 und/oder 194) dürfen nur bei wirksam ausgeübter Immobilien-Transparenzoption nach § 33 "
+     "Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG eingegeben werden ($#0$. Anleger, $#1$. Anlage "
+     "ATV).",
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::einesGegeben, {"KSt_ImmoZurechBetraege", "EStLfdBV_ImmoZurechBetraege", "EStLfdPV_ImmoZurechBetraege"}},
+      {Test::oder, {}, {}, {{Test::gegebenText, {"ImmoTO"}, {"2"}}, {Test::fehlt, {"ImmoTO"}}}}}},
+};
+// clang-format on
+
 
 // The rows of this file's rules, in the order of the bodies below.
 const AusgeschuetteterBetrag kAusgeschuetteteBetraege[] = {
@@ -113,25 +129,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_326(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_327(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/KStLfd/Regel_327", kFehlerRegel);
-    if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
-    const FieldReference anlageATV = absoluteRef("/FB/AT", {kCur, kCur});
-    const FieldReference kstImmoZurechBetraege = relativeRef("KSt_ImmoZurechBetraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference estBVImmoZurechBetraege = relativeRef("EStLfdBV_ImmoZurechBetraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference estPVImmoZurechBetraege = relativeRef("EStLfdPV_ImmoZurechBetraege", {kCur, kCur, 1, 1, 1});
-    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
-    const ReferenceList anlageATVListe{anlageATV};
-    const ReferenceList immobilienZurechnungsbetraege{kstImmoZurechBetraege, estBVImmoZurechBetraege,
-                                                      estPVImmoZurechBetraege};
-    const ReferenceList immoTOListe{immoTO};
-    frame.reportWhere(
-        "KSt_ImmoZurechBetraege", "10327",
-        "Ausgeschüttete Immobilien-Zurechnungsbeträge im Sinne des § 35 Absatz 3a InvStG (Zeile 151, 174 und/oder 194) dürfen nur bei wirksam ausgeübter Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG eingegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, anlageATVListe)) && holds(ctrl.anyGiven(s, immobilienZurechnungsbetraege)) &&
-                   ((holds(ctrl.allGiven(s, immoTOListe)) && textIst(ctrl, s, immoTO, "2")) ||
-                    holds(ctrl.allAbsent(s, immoTOListe)));
-        });
+    pruefeKette(ctrl, indexes, kAusgeschuetteteBetragsRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_328(MainValidatorController& ctrl, const Indizes& indexes) const

@@ -13,7 +13,6 @@ namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
-using namespace gemeinsam;
 
 namespace {
 

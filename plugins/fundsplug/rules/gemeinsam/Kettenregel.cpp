@@ -187,6 +187,7 @@ struct SchrittBereit {
     std::vector<Lesung*> lesungen;  // as BetragBereit::lesungen
     bool alleEinzeln = false;       // every field has its Lesung
     StringValueSet werte;
+    TextSet texte;  // einesInListe: the list as the runtime's list walk takes it
     std::string text;
     int vergleich = Equal;
     BetragBereit links;
@@ -268,6 +269,8 @@ SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f, Lesungen& 
     }
     if (schritt.test == Test::text || schritt.test == Test::gegebenText) {
         r.text = *schritt.werte.begin();
+    } else if (schritt.test == Test::einesInListe) {
+        for (const char* wert : schritt.werte) r.texte.insert(wert);
     } else {
         for (const char* wert : schritt.werte) r.werte.insert(IXOString(std::string(wert), false, false));
     }
@@ -277,7 +280,8 @@ SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f, Lesungen& 
     }
     r.teile.reserve(schritt.teile.size());
     for (const Schritt& teil : schritt.teile) r.teile.push_back(bereite(teil, f, l));
-    r.merkbar = r.alleEinzeln && r.test != Test::teilweise;
+    // anlegerDa reads the position's investor index beside its field.
+    r.merkbar = r.alleEinzeln && r.test != Test::teilweise && r.test != Test::anlegerDa;
     for (const Lesung* lesung : r.lesungen) {
         if (lesung != nullptr) r.stellen |= lesung->stellen;
     }
@@ -417,6 +421,12 @@ bool textGilt(const Stelle& st, const SchrittBereit& schritt) {
     return holds(st.ctrl.compareStringLiteral(schritt.vergleich, wert, schritt.text));
 }
 
+// getDate of a step's i-th field: the identifier of its Lesung, or the runtime's.
+IXODate datumVon(const Stelle& st, const SchrittBereit& schritt, std::size_t i) {
+    Lesung* l = schritt.lesungen[i];
+    return l != nullptr ? st.ctrl.getDateAt(st.id(*l)) : st.ctrl.getDate(st.s, schritt.felder[i]);
+}
+
 bool gilt(const Stelle& st, SchrittBereit& schritt);
 
 bool entscheide(const Stelle& st, SchrittBereit& schritt) {
@@ -433,8 +443,14 @@ bool entscheide(const Stelle& st, SchrittBereit& schritt) {
             return schritt.alleEinzeln ? einesFehlt(st, schritt) : holds(ctrl.anyAbsent(s, schritt.felder));
         case Test::teilweise:
             return holds(ctrl.partlyGiven(s, schritt.felder));
+        case Test::nichtEines:
+            return holds(ctrl.notExactlyOneGiven(s, schritt.felder));
+        case Test::anlegerDa:
+            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, schritt.felder.front()));
         case Test::inListe:
             return inListe(st, schritt);
+        case Test::einesInListe:
+            return holds(ctrl.anyInList(s, schritt.felder, schritt.texte));
         case Test::nichtInListe:
             return nichtInListe(st, schritt);
         case Test::text:
@@ -449,6 +465,11 @@ bool entscheide(const Stelle& st, SchrittBereit& schritt) {
             const IXORationalNumber links = wert(st, schritt.links);
             const IXORationalNumber rechts = wert(st, schritt.rechts);
             return holds(ctrl.compareNumbers(schritt.vergleich, links, rechts));
+        }
+        case Test::datum: {
+            const IXODate links = datumVon(st, schritt, 0);
+            const IXODate rechts = datumVon(st, schritt, 1);
+            return holds(ctrl.compareDates(schritt.vergleich, links, rechts));
         }
         case Test::oder:
             for (SchrittBereit& teil : schritt.teile) {
@@ -529,6 +550,10 @@ bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
             return eintraege(frame, indexes, 3);
         case Raum::aufteilungsZeilen:
             return aufteilungsZeilen(frame, indexes);
+        case Raum::anleger:
+            return anleger(frame, indexes);
+        case Raum::anlagenGruppe:
+            return anlagenGruppe(frame, indexes);
         case Raum::anlagenATV:
             return anlagenATV(frame, indexes);
         case Raum::einzelneAnhaenge:

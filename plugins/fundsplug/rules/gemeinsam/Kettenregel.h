@@ -74,14 +74,18 @@ enum class Test : unsigned char {
     einesGegeben,  // anyGiven(felder)
     einesFehlt,    // anyAbsent(felder)
     teilweise,     // partlyGiven(felder)
+    nichtEines,    // notExactlyOneGiven(felder)
+    anlegerDa,     // the investor at the position exists: elementExistsAt("FB", its index) of felder[0]
     inListe,       // isInList(felder[0], werte)
+    einesInListe,  // anyInList(felder, werte)
     nichtInListe,  // isNotInList(felder[0], werte)
     text,          // compareStringLiteral(vergleich, getString(felder[0]), werte[0])
     // The field is given (allGiven), and then as above.
     gegebenInListe,
     gegebenNichtInListe,
     gegebenText,
-    zahl,  // compareNumbers(vergleich, links, rechts)
+    zahl,   // compareNumbers(vergleich, links, rechts)
+    datum,  // compareDates(vergleich, getDate(felder[0]), getDate(felder[1])), read in that order
     oder,  // one of teile holds, asked from the first on
     und,   // every one of teile holds, asked from the first on
 };
@@ -102,7 +106,9 @@ enum class Raum : unsigned char {
     gruppe,             // eintraege(frame, indexes, 2): a field one group below
     untergruppe,        // eintraege(frame, indexes, 3): a field two groups below
     aufteilungsZeilen,  // the rows of the breakdown
-    anlagenATV,         // each Anlage ATV
+    anleger,            // each investor, for a field of one of its Anlage FB's groups
+    anlagenGruppe,      // each Anlage ATV, for a field of one of its groups
+    anlagenATV,         // each Anlage ATV, for a field two groups below it
     einzelneAnhaenge,   // each attachment
     anhaengeGesamt,     // the attachments as a whole
 };

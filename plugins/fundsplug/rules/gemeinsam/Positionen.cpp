@@ -35,6 +35,20 @@ bool aufteilungsZeilen(RuleFrame& frame, const std::vector<long>& outer)
         .restrictTo(outer);
 }
 
+bool anleger(RuleFrame& frame, const std::vector<long>& outer)
+{
+    return frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, kAnleger), 1, 1, 1})
+        .restrictTo(outer);
+}
+
+bool anlagenGruppe(RuleFrame& frame, const std::vector<long>& outer)
+{
+    return frame
+        .instanceSpace({kAlle, 1, 1, 1, 1},
+                       {kAlle, frame.cappedCount(0, kAnleger), frame.cappedCount(1, kAnlagenATV), 1, 1})
+        .restrictTo(outer);
+}
+
 bool anlagenATV(RuleFrame& frame, const std::vector<long>& outer)
 {
     return frame

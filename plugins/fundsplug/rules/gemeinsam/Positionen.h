@@ -21,6 +21,12 @@ bool eintraege(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& oute
 // entry) of each existing entry.
 bool aufteilungsZeilen(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
 
+// Each existing investor (/FB), for a field of one of its groups.
+bool anleger(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
+// Each existing Anlage ATV (/FB/AT), for a field of one of its groups.
+bool anlagenGruppe(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
 // Each existing Anlage ATV (/FB/AT), for a field two groups below it.
 bool anlagenATV(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
 
