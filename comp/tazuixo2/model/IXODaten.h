@@ -75,8 +75,11 @@ public:
     void setTolkDaten(const IXOTolkDaten& daten) { tolkDaten = daten; }
 
     // The payload is read: the values read are put in order now, not at
-    // the first walk.
-    void loadFinished() { werte.ordne(); }
+    // the first walk, and what only sped up the read is let go.
+    void loadFinished() {
+        werte.ordne();
+        teile.forgetRecent();
+    }
 
     // Stores only when nothing is stored under the identifier yet.
     bool insertWert(const IXOIdentifier& identifier, const std::string& wert);

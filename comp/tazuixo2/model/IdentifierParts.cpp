@@ -1,10 +1,16 @@
 #include "tazuixo2/model/IdentifierParts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tazu::ixo2 {
 
 namespace {
+
+// A block with a few rows needs no more; the tables grow as rows come.
+constexpr std::size_t kFirstSlots = 16;
+constexpr std::size_t kFirstPositionBlock = 8;
+constexpr std::size_t kLargestPositionBlock = 1024;
 
 bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
     return p.usb == usb && p.indexes == indexes;
@@ -27,27 +33,35 @@ IXOIdentifier IdentifierParts::keyOf(const morvelrules_48_0::IIdentifier& identi
     return IXOIdentifier::borrowing(path(identifier.getPath()), at);
 }
 
+IdentifierParts::Recent& IdentifierParts::recentParts() {
+    if (!recent)
+        recent = std::make_unique<Recent>();
+    return *recent;
+}
+
 const std::string& IdentifierParts::path(const std::string& text) {
+    auto& recentPaths = recentParts().paths;
     const std::size_t n = text.size();
     const std::size_t at = n == 0 ? 0
                                   : (n * 131 + static_cast<unsigned char>(text[n - 1]) * 7 +
                                      static_cast<unsigned char>(text[n / 2])) % recentPaths.size();
-    const std::string* recent = recentPaths[at];
-    if (recent != nullptr && *recent == text)
-        return *recent;
+    const std::string* recentPath = recentPaths[at];
+    if (recentPath != nullptr && *recentPath == text)
+        return *recentPath;
     // Inserting looks the text up before it makes a node.
     recentPaths[at] = &*paths.insert(text).first;
     return *recentPaths[at];
 }
 
 const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>& indexes, int usb) {
+    auto& lastPositions = recentParts().positions;
     const IXOIdentifier::Position** last =
         indexes.size() < lastPositions.size() ? &lastPositions[indexes.size()] : &lastPositions[0];
     if (*last != nullptr && samePosition(**last, indexes, usb))
         return **last;
     if (slots.empty())
-        slots.resize(64);
-    else if (2 * (positions.size() + 1) > slots.size())
+        slots.resize(kFirstSlots);
+    else if (2 * (positionCount + 1) > slots.size())
         grow();
     const std::size_t hash = positionHash(indexes, usb);
     const std::size_t mask = slots.size() - 1;
@@ -58,10 +72,26 @@ const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>&
             return **last;
         }
     }
-    positions.push_back(IXOIdentifier::Position{indexes, usb});
-    slots[i] = Slot{hash, &positions.back()};
-    *last = &positions.back();
-    return **last;
+    const IXOIdentifier::Position& added = addPosition(indexes, usb);
+    slots[i] = Slot{hash, &added};
+    *last = &added;
+    return added;
+}
+
+const IXOIdentifier::Position& IdentifierParts::addPosition(const std::vector<int>& indexes, int usb) {
+    if (lastBlockFree == 0) {
+        const std::size_t size = positionBlocks.empty() ? kFirstPositionBlock
+                                                        : std::min(2 * lastBlockSize, kLargestPositionBlock);
+        positionBlocks.push_back(std::make_unique<IXOIdentifier::Position[]>(size));
+        lastBlockSize = size;
+        lastBlockFree = size;
+    }
+    IXOIdentifier::Position& added = positionBlocks.back()[lastBlockSize - lastBlockFree];
+    added.indexes = indexes;
+    added.usb = usb;
+    --lastBlockFree;
+    ++positionCount;
+    return added;
 }
 
 void IdentifierParts::grow() {

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -31,26 +31,39 @@ public:
     IXOIdentifier keyOf(const morvelrules_48_0::IIdentifier& identifier);
     const std::string& path(const std::string& text);
     const IXOIdentifier::Position& position(const std::vector<int>& indexes, int usb);
+    // Lets go of what only speeds up handing out parts one after another
+    // (a payload's read); the parts stay where they are.
+    void forgetRecent() { recent.reset(); }
 
 private:
     struct Slot {
         std::size_t hash = 0;
         const IXOIdentifier::Position* position = nullptr;
     };
+    // The parts handed out lately, kept while they are being asked for.
+    struct Recent {
+        // The paths, by a few of their characters: a row's values come
+        // under the same handful of paths row after row.
+        std::array<const std::string*, 64> paths{};
+        // The position used last for each number of indexes (beyond the
+        // array, in its first place): the values of one row come one after
+        // the other, those of its groups nested a level deeper between them.
+        std::array<const IXOIdentifier::Position*, 16> positions{};
+    };
+    Recent& recentParts();
+    const IXOIdentifier::Position& addPosition(const std::vector<int>& indexes, int usb);
     void grow();
 
     std::unordered_set<std::string> paths;
-    // The paths handed out lately, by a few of their characters: a row's
-    // values come under the same handful of paths row after row.
-    std::array<const std::string*, 64> recentPaths{};
-    // A deque keeps the positions in place; an open table finds them by
-    // their hash (at most half of its slots are used).
-    std::deque<IXOIdentifier::Position> positions;
+    // The positions lie in blocks that never move, each twice as large as
+    // the one before, so that a block with a few rows holds little; an open
+    // table finds them by their hash (at most half of its slots are used).
+    std::vector<std::unique_ptr<IXOIdentifier::Position[]>> positionBlocks;
+    std::size_t positionCount = 0;
+    std::size_t lastBlockSize = 0;
+    std::size_t lastBlockFree = 0;
     std::vector<Slot> slots;
-    // The position used last for each number of indexes (beyond the
-    // array, in its first place): the values of one row come one after the
-    // other, those of its groups nested a level deeper between them.
-    std::array<const IXOIdentifier::Position*, 16> lastPositions{};
+    std::unique_ptr<Recent> recent;
 };
 
 } // namespace tazu::ixo2

@@ -129,13 +129,16 @@ TEST(IXOWerte, EveryIdentifierFindsItsValueWhereverItLives) {
 }
 
 // The parts hand out one object for each path and each position however
-// often and in whatever order they are asked, and never mix up two.
+// often and in whatever order they are asked, and never mix up two, also
+// once they have let go of the parts asked for lately.
 TEST(IdentifierParts, EqualPartsAreHeldOnceAndDifferentOnesApart) {
     IdentifierParts teile;
     std::map<std::pair<std::vector<int>, int>, const IXOIdentifier::Position*> gesehen;
     std::map<std::string, const std::string*> pfade;
     std::mt19937 zufall(7);
     for (int runde = 0; runde < 3; ++runde) {
+        if (runde > 0)
+            teile.forgetRecent();
         for (int n = 0; n < 3000; ++n) {
             const int zeile = static_cast<int>(zufall() % 700) + 1;
             std::vector<int> indexes{1, zeile};
