@@ -82,6 +82,10 @@ std::size_t Deflater::deflate(void* buffer, std::size_t offset, std::size_t capa
     }
 }
 
+std::uint64_t Deflater::bound(std::uint64_t length) const {
+    return deflateBound(&stream_->z, static_cast<uLong>(length));
+}
+
 std::uint64_t compressedSize(const void* data, std::size_t length, int level) {
     Deflater deflater(level);
     deflater.setInput(data, 0, length);

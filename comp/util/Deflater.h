@@ -29,6 +29,10 @@ public:
     void finish();
     State getState() const { return state_; }
     std::size_t deflate(void* buffer, std::size_t offset, std::size_t capacity);
+    // The most bytes the complete gzip stream of length input bytes can
+    // take when the whole input is set before the first step and finish()
+    // is called before it (zlib's deflateBound for this stream's settings).
+    std::uint64_t bound(std::uint64_t length) const;
 
 private:
     struct Stream;

@@ -16,14 +16,28 @@ std::uint32_t CheckCompressedSize::transferSize(std::uint64_t gzipLength) {
     return a + 2 * (a / 64);
 }
 
+std::uint64_t CheckCompressedSize::boundTransferSize(std::uint64_t gzipLength) {
+    const std::uint64_t a = ((gzipLength + 2) / 3) * 4;
+    return a + 2 * (a / 64);
+}
+
 int CheckCompressedSize::run(plugin2::iface::IProcessingRequest& request, const ProcessingContext&,
                              plugin2::iface::IResultCollector&) {
     const char* start = nullptr;
     std::size_t length = 0;
     request.getDatenTeil(start, length);
+    if (!start)
+        length = 0;
 
     common::zip::Deflater deflater(9);
-    deflater.setInput(start, 0, start ? length : 0);
+    // zlib's bound caps the stream of the data part, so when even the bound
+    // fits, the data part passes without being compressed. Counted in 64 bits
+    // the bound's size cannot wrap; the real stream, no longer than the
+    // bound, then cannot wrap in 32 bits either.
+    if (boundTransferSize(deflater.bound(length)) <= limit)
+        return rc::OK;
+
+    deflater.setInput(start, 0, length);
     deflater.finish();
     std::vector<unsigned char> buffer(32768);
     std::uint64_t n = 0;

@@ -17,7 +17,11 @@ public:
 
     // The size the data part takes in the transfer: the Base64 text of its
     // gzip stream, with a line break after every 64 characters.
+    // Counted in 32 bits, as the limit is.
     static std::uint32_t transferSize(std::uint64_t gzipLength);
+    // The same size counted in 64 bits, for a bound that may lie beyond
+    // what 32 bits hold.
+    static std::uint64_t boundTransferSize(std::uint64_t gzipLength);
 
 private:
     const std::uint32_t limit;

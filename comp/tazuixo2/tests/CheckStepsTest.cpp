@@ -23,6 +23,7 @@
 #include "util/Deflater.h"
 
 #include <filesystem>
+#include <random>
 
 #include <fstream>
 #include <fcntl.h>
@@ -126,20 +127,77 @@ TEST_F(FrameTest, CompressedSizeLimitAtItsBoundary) {
     EXPECT_EQ(CheckCompressedSize::transferSize(38124219), 52420800u);
     EXPECT_EQ(CheckCompressedSize::transferSize(38124220), 52420804u);
     EXPECT_GT(CheckCompressedSize::transferSize(39315600), 52420800u);
+    // Beyond 32 bits only the bound's count keeps the size.
+    EXPECT_EQ(CheckCompressedSize::boundTransferSize(38124219), 52420800u);
+    EXPECT_EQ(CheckCompressedSize::boundTransferSize(3221225472u), 4429185024u);
+}
 
+namespace {
+
+// A request whose data part is the given bytes.
+struct DatenTeilRequest {
+    explicit DatenTeilRequest(std::string bytes) : request(std::move(bytes)) {
+        const std::string& text = request.getTransferXml();
+        request.setDatenTeil(text.data(), text.size());
+    }
+    tazu::host::ProcessingRequest request;
+};
+
+std::string randomBytes(std::size_t n) {
+    std::mt19937 random(17);
+    std::string bytes(n, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random());
+    return bytes;
+}
+
+std::string fixtureDatenTeil(const std::string& fixture) {
     int loaded = -1;
-    const auto request = loadFixture("three-blocks.xml", loaded);
-    const char* start = nullptr;
-    std::size_t length = 0;
-    request->getDatenTeil(start, length);
-    const std::uint32_t size =
-        CheckCompressedSize::transferSize(::tazu::common::zip::compressedSize(start, length, 9));
-    tazu::host::ResultCollector collector;
-    EXPECT_EQ(CheckCompressedSize(size).run(*request, ProcessingContext(nullptr, nullptr), collector), rc::OK);
-    EXPECT_EQ(CheckCompressedSize(size - 1).run(*request, ProcessingContext(nullptr, nullptr), collector),
-              rc::DATENTEIL_ZU_GROSS);
-    EXPECT_TRUE(capturedLog().has(4, "Die berechnete Groesse des komprimierten Datenteils ist zu gross: " +
-                                         std::to_string(size) + ", erlaubt: " + std::to_string(size - 1)));
+    const auto request = loadFixture(fixture, loaded);
+    return request->getDatenTeilText();
+}
+
+} // namespace
+
+// The step answers what the full compression answers, whether zlib's bound
+// decides (limits from the bound's size B up) or the data part is compressed
+// (below B): the real size S is the boundary. For incompressible bytes the
+// bound is tight, B = S, so there the bound decides at the limit itself and
+// compression one byte below it.
+TEST_F(FrameTest, CompressedSizeDecidedByBoundOrCompression) {
+    const std::pair<std::string, std::string> inputs[] = {
+        {"empty", ""},
+        {"payload", fixtureDatenTeil("three-blocks.xml")},
+        {"incompressible", randomBytes(200000)},
+    };
+    enum Base { REAL, BOUND };
+    struct Case {
+        Base base;
+        int offset;
+    };
+    const Case cases[] = {{REAL, -1}, {REAL, 0}, {REAL, 1}, {BOUND, -1}, {BOUND, 0}, {BOUND, 1}};
+    for (const auto& [name, bytes] : inputs) {
+        DatenTeilRequest fixture(bytes);
+        const std::uint32_t real = CheckCompressedSize::transferSize(
+            ::tazu::common::zip::compressedSize(bytes.data(), bytes.size(), 9));
+        const std::uint64_t bound =
+            CheckCompressedSize::boundTransferSize(::tazu::common::zip::Deflater(9).bound(bytes.size()));
+        ASSERT_LE(real, bound) << name;
+        for (const Case& c : cases) {
+            const auto limit = static_cast<std::uint32_t>((c.base == REAL ? real : bound) + c.offset);
+            capturedLog().lines.clear();
+            tazu::host::ResultCollector collector;
+            const int answer =
+                CheckCompressedSize(limit).run(fixture.request, ProcessingContext(nullptr, nullptr), collector);
+            const bool passes = real <= limit;
+            EXPECT_EQ(answer, passes ? rc::OK : rc::DATENTEIL_ZU_GROSS) << name << " limit " << limit;
+            EXPECT_EQ(capturedLog().has(4, "Die berechnete Groesse des komprimierten Datenteils ist zu gross: " +
+                                               std::to_string(real) + ", erlaubt: " + std::to_string(limit)),
+                      !passes)
+                << name << " limit " << limit;
+            EXPECT_TRUE(collector.getFindings().empty());
+        }
+    }
 }
 
 namespace {
