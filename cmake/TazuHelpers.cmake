@@ -75,8 +75,10 @@ function(tazu_embed_resource lib)
   else()
     set(mode zlib)
   endif()
+  # Ninja makes the folders of a command's outputs itself, Makefiles do not.
   add_custom_command(
       OUTPUT "${out_cpp}" "${out_h}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${gen}/${lib}"
       COMMAND tazu_embed "${out_cpp}" "${out_h}" "${R_NAMESPACE}" "${R_SYMBOL}" ${mode} "${abs}"
       DEPENDS tazu_embed "${abs}"
       COMMENT "Embedding ${R_FILE}"

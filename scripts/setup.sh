@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs (when missing) and
 # configures and builds one tree.
 #
-#   scripts/setup.sh [--deps-only] [--test] [BUILD_DIR [extra cmake args...]]
+#   scripts/setup.sh [--deps-only] [--test] [--generator NAME] [BUILD_DIR [extra cmake args...]]
 #
 # Without --test: what building the plug-ins, libtazuapi and tazu takes,
 # configured without tests and benchmarks. With --test: also the second
@@ -10,6 +10,10 @@
 # tools, configured with tests and benchmarks. The choice is passed to
 # cmake every time, so a build directory always has the options of the
 # command that built it last.
+#
+# A new build directory is made with the generator NAME (default Ninja;
+# "Unix Makefiles" is CMake's own default). An existing one keeps the
+# generator it was made with: cmake cannot change it in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,10 +33,12 @@ test_packages=(
 
 deps_only=0
 with_tests=0
+generator=Ninja
 while [ $# -gt 0 ]; do
   case "$1" in
     --deps-only) deps_only=1; shift ;;
     --test) with_tests=1; shift ;;
+    --generator) generator="$2"; shift 2 ;;
     *) break ;;
   esac
 done
@@ -66,6 +72,15 @@ if [ "$with_tests" -eq 1 ]; then
 else
   kind=(-DTAZU_TESTS=OFF -DTAZU_BENCH=OFF)
 fi
+generator_args=(-G "$generator")
+if [ -f "$build_dir/CMakeCache.txt" ]; then
+  made_with="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$build_dir/CMakeCache.txt")"
+  if [ -n "$made_with" ]; then
+    [ "$made_with" = "$generator" ] ||
+      echo "setup: $build_dir was made with the generator $made_with and keeps it" >&2
+    generator_args=()
+  fi
+fi
 # Later arguments win: a caller's -DTAZU_BENCH=OFF stands.
-cmake -S . -B "$build_dir" -G Ninja "${kind[@]}" "$@"
+cmake -S . -B "$build_dir" "${generator_args[@]}" "${kind[@]}" "$@"
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the normal build, the same tests
 # under AddressSanitizer and UndefinedBehaviorSanitizer with each compiler
-# and under ThreadSanitizer, and each fuzz target for a bounded time.
+# and under ThreadSanitizer, and each fuzz target for a bounded time. The
+# ThreadSanitizer tree is built with CMake's default generator (Unix
+# Makefiles), the others with Ninja, so that both keep building.
 # Its build directories are its own (build-test*), so scripts/main.sh and
 # this script never reconfigure each other's trees.
 #
@@ -39,9 +41,10 @@ if wanted asan-clang; then
 fi
 if wanted tsan; then
   echo "=== sanitizer build (thread)" >&2
-  bash scripts/setup.sh --test build-test-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZU_TSAN=ON -DTAZU_BENCH=OFF
+  bash scripts/setup.sh --test --generator "Unix Makefiles" build-test-tsan-make -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAZU_TSAN=ON -DTAZU_BENCH=OFF
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp" \
-    ctest --test-dir build-test-tsan --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
+    ctest --test-dir build-test-tsan-make --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
 fi
 
 if wanted fuzz && [ "$fuzz_seconds" != "0" ]; then
