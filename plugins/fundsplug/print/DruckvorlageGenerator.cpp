@@ -20,6 +20,7 @@
 
 #include "meta/Formate.h"
 #include "meta/MetaTabellen.h"
+#include "tazuixo2/print/templates/TemplateFieldAttributes.h"
 
 namespace {
 
@@ -115,17 +116,6 @@ bool isNumber(const FeldBeschreibung& f) {
     return p == &kFormatBetrag || p == &kFormatBetragMitVorzeichen || p == &kFormatBetragJeAnteil ||
            p == &kFormatAnteile || p == &kFormatAnteileNullErlaubt || p == &kFormatGanzzahl ||
            p == &kFormatDateigroesse;
-}
-
-bool isYesNo(const FeldBeschreibung& f) {
-    return f.formatParameter == &kFormatJa || f.formatParameter == &kFormatJaNein;
-}
-
-bool isEnumeration(const FeldBeschreibung& f) {
-    const void* p = f.formatParameter;
-    return p == &kFormatErmittlungAbsetzungsbetraege || p == &kFormatTeilaussArt || p == &kFormatAnlArt ||
-           p == &kFormatErtragsverwendung || p == &kFormatErtragskategorie || p == &kFormatErtragskategorieAlsZahl ||
-           p == &kFormatUnterkategorie || p == &kFormatAnlegerart;
 }
 
 // The attachment's content is its bytes in Base64: nothing to read on paper.
@@ -401,12 +391,8 @@ private:
             if (isNumber(*f)) {
                 out_ << " ausrichtung=\"rechts\"";
             }
-            if (isYesNo(*f)) {
-                out_ << " jaWert=\"1\"";
-            }
-            if (isEnumeration(*f)) {
-                out_ << " oberflaechenwertDrucken=\"ja\"";
-            }
+            // Yes/no answers and coded answers print as the format reads them.
+            out_ << tazu::ixo2::attributeText(tazu::ixo2::templateFieldAttributes(*f));
             out_ << "/>\n";
         }
         indent(depth);

@@ -6,6 +6,8 @@
 #include "ReferenceHost.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,28 @@ const tazu::testsupport::ReferenceHost kHost;
 
 bool hatPdftotext() {
     return std::system("pdftotext -v >/dev/null 2>&1") == 0;
+}
+
+// The PDF's text. Lines break where the page ends them: every run of
+// white space is one blank.
+std::string pdfText(const std::string& pdf) {
+    std::string text;
+    for (const char c : tazu::testsupport::runCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null").output) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+        if (!blank) {
+            text += c;
+        } else if (!text.empty() && text.back() != ' ') {
+            text += ' ';
+        }
+    }
+    return text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
 }
 
 }  // namespace
@@ -69,17 +93,43 @@ TEST(KapEStEndToEnd, PrintShowsHeadingPeriodTaxNumberSendersAndAmounts) {
         const std::string pdf = verzeichnis + "/yieldsplug-" + f.datei + ".pdf";
         const ProgramRun druck = kHost.run("print '" + kSamples + f.datei + "' --pdf '" + pdf + "'");
         ASSERT_EQ(druck.exitStatus, 0) << druck.output;
-        // Lines break where the page ends them: the text is compared with
-        // every run of white space as one blank.
-        std::string text;
-        for (const char c : tazu::testsupport::runCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null").output) {
-            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
-            if (!blank) {
-                text += c;
-            } else if (!text.empty() && text.back() != ' ') {
-                text += ' ';
-            }
-        }
+        const std::string text = pdfText(pdf);
         for (const std::string& t : f.texte) EXPECT_NE(text.find(t), std::string::npos) << f.datei << ": " << t;
+    }
+}
+
+TEST(KapEStEndToEnd, AnswersPrintAsTheFieldsFormatReadsThem) {
+    if (!hatPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
+    // The sample answers KapEAnm "X" and BArt "0" and leaves AuslSteuern out.
+    const struct {
+        const char* fall;
+        const char* suchen;
+        const char* ersetzen;
+        const char* zeile;  // the printed line
+        bool gedruckt;
+    } faelle[] = {
+        // Yes only.
+        {"ja", "</Monat>", "</Monat><AuslSteuern>X</AuslSteuern>", "Ausländische Steuern: X (= Ja)", true},
+        {"ja-fehlt", "", "", "Ausländische Steuern:", false},
+        // A code prints as its display text.
+        {"code-0", "", "", "Art der Anmeldung: erstmalige elektronische Anmeldung", true},
+        {"code-1", "<BArt>0</BArt>", "<BArt>1</BArt>", "Art der Anmeldung: berichtigte elektronische Anmeldung", true},
+        {"code-fehlt", "<BArt>0</BArt>", "", "Art der Anmeldung:", false},
+    };
+    const std::string muster = readFile(kSamples + "anmeldung-gueltig.xml");
+    ASSERT_NE(muster.find("<BArt>0</BArt>"), std::string::npos);
+    const std::string verzeichnis = ::testing::TempDir();
+    for (const auto& f : faelle) {
+        std::string dokument = muster;
+        if (*f.suchen != '\0') dokument.replace(dokument.find(f.suchen), std::string(f.suchen).size(), f.ersetzen);
+        const std::string eingabe = verzeichnis + "/yieldsplug-antwort-" + f.fall + ".xml";
+        std::ofstream(eingabe, std::ios::binary) << dokument;
+        const std::string pdf = eingabe + ".pdf";
+        // A missing mandatory answer is a check error; the print is made all the same.
+        const ProgramRun druck = kHost.run("print '" + eingabe + "' --pdf '" + pdf + "'");
+        ASSERT_LE(druck.exitStatus, 1) << f.fall << ": " << druck.output;
+        const std::string text = pdfText(pdf);
+        ASSERT_NE(text.find("Allgemeine Angaben"), std::string::npos) << f.fall << ": " << text;
+        EXPECT_EQ(text.find(f.zeile) != std::string::npos, f.gedruckt) << f.fall << ": " << f.zeile << "\n" << text;
     }
 }

@@ -82,6 +82,24 @@ protected:
         return readFile(out);
     }
 
+    // The text as the page lays it out, every run of white space one
+    // blank: a table row reads "line label value".
+    static std::string rows(const fs::path& pdf) {
+        const fs::path out = pdf.string() + ".layout.txt";
+        const std::string command = "pdftotext -layout " + quoted(pdf) + " " + quoted(out);
+        EXPECT_EQ(0, std::system(command.c_str()));
+        std::string text;
+        for (const char c : readFile(out)) {
+            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
+            if (!blank) {
+                text += c;
+            } else if (!text.empty() && text.back() != ' ') {
+                text += ' ';
+            }
+        }
+        return text;
+    }
+
     std::string report() const { return readFile(dir / "report.txt"); }
 
     fs::path dir;
@@ -124,6 +142,51 @@ TEST_F(FundPrintTest, PrintoutShowsTheFormsWithTheirValues) {
     EXPECT_THAT(t, HasSubstr("fundsplug 39.2.6"));
     // A live print carries no preview mark.
     EXPECT_THAT(t, Not(HasSubstr("Vorschau")));
+}
+
+TEST_F(FundPrintTest, AnswersPrintAsTheFieldsFormatReadsThem) {
+    // The fixture answers TO "2", RueckmeldungGewuenscht "true" and
+    // AnlArt "1", and has no Berichtigt.
+    const struct {
+        const char* fall;
+        const char* suchen;
+        const char* ersetzen;
+        const char* zeile;  // the printed row
+        bool gedruckt;
+    } faelle[] = {
+        // Yes only ("1").
+        {"ja", "2815081508154</Steuernummer>", "2815081508154</Steuernummer><Berichtigt>1</Berichtigt>",
+         " 1 Berichtigt Ja ", true},
+        {"ja-fehlt", "", "", "Berichtigt", false},
+        // Yes/no as 1 and 2.
+        {"janein-1", "<TO>2</TO>", "<TO>1</TO>", " 10 TO Ja ", true},
+        {"janein-2", "", "", " 10 TO Nein ", true},
+        {"janein-fehlt", "<TO>2</TO>", "", " 10 TO ", false},
+        // Yes/no as true and false.
+        {"wahr", "", "", "Rueckmeldung Gewuenscht Ja ", true},
+        {"falsch", ">true<", ">false<", "Rueckmeldung Gewuenscht Nein ", true},
+        {"wahrfalsch-fehlt", "<RueckmeldungGewuenscht>true</RueckmeldungGewuenscht>", "", "Rueckmeldung Gewuenscht",
+         false},
+        // A code prints as its display text.
+        {"code-1", "", "", " 13 Anl Art Körperschaft. ", true},
+        {"code-3", "<AnlArt>1</AnlArt>", "<AnlArt>3</AnlArt>", " 13 Anl Art natürliche Person. ", true},
+        {"code-fehlt", "<AnlArt>1</AnlArt>", "", "Anl Art", false},
+    };
+    const std::string fixture = declaration(1, false);
+    for (const auto& f : faelle) {
+        std::string document = fixture;
+        if (*f.suchen != '\0') {
+            const std::size_t at = document.find(f.suchen);
+            ASSERT_NE(at, std::string::npos) << f.fall;
+            document.replace(at, std::string(f.suchen).size(), f.ersetzen);
+        }
+        const fs::path pdf = dir / (std::string(f.fall) + ".pdf");
+        // A missing mandatory answer is a check error; the print is made all the same.
+        ASSERT_LE(print(document, pdf), 1) << f.fall << ": " << report();
+        const std::string t = rows(pdf);
+        ASSERT_THAT(t, HasSubstr("Allgemeine Angaben")) << f.fall;
+        EXPECT_EQ(t.find(f.zeile) != std::string::npos, f.gedruckt) << f.fall << ": " << f.zeile << "\n" << t;
+    }
 }
 
 TEST_F(FundPrintTest, AdviserIsTheSenderWhenTheDeclarationNamesOne) {
