@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,21 +19,38 @@ std::string trim(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
+// The settings this host defines. One the user left unset is still a
+// setting of the host: it reads empty.
+bool isHostSetting(const std::string& key) {
+    static const std::set<std::string> keys = {plugin2::iface::kSettingTestDatum,
+                                               plugin2::iface::kSettingRuntimeDebug,
+                                               plugin2::iface::kSettingDruckvorlage};
+    return keys.count(key) != 0;
+}
+
 } // namespace
 
-int SettingsObject::getString(const std::string& key, std::string& value) const {
+const std::string* SettingsObject::find(const std::string& key) const {
+    static const std::string unset;
     const auto it = values_.find(key);
-    if (it == values_.end())
+    if (it != values_.end())
+        return &it->second;
+    return isHostSetting(key) ? &unset : nullptr;
+}
+
+int SettingsObject::getString(const std::string& key, std::string& value) const {
+    const std::string* found = find(key);
+    if (found == nullptr)
         return 1;
-    value = it->second;
+    value = *found;
     return 0;
 }
 
 int SettingsObject::getBool(const std::string& key, bool& value) const {
-    const auto it = values_.find(key);
-    if (it == values_.end())
+    const std::string* found = find(key);
+    if (found == nullptr)
         return 1;
-    std::string v = trim(it->second);
+    std::string v = trim(*found);
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     value = v == "true" || v == "1" || v == "yes" || v == "ja" || v == "j";
     return 0;

@@ -9,7 +9,9 @@
 namespace tazu::host {
 
 // The host settings: a map of texts, filled from the command line and an
-// optional settings file.
+// optional settings file. The settings the host defines (test date,
+// runtime debug switch, print template) are always found: one left unset
+// reads empty (getBool: false). Any other key is found only when set.
 class TAZU_IFACE_API SettingsObject final : public plugin2::iface::ISettingsObject {
 public:
     SettingsObject() = default;
@@ -32,6 +34,9 @@ public:
     const std::map<std::string, std::string>& values() const { return values_; }
 
 private:
+    // The value of a key, or null when the key is unknown.
+    const std::string* find(const std::string& key) const;
+
     std::map<std::string, std::string> values_;
 };
 

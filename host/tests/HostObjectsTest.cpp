@@ -60,6 +60,26 @@ TEST(SettingsObject, ReadsKeyValueLinesAndTruthValues) {
     EXPECT_TRUE(untouched);
 }
 
+TEST(SettingsObject, TheHostsOwnSettingsAreFoundEmptyWhenUnset) {
+    SettingsObject s;
+    for (const char* key : {iface::kSettingTestDatum, iface::kSettingRuntimeDebug, iface::kSettingDruckvorlage}) {
+        std::string v = "unchanged";
+        EXPECT_EQ(s.getString(key, v), 0) << key;
+        EXPECT_EQ(v, "") << key;
+        bool b = true;
+        EXPECT_EQ(s.getBool(key, b), 0) << key;
+        EXPECT_FALSE(b) << key;
+    }
+    // Set, they read as set; a key the host does not define stays unknown.
+    s.set(iface::kSettingTestDatum, "20240115");
+    std::string v;
+    EXPECT_EQ(s.getString(iface::kSettingTestDatum, v), 0);
+    EXPECT_EQ(v, "20240115");
+    v = "unchanged";
+    EXPECT_EQ(s.getString("tazu.print.druckvorlage", v), 1);
+    EXPECT_EQ(v, "unchanged");
+}
+
 TEST(SettingsObject, ABadFileChangesNothing) {
     SettingsObject s;
     s.set("a", "1");

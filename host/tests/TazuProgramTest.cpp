@@ -136,16 +136,19 @@ TEST(TazuProgram, SettingsFromTheCommandLineAndAFile) {
             t.push_back(e.get<std::string>("messageText"));
         return t;
     };
+    // The host's own settings are found also when unset, and read empty;
+    // a key the host does not define is found only when set.
     EXPECT_EQ(texts(tazu({"check", "--format", "json", data("settings.xml")})),
-              (std::vector<std::string>{"test.datum=<unbekannt>", "ixo.runtime.debug=<unbekannt>",
+              (std::vector<std::string>{"test.datum=", "ixo.runtime.debug=", "nicht.definiert=<unbekannt>",
                                         "voll testfall"}));
     EXPECT_EQ(texts(tazu({"check", "--format", "json", "--test-date", "15.01.2024", "--runtime-debug", "--partial",
                           "--partial-field", "/Test[1]/Feld[2]", data("settings.xml")})),
               (std::vector<std::string>{"test.datum=20240115", "ixo.runtime.debug=true",
-                                        "teil /Test[1]/Feld[2] testfall"}));
+                                        "nicht.definiert=<unbekannt>", "teil /Test[1]/Feld[2] testfall"}));
     EXPECT_EQ(texts(tazu({"check", "--format", "json", "--settings", data("settings.conf"), "--set",
-                          "test.datum=20250101", data("settings.xml")})),
-              (std::vector<std::string>{"test.datum=20250101", "ixo.runtime.debug=ja", "voll testfall"}));
+                          "test.datum=20250101", "--set", "nicht.definiert=x", data("settings.xml")})),
+              (std::vector<std::string>{"test.datum=20250101", "ixo.runtime.debug=ja", "nicht.definiert=x",
+                                        "voll testfall"}));
     const ProgramRun missing = tazu({"check", "--settings", data("nonexistent.conf"), data("ok.xml")});
     EXPECT_EQ(missing.status, 3);
     EXPECT_NE(missing.err.find("nonexistent.conf"), std::string::npos);

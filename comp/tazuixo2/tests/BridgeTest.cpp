@@ -3,11 +3,13 @@
 #include "FrameTestSupport.h"
 
 #include "ProbeDatenart.h"
+#include "ruleruntime/formats/LocalTime.h"
 #include "ruleruntime/meta/MetaDatenartVZApp.h"
 #include "ruleruntime/meta/ValidatorException.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
 #include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazuapi/Defdaten.h"
+#include "tazuapi/HostFactoryTable.h"
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "tazuixo2/steps/CheckFreigabedatumPruefen.h"
@@ -108,6 +110,58 @@ TEST_F(Bridge, RuleKindFollowsTheRequestedChecks) {
         EXPECT_EQ(validate(validator, block, parameters, collector), rc::OK);
         EXPECT_EQ(validator.regelart, c.regelart);
     }
+}
+
+namespace {
+
+// Settings that know no key at all, as a host answers that lacks one.
+class UnknownSettings final : public iface::ISettingsObject {
+public:
+    int getString(const std::string&, std::string&) const override { return 1; }
+    int getBool(const std::string&, bool&) const override { return 1; }
+};
+
+iface::ISettingsObject* unknownSettings(iface::IHostContext*) {
+    static UnknownSettings settings;
+    return &settings;
+}
+
+// Installs a settings factory for the scope, the host's again afterwards.
+class SettingsFactoryScope {
+public:
+    explicit SettingsFactoryScope(iface::SettingsFactory factory)
+        : previous_(tazu::host::HostFactoryTable::set(iface::FactorySettings,
+                                                      reinterpret_cast<iface::UntypedFactory>(factory))) {}
+    ~SettingsFactoryScope() { tazu::host::HostFactoryTable::set(iface::FactorySettings, previous_); }
+    SettingsFactoryScope(const SettingsFactoryScope&) = delete;
+    SettingsFactoryScope& operator=(const SettingsFactoryScope&) = delete;
+
+private:
+    iface::UntypedFactory previous_;
+};
+
+} // namespace
+
+TEST_F(Bridge, WithoutATestDateTheRulesSeeTheTimeOfTheRun) {
+    const auto validateNow = [&](RecordingValidator& validator) {
+        IXODaten block;
+        tazu::host::ProcessingParameters parameters;
+        parameters.testfall = true;
+        tazu::host::ResultCollector collector;
+        const boost::posix_time::ptime before = mr::localNow();
+        EXPECT_EQ(validate(validator, block, parameters, collector), rc::OK);
+        EXPECT_EQ(validator.calls, 1);
+        EXPECT_GE(validator.zeit, before);
+        EXPECT_LE(validator.zeit, mr::localNow());
+    };
+    // The host's setting left unset reads empty: no test date, nothing logged.
+    RecordingValidator unset;
+    validateNow(unset);
+    EXPECT_FALSE(capturedLog().contains("test.datum"));
+    // A host that does not know the setting at all.
+    const SettingsFactoryScope scope(&unknownSettings);
+    RecordingValidator unknown;
+    validateNow(unknown);
     EXPECT_TRUE(capturedLog().has(2, "Die Einstellung 'test.datum' ist unbekannt."));
 }
 

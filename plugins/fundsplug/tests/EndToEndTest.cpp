@@ -127,6 +127,21 @@ TEST(FundsEndToEnd, CheckOfEverySample)
     EXPECT_EQ(kHost.checkOne(kSamples + "nur-hinweise.xml", "").get<int>("result", -1), 0);
 }
 
+TEST(FundsEndToEnd, AnOrdinaryCheckAndPrintLogNoFailure)
+{
+    const std::string sample = kSamples + "gueltig-drei-anleger.xml";
+    const pt::ptree dokument = kHost.checkOne(sample, "--hints --log-level 0");
+    ASSERT_FALSE(dokument.get_child("log").empty());
+    for (const pt::ptree& zeile : elements(dokument.get_child("log"))) {
+        EXPECT_LT(zeile.get<int>("level"), 3) << zeile.get<std::string>("text");
+    }
+    // The report shows the plug-in's lines from level 3 on.
+    const std::string pdf = ::testing::TempDir() + "/fundsplug-ohne-meldung.pdf";
+    const ProgramRun druck = kHost.run("print '" + sample + "' --pdf '" + pdf + "'");
+    EXPECT_EQ(druck.exitStatus, 0) << druck.output;
+    EXPECT_EQ(druck.output.find("  log "), std::string::npos) << druck.output;
+}
+
 TEST(FundsEndToEnd, TransformWritesThePayloadAndAttachmentsBackUnchanged)
 {
     const std::string original = kSamples + "gueltig-drei-anleger.xml";

@@ -98,6 +98,21 @@ TEST(KapEStEndToEnd, PrintShowsHeadingPeriodTaxNumberSendersAndAmounts) {
     }
 }
 
+TEST(KapEStEndToEnd, AnOrdinaryCheckAndPrintLogNoFailure) {
+    for (const char* datei : {"anmeldung-gueltig.xml", "zahlung36a-mit-berater.xml"}) {
+        const boost::property_tree::ptree dokument = kHost.checkOne(kSamples + datei, "--hints --log-level 0");
+        ASSERT_FALSE(dokument.get_child("log").empty()) << datei;
+        for (const auto& zeile : tazu::testsupport::elements(dokument.get_child("log"))) {
+            EXPECT_LT(zeile.get<int>("level"), 3) << datei << ": " << zeile.get<std::string>("text");
+        }
+        // The report shows the plug-in's lines from level 3 on.
+        const std::string pdf = ::testing::TempDir() + "/yieldsplug-ohne-meldung-" + datei + ".pdf";
+        const ProgramRun druck = kHost.run("print '" + kSamples + datei + "' --pdf '" + pdf + "'");
+        EXPECT_EQ(druck.exitStatus, 0) << druck.output;
+        EXPECT_EQ(druck.output.find("  log "), std::string::npos) << datei << ": " << druck.output;
+    }
+}
+
 TEST(KapEStEndToEnd, AnswersPrintAsTheFieldsFormatReadsThem) {
     if (!hatPdftotext()) GTEST_SKIP() << "pdftotext is not installed";
     // The sample answers KapEAnm "X" and BArt "0" and leaves AuslSteuern out.

@@ -3,6 +3,7 @@
 #include "tazuixo2/print/PrintUtils.h"
 
 #include "tazuapi/HostEnvironment.h"
+#include "tazuapi/HostFactoryTable.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -77,6 +78,36 @@ TEST_F(PageDescriptionTest, TemplateBySetting) {
             EXPECT_TRUE(logger->containsText(c.logged)) << c.logged;
         }
     }
+}
+
+// Settings that know no key at all, as a host answers that lacks one.
+class UnknownSettings final : public plugin2::iface::ISettingsObject {
+public:
+    int getString(const std::string&, std::string&) const override { return 1; }
+    int getBool(const std::string&, bool&) const override { return 1; }
+};
+
+plugin2::iface::ISettingsObject* unknownSettings(plugin2::iface::IHostContext*) {
+    static UnknownSettings settings;
+    return &settings;
+}
+
+TEST_F(PageDescriptionTest, UnreadableSettingIsReportedAndTheEmbeddedTemplateTaken) {
+    const char* const kUnreadable = "Die in den Einstellungen uebergebene Druckvorlage konnte nicht ausgelesen werden";
+    // The host's own setting, left unset, reads empty: nothing to report.
+    bool ok = false;
+    EXPECT_EQ(kEmbedded, describe(nullptr, ok));
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(logger->containsText(kUnreadable));
+
+    const auto hostFactory = host::HostFactoryTable::set(
+        plugin2::iface::FactorySettings, reinterpret_cast<plugin2::iface::UntypedFactory>(&unknownSettings));
+    ok = false;
+    const std::string out = describe(nullptr, ok);
+    host::HostFactoryTable::set(plugin2::iface::FactorySettings, hostFactory);
+    EXPECT_EQ(kEmbedded, out);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(logger->contains(4, kUnreadable));
 }
 
 TEST_F(PageDescriptionTest, BrokenEmbeddedStreamGivesNoTemplate) {

@@ -20,7 +20,8 @@ inline constexpr const char* kSettingDruckvorlage = "tazu.print.druckvorlage.ext
 
 // The host's settings for one host context (factory id 1). Host-owned: a
 // plug-in never deletes it. Both getters answer 0 when the key is known
-// and leave the out value unchanged otherwise (answer 1).
+// (a setting the host defines is known also when nobody set it, and reads
+// empty) and leave the out value unchanged otherwise (answer 1).
 class TAZU_IFACE_API ISettingsObject {
 public:
     virtual int getString(const std::string& key, std::string& value) const = 0;
