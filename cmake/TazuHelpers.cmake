@@ -34,13 +34,14 @@ function(tazu_add_benchmark name)
   set_property(GLOBAL APPEND PROPERTY TAZU_BENCHMARKS ${name})
 endfunction()
 
-# tazu_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <seed dir>)
+# tazu_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <seed dir> [SAMPLES <dir>])
 #   Built only with TAZU_FUZZ (clang). Registered with CTest under the
 #   label "fuzz"; each run lasts TAZU_FUZZ_SECONDS and writes new inputs
 #   into the build tree, never into the seed directory. The work corpus
 #   starts from the seeds and is kept between runs, so it grows run by run.
+#   SAMPLES adds the transfer documents (*.xml) of a folder as seeds.
 function(tazu_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS;SAMPLES" "SOURCES;LIBS" ${ARGN})
   if(NOT TAZU_FUZZ)
     return()
   endif()
@@ -50,9 +51,17 @@ function(tazu_add_fuzzer name)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
   file(MAKE_DIRECTORY "${work}")
+  set(seeds "${F_CORPUS}")
+  if(F_SAMPLES)
+    set(samples "${CMAKE_CURRENT_BINARY_DIR}/${name}-samples")
+    file(GLOB sample_files CONFIGURE_DEPENDS "${F_SAMPLES}/*.xml")
+    file(REMOVE_RECURSE "${samples}")
+    file(COPY ${sample_files} DESTINATION "${samples}")
+    list(APPEND seeds "${samples}")
+  endif()
   add_test(NAME ${name}
       COMMAND ${name} -max_total_time=${TAZU_FUZZ_SECONDS} -rss_limit_mb=4096
-              -timeout=30 -print_final_stats=1 "${work}" "${F_CORPUS}")
+              -timeout=30 -print_final_stats=1 "${work}" ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
 endfunction()
 

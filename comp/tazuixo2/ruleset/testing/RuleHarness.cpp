@@ -93,7 +93,9 @@ private:
 
 }  // namespace
 
-bool Befund::istAuswertungsfehler() const { return text.rfind(kAuswertungsfehler, 0) == 0; }
+bool istAuswertungsfehler(const std::string& text) { return text.rfind(kAuswertungsfehler, 0) == 0; }
+
+bool Befund::istAuswertungsfehler() const { return testing::istAuswertungsfehler(text); }
 
 std::ostream& operator<<(std::ostream& out, const Befund& b)
 {

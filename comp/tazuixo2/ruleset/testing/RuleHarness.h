@@ -18,6 +18,10 @@
 // and look at what was reported. For tests only; not part of a plug-in.
 namespace tazu::ixo2::testing {
 
+// Whether a reported text is the runtime's evaluation-error report: a rule
+// that failed while it evaluated, instead of deciding.
+bool istAuswertungsfehler(const std::string& text);
+
 // One report of a run, as the result sink received it.
 struct Befund {
     enum class Art { Fehler, Hinweis, Info };
