@@ -17,6 +17,9 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
+#include <string>
+#include <unordered_map>
+
 namespace tazu::ixo2 {
 
 namespace iface = plugin2::iface;
@@ -197,6 +200,9 @@ int IxoValidator::run(const iface::IProcessingParameters& parameters, IXODaten& 
     const mr::IMetaDatenartVZApp& meta = *validator.getMetaDaten();
     int leereKontexte = 0;
     if (leereKontextePruefen) {
+        // The data holds many values of each path: the meta model is asked
+        // once per path whether it names a container.
+        std::unordered_map<std::string, bool> istContainer;
         const std::unique_ptr<mr::IDatenIterator> it(block.createIterator());
         for (; it->hasNext(); it->next()) {
             const mr::IIdentifier* id = it->getIdentifier();
@@ -204,14 +210,18 @@ int IxoValidator::run(const iface::IProcessingParameters& parameters, IXODaten& 
                 logLine(4, "Daten-Iterator liefert einen ungueltigen Identifier");
                 return rc::INTERN;
             }
-            try {
-                if (!findMetaContainer(meta, id->getPath()))
-                    continue;
-            } catch (const std::exception& e) {
-                logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", id->getPath(),
-                        "\" : ", e.what());
-                return rc::INTERN;
+            const std::string& pfad = id->getPath();
+            auto bekannt = istContainer.find(pfad);
+            if (bekannt == istContainer.end()) {
+                try {
+                    bekannt = istContainer.emplace(pfad, findMetaContainer(meta, pfad) != nullptr).first;
+                } catch (const std::exception& e) {
+                    logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", pfad,
+                            "\" : ", e.what());
+                    return rc::INTERN;
+                }
             }
+            if (!bekannt->second) continue;
             const std::string xpath = block.getXPath(id);
             std::string meldung = "Der Kontext '%s' ist leer.";
             meldung.replace(meldung.find("%s"), 2, xpath);
