@@ -28,6 +28,53 @@ const NumberShape kZahlPunkt = NumberShape::withOptionalFraction(Sign::OptionalM
 
 std::string text(const char* t) { return t != nullptr ? std::string(t) : std::string(); }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A value read once: whether it has the shape "[-]?[0-9]+(T[0-9]+)?" for
+// the separator T, and if so its sign, its digits before and after the
+// separator, whether every digit is a zero and whether the first one is.
+struct Zahlbild {
+    bool wohlgeformt = false;
+    bool minus = false;
+    bool trenner = false;
+    std::size_t vorkomma = 0;
+    std::size_t nachkomma = 0;
+    bool nurNullen = true;
+    bool fuehrendeNull = false;
+};
+
+Zahlbild liesZahlbild(std::string_view v, char trenner) {
+    Zahlbild b;
+    const std::size_t n = v.size();
+    std::size_t i = 0;
+    if (i < n && v[i] == '-') {
+        b.minus = true;
+        ++i;
+    }
+    const std::size_t vorkommaAnfang = i;
+    b.fuehrendeNull = i < n && v[i] == '0';
+    for (; i < n && isDigit(v[i]); ++i) b.nurNullen = b.nurNullen && v[i] == '0';
+    b.vorkomma = i - vorkommaAnfang;
+    if (b.vorkomma == 0) return b;
+    if (i < n) {
+        if (v[i] != trenner) return b;
+        b.trenner = true;
+        const std::size_t nachkommaAnfang = ++i;
+        for (; i < n && isDigit(v[i]); ++i) b.nurNullen = b.nurNullen && v[i] == '0';
+        b.nachkomma = i - nachkommaAnfang;
+        if (i != n || b.nachkomma == 0) return b;
+    }
+    b.wohlgeformt = true;
+    return b;
+}
+
+// Counts of digits the shapes scan rather than hand to the regex library.
+bool scannbar(int count) {
+    return count >= -1 && count <= NumberShape::kMaxScannedCount;
+}
+
 }  // namespace
 
 FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& p)
@@ -45,6 +92,7 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& p)
     if (NachkommastellenBis > 0 && (Nachkommastellen == 0 || Nachkommastellen == -1)) Nachkommastellen = 0;
     const int n = Nachkommastellen;
     const int m = NachkommastellenBis;
+    einfacheStellen = scannbar(n) && scannbar(m) && (m <= 0 || n <= m) && scannbar(Vorkommastellen);
     if (!IstGeldBetrag) {
         art = "Zahl";
         spalte = Spalte::Zahl;
@@ -133,7 +181,43 @@ int FormatDefinitionZahl::melde(const std::string& key, char trenner, const Feld
     return meldeFormalenFehlerMitFeldname(key, erzeugeFehlertext(textNummer(key), trenner, pruefung), pruefung);
 }
 
+// The tests of checkStepByStep in its order, each asked of the counts of
+// one pass: a well-formed value carries one sign at most, in front, and
+// at most one separator, and with at most 15 digits its number is exact,
+// zero exactly when every digit is.
+bool FormatDefinitionZahl::passesAtOnce(const std::string& v, char trenner) const {
+    if (!einfacheStellen) return false;
+    const Zahlbild b = liesZahlbild(v, trenner);
+    if (!b.wohlgeformt || b.vorkomma + b.nachkomma > 15) return false;
+    // A minus fails unless only the minus sign is admitted, and on a zero
+    // it fails either way.
+    if (b.minus && (!NurMinusVorzeichen || b.nurNullen)) return false;
+    const int n = Nachkommastellen;
+    const int m = NachkommastellenBis;
+    const auto nachkomma = static_cast<long long>(b.nachkomma);
+    if (n == 0 && m <= 0 && b.trenner) return false;
+    if (n > 0 && !b.trenner) return false;
+    if (n > 0 && m == -1 && nachkomma != n) return false;
+    if (m > 0) {
+        if (n == 0 ? (b.trenner && nachkomma > m) : (n < 0 || nachkomma < n || nachkomma > m)) return false;
+    }
+    if (Vorkommastellen >= 0 && static_cast<long long>(b.vorkomma) > Vorkommastellen) return false;
+    if (b.nurNullen && !NullErlaubt) return false;
+    if (!FuehrendeNullenErlaubt && b.fuehrendeNull && b.vorkomma > 1) return false;
+    if (MinLaengeVorgabe != -1 && static_cast<long long>(v.size()) < MinLaengeVorgabe) return false;
+    if (MaxLaengeVorgabe != -1 && static_cast<long long>(v.size()) > MaxLaengeVorgabe) return false;
+    if (MinWertText.empty() && MaxWertText.empty()) return true;
+    const RationalNumber z(v);
+    return !(!MinWertText.empty() && MinWert > z) && !(!MaxWertText.empty() && MaxWert < z);
+}
+
 int FormatDefinitionZahl::check(const FeldWertPruefung& pruefung, const IMetaDataValidierung&) const {
+    const bool komma = pruefung.einstellungen != nullptr && pruefung.einstellungen->isDezimalKomma();
+    if (passesAtOnce(pruefung.wert, komma ? ',' : '.')) return 0;
+    return checkStepByStep(pruefung);
+}
+
+int FormatDefinitionZahl::checkStepByStep(const FeldWertPruefung& pruefung) const {
     const std::string& v = pruefung.wert;
     const bool komma = pruefung.einstellungen != nullptr && pruefung.einstellungen->isDezimalKomma();
     const char trenner = komma ? ',' : '.';

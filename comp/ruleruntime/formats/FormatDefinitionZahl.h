@@ -17,7 +17,12 @@ class FormatDefinitionZahl : public IFormatDefinition {
 public:
     explicit FormatDefinitionZahl(const ZahlParameter& parameter);
 
+    // Takes a well-formed valid value in one pass over its characters and
+    // leaves every other value to checkStepByStep.
     int check(const FeldWertPruefung& pruefung, const IMetaDataValidierung& meta) const override;
+    // The check with each of its tests in turn for every value, the one
+    // finding and the answer check gives; for tests that compare both.
+    int checkStepByStep(const FeldWertPruefung& pruefung) const;
     const boost::any& getParameter(const std::string& key) const override;
     std::string getDefaultValue(const IMetaDataValidierung& meta,
                                 const DarstellungsInformation& information) const override;
@@ -34,6 +39,9 @@ private:
     int textNummer(const std::string& key) const;
     std::string erzeugeFehlertext(int nummer, char trenner, const FeldWertPruefung& pruefung) const;
     int melde(const std::string& key, char trenner, const FeldWertPruefung& pruefung) const;
+    // True only where every test of checkStepByStep passes; false where one
+    // fails or where the one pass cannot tell.
+    bool passesAtOnce(const std::string& v, char trenner) const;
 
     bool NurMinusVorzeichen;
     bool NullErlaubt;
@@ -46,6 +54,9 @@ private:
     bool IstGeldBetrag;
     std::string MinWertText;
     std::string MaxWertText;
+    // The counts of decimal places and digits are ones a one-pass count
+    // answers exactly as the shapes below do.
+    bool einfacheStellen;
     RationalNumber MinWert;
     RationalNumber MaxWert;
     std::string art;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "PruefKontext.h"
 #include "ruleruntime/formats/FormatDefinitionJa.h"
@@ -122,6 +123,78 @@ TEST(FormatDefinitionZahl, QuietCheckStillAnswers) {
     const FormatDefinitionZahl format(kGanzzahl);
     EXPECT_EQ(1, k.pruefe(format, "abc", true));
     EXPECT_TRUE(k.ergebnis.meldungen.empty());
+}
+
+// The one-pass acceptance of check against every test in turn: on every
+// format and value below, both give the same answer and the same findings.
+TEST(FormatDefinitionZahl, OnePassAcceptanceAgreesWithTheStepByStepCheck) {
+    const ZahlParameter formate[] = {
+        kGeldOhneVorzeichen,
+        kGeldMitVorzeichen,
+        kVierStellen,
+        kGanzzahl,
+        kGanzzahlMitVorzeichen,
+        {false, false, false, 12, 0, 0, -1, 1, -1, 15, true, "", ""},       // amount without zero
+        {true, false, false, -1, 0, 0, -1, 1, -1, 15, false, "", ""},       // minus, no zero
+        {true, true, true, -1, 0, 1, 2, 1, 4, 15, false, "1.5", "99.5"},    // leading zeros, lengths, bounds
+        {false, true, false, -1, 0, 3, -1, 1, -1, 15, false, "", ""},       // up to 3 decimal places
+        {false, true, false, -1, 0, 2, 2, 1, 4, 15, false, "", ""},         // 2 to 4 characters
+        {false, true, false, -1, 2, 4, -1, 1, -1, 15, false, "", ""},       // 2 to 4 decimal places
+        {false, true, false, -1, 2, 2, -1, 1, -1, 15, false, "", ""},       // exactly 2, as a range
+        {false, true, false, -1, 0, -1, -1, 1, -1, 15, false, "", ""},      // decimal places unbounded
+        {false, true, false, -1, -1, -1, -1, 1, -1, 15, false, "", ""},     // no rule on decimal places
+        {false, true, false, 0, 0, 0, -1, 1, -1, 15, false, "", ""},        // no digit admitted before the point
+        {false, true, false, 3, 0, 0, -1, 1, -1, 15, false, "", ""},        // three digits before the point
+        {false, true, false, 2000, 0, 2000, -1, 1, -1, 15, false, "", ""},  // counts beyond the scan
+        {true, true, false, -1, 0, 0, -1, 1, -1, 15, false, "-5", "5"},     // bounds around zero
+    };
+    // The values by theme, each list split at '|'.
+    const std::string werteListen[] = {
+        "| |1 | 1|1\n|\xd9\xa1|12a|a12",                      // empty, blanks, other characters
+        "0|-0|00|007|-007|000000000000000|0000000000000000",  // zeros
+        "+1|+1.5|-|--1|1-|-+1|1e5|1E5|1.5e3",                 // signs and exponents
+        ".|1.|.5|-.5|1,|,5|1.2.3|1,2,3|1.2,3",                // separators out of place
+        "1.5|1,5|-1.5|-1,5|1.50|1,50|-0.00|0.00|0,00|0.0|00.00|12.00|-12.00|1.500|1.5000|1.12345",
+        "123|1234|99.5|99.6|1.4|5|-5|-6|6",  // lengths and bounds
+        "123456789012345|1234567890123456|-123456789012345|-1234567890123456|123456789012.34|1234567890123.45|"
+        "1234567890123,45|12345678901234.5|0.000000000000001|0.0000000000000001|9223372036854775807|"
+        "99999999999999999999999",  // many digits
+    };
+    std::vector<std::string> werte;
+    for (const std::string& liste : werteListen) {
+        std::size_t anfang = 0;
+        for (std::size_t ende; (ende = liste.find('|', anfang)) != std::string::npos; anfang = ende + 1) {
+            werte.push_back(liste.substr(anfang, ende - anfang));
+        }
+        werte.push_back(liste.substr(anfang));
+    }
+    int gueltig = 0;
+    for (const ZahlParameter& parameter : formate) {
+        const FormatDefinitionZahl format(parameter);
+        for (const char trenner : {'.', ','}) {
+            DarstellungsInformation info;
+            if (trenner == ',') info.setWert("DezimalTrenner", ",");
+            for (const std::string& wert : werte) {
+                PruefKontext einmal(info);
+                const int antwort = einmal.pruefe(format, wert);
+                PruefKontext schrittweise(info);
+                FeldWertPruefung p;
+                p.wert = wert;
+                p.identifier = &schrittweise.id;
+                p.ergebnis = &schrittweise.ergebnis;
+                p.einstellungen = &schrittweise.einstellungen;
+                p.daten = &schrittweise.daten;
+                const std::string fall =
+                    "'" + wert + "' with '" + trenner + "', format " + std::to_string(&parameter - formate);
+                EXPECT_EQ(format.checkStepByStep(p), antwort) << fall;
+                EXPECT_EQ(schrittweise.key(), einmal.key()) << fall;
+                EXPECT_EQ(schrittweise.text(), einmal.text()) << fall;
+                EXPECT_EQ(schrittweise.ergebnis.meldungen.size(), einmal.ergebnis.meldungen.size()) << fall;
+                if (antwort == 0) ++gueltig;
+            }
+        }
+    }
+    EXPECT_GT(gueltig, 100);  // the table reaches the one-pass acceptance often
 }
 
 TEST(FormatDefinitionZahl, ParametersDefaultsConversionAndOrder) {
