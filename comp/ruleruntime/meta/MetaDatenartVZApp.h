@@ -48,6 +48,7 @@ public:
     const std::string& getName() const override;
     const boost::any& getWert(const std::string& key) const override;
     boost::any getWertParams(const std::string& key, const MetaParameter& params) const override;
+    const MetaDatenartVZApp* getModell() const override { return this; }
 
     const MetaFeld* getFeldByPfad(const std::string& pfad) const;
     const MetaFeld* getFeldByUniqueName(const std::string& name) const;

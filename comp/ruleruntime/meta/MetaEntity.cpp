@@ -62,4 +62,17 @@ boost::any MetaEntity::getAnnotationWert(const std::string& key, const MetaParam
     return it == annotations->end() ? boost::any() : boost::any(it->second);
 }
 
+const std::string* MetaEntity::findAnnotation(const std::string& name) const {
+    const auto wert = properties.find("Annotation");
+    if (wert == properties.end()) {
+        return nullptr;
+    }
+    const AnnotationMap* annotations = boost::any_cast<AnnotationMap>(&wert->second);
+    if (annotations == nullptr) {
+        return nullptr;
+    }
+    const auto it = annotations->find(name);
+    return it == annotations->end() ? nullptr : &it->second;
+}
+
 }  // namespace morvelrules_48_0

@@ -25,6 +25,9 @@ public:
     // The parameterised read of "Annotation": one text parameter, the
     // annotation's name; an empty any when the entity does not carry it.
     boost::any getAnnotationWert(const std::string& key, const MetaParameter& params) const;
+    // The value of the annotation of that name, without the parameter list
+    // and the any; null when the entity does not carry it.
+    const std::string* findAnnotation(const std::string& name) const;
 
     // The entity whose permitted-key errors name it (the owning meta class).
     void setOwner(const IMetaEntity* owner) { this->owner = owner; }

@@ -84,6 +84,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const FeldBeschreibung* b,
     : datenart(datenart),
       pfadName(text(b->pfadName)),
       uniqueName(text(b->uniqueName)),
+      eingefuegtKennzeichen(text(b->eingefuegtKennzeichen)),
       format(createFormatDefinition(b->formatCode, b->formatParameter, *datenart)),
       entity(kFeldKeys),
       sbKzAnzahl(b->sbKzAnzahl),
@@ -105,7 +106,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const FeldBeschreibung* b,
     entity.setWert("MaxZeile", static_cast<long>(b->maxZeile));
     entity.setWert(KEY_Validierung, static_cast<int>(b->interneNr));
     entity.setWert("FormatKennzeichen", text(b->formatKennzeichen));
-    entity.setWert("EingefuegtKennzeichen", text(b->eingefuegtKennzeichen));
+    entity.setWert("EingefuegtKennzeichen", eingefuegtKennzeichen);
     entity.setWert("Sonderdruck", text(b->sonderdruck));
     entity.setWert("ErsteSeiteFeld", b->ersteSeiteFeld);
     entity.setWert("VordruckZeilennummer", text(b->vordruckZeilennummer));

@@ -53,6 +53,11 @@ public:
     // field.
     const std::string& getPfadName() const { return pfadName; }
     const std::string& getUniqueName() const { return uniqueName; }
+    // "EingefuegtKennzeichen" as getWert gives it.
+    const std::string& getEingefuegtKennzeichen() const { return eingefuegtKennzeichen; }
+    // The value of the field's annotation of that name, as "Annotation"
+    // answers it through getWertParams; null when the field has none.
+    const std::string* findAnnotation(const std::string& name) const { return entity.findAnnotation(name); }
 
 private:
     struct Cache {
@@ -81,6 +86,7 @@ private:
     const MetaDatenartVZApp* datenart;
     std::string pfadName;
     std::string uniqueName;
+    std::string eingefuegtKennzeichen;
     std::unique_ptr<IFormatDefinition> format;
     MetaEntity entity;
     std::uint32_t sbKzAnzahl;

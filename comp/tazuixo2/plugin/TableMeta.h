@@ -47,6 +47,7 @@ public:
     const std::string& getName() const override;
     const boost::any& getWert(const std::string& key) const override;
     boost::any getWertParams(const std::string& key, const morvelrules_48_0::MetaParameter& params) const override;
+    const morvelrules_48_0::MetaDatenartVZApp* getModell() const override { return &modell; }
 
     // The validation part handed to every validation command; the runtime
     // asks it for formats and field numbers but does not change it.

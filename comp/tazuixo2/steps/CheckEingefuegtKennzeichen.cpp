@@ -31,7 +31,7 @@ int CheckEingefuegtKennzeichen::run(const plugin2::iface::IProcessingParameters&
                         "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
                 continue;
             }
-            const std::string kennzeichen = metaText(feld->getWert("EingefuegtKennzeichen"));
+            const std::string kennzeichen = eingefuegtKennzeichenOf(*feld);
             if (kennzeichen == "J" || kennzeichen == "P") {
                 logLine(4, "Nutzdaten enthalten das Feld \"", path,
                         "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");

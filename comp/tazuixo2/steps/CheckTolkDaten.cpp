@@ -160,7 +160,7 @@ int CheckTolkDaten::run(const plugin2::iface::IProcessingParameters& parameters,
             logLine(4, "Kann nicht auf Metafeld zugreifen");
             return rc::INTERN;
         }
-        if (hasAnnotation(metaParam(*feld, "Annotation", kKeineTolkFelder))) {
+        if (hasAnnotation(*feld, kKeineTolkFelder)) {
             logLine(1, "TolkDaten: Fuer das Feld \"", id->getPath(), "\" darf keine ReferenzId angegeben werden.");
             return rc::TOLK_REFERENZID_VERBOTEN;
         }

@@ -392,22 +392,57 @@ TEST_F(FrameTest, ReceiverByKind) {
     EXPECT_TRUE(capturedLog().has(3, "Interner Fehler: Unbekannter Empfaengertyp im NutzdatenHeader erwartet"));
 }
 
-TEST_F(FrameTest, InsertedFieldMarkerAndUnknownFields) {
-    const morvelrules_48_0::IMetaDatenartVZApp& meta = tazu_probe_1::probeMeta();
-    tazu::host::ProcessingParameters parameters;
-    tazu::host::ResultCollector collector;
-    int loaded = -1;
-    const auto request = loadFixture("inserted-field.xml", loaded);
-    CheckEingefuegtKennzeichen step(meta);
-    EXPECT_EQ(runBlockStep(step, blockOf(*request), collector, parameters), rc::EINGEFUEGT);
-    EXPECT_TRUE(capturedLog().has(
-        4, "Nutzdaten enthalten das Feld \"/Probe/Allgemein/Intern\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\""));
+namespace {
 
-    IXODaten block;
-    const IXOIdentifier unbekannt("/Probe/Gibtsnicht", {1, 1});
-    block.addWert(&unbekannt, "x");
-    EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::OK);
-    EXPECT_TRUE(capturedLog().contains("Unbekanntes Feld \"/Probe/Gibtsnicht\""));
+// The probe's meta object as one built without the runtime's model: it
+// answers only through getWert and getWertParams, so the steps read it
+// through boost::any as they read any such meta object.
+class OhneModell : public morvelrules_48_0::IMetaDatenartVZApp {
+public:
+    explicit OhneModell(const morvelrules_48_0::IMetaDatenartVZApp& meta) : meta(meta) {}
+    const std::set<std::string>& getSchluessel() const override { return meta.getSchluessel(); }
+    const std::string& getName() const override { return meta.getName(); }
+    const boost::any& getWert(const std::string& key) const override { return meta.getWert(key); }
+    boost::any getWertParams(const std::string& key, const morvelrules_48_0::MetaParameter& params) const override {
+        return meta.getWertParams(key, params);
+    }
+
+private:
+    const morvelrules_48_0::IMetaDatenartVZApp& meta;
+};
+
+// The steps' look-ups per value give the same answers from the typed model
+// and through boost::any.
+std::vector<std::pair<std::string, const morvelrules_48_0::IMetaDatenartVZApp*>> probeMetas() {
+    static const OhneModell ohneModell(tazu_probe_1::probeMeta());
+    return {{"typed", &tazu_probe_1::probeMeta()}, {"any", &ohneModell}};
+}
+
+} // namespace
+
+TEST_F(FrameTest, InsertedFieldMarkerAndUnknownFields) {
+    ASSERT_NE(tazu_probe_1::probeMeta().getModell(), nullptr);
+    for (const auto& [name, meta] : probeMetas()) {
+        SCOPED_TRACE(name);
+        capturedLog().lines.clear();
+        tazu::host::ProcessingParameters parameters;
+        tazu::host::ResultCollector collector;
+        int loaded = -1;
+        const auto request = loadFixture("inserted-field.xml", loaded);
+        CheckEingefuegtKennzeichen step(*meta);
+        EXPECT_EQ(runBlockStep(step, blockOf(*request), collector, parameters), rc::EINGEFUEGT);
+        EXPECT_TRUE(capturedLog().has(
+            4, "Nutzdaten enthalten das Feld \"/Probe/Allgemein/Intern\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\""));
+
+        IXODaten block;
+        const IXOIdentifier unbekannt("/Probe/Gibtsnicht", {1, 1});
+        const IXOIdentifier frei("/Probe/Allgemein/Name", {1, 1, 1});
+        block.addWert(&unbekannt, "x");
+        block.addWert(&frei, "Fonds");
+        EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::OK);
+        EXPECT_TRUE(capturedLog().has(3, "Unbekanntes Feld \"/Probe/Gibtsnicht\" - Meta-Informationen nicht gefunden, "
+                                         "evtl. ist der XML-Datensatz nicht korrekt aufgebaut."));
+    }
 }
 
 TEST_F(FrameTest, AttachmentVersion) {
@@ -461,74 +496,77 @@ TEST(TolkFormate, ReferenzIdsAreVersion4Uuids) {
 }
 
 TEST_F(FrameTest, DocumentRetrievalDataOfABlock) {
-    const morvelrules_48_0::IMetaDatenartVZApp& meta = tazu_probe_1::probeMeta();
-    const std::string erlaubt = "!ESt_2023@R7T2K9M4Q8B3N6X1";
-    const IXOIdentifier name("/Probe/Allgemein/Name", {1, 1, 1});
-    const IXOIdentifier bemerkung("/Probe/Allgemein/Bemerkung", {1, 1, 1});
-    const IXOIdentifier geheim("/Probe/Allgemein/Geheim", {1, 1, 1});
-    const std::string uuid = "123e4567-e89b-42d3-a456-426614174000";
-    struct Case {
-        std::string datenart, tolkId, verifikation;
-        std::vector<std::pair<const IXOIdentifier*, std::string>> referenzen;
-        int expected;
-    };
-    const std::string gut = "rc123000000000000000000000000001";
-    const Case cases[] = {
-        {"Probe_1", "", "", {}, rc::OK},
-        {"Probe_1", "", "V", {}, rc::TOLK_NICHT_ZUGELASSEN},
-        {erlaubt, "", "V", {}, rc::TOLK_KEINE_TOLKID},
-        {erlaubt, "rc123000000000000000000000000002", "", {}, rc::TOLK_TOLKID},
-        {erlaubt, gut, std::string(250, 'v'), {}, rc::OK},
-        {erlaubt, gut, std::string(251, 'v'), {}, rc::TOLK_VERIFIKATIONSID},
-        {erlaubt, gut, "mit blank", {}, rc::TOLK_VERIFIKATIONSID},
-        {erlaubt, gut, "", {{&name, "keine-uuid"}}, rc::TOLK_REFERENZID},
-        {erlaubt, gut, "", {{&bemerkung, uuid}}, rc::TOLK_REFERENZID},  // no value beside it
-        {erlaubt, gut, "", {{&geheim, uuid}}, rc::TOLK_REFERENZID_VERBOTEN},
-        {erlaubt, gut, "", {{&name, uuid}}, rc::OK},
-    };
-    tazu::host::ResultCollector collector;
-    for (const Case& c : cases) {
+    for (const auto& [metaName, metaObject] : probeMetas()) {
+        SCOPED_TRACE(metaName);
+        const morvelrules_48_0::IMetaDatenartVZApp& meta = *metaObject;
+        const std::string erlaubt = "!ESt_2023@R7T2K9M4Q8B3N6X1";
+        const IXOIdentifier name("/Probe/Allgemein/Name", {1, 1, 1});
+        const IXOIdentifier bemerkung("/Probe/Allgemein/Bemerkung", {1, 1, 1});
+        const IXOIdentifier geheim("/Probe/Allgemein/Geheim", {1, 1, 1});
+        const std::string uuid = "123e4567-e89b-42d3-a456-426614174000";
+        struct Case {
+            std::string datenart, tolkId, verifikation;
+            std::vector<std::pair<const IXOIdentifier*, std::string>> referenzen;
+            int expected;
+        };
+        const std::string gut = "rc123000000000000000000000000001";
+        const Case cases[] = {
+            {"Probe_1", "", "", {}, rc::OK},
+            {"Probe_1", "", "V", {}, rc::TOLK_NICHT_ZUGELASSEN},
+            {erlaubt, "", "V", {}, rc::TOLK_KEINE_TOLKID},
+            {erlaubt, "rc123000000000000000000000000002", "", {}, rc::TOLK_TOLKID},
+            {erlaubt, gut, std::string(250, 'v'), {}, rc::OK},
+            {erlaubt, gut, std::string(251, 'v'), {}, rc::TOLK_VERIFIKATIONSID},
+            {erlaubt, gut, "mit blank", {}, rc::TOLK_VERIFIKATIONSID},
+            {erlaubt, gut, "", {{&name, "keine-uuid"}}, rc::TOLK_REFERENZID},
+            {erlaubt, gut, "", {{&bemerkung, uuid}}, rc::TOLK_REFERENZID},  // no value beside it
+            {erlaubt, gut, "", {{&geheim, uuid}}, rc::TOLK_REFERENZID_VERBOTEN},
+            {erlaubt, gut, "", {{&name, uuid}}, rc::OK},
+        };
+        tazu::host::ResultCollector collector;
+        for (const Case& c : cases) {
+            IXODaten block;
+            block.addWert(&name, "Fonds");
+            block.addWert(&geheim, "g");
+            block.getTolkDaten().setTolkId(c.tolkId);
+            block.getTolkDaten().setVerifikationsId(c.verifikation);
+            for (const auto& r : c.referenzen)
+                block.getTolkDaten().setReferenzId(r.first, r.second);
+            tazu::host::ProcessingParameters parameters;
+            parameters.datenartId = c.datenart;
+            CheckTolkDaten step(meta);
+            EXPECT_EQ(runBlockStep(step, block, collector, parameters), c.expected)
+                << c.datenart << " " << c.tolkId << " " << c.verifikation;
+        }
+        // The length counts characters: 200 umlauts are not too many, only not allowed.
+        {
+            IXODaten block;
+            block.addWert(&name, "Fonds");
+            block.getTolkDaten().setTolkId(gut);
+            std::string umlaute;
+            for (int i = 0; i < 200; ++i) umlaute += "\xC3\xA4";
+            block.getTolkDaten().setVerifikationsId(umlaute);
+            tazu::host::ProcessingParameters parameters;
+            parameters.datenartId = erlaubt;
+            CheckTolkDaten step(meta);
+            capturedLog().lines.clear();
+            EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::TOLK_VERIFIKATIONSID);
+            EXPECT_TRUE(capturedLog().contains("enthaelt unerlaubte Zeichen"));
+            EXPECT_FALSE(capturedLog().contains("enthaelt zu viele Zeichen"));
+        }
+        // The same id in other letter case on a second field is a duplicate.
         IXODaten block;
+        const IXOIdentifier zweiter("/Probe/Anleger/Name", {1, 1, 1});
         block.addWert(&name, "Fonds");
-        block.addWert(&geheim, "g");
-        block.getTolkDaten().setTolkId(c.tolkId);
-        block.getTolkDaten().setVerifikationsId(c.verifikation);
-        for (const auto& r : c.referenzen)
-            block.getTolkDaten().setReferenzId(r.first, r.second);
-        tazu::host::ProcessingParameters parameters;
-        parameters.datenartId = c.datenart;
-        CheckTolkDaten step(meta);
-        EXPECT_EQ(runBlockStep(step, block, collector, parameters), c.expected)
-            << c.datenart << " " << c.tolkId << " " << c.verifikation;
-    }
-    // The length counts characters: 200 umlauts are not too many, only not allowed.
-    {
-        IXODaten block;
-        block.addWert(&name, "Fonds");
+        block.addWert(&zweiter, "A");
         block.getTolkDaten().setTolkId(gut);
-        std::string umlaute;
-        for (int i = 0; i < 200; ++i) umlaute += "\xC3\xA4";
-        block.getTolkDaten().setVerifikationsId(umlaute);
+        block.getTolkDaten().setReferenzId(&name, "123E4567-E89B-42D3-A456-426614174000");
+        block.getTolkDaten().setReferenzId(&zweiter, uuid);
         tazu::host::ProcessingParameters parameters;
         parameters.datenartId = erlaubt;
         CheckTolkDaten step(meta);
-        capturedLog().lines.clear();
-        EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::TOLK_VERIFIKATIONSID);
-        EXPECT_TRUE(capturedLog().contains("enthaelt unerlaubte Zeichen"));
-        EXPECT_FALSE(capturedLog().contains("enthaelt zu viele Zeichen"));
+        EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::TOLK_REFERENZID_MEHRFACH);
     }
-    // The same id in other letter case on a second field is a duplicate.
-    IXODaten block;
-    const IXOIdentifier zweiter("/Probe/Anleger/Name", {1, 1, 1});
-    block.addWert(&name, "Fonds");
-    block.addWert(&zweiter, "A");
-    block.getTolkDaten().setTolkId(gut);
-    block.getTolkDaten().setReferenzId(&name, "123E4567-E89B-42D3-A456-426614174000");
-    block.getTolkDaten().setReferenzId(&zweiter, uuid);
-    tazu::host::ProcessingParameters parameters;
-    parameters.datenartId = erlaubt;
-    CheckTolkDaten step(meta);
-    EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::TOLK_REFERENZID_MEHRFACH);
 }
 
 TEST_F(FrameTest, DocumentRetrievalIdsFromTheTransferDocument) {

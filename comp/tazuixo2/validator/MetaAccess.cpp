@@ -1,6 +1,8 @@
 #include "tazuixo2/validator/MetaAccess.h"
 
 #include "ruleruntime/meta/AnnotationAnswer.h"
+#include "ruleruntime/meta/MetaDatenartVZApp.h"
+#include "ruleruntime/meta/MetaFeld.h"
 
 namespace tazu::ixo2 {
 
@@ -94,15 +96,33 @@ boost::any metaParam(const mr::IMetaFeld& feld, const std::string& key, const st
 }
 
 const mr::IMetaFeld* findMetaFeld(const mr::IMetaDatenartVZApp& meta, const std::string& path) {
+    if (const mr::MetaDatenartVZApp* modell = meta.getModell())
+        return modell->findFeld(path);
     return metaFeldOf(metaParam(meta, "MetaFeld", path));
 }
 
 const mr::IMetaContainer* findMetaContainer(const mr::IMetaDatenartVZApp& meta, const std::string& path) {
+    if (const mr::MetaDatenartVZApp* modell = meta.getModell())
+        return modell->getContainer(path);
     return metaContainerOf(metaParam(meta, "MetaContainer", path));
 }
 
 bool hasAnnotation(const boost::any& answer) {
     return mr::isAnnotationGiven(answer);
+}
+
+bool hasAnnotation(const mr::IMetaFeld& feld, const std::string& name) {
+    if (const auto* typed = dynamic_cast<const mr::MetaFeld*>(&feld)) {
+        const std::string* wert = typed->findAnnotation(name);
+        return wert != nullptr && !wert->empty();
+    }
+    return hasAnnotation(metaParam(feld, "Annotation", name));
+}
+
+std::string eingefuegtKennzeichenOf(const mr::IMetaFeld& feld) {
+    if (const auto* typed = dynamic_cast<const mr::MetaFeld*>(&feld))
+        return typed->getEingefuegtKennzeichen();
+    return metaText(feld.getWert("EingefuegtKennzeichen"));
 }
 
 } // namespace tazu::ixo2

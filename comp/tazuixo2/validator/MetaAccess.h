@@ -36,7 +36,9 @@ boost::any metaParam(const morvelrules_48_0::IMetaContainer& container, const st
                      const std::string& parameter);
 boost::any metaParam(const morvelrules_48_0::IMetaFeld& feld, const std::string& key, const std::string& parameter);
 
-// The field or container at a path (or field name); null when unknown.
+// The field or container at a path (or field name); null when unknown. A
+// meta object built on the runtime's model is asked through the model's
+// typed tables, any other through getWertParams.
 const morvelrules_48_0::IMetaFeld* findMetaFeld(const morvelrules_48_0::IMetaDatenartVZApp& meta,
                                                 const std::string& path);
 const morvelrules_48_0::IMetaContainer* findMetaContainer(const morvelrules_48_0::IMetaDatenartVZApp& meta,
@@ -44,6 +46,12 @@ const morvelrules_48_0::IMetaContainer* findMetaContainer(const morvelrules_48_0
 
 // An annotation answer counts as given when it is a non-empty value.
 bool hasAnnotation(const boost::any& answer);
+// The same for the field's own annotation of that name, read from the
+// runtime's field without boost::any where the field is one.
+bool hasAnnotation(const morvelrules_48_0::IMetaFeld& feld, const std::string& name);
+
+// The field's "EingefuegtKennzeichen" as text, read the same way.
+std::string eingefuegtKennzeichenOf(const morvelrules_48_0::IMetaFeld& feld);
 
 } // namespace tazu::ixo2
 
