@@ -78,6 +78,14 @@ T* required(T* pointer, const char* what) {
     return pointer;
 }
 
+bool indexesWithinLimits(const std::vector<int>& indexes, const std::vector<long>& max) {
+    if (indexes.size() != max.size()) return false;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        if (indexes[i] < 1 || indexes[i] > max[i]) return false;
+    }
+    return true;
+}
+
 std::unique_ptr<DarstellungsEinstellungen> makeSettings(const ValidierungsModus& mode,
                                                         const IMetaDataValidierung& meta) {
     return std::make_unique<DarstellungsEinstellungen>(meta.getDezimalTrenner(), mode.darstellungsInformation,
@@ -246,8 +254,14 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
     }
     const std::string& name = facts->name;
     const std::vector<long>& max = facts->maxIndices;
-    if (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
-        !checkIndexesWithinMax(t, max, ergebnis) || !checkUsbAgainst(t, facts->usbLimit, ergebnis)) {
+    // Indexes as many as the field has, each from 1 to its maximum, pass
+    // the three index checks; only others go through them.
+    if (!indexesWithinLimits(t.getIndices(), max) &&
+        (!checkIndexCount(t, max.size(), ergebnis) || !checkIndexesPositive(t, ergebnis) ||
+         !checkIndexesWithinMax(t, max, ergebnis))) {
+        return;
+    }
+    if (!checkUsbAgainst(t, facts->usbLimit, ergebnis)) {
         return;
     }
     if (logger.isTraceEnabled()) {
@@ -292,7 +306,8 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         return;
     }
     std::string v = context.getRunInput()->getWert(&t);
-    if (utf8Length(v) > kMaxWertLaenge) {
+    // A text has no more characters than bytes.
+    if (v.size() > kMaxWertLaenge && utf8Length(v) > kMaxWertLaenge) {
         reportRuntimeText(ergebnis, t, "wertZuLang", kWertZuLang);
         context.addErroneousField(t);
         return;
