@@ -26,11 +26,13 @@ constexpr std::uint8_t kIndexDoppelt = 0xFE;
 constexpr std::uint8_t kRohwert = 0xF0;
 constexpr std::uint8_t kLangerRohwert = 0xFF;
 
-// What one case may build: enough for every rule to meet repetitions up to
-// and beyond their maximum, little enough that one case stays a fraction
-// of a second.
-constexpr std::size_t kElementBudget = 20000;
-constexpr std::size_t kValueBytesBudget = 4u << 20;
+// What one case may build: enough for every group to repeat up to and
+// beyond its maximum, little enough that the largest data type's whole
+// check of one case stays well within the fuzzer's timeout under the
+// sanitizers (20,000 elements of the fund declaration take two seconds
+// without them).
+constexpr std::size_t kElementBudget = 4000;
+constexpr std::size_t kValueBytesBudget = 1u << 20;
 
 const std::vector<std::string>& testDaten() {
     static const std::vector<std::string> daten{
