@@ -17,6 +17,11 @@ int CheckEingefuegtKennzeichen::run(const plugin2::iface::IProcessingParameters&
                                     const ProcessingContext&, plugin2::iface::IResultCollector&) {
     const std::unique_ptr<morvelrules_48_0::IDatenIterator> it(block.createIterator());
     bool gefunden = false;
+    // The values come ordered by path, so the field is looked up once for
+    // each run of values of one path and its answer kept for the run.
+    const std::string* letzterPfad = nullptr;
+    const morvelrules_48_0::IMetaFeld* feld = nullptr;
+    bool markiert = false;
     for (; it->hasNext(); it->next()) {
         const morvelrules_48_0::IIdentifier* id = it->getIdentifier();
         if (!id) {
@@ -25,14 +30,18 @@ int CheckEingefuegtKennzeichen::run(const plugin2::iface::IProcessingParameters&
         }
         const std::string& path = id->getPath();
         try {
-            const morvelrules_48_0::IMetaFeld* feld = findMetaFeld(meta, path);
+            if (!letzterPfad || (&path != letzterPfad && path != *letzterPfad)) {
+                feld = findMetaFeld(meta, path);
+                const std::string kennzeichen = feld ? eingefuegtKennzeichenOf(*feld) : std::string();
+                markiert = kennzeichen == "J" || kennzeichen == "P";
+                letzterPfad = &path;
+            }
             if (!feld) {
                 logLine(3, "Unbekanntes Feld \"", path,
                         "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
                 continue;
             }
-            const std::string kennzeichen = eingefuegtKennzeichenOf(*feld);
-            if (kennzeichen == "J" || kennzeichen == "P") {
+            if (markiert) {
                 logLine(4, "Nutzdaten enthalten das Feld \"", path,
                         "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
                 gefunden = true;

@@ -22,6 +22,7 @@
 #include "tazuixo2/steps/ResultCodes.h"
 #include "util/Deflater.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -442,6 +443,28 @@ TEST_F(FrameTest, InsertedFieldMarkerAndUnknownFields) {
         EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::OK);
         EXPECT_TRUE(capturedLog().has(3, "Unbekanntes Feld \"/Probe/Gibtsnicht\" - Meta-Informationen nicht gefunden, "
                                          "evtl. ist der XML-Datensatz nicht korrekt aufgebaut."));
+
+        // Every value is reported, also the second of a path and a free
+        // field between marked and unknown ones.
+        capturedLog().lines.clear();
+        const IXOIdentifier intern1("/Probe/Allgemein/Intern", {1, 1, 1});
+        const IXOIdentifier intern2("/Probe/Allgemein/Intern", {1, 1, 2});
+        const IXOIdentifier unbekannt2("/Probe/Gibtsnicht", {1, 2});
+        block.addWert(&intern1, "a");
+        block.addWert(&intern2, "b");
+        block.addWert(&unbekannt2, "y");
+        EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::EINGEFUEGT);
+        const auto count = [](int level, const std::string& text) {
+            const auto& lines = capturedLog().lines;
+            return std::count(lines.begin(), lines.end(), std::make_pair(level, text));
+        };
+        EXPECT_EQ(count(4, "Nutzdaten enthalten das Feld \"/Probe/Allgemein/Intern\" mit dem Eingefuegt-Kennzeichen "
+                           "\"J\" oder \"P\""),
+                  2);
+        EXPECT_EQ(count(3, "Unbekanntes Feld \"/Probe/Gibtsnicht\" - Meta-Informationen nicht gefunden, evtl. ist der "
+                           "XML-Datensatz nicht korrekt aufgebaut."),
+                  2);
+        EXPECT_EQ(capturedLog().lines.size(), 4u);
     }
 }
 
