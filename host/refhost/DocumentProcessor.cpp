@@ -98,6 +98,29 @@ private:
 
 } // namespace
 
+std::optional<DocumentProcessor::OnePass> DocumentProcessor::readWhileValidating(const std::string& xml) const {
+    OnePass pass;
+    if (!readTransferHead(xml, pass.doc)) return std::nullopt;
+    pass.plugin = choosePlugin(pass.doc);
+    std::string error;
+    const TransferSchema* schema = pass.plugin ? session_.transferSchema(*pass.plugin, error) : nullptr;
+    if (!schema) return std::nullopt;
+    TransferStructure structure;
+    schema->validate(xml, pass.schemaErrors, &structure);
+    // Without an error the parse has seen the whole document well-formed,
+    // without a DOCTYPE and nested no deeper than the host reads, so the
+    // host's own read would take it; its facts are the head's unless a
+    // header follows the payload.
+    pass.whole = pass.schemaErrors.empty() && !structure.headerAfterPayload();
+    pass.doc.blockCount = structure.blockCount();
+    return pass;
+}
+
+const PluginLibrary* DocumentProcessor::choosePlugin(const TransferDocument& doc) const {
+    const PluginRegistry& registry = session_.registry();
+    return options_.plugin.empty() ? registry.findFor(doc) : registry.findByName(options_.plugin);
+}
+
 DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::string* transformed,
                                       print2::IPrintEngine* engine) const {
     DocumentResult result;
@@ -107,15 +130,26 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
         result.error = "cannot read " + (file == "-" ? std::string("standard input") : file) + ": " + error;
         return result;
     }
+    // With the schema step, its validating parse is the host's read as
+    // well where it can be: the host reads only the document's head itself.
+    // Any error, or a header behind the payload, and the host reads the
+    // whole document as without the schema step; the validation's errors
+    // stand if the document goes to the plug-in whose schemas gave them.
+    std::optional<OnePass> pass;
+    if (!options_.noSchema) pass = readWhileValidating(xml);
     TransferDocument doc;
-    if (!readTransferDocument(xml, doc, error)) {
-        result.result = kUnreadable;
-        result.error = "not a readable transfer document: " + error;
-        return result;
+    const PluginLibrary* plugin = nullptr;
+    if (pass && pass->whole) {
+        doc = pass->doc;
+        plugin = pass->plugin;
+    } else {
+        if (!readTransferDocument(xml, doc, error)) {
+            result.result = kUnreadable;
+            result.error = "not a readable transfer document: " + error;
+            return result;
+        }
+        plugin = choosePlugin(doc);
     }
-    const PluginRegistry& registry = session_.registry();
-    const PluginLibrary* plugin =
-        options_.plugin.empty() ? registry.findFor(doc) : registry.findByName(options_.plugin);
     if (!plugin) {
         result.error = options_.plugin.empty()
                            ? "no plug-in for data type '" + doc.effectiveDatenart() + "'"
@@ -126,13 +160,18 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
     const LogCapture capture(session_.environment().getLogger(), result.log);
 
     if (!options_.noSchema) {
-        const TransferSchema* schema = session_.transferSchema(*plugin, error);
-        if (!schema) {
-            result.error = "cannot validate against the schemas of " + plugin->record().name + ": " + error +
-                           " (--no-schema skips the validation)";
-            return result;
+        if (pass && pass->plugin == plugin) {
+            result.schemaErrors = std::move(pass->schemaErrors);
+        } else {
+            const TransferSchema* schema = session_.transferSchema(*plugin, error);
+            if (!schema) {
+                result.error = "cannot validate against the schemas of " + plugin->record().name + ": " + error +
+                               " (--no-schema skips the validation)";
+                return result;
+            }
+            schema->validate(xml, result.schemaErrors);
         }
-        if (!schema->validate(xml, result.schemaErrors)) {
+        if (!result.schemaErrors.empty()) {
             result.result = kSchemaInvalid;
             const std::size_t n = result.schemaErrors.size();
             const std::string count = std::to_string(n) + (n >= kMaxSchemaErrors ? " or more errors"

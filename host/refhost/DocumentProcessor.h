@@ -4,8 +4,12 @@
 #include "refhost/DocumentResult.h"
 #include "refhost/HostSession.h"
 #include "refhost/Options.h"
+#include "refhost/TransferDocument.h"
+#include "refhost/TransferSchema.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace tazu::print2 {
 class IPrintEngine;
@@ -30,6 +34,21 @@ public:
                        print2::IPrintEngine* engine = nullptr) const;
 
 private:
+    // A validating parse that also served as the host's read.
+    struct OnePass {
+        TransferDocument doc;
+        const PluginLibrary* plugin = nullptr;
+        std::vector<SchemaError> schemaErrors;
+        // The parse took the whole document and doc holds its facts.
+        bool whole = false;
+    };
+
+    // The document's head read, its plug-in chosen and the document
+    // validated against that plug-in's schemas; nothing when the head is
+    // not readable, or no plug-in or no schema answers it.
+    std::optional<OnePass> readWhileValidating(const std::string& xml) const;
+    const PluginLibrary* choosePlugin(const TransferDocument& doc) const;
+
     HostSession& session_;
     const Options& options_;
 };

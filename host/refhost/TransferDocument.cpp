@@ -1,9 +1,9 @@
 #include "refhost/TransferDocument.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include <memory>
@@ -15,63 +15,80 @@
 
 namespace tazu::refhost {
 
-namespace {
-
 using namespace xercesc;
 
-struct DoctypeRefused {};
+namespace {
 
 bool named(const XMLCh* name, std::u16string_view expected) {
     return std::u16string_view(name) == expected;
 }
 
-// Follows the element nesting by depth and by the few names the host looks
-// for; only what it keeps (the header's texts, the payload root's name and
-// version) is transcoded, so an element it passes over costs no more than
+}  // namespace
+
+void TransferStructure::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                     const Attributes&) {
+    if (depth_ >= kMaxElementDepth) throw DocumentTooDeep();
+    ++depth_;
+    atPayloadRoot_ = false;
+    switch (depth_) {
+        case 2:
+            inHeader_ = named(localname, u"TransferHeader");
+            inDatenTeil_ = named(localname, u"DatenTeil");
+            if (inHeader_ && payloadReached_) headerAfterPayload_ = true;
+            break;
+        case 3:
+            if (inDatenTeil_ && named(localname, u"Nutzdatenblock")) ++blockCount_;
+            break;
+        case 4:
+            inNutzdaten_ = named(localname, u"Nutzdaten");
+            break;
+        case 5:
+            // Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/<payload root>
+            atPayloadRoot_ = !payloadReached_ && inNutzdaten_ && inDatenTeil_;
+            payloadReached_ = payloadReached_ || atPayloadRoot_;
+            break;
+        default:
+            break;
+    }
+}
+
+void TransferStructure::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    --depth_;
+}
+
+namespace {
+
+struct DoctypeRefused {};
+
+// The structure, and besides it what the host keeps: the texts of the
+// header's children and the payload root's name and version. Only these
+// are transcoded, so an element the host passes over costs no more than
 // Xerces' own scan of it.
-class Handler final : public DefaultHandler {
+class Handler final : public TransferStructure {
 public:
     explicit Handler(TransferDocument& doc) : doc_(doc) {}
 
-    void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const Attributes& attrs) override {
-        if (depth_ >= kMaxElementDepth) throw DocumentTooDeep();
-        ++depth_;
+        TransferStructure::startElement(uri, localname, qname, attrs);
         text_.clear();
-        switch (depth_) {
-            case 2:
-                inHeader_ = named(localname, u"TransferHeader");
-                inDatenTeil_ = named(localname, u"DatenTeil");
-                break;
-            case 3:
-                if (inDatenTeil_ && named(localname, u"Nutzdatenblock")) ++doc_.blockCount;
-                headerField_ = inHeader_ ? headerField(localname) : nullptr;
-                break;
-            case 4:
-                inNutzdaten_ = named(localname, u"Nutzdaten");
-                break;
-            case 5:
-                // Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/<payload root>
-                if (doc_.payloadRoot.empty() && inNutzdaten_ && inDatenTeil_) {
-                    doc_.payloadRoot = toUtf8(localname);
-                    doc_.payloadVersion = toUtf8(attrs.getValue(u"version"));
-                }
-                break;
-            default:
-                break;
+        if (depth() == 3) headerField_ = inHeader() ? headerField(localname) : nullptr;
+        if (atPayloadRoot()) {
+            doc_.payloadRoot = toUtf8(localname);
+            doc_.payloadVersion = toUtf8(attrs.getValue(u"version"));
         }
     }
 
-    void endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) override {
-        if (depth_ == 3 && headerField_) *headerField_ = trimmed();
-        --depth_;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override {
+        if (depth() == 3 && headerField_) *headerField_ = trimmed();
+        TransferStructure::endElement(uri, localname, qname);
         text_.clear();
     }
 
     void characters(const XMLCh* const chars, const XMLSize_t length) override {
         // Every text of a header child is transcoded, kept or not: one that
         // cannot be written as UTF-8 refuses the document wherever it stands.
-        if (depth_ == 3 && inHeader_) {
+        if (depth() == 3 && inHeader()) {
             std::vector<XMLCh> buffer(chars, chars + length);
             buffer.push_back(0);
             text_ += toUtf8(buffer.data());
@@ -102,17 +119,22 @@ private:
     }
 
     TransferDocument& doc_;
-    // The element's depth (the root is 1) and, for the open elements at
-    // depths 2 to 4, whether they are the ones the host looks into.
-    std::size_t depth_ = 0;
-    bool inHeader_ = false;
-    bool inDatenTeil_ = false;
+    // Where the text of the open header child goes, or null.
     std::string* headerField_ = nullptr;
-    bool inNutzdaten_ = false;
     std::string text_;
 };
 
-} // namespace
+// A closed reader with the handler set for content, errors and the DOCTYPE.
+std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler) {
+    std::unique_ptr<SAX2XMLReader> reader = createClosedReader();
+    reader->setContentHandler(&handler);
+    reader->setErrorHandler(&handler);
+    // No DOCTYPE at all, hence no entity of the document is ever expanded.
+    reader->setLexicalHandler(&handler);
+    return reader;
+}
+
+}  // namespace
 
 bool readTransferDocument(const std::string& xml, TransferDocument& out, std::string& error) {
     if (xml.size() > kMaxTransferDocumentSize) {
@@ -120,12 +142,8 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
         return false;
     }
     TransferDocument doc;
-    const std::unique_ptr<SAX2XMLReader> reader = createClosedReader();
     Handler handler(doc);
-    reader->setContentHandler(&handler);
-    reader->setErrorHandler(&handler);
-    // No DOCTYPE at all, hence no entity of the document is ever expanded.
-    reader->setLexicalHandler(&handler);
+    const std::unique_ptr<SAX2XMLReader> reader = readerFor(handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer document");
     try {
         reader->parse(source);
@@ -144,6 +162,30 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
         error = e.what();
         return false;
     }
+    doc.blockCount = handler.blockCount();
+    out = doc;
+    return true;
+}
+
+bool readTransferHead(const std::string& xml, TransferDocument& out) {
+    if (xml.size() > kMaxTransferDocumentSize) return false;
+    TransferDocument doc;
+    Handler handler(doc);
+    const std::unique_ptr<SAX2XMLReader> reader = readerFor(handler);
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer document");
+    source.setCopyBufToStream(false);
+    XMLPScanToken token;
+    try {
+        // The scan stops at the first payload root; what follows is left
+        // unread.
+        bool more = reader->parseFirst(source, token);
+        while (more && !handler.payloadReached()) more = reader->parseNext(token);
+        if (!handler.payloadReached()) return false;
+        reader->parseReset(token);
+    } catch (...) {
+        return false;
+    }
+    doc.blockCount = handler.blockCount();
     out = doc;
     return true;
 }

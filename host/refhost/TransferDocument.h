@@ -1,6 +1,8 @@
 #ifndef TAZU_REFHOST_TRANSFERDOCUMENT_H
 #define TAZU_REFHOST_TRANSFERDOCUMENT_H
 
+#include <xercesc/sax2/DefaultHandler.hpp>
+
 #include <cstddef>
 #include <string>
 
@@ -28,6 +30,52 @@ struct TransferDocument {
 // and nesting deeper than kMaxElementDepth refused). False with the
 // parser's message (and line) when it is not readable.
 bool readTransferDocument(const std::string& xml, TransferDocument& out, std::string& error);
+
+// Reads the document as readTransferDocument does, but only as far as the
+// first payload root (Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/*): every
+// fact but the block count is then the one readTransferDocument would give,
+// unless a TransferHeader follows (see TransferStructure). False when the
+// document is refused before, or has no payload root; readTransferDocument
+// is then the one to tell why.
+bool readTransferHead(const std::string& xml, TransferDocument& out);
+
+// Follows the elements of a transfer document through the SAX2 events of
+// any parse, a validating one included: the nesting (an element deeper than
+// kMaxElementDepth throws DocumentTooDeep), the data blocks, the first
+// payload root, and whether a TransferHeader starts after it. It reads no
+// text and no attribute, so what a validating parse normalises or adds
+// does not reach it.
+class TransferStructure : public xercesc::DefaultHandler {
+public:
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const xercesc::Attributes& attrs) override;
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+
+    // Nutzdatenblock elements directly inside DatenTeil.
+    int blockCount() const { return blockCount_; }
+    bool payloadReached() const { return payloadReached_; }
+    // A TransferHeader after the payload root: its texts replace those read
+    // before it.
+    bool headerAfterPayload() const { return headerAfterPayload_; }
+
+protected:
+    // The open element's depth; the root is 1.
+    std::size_t depth() const { return depth_; }
+    // The open element at depth 2 is a TransferHeader.
+    bool inHeader() const { return inHeader_; }
+    // The element just started is the first payload root.
+    bool atPayloadRoot() const { return atPayloadRoot_; }
+
+private:
+    std::size_t depth_ = 0;
+    bool inHeader_ = false;
+    bool inDatenTeil_ = false;
+    bool inNutzdaten_ = false;
+    bool atPayloadRoot_ = false;
+    bool payloadReached_ = false;
+    bool headerAfterPayload_ = false;
+    int blockCount_ = 0;
+};
 
 // Largest transfer document the host reads (bytes).
 inline constexpr std::size_t kMaxTransferDocumentSize = 256u * 1024u * 1024u;

@@ -13,6 +13,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
+class ContentHandler;
 class XMLGrammarPool;
 XERCES_CPP_NAMESPACE_END
 
@@ -50,8 +51,10 @@ public:
     TransferSchema& operator=(const TransferSchema&) = delete;
 
     // True when the document is valid; otherwise errors holds the first
-    // kMaxSchemaErrors errors in document order.
-    bool validate(const std::string& xml, std::vector<SchemaError>& errors) const;
+    // kMaxSchemaErrors errors in document order. A content handler given
+    // follows the parse; what it throws ends it as an error of its own.
+    bool validate(const std::string& xml, std::vector<SchemaError>& errors,
+                  XERCES_CPP_NAMESPACE::ContentHandler* follower = nullptr) const;
 
     const std::string& rootName() const { return rootName_; }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <xercesc/framework/MemBufInputSource.hpp>
+
 #include <zlib.h>
 
 using namespace tazu::refhost;
@@ -219,6 +221,74 @@ TEST(TransferDocument, ReadsNestingUpToItsLimitAndRefusesOneLevelMore) {
     EXPECT_TRUE(readTransferDocument(nested(kMaxElementDepth), doc, error)) << error;
     EXPECT_FALSE(readTransferDocument(nested(kMaxElementDepth + 1), doc, error));
     EXPECT_EQ(error, "elements nested deeper than 512 levels (the host reads at most 512)");
+}
+
+TEST(TransferDocument, TheHeadEndsAtThePayloadRoot) {
+    const std::string head =
+        "<Morvel><TransferHeader><DatenArt>D</DatenArt><Testmerker> 7 </Testmerker>"
+        "</TransferHeader><DatenTeil><Nutzdatenblock><Nutzdaten><P version=\"2\">";
+    const std::string whole = head + "</P></Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+    TransferDocument fromHead, fromWhole;
+    std::string error;
+    ASSERT_TRUE(readTransferHead(whole, fromHead));
+    ASSERT_TRUE(readTransferDocument(whole, fromWhole, error)) << error;
+    for (const TransferDocument* doc : {&fromHead, &fromWhole}) {
+        EXPECT_EQ(doc->datenArt, "D");
+        EXPECT_EQ(doc->testmerker, "7");
+        EXPECT_EQ(doc->payloadRoot, "P");
+        EXPECT_EQ(doc->payloadVersion, "2");
+    }
+    // What follows the payload root is not read: a broken rest passes.
+    TransferDocument doc;
+    EXPECT_TRUE(readTransferHead(head + "<x></y>", doc));
+    // Refused before it, or without one, there is no head to give.
+    const std::vector<std::string> noHead = {
+        "<Morvel><TransferHeader><DatenArt>D</DatenArt></TransferHeader><DatenTeil/></Morvel>",
+        "<Morvel><TransferHeader><DatenArt>D</Daten></TransferHeader>",
+        "<!DOCTYPE Morvel [<!ENTITY e "
+        "\"x\">]><Morvel><DatenTeil><Nutzdatenblock><Nutzdaten><P/></Nutzdaten></Nutzdatenblock>"
+        "</DatenTeil></Morvel>",
+        "",
+    };
+    for (const std::string& xml : noHead) {
+        TransferDocument none;
+        none.datenArt = "unchanged";
+        EXPECT_FALSE(readTransferHead(xml, none)) << xml;
+        EXPECT_EQ(none.datenArt, "unchanged");
+    }
+}
+
+TEST(TransferDocument, TheStructureFollowsAnyParse) {
+    struct Case {
+        std::string xml;
+        int blockCount;
+        bool payloadReached;
+        bool headerAfterPayload;
+    };
+    const std::string block = "<Nutzdatenblock><Nutzdaten><P/></Nutzdaten></Nutzdatenblock>";
+    const std::vector<Case> cases = {
+        {"<Morvel><TransferHeader/><DatenTeil>" + block + block + "</DatenTeil></Morvel>", 2, true, false},
+        {"<Morvel><DatenTeil>" + block + "</DatenTeil><TransferHeader/></Morvel>", 1, true, true},
+        {"<Morvel><TransferHeader/><DatenTeil><Nutzdatenblock/></DatenTeil><TransferHeader/></Morvel>", 1, false,
+         false},
+    };
+    for (const Case& c : cases) {
+        TransferStructure structure;
+        const auto reader = createClosedReader();
+        reader->setContentHandler(&structure);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(c.xml.data()), c.xml.size(), "t");
+        reader->parse(source);
+        EXPECT_EQ(structure.blockCount(), c.blockCount) << c.xml;
+        EXPECT_EQ(structure.payloadReached(), c.payloadReached) << c.xml;
+        EXPECT_EQ(structure.headerAfterPayload(), c.headerAfterPayload) << c.xml;
+    }
+    std::string deep;
+    for (std::size_t i = 0; i <= kMaxElementDepth; ++i) deep += "<a>";
+    TransferStructure structure;
+    const auto reader = createClosedReader();
+    reader->setContentHandler(&structure);
+    xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(deep.data()), deep.size(), "t");
+    EXPECT_THROW(reader->parse(source), DocumentTooDeep);
 }
 
 TEST(TransferDocument, RefusesWhatItCannotReadSafely) {

@@ -7,13 +7,14 @@
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 
-#include <cstdio>
-#include <cstdlib>
 #include <dirent.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 namespace pt = boost::property_tree;
 
@@ -378,6 +379,40 @@ TEST(TazuProgram, ASchemaInvalidDocumentIsRefusedWithItsErrors) {
     EXPECT_EQ(errors.front().second.get<int>("column"), 55);
     EXPECT_EQ(errors.front().second.get<std::string>("message"), "no declaration found for element 'Anders'");
     EXPECT_TRUE(doc.get_child("entries").empty()); // the plug-in never saw it
+}
+
+TEST(TazuProgram, TheSchemaStepRefusesAndChoosesAsTheHostsOwnRead) {
+    // Each document reaches the schema step readable in its head; the rest
+    // decides as it does without the schema step.
+    std::ifstream in(data("ok.xml"));
+    const std::string ok((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string root = "<Test version=\"1\">";
+    const std::size_t behindRoot = ok.find(root) + root.size();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"broken behind the payload root", ok.substr(0, behindRoot) + "<x></y>"},
+        {"too deep in the payload", ok.substr(0, behindRoot) +
+                                        [] {
+                                            std::string deep;
+                                            for (int i = 0; i < 600; ++i) deep = "<a>" + deep + "</a>";
+                                            return deep;
+                                        }() +
+                                        ok.substr(behindRoot)},
+        {"an undeclared prefix in the payload", ok.substr(0, behindRoot) + "<q:x/>" + ok.substr(behindRoot)},
+        {"a header behind the payload naming another data type",
+         ok.substr(0, ok.find("</Morvel>")) +
+             "<TransferHeader><DatenArt>Unbekannt</DatenArt></TransferHeader></Morvel>\n"},
+    };
+    char path[] = "/tmp/tazu-onepass-XXXXXX";
+    ::close(::mkstemp(path));
+    for (const auto& [what, text] : cases) {
+        std::ofstream(path, std::ios::binary) << text;
+        const pt::ptree with = json(tazu({"check", "--format", "json", path}).out).front().second;
+        const pt::ptree without = json(tazu({"check", "--no-schema", "--format", "json", path}).out).front().second;
+        EXPECT_EQ(with.get<int>("result"), without.get<int>("result")) << what;
+        EXPECT_EQ(with.get<std::string>("error"), without.get<std::string>("error")) << what;
+        EXPECT_TRUE(with.get_child("schemaErrors").empty()) << what;
+    }
+    std::remove(path);
 }
 
 TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
