@@ -451,6 +451,8 @@ bool entscheide(const Stelle& st, SchrittBereit& schritt) {
             return inListe(st, schritt);
         case Test::einesInListe:
             return holds(ctrl.anyInList(s, schritt.felder, schritt.texte));
+        case Test::keinesInListe:
+            return holds(ctrl.noneInList(s, schritt.felder, schritt.werte));
         case Test::nichtInListe:
             return nichtInListe(st, schritt);
         case Test::text:
@@ -550,8 +552,27 @@ bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
             return eintraege(frame, indexes, 3);
         case Raum::aufteilungsZeilen:
             return aufteilungsZeilen(frame, indexes);
+        case Raum::kopf:
+            formular(frame, 2);
+            return true;
+        case Raum::formular:
+            formular(frame, 3);
+            return true;
+        case Raum::steuerberater:
+            formular(frame, 4);
+            return true;
+        case Raum::zwischenausschuettungen:
+            return zwischenausschuettungen(frame, indexes);
+        case Raum::steuergestaltungen:
+            return steuergestaltungen(frame, indexes);
+        case Raum::anlegerAllgemein:
+            return anleger(frame, indexes, 2);
         case Raum::anleger:
-            return anleger(frame, indexes);
+            return anleger(frame, indexes, 3);
+        case Raum::anlegerTief:
+            return anleger(frame, indexes, 4);
+        case Raum::anlegerTiefer:
+            return anleger(frame, indexes, 5);
         case Raum::anlagenGruppe:
             return anlagenGruppe(frame, indexes);
         case Raum::anlagenATV:

@@ -78,6 +78,7 @@ enum class Test : unsigned char {
     anlegerDa,     // the investor at the position exists: elementExistsAt("FB", its index) of felder[0]
     inListe,       // isInList(felder[0], werte)
     einesInListe,  // anyInList(felder, werte)
+    keinesInListe,  // noneInList(felder, werte)
     nichtInListe,  // isNotInList(felder[0], werte)
     text,          // compareStringLiteral(vergleich, getString(felder[0]), werte[0])
     // The field is given (allGiven), and then as above.
@@ -102,11 +103,19 @@ struct Schritt {
 
 // The positions a rule visits (Positionen.h).
 enum class Raum : unsigned char {
+    kopf,                     // formular(frame, 2): the one position of the head of form InvSt 1
+    formular,                 // formular(frame, 3): the one position of form InvSt 1
+    steuerberater,            // formular(frame, 4): the one position of the tax adviser's block
+    zwischenausschuettungen,  // each interim distribution of form InvSt 1
+    steuergestaltungen,       // each cross-border tax arrangement of form InvSt 1
+    anlegerAllgemein,         // anleger(frame, indexes, 2): each investor, for a field of its general part
+    anleger,                  // anleger(frame, indexes, 3): each investor, for a field of one of its groups
+    anlegerTief,              // anleger(frame, indexes, 4): the same one group deeper
+    anlegerTiefer,            // anleger(frame, indexes, 5): the same two groups deeper
     eintrag,            // eintraege(frame, indexes, 1): a field of the entry
     gruppe,             // eintraege(frame, indexes, 2): a field one group below
     untergruppe,        // eintraege(frame, indexes, 3): a field two groups below
     aufteilungsZeilen,  // the rows of the breakdown
-    anleger,            // each investor, for a field of one of its Anlage FB's groups
     anlagenGruppe,      // each Anlage ATV, for a field of one of its groups
     anlagenATV,         // each Anlage ATV, for a field two groups below it
     einzelneAnhaenge,   // each attachment

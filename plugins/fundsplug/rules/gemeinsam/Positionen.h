@@ -21,8 +21,21 @@ bool eintraege(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& oute
 // entry) of each existing entry.
 bool aufteilungsZeilen(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
 
-// Each existing investor (/FB), for a field of one of its groups.
-bool anleger(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+// The one position of form InvSt 1 (1, ..., 1), einzelneSchichten single
+// layers below the root, visited without an existence check and without
+// restriction.
+void formular(morvelrules_48_0::RuleFrame& frame, int einzelneSchichten);
+
+// Each existing interim distribution of form InvSt 1 (at most 25).
+bool zwischenausschuettungen(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
+// Each existing cross-border tax arrangement of form InvSt 1 (at most 99).
+bool steuergestaltungen(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
+// Each existing investor (/FB); einzelneSchichten is the number of single
+// layers below the investor layer down to the field's own: 2 for a field of
+// the general part, 3 for a field of one of its groups, 4 and 5 deeper.
+bool anleger(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer, int einzelneSchichten);
 
 // Each existing Anlage ATV (/FB/AT), for a field of one of its groups.
 bool anlagenGruppe(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);

@@ -2,12 +2,14 @@
 // of corporate investors.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/hauptformular/AgeErmittlung.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/hauptformular/Kettenbausteine.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -33,26 +35,22 @@ const AgeErmittlung kAgeKoerperschaftenRegeln[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/Festst_NichtAusgAgE/Regel_287",
-     kFehlerRegel,
-     Raum::anlegerTiefer,
-     "KSt_Untergehende",
-     "10287",
-     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen noch nicht "
-     "zur Ausschüttung verwendeten ausschüttungsgleichen Erträge anzugeben ($#0$. Anleger).",
-     {{Test::einerFehlt, Lage::anlegerTiefer, {"KSt_Untergehende", "NPBV_Untergehende", "NPPV_Untergehende"}},
-      {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}}}},
-    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Regel_280",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "BestandAgE",
-     "10280",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_NichtAusgAgE/Regel_287", kFehlerRegel, Raum::anlegerTiefer, "KSt_Untergehende", "10287",
+     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die "
+     "untergegangenen noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge "
+     "anzugeben ($#0$. Anleger).",
+     {{Test::einesFehlt, {"KSt_Untergehende", "NPBV_Untergehende", "NPPV_Untergehende"}},
+      kAnteileVeraeussert}},
+    {"/FB/GJF/Festst_NichtAusgAgE/KSt/Regel_280", kFehlerRegel, Raum::anlegerTief, "BestandAgE", "10280",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"BestandAgE"}},
-      {Test::gegeben, Lage::anlegerTiefer, {"KSt_TH_EB"}},
-      {Test::zahlen, Lage::anlegerTief, {"BestandAgE", "KSt_TH_EB"}, {}, NotEqual, Lage::anlegerTiefer}}},
+     {{Test::gegeben, {"BestandAgE"}},
+      {Test::gegeben, {"KSt_TH_EB"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"BestandAgE"}}, {Betrag::feld, {"KSt_TH_EB"}}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -139,11 +137,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_682(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_287(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_280(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -2,12 +2,13 @@
 // of natural persons, business and private assets.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/hauptformular/AgeErmittlung.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -51,26 +52,22 @@ const AgeErmittlung kAgeNatuerlichePersonenRegeln[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Regel_281",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "NPBV_BestandAgE",
-     "10281",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPBV/Regel_281", kFehlerRegel, Raum::anlegerTief, "NPBV_BestandAgE", "10281",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"NPBV_BestandAgE"}},
-      {Test::gegeben, Lage::anlegerTiefer, {"NPBV_TH_EB"}},
-      {Test::zahlen, Lage::anlegerTief, {"NPBV_BestandAgE", "NPBV_TH_EB"}, {}, NotEqual, Lage::anlegerTiefer}}},
-    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Regel_282",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "NPPV_BestandAgE",
-     "10282",
+     {{Test::gegeben, {"NPBV_BestandAgE"}},
+      {Test::gegeben, {"NPBV_TH_EB"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"NPBV_BestandAgE"}}, {Betrag::feld, {"NPBV_TH_EB"}}}}},
+    {"/FB/GJF/Festst_NichtAusgAgE/NatPPV/Regel_282", kFehlerRegel, Raum::anlegerTief, "NPPV_BestandAgE", "10282",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"NPPV_BestandAgE"}},
-      {Test::gegeben, Lage::anlegerTiefer, {"NPPV_TH_EB"}},
-      {Test::zahlen, Lage::anlegerTief, {"NPPV_BestandAgE", "NPPV_TH_EB"}, {}, NotEqual, Lage::anlegerTiefer}}},
+     {{Test::gegeben, {"NPPV_BestandAgE"}},
+      {Test::gegeben, {"NPPV_TH_EB"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"NPPV_BestandAgE"}}, {Betrag::feld, {"NPPV_TH_EB"}}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -123,11 +120,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_684(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_281(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_282(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

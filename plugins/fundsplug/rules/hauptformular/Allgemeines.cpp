@@ -1,13 +1,14 @@
 // The general statements of form InvSt 1: names, the legal representative
 // and the options and determinations every declaration states.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -45,34 +46,25 @@ const Pflichtangabe kAllgemeines[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/InvSt1/Allgemeines/Regel_8",
-     kHinweisRegel,
-     Raum::formular,
-     "ISIN_1",
-     "10008",
-     "Die ISIN wurde nicht angegeben. Wenn der Spezial-Investmentfonds / der Altersvorsorgevermögenfonds / die "
-     "Anteilklasse über eine ISIN verfügt, muss diese auch angegeben werden.",
-     {{Test::fehlt, Lage::formular, {"ISIN_1"}}}},
-    {"/InvSt1/Allgemeines/Regel_15",
-     kHinweisRegel,
-     Raum::formular,
-     "ImmoTO",
-     "10015",
-     "Es wurde eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen. Eine Angabe zu Beteiligungen an "
-     "Spezial-Investmentfonds und Altersvorsorgevermögenfonds fehlt jedoch.",
-     {{Test::gegeben, Lage::formular, {"ImmoTO"}},
-      {Test::fehlt, Lage::alleBeteiligungen, {"/InvSt1/Weiteres/Spezial/SPIF"}}}},
-    {"/InvSt1/Allgemeines/Regel_15a",
-     kFehlerRegel,
-     Raum::formular,
-     "ImmoTO",
-     "10015a",
-     "Bei einer Beteiligung an einem Spezial-Investmentfonds oder Altersvorsorgevermögenfonds muss eine Aussage zur "
-     "Ausübung der Immobilien-Transparenzoption getroffen werden.",
-     {{Test::fehlt, Lage::formular, {"ImmoTO"}},
-      {Test::einerGegeben, Lage::alleBeteiligungen, {"/InvSt1/Weiteres/Spezial/SPIF"}}}},
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/InvSt1/Allgemeines/Regel_8", kHinweisRegel, Raum::formular, "ISIN_1", "10008",
+     "Die ISIN wurde nicht angegeben. Wenn der Spezial-Investmentfonds / der "
+     "Altersvorsorgevermögenfonds / die Anteilklasse über eine ISIN verfügt, muss diese auch "
+     "angegeben werden.",
+     {{Test::fehlt, {"ISIN_1"}}}},
+    {"/InvSt1/Allgemeines/Regel_15", kHinweisRegel, Raum::formular, "ImmoTO", "10015",
+     "Es wurde eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen. Eine Angabe "
+     "zu Beteiligungen an Spezial-Investmentfonds und Altersvorsorgevermögenfonds fehlt jedoch.",
+     {{Test::gegeben, {"ImmoTO"}},
+      {Test::fehlt, {"/InvSt1/Weiteres/Spezial/SPIF*"}}}},
+    {"/InvSt1/Allgemeines/Regel_15a", kFehlerRegel, Raum::formular, "ImmoTO", "10015a",
+     "Bei einer Beteiligung an einem Spezial-Investmentfonds oder Altersvorsorgevermögenfonds muss "
+     "eine Aussage zur Ausübung der Immobilien-Transparenzoption getroffen werden.",
+     {{Test::fehlt, {"ImmoTO"}},
+      {Test::einesGegeben, {"/InvSt1/Weiteres/Spezial/SPIF*"}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -138,15 +130,15 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_800(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_8(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_15(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_15a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

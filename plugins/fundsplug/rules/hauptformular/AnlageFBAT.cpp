@@ -1,152 +1,121 @@
 // The AT part of Anlage FB: each Anlage ATV's use of income, its dates
 // and share counts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace hauptformular;
+using namespace gemeinsam;
 
 namespace {
 
 // The rows of this file's rules that test single statements, in the order of
 // the catalog.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/AT/Allgemeines/Regel_224",
-     kFehlerRegel,
-     Raum::anlagen,
-     "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
-     "10224",
-     "Die Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und die Anzahl der Anteile des "
-     "Anlegers zum Zuflusszeitpunkt in Zeile 105 müssen angegeben werden ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::einerFehlt,
-       Lage::anlage,
-       {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"1", "3", "4", "5"}}}},
-    {"/FB/AT/Allgemeines/Regel_225",
-     kFehlerRegel,
-     Raum::anlagen,
-     "ZWA_Datum",
-     "10225",
-     "Das Datum der Zwischenausschüttung darf nur angegeben werden, wenn als Ertragsverwendung auf der entsprechenden "
-     "Anlage ATV die Zwischenausschüttung erklärt wurde ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::gegeben, Lage::anlage, {"ZWA_Datum"}},
-      {Test::istNicht, Lage::anlage, {"Ertragsverwendung"}, {"1"}}}},
-    {"/FB/AT/Allgemeines/Regel_240",
-     kFehlerRegel,
-     Raum::anlagen,
-     "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
-     "10240",
-     "Eine Angabe der Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und der Anzahl der Anteile "
-     "des Anlegers zum Zuflusszeitpunkt in Zeile 105 ist bei einer Veräußerung von Spezial-Investmentanteilen im "
-     "Geschäftsjahr nicht zulässig ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"2"}},
-      {Test::fehlt, Lage::anlage, {"VGnachGJ"}},
-      {Test::einerGegeben,
-       Lage::anlage,
-       {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt"}}}},
-    {"/FB/AT/Allgemeines/Regel_241",
-     kFehlerRegel,
-     Raum::anlagen,
-     "Ertragsverwendung",
-     "10241",
-     "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr "
-     "befüllt, aber in Zeile 25 des Vordrucks InvSt 1 wurde erklärt, dass kein Anleger im Geschäftsjahr "
-     "Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"2"}},
-      {Test::fehlt, Lage::anlage, {"VGnachGJ"}},
-      {Test::ist, Lage::formular, {"Rueckgabe"}, {"2"}},
-      {Test::fehlt, Lage::formularKopf, {"WegfallSPIF"}},
-      {Test::fehlt, Lage::formularKopf, {"Verschmelzung"}}}},
-    {"/FB/AT/Allgemeines/Regel_242",
-     kFehlerRegel,
-     Raum::anlagen,
-     "Ertragsverwendung",
-     "10242",
-     "Es wurde für den Anleger eine Anlage ATV für eine Thesaurierung befüllt, aber in Zeile 18 des Vordrucks InvSt 1 "
-     "wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten nach Ablauf des Geschäftsjahres eine "
-     "Ausschüttung beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"4"}},
-      {Test::ist, Lage::formular, {"Schlussausschuettung"}, {"1"}}}},
-    {"/FB/AT/Allgemeines/Regel_243",
-     kFehlerRegel,
-     Raum::anlagen,
-     "Ertragsverwendung",
-     "10243",
-     "Es wurde für den Anleger eine Anlage ATV für eine Schlussausschüttung oder eine Teilausschüttung befüllt, aber "
-     "in Zeile 18 des Vordrucks InvSt 1 wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten nach "
-     "Ablauf des Geschäftsjahres keine Ausschüttung beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage "
-     "ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"3", "5"}},
-      {Test::ist, Lage::formular, {"Schlussausschuettung"}, {"2"}}}},
-    {"/FB/AT/Allgemeines/Regel_244",
-     kFehlerRegel,
-     Raum::anlagen,
-     "Ertragsverwendung",
-     "10244",
-     "Es wurde für den Anleger eine Anlage ATV für eine Teilausschüttung befüllt, aber in Zeile 21 des Vordrucks InvSt "
-     "1 wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine Teilausschüttung handelt "
-     "($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"5"}},
-      {Test::ist, Lage::formular, {"Teilauss"}, {"2"}}}},
-    {"/FB/AT/Allgemeines/Regel_245",
-     kFehlerRegel,
-     Raum::anlagen,
-     "Ertragsverwendung",
-     "10245",
-     "Es wurde für den Anleger eine Anlage ATV für eine Zwischenausschüttung befüllt, aber im Vordruck InvSt 1 wurde "
-     "keine im Geschäftsjahr beschlossene Zwischenausschüttung erklärt ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"Ertragsverwendung"}, {"1"}},
-      {Test::fehlt, Lage::zwischenausschuettungen, {"/InvSt1/Ertragsverw/Zwischen"}}}},
-    {"/FB/AT/Allgemeines/Regel_250",
-     kFehlerRegel,
-     Raum::anlagen,
-     "VGnachGJ",
-     "10250",
-     "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen nach Ablauf des "
-     "Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr befüllt, aber in Zeile 26 des "
-     "Vordrucks InvSt 1 wurde erklärt, dass keine solche Veräußerung erfolgt ist ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::ist, Lage::anlage, {"VGnachGJ"}, {"1"}},
-      {Test::ist, Lage::formular, {"Rueckgabe_nachGJ"}, {"2"}}}},
-    {"/FB/AT/Allgemeines/Regel_251",
-     kFehlerRegel,
-     Raum::anlagen,
-     "VGnachGJ",
-     "10251",
-     "Es wurde erklärt, dass nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das "
-     "Geschäftsjahr von dem Anleger Spezial-Investmentanteile veräußert wurden. Angaben zur Anzahl der veräußerten "
-     "Anteile, zum Zurechnungszeitpunkt, zum Zuflusszeitpunkt, zur Anzahl der Anteile des Anlegers zum "
-     "Zurechnungszeitpunkt und/oder zur Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt fehlen jedoch ($#0$. "
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/AT/Allgemeines/Regel_224", kFehlerRegel, Raum::anlagenGruppe, "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "10224",
+     "Die Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und die Anzahl der "
+     "Anteile des Anlegers zum Zuflusszeitpunkt in Zeile 105 müssen angegeben werden ($#0$. "
      "Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::gegeben, Lage::anlage, {"VGnachGJ"}},
-      {Test::einerFehlt,
-       Lage::anlage,
-       {"VGnachGJ_Anteile", "Zurechnungszeitpunkt", "Zuflusszeitpunkt",
-        "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt", "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}}}},
-    {"/FB/AT/Allgemeines/Regel_252",
-     kFehlerRegel,
-     Raum::anlagen,
-     "VGnachGJ_Anteile",
-     "10252",
-     "Es wurde die Anzahl der veräußerten Anteile angegegeben, jedoch wurde nicht erklärt, dass der Anleger nach "
-     "Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das Geschäftsjahr "
-     "Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
-     {{Test::gegeben, Lage::anlageGruppe, {"/FB/AT/Allgemeines"}},
-      {Test::gegeben, Lage::anlage, {"VGnachGJ_Anteile"}},
-      {Test::fehlt, Lage::anlage, {"VGnachGJ"}}}},
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::einesFehlt, {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
+                          "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt"}},
+      {Test::gegeben, {"Ertragsverwendung"}},
+      {Test::oder, {}, {}, {
+        {Test::text, {"Ertragsverwendung"}, {"1"}},
+        {Test::text, {"Ertragsverwendung"}, {"3"}},
+        {Test::text, {"Ertragsverwendung"}, {"4"}},
+        {Test::text, {"Ertragsverwendung"}, {"5"}}}}}},
+    {"/FB/AT/Allgemeines/Regel_225", kFehlerRegel, Raum::anlagenGruppe, "ZWA_Datum", "10225",
+     "Das Datum der Zwischenausschüttung darf nur angegeben werden, wenn als Ertragsverwendung auf "
+     "der entsprechenden Anlage ATV die Zwischenausschüttung erklärt wurde ($#0$. Anleger, $#1$. "
+     "Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, {"ZWA_Datum"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"1"}, {}, NotEqual}}},
+    {"/FB/AT/Allgemeines/Regel_240", kFehlerRegel, Raum::anlagenGruppe, "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt", "10240",
+     "Eine Angabe der Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt in Zeile 104 und "
+     "der Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt in Zeile 105 ist bei einer "
+     "Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr nicht zulässig ($#0$. Anleger, "
+     "$#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"2"}},
+      {Test::fehlt, {"VGnachGJ"}},
+      {Test::einesGegeben, {"AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt",
+                            "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt"}}}},
+    {"/FB/AT/Allgemeines/Regel_241", kFehlerRegel, Raum::anlagenGruppe, "Ertragsverwendung", "10241",
+     "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen "
+     "im Geschäftsjahr befüllt, aber in Zeile 25 des Vordrucks InvSt 1 wurde erklärt, dass kein "
+     "Anleger im Geschäftsjahr Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. "
+     "Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"2"}},
+      {Test::fehlt, {"VGnachGJ"}},
+      {Test::gegebenText, {"Rueckgabe"}, {"2"}},
+      {Test::fehlt, {"WegfallSPIF"}},
+      {Test::fehlt, {"Verschmelzung"}}}},
+    {"/FB/AT/Allgemeines/Regel_242", kFehlerRegel, Raum::anlagenGruppe, "Ertragsverwendung", "10242",
+     "Es wurde für den Anleger eine Anlage ATV für eine Thesaurierung befüllt, aber in Zeile 18 "
+     "des Vordrucks InvSt 1 wurde erklärt, dass für das Geschäftsjahr innerhalb von vier Monaten "
+     "nach Ablauf des Geschäftsjahres eine Ausschüttung beschlossen und vorgenommen wurde ($#0$. "
+     "Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"4"}},
+      {Test::gegebenText, {"Schlussausschuettung"}, {"1"}}}},
+    {"/FB/AT/Allgemeines/Regel_243", kFehlerRegel, Raum::anlagenGruppe, "Ertragsverwendung", "10243",
+     "Es wurde für den Anleger eine Anlage ATV für eine Schlussausschüttung oder eine "
+     "Teilausschüttung befüllt, aber in Zeile 18 des Vordrucks InvSt 1 wurde erklärt, dass für das "
+     "Geschäftsjahr innerhalb von vier Monaten nach Ablauf des Geschäftsjahres keine Ausschüttung "
+     "beschlossen und vorgenommen wurde ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, {"Ertragsverwendung"}},
+      {Test::oder, {}, {}, {{Test::text, {"Ertragsverwendung"}, {"3"}}, {Test::text, {"Ertragsverwendung"}, {"5"}}}},
+      {Test::gegebenText, {"Schlussausschuettung"}, {"2"}}}},
+    {"/FB/AT/Allgemeines/Regel_244", kFehlerRegel, Raum::anlagenGruppe, "Ertragsverwendung", "10244",
+     "Es wurde für den Anleger eine Anlage ATV für eine Teilausschüttung befüllt, aber in Zeile 21 "
+     "des Vordrucks InvSt 1 wurde erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr "
+     "nicht um eine Teilausschüttung handelt ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"5"}},
+      {Test::gegebenText, {"Teilauss"}, {"2"}}}},
+    {"/FB/AT/Allgemeines/Regel_245", kFehlerRegel, Raum::anlagenGruppe, "Ertragsverwendung", "10245",
+     "Es wurde für den Anleger eine Anlage ATV für eine Zwischenausschüttung befüllt, aber im "
+     "Vordruck InvSt 1 wurde keine im Geschäftsjahr beschlossene Zwischenausschüttung erklärt "
+     "($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"Ertragsverwendung"}, {"1"}},
+      {Test::fehlt, {"/InvSt1/Ertragsverw/Zwischen*"}}}},
+    {"/FB/AT/Allgemeines/Regel_250", kFehlerRegel, Raum::anlagenGruppe, "VGnachGJ", "10250",
+     "Es wurde für den Anleger eine Anlage ATV für eine Veräußerung von Spezial-Investmentanteilen "
+     "nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das "
+     "Geschäftsjahr befüllt, aber in Zeile 26 des Vordrucks InvSt 1 wurde erklärt, dass keine "
+     "solche Veräußerung erfolgt ist ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegebenText, {"VGnachGJ"}, {"1"}},
+      {Test::gegebenText, {"Rueckgabe_nachGJ"}, {"2"}}}},
+    {"/FB/AT/Allgemeines/Regel_251", kFehlerRegel, Raum::anlagenGruppe, "VGnachGJ", "10251",
+     "Es wurde erklärt, dass nach Ablauf des Geschäftsjahres aber vor der Auszahlung der "
+     "Ausschüttung für das Geschäftsjahr von dem Anleger Spezial-Investmentanteile veräußert "
+     "wurden. Angaben zur Anzahl der veräußerten Anteile, zum Zurechnungszeitpunkt, zum "
+     "Zuflusszeitpunkt, zur Anzahl der Anteile des Anlegers zum Zurechnungszeitpunkt und/oder zur "
+     "Anzahl der Anteile des Anlegers zum Zuflusszeitpunkt fehlen jedoch ($#0$. Anleger, $#1$. "
+     "Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, {"VGnachGJ"}},
+      {Test::einesFehlt, {"VGnachGJ_Anteile", "Zurechnungszeitpunkt", "Zuflusszeitpunkt",
+                          "AnteileAnlegerErtragsverwendung_Zurechnungszeitpunkt",
+                          "AnteileAnlegerErtragsverwendung_Zuflusszeitpunkt"}}}},
+    {"/FB/AT/Allgemeines/Regel_252", kFehlerRegel, Raum::anlagenGruppe, "VGnachGJ_Anteile", "10252",
+     "Es wurde die Anzahl der veräußerten Anteile angegegeben, jedoch wurde nicht erklärt, dass "
+     "der Anleger nach Ablauf des Geschäftsjahres aber vor der Auszahlung der Ausschüttung für das "
+     "Geschäftsjahr Spezial-Investmentanteile veräußert hat ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"/FB/AT/Allgemeines"}},
+      {Test::gegeben, {"VGnachGJ_Anteile"}},
+      {Test::fehlt, {"VGnachGJ"}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -204,47 +173,47 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_230(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_224(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_225(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_240(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_241(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_242(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+    pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_243(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+    pruefeKette(ctrl, indexes, kKettenregeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_244(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
+    pruefeKette(ctrl, indexes, kKettenregeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_245(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
+    pruefeKette(ctrl, indexes, kKettenregeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_250(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
+    pruefeKette(ctrl, indexes, kKettenregeln[8]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_251(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[9]);
+    pruefeKette(ctrl, indexes, kKettenregeln[9]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_252(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[10]);
+    pruefeKette(ctrl, indexes, kKettenregeln[10]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,99 +1,68 @@
 // The general part of Anlage FB: tax numbers, identifiers, entry and exit.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace hauptformular;
+using namespace gemeinsam;
 
 namespace {
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/Allgemein/Regel_62",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "Steuernummer_0",
-     "10062",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/Allgemein/Regel_62", kFehlerRegel, Raum::anlegerAllgemein, "Steuernummer_0", "10062",
      "Die Steuernummer des Anlegers muss angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"PLZOrtAusland"}},
-      {Test::gegeben, Lage::anlegerAllgemein, {"AnlArt"}},
-      {Test::hatNicht, Lage::anlegerAllgemein, {"AnlArt"}, {"4"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"Steuernummer_0"}}}},
-    {"/FB/Allgemein/Regel_63",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "AnlArt",
-     "10063",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::fehlt, {"PLZOrtAusland"}},
+      {Test::gegeben, {"AnlArt"}},
+      {Test::text, {"AnlArt"}, {"4"}, {}, NotEqual},
+      {Test::fehlt, {"Steuernummer_0"}}}},
+    {"/FB/Allgemein/Regel_63", kFehlerRegel, Raum::anlegerAllgemein, "AnlArt", "10063",
      "Die Art des Anlegers muss angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"AnlArt"}}}},
-    {"/FB/Allgemein/Regel_64",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "IdNr",
-     "10064",
-     "Die Identifikationsnummer ist anzugeben, da es sich um eine natürliche Person handelt ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"IdNr"}},
-      {Test::gegeben, Lage::anlegerAllgemein, {"AnlArt"}},
-      {Test::hat, Lage::anlegerAllgemein, {"AnlArt"}, {"3"}}}},
-    {"/FB/Allgemein/Regel_65",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "Namenszeile1",
-     "10065",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::fehlt, {"AnlArt"}}}},
+    {"/FB/Allgemein/Regel_64", kFehlerRegel, Raum::anlegerAllgemein, "IdNr", "10064",
+     "Die Identifikationsnummer ist anzugeben, da es sich um eine natürliche Person handelt ($#0$. "
+     "Anleger).",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::fehlt, {"IdNr"}},
+      {Test::gegeben, {"AnlArt"}},
+      {Test::text, {"AnlArt"}, {"3"}}}},
+    {"/FB/Allgemein/Regel_65", kFehlerRegel, Raum::anlegerAllgemein, "Namenszeile1", "10065",
      "Der Name des Anlegers muss angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"Namenszeile1"}}}},
-    {"/FB/Allgemein/Regel_66",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "Strasse_0",
-     "10066",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::fehlt, {"Namenszeile1"}}}},
+    {"/FB/Allgemein/Regel_66", kFehlerRegel, Raum::anlegerAllgemein, "Strasse_0", "10066",
      "Die Straße ist anzugeben ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"Strasse_0"}}}},
-    {"/FB/Allgemein/Regel_67",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "PLZ",
-     "10067",
-     "Es muss entweder die inländische Postleitzahl und der inländische Ort oder die ausländische Postleitzahl, der "
-     "ausländische Ort und der ausländische Staat angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::fehlt, Lage::anlegerAllgemein, {"PLZ", "Ort", "PLZOrtAusland", "Staat"}}}},
-    {"/FB/Allgemein/Regel_68",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "PLZ",
-     "10068",
-     "Die inländische Postleitzahl und der inländische Ort müssen stets gemeinsam angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::teilweise, Lage::anlegerAllgemein, {"PLZ", "Ort"}}}},
-    {"/FB/Allgemein/Regel_69",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "PLZOrtAusland",
-     "10069",
-     "Die ausländische Postleitzahl, der ausländische Ort und der ausländische Staat müssen stets gemeinsam angegeben "
-     "werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemeinGruppe, {"/FB/Allgemein"}},
-      {Test::teilweise, Lage::anlegerAllgemein, {"PLZOrtAusland", "Staat"}}}},
-    {"/FB/Allgemein/Regel_674",
-     kFehlerRegel,
-     Raum::anlegerAllgemein,
-     "IdNr",
-     "10674",
-     "Die Identifikationsnummer darf nicht angegeben werden, da es sich bei dem Anleger nicht um eine natürliche "
-     "Person handelt ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerAllgemein, {"IdNr"}},
-      {Test::gegeben, Lage::anlegerAllgemein, {"AnlArt"}},
-      {Test::hatNicht, Lage::anlegerAllgemein, {"AnlArt"}, {"3"}}}},
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::fehlt, {"Strasse_0"}}}},
+    {"/FB/Allgemein/Regel_67", kFehlerRegel, Raum::anlegerAllgemein, "PLZ", "10067",
+     "Es muss entweder die inländische Postleitzahl und der inländische Ort oder die ausländische "
+     "Postleitzahl, der ausländische Ort und der ausländische Staat angegeben werden ($#0$. "
+     "Anleger).",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::fehlt, {"PLZ", "Ort", "PLZOrtAusland", "Staat"}}}},
+    {"/FB/Allgemein/Regel_68", kFehlerRegel, Raum::anlegerAllgemein, "PLZ", "10068",
+     "Die inländische Postleitzahl und der inländische Ort müssen stets gemeinsam angegeben werden "
+     "($#0$. Anleger).",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::teilweise, {"PLZ", "Ort"}}}},
+    {"/FB/Allgemein/Regel_69", kFehlerRegel, Raum::anlegerAllgemein, "PLZOrtAusland", "10069",
+     "Die ausländische Postleitzahl, der ausländische Ort und der ausländische Staat müssen stets "
+     "gemeinsam angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::teilweise, {"PLZOrtAusland", "Staat"}}}},
+    {"/FB/Allgemein/Regel_674", kFehlerRegel, Raum::anlegerAllgemein, "IdNr", "10674",
+     "Die Identifikationsnummer darf nicht angegeben werden, da es sich bei dem Anleger nicht um "
+     "eine natürliche Person handelt ($#0$. Anleger).",
+     {{Test::gegeben, {"IdNr"}},
+      {Test::gegeben, {"AnlArt"}},
+      {Test::text, {"AnlArt"}, {"3"}, {}, NotEqual}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -169,39 +138,39 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_699(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_62(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_63(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_64(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_65(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_66(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+    pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_67(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+    pruefeKette(ctrl, indexes, kKettenregeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_68(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
+    pruefeKette(ctrl, indexes, kKettenregeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_69(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
+    pruefeKette(ctrl, indexes, kKettenregeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_674(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
+    pruefeKette(ctrl, indexes, kKettenregeln[8]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,13 +1,13 @@
 // The identification of each investor on Anlage FB, unique across the
 // declaration, and the fund-wide determinations each investor must carry.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace hauptformular;
+using namespace gemeinsam;
 
 namespace {
 
@@ -60,19 +60,17 @@ const AnlegerMerkmal kMerkmale[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/Regel_203",
-     kFehlerRegel,
-     Raum::anleger,
-     "ImmoErtraegevonZSIFanAnlegerdesDSIF",
-     "10203",
-     "Es wurde erklärt, dass die Immobilien-Transparenzoption ausgeübt wurde. Die Angabe zu der diesbezüglichen "
-     "Feststellung fehlt jedoch ($#0$. Anleger).",
-     {{Test::anlegerDa, Lage::anlegerGruppe, {"/FB"}},
-      {Test::fehlt, Lage::anlegerGruppeTief, {"/FB/GJF/Festst_P33Abs2u4"}},
-      {Test::gegeben, Lage::formular, {"ImmoTO"}},
-      {Test::hat, Lage::formular, {"ImmoTO"}, {"1"}}}},
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/Regel_203", kFehlerRegel, Raum::anleger, "ImmoErtraegevonZSIFanAnlegerdesDSIF", "10203",
+     "Es wurde erklärt, dass die Immobilien-Transparenzoption ausgeübt wurde. Die Angabe zu der "
+     "diesbezüglichen Feststellung fehlt jedoch ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::fehlt, {"/FB/GJF/Festst_P33Abs2u4"}},
+      {Test::gegeben, {"ImmoTO"}},
+      {Test::text, {"ImmoTO"}, {"1"}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -144,7 +142,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_693(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_203(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,13 +1,14 @@
 // Participations in partnerships and funds, cross-border tax arrangements,
 // the supplementary information and the tax adviser on form InvSt 1.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Beteiligungsregel.h"
 #include "rules/hauptformular/Eindeutigkeit.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -78,58 +79,38 @@ const Beteiligungsregel kBeteiligungen[] = {
 
 // The rows of the rules on the tax arrangements, the supplementary information and the tax
 // adviser that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_57",
-     kFehlerRegel,
-     Raum::steuergestaltungen,
-     "RegNr",
-     "10057",
-     "Die Registriernummer und die Offenlegungsnummer sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
-     {{Test::teilweise, Lage::wiederholung, {"RegNr", "Offenlegungsnummer"}}}},
-    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_58",
-     kFehlerRegel,
-     Raum::steuergestaltungen,
-     "NochNichtVorliegen",
-     "10058",
-     "Die Angabe, dass noch keine Registriernummer und Offenlegungsnummer vorliegen, und die Bezeichnung der "
-     "Steuergestaltung sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
-     {{Test::teilweise, Lage::wiederholung, {"NochNichtVorliegen", "Beschreibung"}}}},
-    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_59",
-     kFehlerRegel,
-     Raum::steuergestaltungen,
-     "NochNichtVorliegen",
-     "10059",
-     "Wenn eine Registriernummer und/oder Offenlegungsnummer angegeben wurde, darf nicht die Aussage getroffen werden, "
-     "dass noch keine dieser Nummer vorliegt ($#2$. Steuergestaltung).",
-     {{Test::einerGegeben, Lage::wiederholung, {"RegNr", "Offenlegungsnummer"}},
-      {Test::gegeben, Lage::wiederholung, {"NochNichtVorliegen"}}}},
-    {"/InvSt1/Qualifiz/Regel_60",
-     kHinweisRegel,
-     Raum::formular,
-     "ErgaenzendeAngaben",
-     "10060",
-     "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung ist nur zu machen, "
-     "wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben oder Sachverhalte berücksichtigt "
-     "werden sollen.",
-     {{Test::gegeben, Lage::formular, {"ErgaenzendeAngaben", "ErgaenzendeAngabenText"}}}},
-    {"/InvSt1/Schluss/Steuerberater/Regel_61",
-     kFehlerRegel,
-     Raum::steuerberater,
-     "StB_Namenzeile1",
-     "10061",
-     "Der Name des steuerlichen Beraters sowie dessen Straße, Hausnummer, PLZ und Ort sind stets gemeinsam anzugeben.",
-     {{Test::gegeben, Lage::schlussGruppe, {"/InvSt1/Schluss/Steuerberater"}},
-      {Test::einerFehlt, Lage::schluss, {"StB_Namenzeile1", "Strasse_1", "PLZOrt"}}}},
-    {"/InvSt1/Qualifiz/Regel_672",
-     kFehlerRegel,
-     Raum::formular,
-     "ErgaenzendeAngaben",
-     "10672",
-     "Die Angabe, dass über die Angaben in der Feststellungserklärung hinaus weitere oder abweichende Angaben oder "
-     "Sachverhalte zu berücksichtigen sind, und die ergänzenden Angaben zur Feststellungserklärung sind stets "
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_57", kFehlerRegel, Raum::steuergestaltungen, "RegNr", "10057",
+     "Die Registriernummer und die Offenlegungsnummer sind stets gemeinsam anzugeben ($#2$. "
+     "Steuergestaltung).",
+     {{Test::teilweise, {"RegNr", "Offenlegungsnummer"}}}},
+    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_58", kFehlerRegel, Raum::steuergestaltungen, "NochNichtVorliegen", "10058",
+     "Die Angabe, dass noch keine Registriernummer und Offenlegungsnummer vorliegen, und die "
+     "Bezeichnung der Steuergestaltung sind stets gemeinsam anzugeben ($#2$. Steuergestaltung).",
+     {{Test::teilweise, {"NochNichtVorliegen", "Beschreibung"}}}},
+    {"/InvSt1/GrenzueberschrSteuergestaltung/StG/Regel_59", kFehlerRegel, Raum::steuergestaltungen, "NochNichtVorliegen", "10059",
+     "Wenn eine Registriernummer und/oder Offenlegungsnummer angegeben wurde, darf nicht die "
+     "Aussage getroffen werden, dass noch keine dieser Nummer vorliegt ($#2$. Steuergestaltung).",
+     {{Test::einesGegeben, {"RegNr", "Offenlegungsnummer"}},
+      {Test::gegeben, {"NochNichtVorliegen"}}}},
+    {"/InvSt1/Qualifiz/Regel_60", kHinweisRegel, Raum::formular, "ErgaenzendeAngaben", "10060",
+     "Sie haben ergänzende Angaben eingetragen, die das Finanzamt prüfen wird. Diese Eintragung "
+     "ist nur zu machen, wenn über die Angaben im Formular hinaus weitere oder abweichende Angaben "
+     "oder Sachverhalte berücksichtigt werden sollen.",
+     {{Test::gegeben, {"ErgaenzendeAngaben", "ErgaenzendeAngabenText"}}}},
+    {"/InvSt1/Schluss/Steuerberater/Regel_61", kFehlerRegel, Raum::steuerberater, "StB_Namenzeile1", "10061",
+     "Der Name des steuerlichen Beraters sowie dessen Straße, Hausnummer, PLZ und Ort sind stets "
      "gemeinsam anzugeben.",
-     {{Test::teilweise, Lage::formular, {"ErgaenzendeAngaben", "ErgaenzendeAngabenText"}}}},
+     {{Test::gegeben, {"/InvSt1/Schluss/Steuerberater"}},
+      {Test::einesFehlt, {"StB_Namenzeile1", "Strasse_1", "PLZOrt"}}}},
+    {"/InvSt1/Qualifiz/Regel_672", kFehlerRegel, Raum::formular, "ErgaenzendeAngaben", "10672",
+     "Die Angabe, dass über die Angaben in der Feststellungserklärung hinaus weitere oder "
+     "abweichende Angaben oder Sachverhalte zu berücksichtigen sind, und die ergänzenden Angaben "
+     "zur Feststellungserklärung sind stets gemeinsam anzugeben.",
+     {{Test::teilweise, {"ErgaenzendeAngaben", "ErgaenzendeAngabenText"}}}},
 };
+// clang-format on
 
 // A number of a cross-border tax arrangement that no two arrangements may
 // share.
@@ -190,27 +171,27 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_702(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_57(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_58(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_59(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_60(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_61(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+    pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_672(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+    pruefeKette(ctrl, indexes, kKettenregeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_703(MainValidatorController& ctrl, const Indizes& indexes) const {

@@ -1,13 +1,14 @@
 // Amounts of Anlage FB under § 31 (3) sentence 1 no. 1 InvStG: upper bounds
 // and the two derived amounts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Differenzbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -35,32 +36,25 @@ const Differenzbetrag kDifferenzbetraege[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_213",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "P31Abs3S3Nr1",
-     "10213",
-     "Der Betrag darf nicht größer sein als die in Zeile 29 enthaltenen Kapitalerträge ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE"}},
-      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S1Nr1"}},
-      {Test::gegeben, Lage::anlegerTief, {"P31Abs3S3Nr1"}},
-      {Test::zahlen, Lage::anlegerTief, {"P31Abs3S3Nr1", "P31Abs3S1Nr1"}, {}, Greater, Lage::anlegerTief}}},
-    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_807",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "KapE_o_Anrbk_Rueckausn_pruef",
-     "10807",
-     "Der Betrag darf nicht größer sein als die in Zeile 31 enthaltenen Kapitalerträge ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerGruppeTiefer, {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE"}},
-      {Test::gegeben, Lage::anlegerTief, {"KapE_o_Anrbk_Rueckausn_pruef", "KapE_ohne_Anrbk"}},
-      {Test::zahlen,
-       Lage::anlegerTief,
-       {"KapE_o_Anrbk_Rueckausn_pruef", "KapE_ohne_Anrbk"},
-       {},
-       Greater,
-       Lage::anlegerTief}}},
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_213", kFehlerRegel, Raum::anlegerTief, "P31Abs3S3Nr1", "10213",
+     "Der Betrag darf nicht größer sein als die in Zeile 29 enthaltenen Kapitalerträge ($#0$. "
+     "Anleger).",
+     {{Test::gegeben, {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE"}},
+      {Test::gegeben, {"P31Abs3S1Nr1"}},
+      {Test::gegeben, {"P31Abs3S3Nr1"}},
+      {Test::zahl, {}, {}, {}, Greater,
+       {Betrag::feld, {"P31Abs3S3Nr1"}}, {Betrag::feld, {"P31Abs3S1Nr1"}}}}},
+    {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE/Regel_807", kFehlerRegel, Raum::anlegerTief, "KapE_o_Anrbk_Rueckausn_pruef", "10807",
+     "Der Betrag darf nicht größer sein als die in Zeile 31 enthaltenen Kapitalerträge ($#0$. "
+     "Anleger).",
+     {{Test::gegeben, {"/FB/GJF/TO_P31Abs3/P31Abs3S1Nr1_FE"}},
+      {Test::gegeben, {"KapE_o_Anrbk_Rueckausn_pruef", "KapE_ohne_Anrbk"}},
+      {Test::zahl, {}, {}, {}, Greater,
+       {Betrag::feld, {"KapE_o_Anrbk_Rueckausn_pruef"}}, {Betrag::feld, {"KapE_ohne_Anrbk"}}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -97,11 +91,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_806b(MainValidatorController& ctrl
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_213(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_807(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

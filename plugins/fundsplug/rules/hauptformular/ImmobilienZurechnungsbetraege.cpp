@@ -1,12 +1,13 @@
 // Real-estate attribution amounts on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_273(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -118,17 +119,16 @@ const Untergangsbetrag kUntergegangeneImmobilienZurechnungsbetraege{
     "Anleger)."};
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/Festst_ImmoZurechnungsbetraege/Regel_276",
-     kFehlerRegel,
-     Raum::anleger,
-     "BestandImmoZurech",
-     "10276",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_ImmoZurechnungsbetraege/Regel_276", kFehlerRegel, Raum::anleger, "BestandImmoZurech", "10276",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anleger, {"BestandImmoZurech"}},
-      {Test::gegeben, Lage::anlegerTief, {"ZuBeImmo_EB"}},
-      {Test::zahlen, Lage::anleger, {"BestandImmoZurech", "ZuBeImmo_EB"}, {}, NotEqual, Lage::anlegerTief}}},
+     {{Test::gegeben, {"BestandImmoZurech"}},
+      {Test::gegeben, {"ZuBeImmo_EB"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"BestandImmoZurech"}}, {Betrag::feld, {"ZuBeImmo_EB"}}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -137,7 +137,7 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_298(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_276(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

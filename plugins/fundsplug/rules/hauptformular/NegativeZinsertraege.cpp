@@ -1,13 +1,15 @@
 // Negative interest income of the fiscal year on Anlage FB: carry-forward,
 // reduction and the amounts that lapse on sales.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/hauptformular/Kettenbausteine.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -121,96 +123,63 @@ const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
     "Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger)."};
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_264",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragVJ_0",
-     "10264",
-     "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres "
-     "fehlt eine Angabe in der Zeile 39 und/oder in der Zeile 43 ($#0$. Anleger).",
-     {{Test::einerGegeben, Lage::anlegerTief, {"Untergehende_Zins", "Minderung"}},
-      {Test::einerFehlt, Lage::anlegerTief, {"Neg_ZinsertragVJ_0", "Neg_Zinsertrag_P46Abs3"}}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265a",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragGJ",
-     "10265a",
-     "Das Feld muss im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG des Geschäftsjahres "
-     "angegeben werden ($#0$. Anleger).",
-     {{Test::fehlt, Lage::anlegerTief, {"Neg_ZinsertragGJ"}},
-      {Test::gegeben, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}},
-      {Test::zahl, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}, {"0"}, Less}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_266",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragGJ",
-     "10266",
-     "Die Angabe ist nur im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG des "
-     "Geschäftsjahres zulässig ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragGJ"}},
-      {Test::gegeben, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}},
-      {Test::zahl, Lage::anlegerTief, {"Zinsertrag_P46Abs1S1"}, {"0"}, GreaterEqual}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267a",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Minderung",
-     "10267a",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_264", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragVJ_0", "10264",
+     "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des "
+     "Geschäftsjahres fehlt eine Angabe in der Zeile 39 und/oder in der Zeile 43 ($#0$. Anleger).",
+     {{Test::einesGegeben, {"Untergehende_Zins", "Minderung"}},
+      {Test::einesFehlt, {"Neg_ZinsertragVJ_0", "Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265a", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragGJ", "10265a",
+     "Das Feld muss im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 InvStG "
+     "des Geschäftsjahres angegeben werden ($#0$. Anleger).",
+     {{Test::fehlt, {"Neg_ZinsertragGJ"}},
+      {Test::gegeben, {"Zinsertrag_P46Abs1S1"}},
+      {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Zinsertrag_P46Abs1S1"}}, {Betrag::zahl, {"0"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_266", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragGJ", "10266",
+     "Die Angabe ist nur im Falle eines negativen Zinsertrags im Sinne des § 46 Absatz 1 Satz 1 "
+     "InvStG des Geschäftsjahres zulässig ($#0$. Anleger).",
+     {{Test::gegeben, {"Neg_ZinsertragGJ"}},
+      {Test::gegeben, {"Zinsertrag_P46Abs1S1"}},
+      {Test::zahl, {}, {}, {}, GreaterEqual, {Betrag::feld, {"Zinsertrag_P46Abs1S1"}}, {Betrag::zahl, {"0"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267a", kFehlerRegel, Raum::anlegerTief, "Minderung", "10267a",
      "Das Feld muss angegeben werden ($#0$. Anleger).",
-     {{Test::fehlt, Lage::anlegerTief, {"Minderung"}},
-      {Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
-      {Test::zahl, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}, {"0"}, Greater},
-      {Test::gegeben, Lage::anlegerTief, {"Zwischensumme"}},
-      {Test::zahl, Lage::anlegerTief, {"Zwischensumme"}, {"0"}, GreaterEqual}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267b",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Minderung",
-     "10267b",
+     {{Test::fehlt, {"Minderung"}},
+      {Test::gegeben, {"Neg_ZinsertragVJ_0"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::feld, {"Neg_ZinsertragVJ_0"}}, {Betrag::zahl, {"0"}}},
+      {Test::gegeben, {"Zwischensumme"}},
+      {Test::zahl, {}, {}, {}, GreaterEqual, {Betrag::feld, {"Zwischensumme"}}, {Betrag::zahl, {"0"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267b", kFehlerRegel, Raum::anlegerTief, "Minderung", "10267b",
      "Das Feld darf nicht angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"Minderung"}},
-      {Test::gegeben, Lage::anlegerTief, {"Zwischensumme"}},
-      {Test::zahl, Lage::anlegerTief, {"Zwischensumme"}, {"0"}, Less}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_667",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragVJ_0",
-     "10667",
-     "Der negative Zinsertrag zum Ende des vorangegangenen Geschäftsjahres (Zeile 39) wurde angegeben, eine Angabe des "
-     "negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres (Zeile 43) fehlt jedoch "
-     "($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
-      {Test::fehlt, Lage::anlegerTief, {"Neg_Zinsertrag_P46Abs3"}}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_676",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragGJ",
-     "10676",
-     "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres "
-     "fehlt eine Angabe in der Zeile 43 ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragGJ"}},
-      {Test::fehlt, Lage::anlegerTief, {"Neg_Zinsertrag_P46Abs3"}}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_302",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Untergehende_Zins",
-     "10302",
-     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr ist der untergegangene Teil des "
-     "negativen Zinsertrags anzugeben ($#0$. Anleger).",
-     {{Test::fehlt, Lage::anlegerTief, {"Untergehende_Zins"}},
-      {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}},
-      {Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}},
-      {Test::zahl, Lage::anlegerTief, {"Neg_ZinsertragVJ_0"}, {"0"}, Greater}}},
-    {"/FB/GJF/Festst_NegZinsertrag/Regel_262",
-     kFehlerRegel,
-     Raum::anleger,
-     "NegZinsertraege",
-     "10262",
+     {{Test::gegeben, {"Minderung"}},
+      {Test::gegeben, {"Zwischensumme"}},
+      {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Zwischensumme"}}, {Betrag::zahl, {"0"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_667", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragVJ_0", "10667",
+     "Der negative Zinsertrag zum Ende des vorangegangenen Geschäftsjahres (Zeile 39) wurde "
+     "angegeben, eine Angabe des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende "
+     "des Geschäftsjahres (Zeile 43) fehlt jedoch ($#0$. Anleger).",
+     {{Test::gegeben, {"Neg_ZinsertragVJ_0"}},
+      {Test::fehlt, {"Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_676", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragGJ", "10676",
+     "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des "
+     "Geschäftsjahres fehlt eine Angabe in der Zeile 43 ($#0$. Anleger).",
+     {{Test::gegeben, {"Neg_ZinsertragGJ"}},
+      {Test::fehlt, {"Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_302", kFehlerRegel, Raum::anlegerTief, "Untergehende_Zins", "10302",
+     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr ist der "
+     "untergegangene Teil des negativen Zinsertrags anzugeben ($#0$. Anleger).",
+     {{Test::fehlt, {"Untergehende_Zins"}},
+      kAnteileVeraeussert,
+      {Test::gegeben, {"Neg_ZinsertragVJ_0"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::feld, {"Neg_ZinsertragVJ_0"}}, {Betrag::zahl, {"0"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Regel_262", kFehlerRegel, Raum::anleger, "NegZinsertraege", "10262",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anleger, {"NegZinsertraege"}},
-      {Test::gegeben, Lage::anlegerTief, {"Neg_Zinsertrag_P46Abs3"}},
-      {Test::zahlen, Lage::anleger, {"NegZinsertraege", "Neg_Zinsertrag_P46Abs3"}, {}, NotEqual, Lage::anlegerTief}}},
+     {{Test::gegeben, {"NegZinsertraege"}},
+      {Test::gegeben, {"Neg_Zinsertrag_P46Abs3"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"NegZinsertraege"}}, {Betrag::feld, {"Neg_Zinsertrag_P46Abs3"}}}}},
 };
+// clang-format on
 
 // The statement of the negative interest income at the end of the fiscal
 // year (line 38) and the amount it states (line 43) are given together:
@@ -253,31 +222,31 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_264(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_265a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_266(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_267a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_267b(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+    pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_667(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[5]);
+    pruefeKette(ctrl, indexes, kKettenregeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_676(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[6]);
+    pruefeKette(ctrl, indexes, kKettenregeln[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -289,11 +258,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[7]);
+    pruefeKette(ctrl, indexes, kKettenregeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[8]);
+    pruefeKette(ctrl, indexes, kKettenregeln[8]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,13 +1,14 @@
 // The distribution for the fiscal year on form InvSt 1: its statement, its
 // decision and payment dates, the partial distribution and the share counts.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -37,55 +38,40 @@ const Pflichtangabe kSchlussausschuettung[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/InvSt1/Ertragsverw/Regel_47",
-     kFehlerRegel,
-     Raum::formular,
-     "AAnt_0",
-     "10047",
-     "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen wurde. Es sind die "
-     "ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über diese Ausschüttung anzugeben.",
-     {{Test::fehlt, Lage::formular, {"AAnt_0"}},
-      {Test::gegeben, Lage::formular, {"Schlussausschuettung"}},
-      {Test::hat, Lage::formular, {"Schlussausschuettung"}, {"1"}}}},
-    {"/InvSt1/Ertragsverw/Regel_75",
-     kFehlerRegel,
-     Raum::formular,
-     "Teilauss_Art",
-     "10075",
-     "Es wurde in Zeile 21 erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht um eine "
-     "Teilausschüttung handelt. In Zeile 22 darf damit keine Angabe zur Art der Teilausschüttung erfolgen.",
-     {{Test::gegeben, Lage::formular, {"Teilauss_Art"}},
-      {Test::gegeben, Lage::formular, {"Teilauss"}},
-      {Test::hat, Lage::formular, {"Teilauss"}, {"2"}}}},
-    {"/InvSt1/Ertragsverw/Regel_231",
-     kFehlerRegel,
-     Raum::formular,
-     "Schlussausschuettung",
-     "10231",
-     "Es wurde erklärt, dass für das Geschäftsjahr keine Ausschüttung beschlossen und vorgenommen wurde. Somit dürfen "
-     "keine Angaben zum Datum des Beschlusses, zum Datum der Auszahlung, zur Teilausschüttung und zu den ausgegebenen "
-     "Anteilen zum Zeitpunkt der Beschlussfassung gemacht werden.",
-     {{Test::gegeben, Lage::formular, {"Schlussausschuettung"}},
-      {Test::hat, Lage::formular, {"Schlussausschuettung"}, {"2"}},
-      {Test::einerGegeben, Lage::formular, {"Beschluss_0", "Auszahlung_0", "Teilauss", "Teilauss_Art", "AAnt_0"}}}},
-    {"/InvSt1/Ertragsverw/Regel_38",
-     kFehlerRegel,
-     Raum::formular,
-     "Beschluss_0",
-     "10038",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/InvSt1/Ertragsverw/Regel_47", kFehlerRegel, Raum::formular, "AAnt_0", "10047",
+     "Es wurde erklärt, dass für das Geschäftsjahr eine Ausschüttung beschlossen und vorgenommen "
+     "wurde. Es sind die ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über diese "
+     "Ausschüttung anzugeben.",
+     {{Test::fehlt, {"AAnt_0"}},
+      {Test::gegeben, {"Schlussausschuettung"}},
+      {Test::text, {"Schlussausschuettung"}, {"1"}}}},
+    {"/InvSt1/Ertragsverw/Regel_75", kFehlerRegel, Raum::formular, "Teilauss_Art", "10075",
+     "Es wurde in Zeile 21 erklärt, dass es sich bei der Ausschüttung für das Geschäftsjahr nicht "
+     "um eine Teilausschüttung handelt. In Zeile 22 darf damit keine Angabe zur Art der "
+     "Teilausschüttung erfolgen.",
+     {{Test::gegeben, {"Teilauss_Art"}},
+      {Test::gegeben, {"Teilauss"}},
+      {Test::text, {"Teilauss"}, {"2"}}}},
+    {"/InvSt1/Ertragsverw/Regel_231", kFehlerRegel, Raum::formular, "Schlussausschuettung", "10231",
+     "Es wurde erklärt, dass für das Geschäftsjahr keine Ausschüttung beschlossen und vorgenommen "
+     "wurde. Somit dürfen keine Angaben zum Datum des Beschlusses, zum Datum der Auszahlung, zur "
+     "Teilausschüttung und zu den ausgegebenen Anteilen zum Zeitpunkt der Beschlussfassung gemacht "
+     "werden.",
+     {{Test::gegeben, {"Schlussausschuettung"}},
+      {Test::text, {"Schlussausschuettung"}, {"2"}},
+      {Test::einesGegeben, {"Beschluss_0", "Auszahlung_0", "Teilauss", "Teilauss_Art", "AAnt_0"}}}},
+    {"/InvSt1/Ertragsverw/Regel_38", kFehlerRegel, Raum::formular, "Beschluss_0", "10038",
      "Das Datum des Ausschüttungsbeschlusses darf nicht vor dem Ende des Geschäftsjahres liegen.",
-     {{Test::gegeben, Lage::formular, {"Beschluss_0"}},
-      {Test::daten, Lage::formular, {"Beschluss_0", "EndeGJ_1"}, {}, LessEqual, Lage::formularKopf}}},
-    {"/InvSt1/Ertragsverw/Regel_42",
-     kFehlerRegel,
-     Raum::formular,
-     "Auszahlung_0",
-     "10042",
+     {{Test::gegeben, {"Beschluss_0"}},
+      {Test::datum, {"Beschluss_0", "EndeGJ_1"}, {}, {}, LessEqual}}},
+    {"/InvSt1/Ertragsverw/Regel_42", kFehlerRegel, Raum::formular, "Auszahlung_0", "10042",
      "Das Datum des Ausschüttungsbeschlusses darf nicht nach dem Datum der Auszahlung liegen.",
-     {{Test::gegeben, Lage::formular, {"Beschluss_0", "Auszahlung_0"}},
-      {Test::daten, Lage::formular, {"Beschluss_0", "Auszahlung_0"}, {}, Greater, Lage::formular}}},
+     {{Test::gegeben, {"Beschluss_0", "Auszahlung_0"}},
+      {Test::datum, {"Beschluss_0", "Auszahlung_0"}, {}, {}, Greater}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -174,23 +160,23 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_48(MainValidatorController& ctrl, 
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_47(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_75(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_231(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_38(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[3]);
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_42(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[4]);
+    pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,42 +1,33 @@
 // The fund's tax number and tax office, the fiscal year and the merger on
 // form InvSt 1, and the Anlage FB that must accompany it.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace hauptformular;
+using namespace gemeinsam;
 
 namespace {
 
 // The rows of the rules on the head of form InvSt 1 that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/InvSt1/Regel_1",
-     kFehlerRegel,
-     Raum::kopf,
-     "Steuernummer_1",
-     "10001",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/InvSt1/Regel_1", kFehlerRegel, Raum::kopf, "Steuernummer_1", "10001",
      "Die Steuernummer muss angegeben werden.",
-     {{Test::fehlt, Lage::formularKopf, {"Steuernummer_1"}}}},
-    {"/InvSt1/Regel_2",
-     kFehlerRegel,
-     Raum::kopf,
-     "BeginnGJ",
-     "10002",
+     {{Test::fehlt, {"Steuernummer_1"}}}},
+    {"/InvSt1/Regel_2", kFehlerRegel, Raum::kopf, "BeginnGJ", "10002",
      "Der Beginn und das Ende des Geschäftsjahres müssen immer angegeben werden.",
-     {{Test::einerFehlt, Lage::formularKopf, {"BeginnGJ", "EndeGJ_1"}}}},
-    {"/InvSt1/Regel_236",
-     kHinweisRegel,
-     Raum::kopf,
-     "Verschmelzung",
-     "10236",
-     "Es wurde angegeben, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds bzw. des "
-     "Altervorsorgevermögenfonds endet, jedoch wurde nicht die Steuernummer des übernehmenden Rechtsträgers angegeben.",
-     {{Test::gegeben, Lage::formularKopf, {"Verschmelzung"}},
-      {Test::fehlt, Lage::formularKopf, {"SteuernummerVerschmelzung"}}}},
+     {{Test::einesFehlt, {"BeginnGJ", "EndeGJ_1"}}}},
+    {"/InvSt1/Regel_236", kHinweisRegel, Raum::kopf, "Verschmelzung", "10236",
+     "Es wurde angegeben, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds "
+     "bzw. des Altervorsorgevermögenfonds endet, jedoch wurde nicht die Steuernummer des "
+     "übernehmenden Rechtsträgers angegeben.",
+     {{Test::gegeben, {"Verschmelzung"}},
+      {Test::fehlt, {"SteuernummerVerschmelzung"}}}},
 };
+// clang-format on
 
 // The beginnings of the tax numbers of the tax offices that accept the
 // declaration: a Land's two-digit number or an office's four digits.
@@ -163,15 +154,15 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_692(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_1(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_2(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_236(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

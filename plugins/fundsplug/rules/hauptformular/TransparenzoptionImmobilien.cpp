@@ -1,13 +1,14 @@
 // Fiscal-year amounts of Anlage FB under the transparency option and the
 // real-estate determination.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Teilbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
@@ -28,28 +29,22 @@ const Teilbetrag kTeilbetraege[] = {
 };
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/TO_P36a/Regel_90",
-     kFehlerRegel,
-     Raum::anleger,
-     "BetEinn",
-     "10090",
-     "Es wurden Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption vorgenommen "
-     "($#0$. Anleger). Es wurde jedoch erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht "
-     "ausgeübt wurde.",
-     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P36a"}},
-      {Test::gegeben, Lage::formular, {"TO"}},
-      {Test::hat, Lage::formular, {"TO"}, {"2"}}}},
-    {"/FB/GJF/TO_P36a/Regel_227",
-     kFehlerRegel,
-     Raum::anleger,
-     "BetEinn",
-     "10227",
-     "Die Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption müssen gemeinsam "
-     "angegeben werden ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/TO_P36a"}},
-      {Test::teilweise, Lage::anleger, {"BetEinn", "P3Nr40", "P45Abs1S2Nr1u3", "P8b"}}}},
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/TO_P36a/Regel_90", kFehlerRegel, Raum::anleger, "BetEinn", "10090",
+     "Es wurden Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter "
+     "Transparenzoption vorgenommen ($#0$. Anleger). Es wurde jedoch erklärt, dass die "
+     "Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde.",
+     {{Test::gegeben, {"/FB/GJF/TO_P36a"}},
+      {Test::gegeben, {"TO"}},
+      {Test::text, {"TO"}, {"2"}}}},
+    {"/FB/GJF/TO_P36a/Regel_227", kFehlerRegel, Raum::anleger, "BetEinn", "10227",
+     "Die Angaben zu den Feststellungen zu § 30 InvStG bei wirksam ausgeübter Transparenzoption "
+     "müssen gemeinsam angegeben werden ($#0$. Anleger).",
+     {{Test::gegeben, {"/FB/GJF/TO_P36a"}},
+      {Test::teilweise, {"BetEinn", "P3Nr40", "P45Abs1S2Nr1u3", "P8b"}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -91,11 +86,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_227(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,44 +1,36 @@
 // Interest income of the fiscal year on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
-using namespace hauptformular;
+using namespace gemeinsam;
 
 namespace {
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_259",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Zwischensumme",
-     "10259",
-     "Der nach § 46 Absatz 2 InvStG ermittelte anzusetzende Zinsertrag (Zeile 35) muss angegeben werden ($#0$. "
-     "Anleger).",
-     {{Test::anlegerDa, Lage::anlegerGruppe, {"/FB"}},
-      {Test::fehlt, Lage::anlegerTief, {"Zwischensumme"}},
-      {Test::gegeben, Lage::formular, {"Schlussausschuettung"}}}},
-    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263ab",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragVJ_1",
-     "10263ab",
-     "Bei einem Übertragsfeld muss das Ziel und das Quellfeld stets gemeinsam angegeben werden ($#0$. Anleger).",
-     {{Test::teilweise, Lage::anlegerTief, {"Neg_ZinsertragVJ_1", "Minderung"}}}},
-    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Neg_ZinsertragVJ_1",
-     "10263",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_259", kFehlerRegel, Raum::anlegerTief, "Zwischensumme", "10259",
+     "Der nach § 46 Absatz 2 InvStG ermittelte anzusetzende Zinsertrag (Zeile 35) muss angegeben "
+     "werden ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::fehlt, {"Zwischensumme"}},
+      {Test::gegeben, {"Schlussausschuettung"}}}},
+    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263ab", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragVJ_1", "10263ab",
+     "Bei einem Übertragsfeld muss das Ziel und das Quellfeld stets gemeinsam angegeben werden "
+     "($#0$. Anleger).",
+     {{Test::teilweise, {"Neg_ZinsertragVJ_1", "Minderung"}}}},
+    {"/FB/GJF/Festst_Zinsertrag/Ermittlung_Zinsertrag/Regel_263", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragVJ_1", "10263",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anlegerTief, {"Neg_ZinsertragVJ_1"}},
-      {Test::gegeben, Lage::anlegerTief, {"Minderung"}},
-      {Test::zahlen, Lage::anlegerTief, {"Neg_ZinsertragVJ_1", "Minderung"}, {}, NotEqual, Lage::anlegerTief}}},
+     {{Test::gegeben, {"Neg_ZinsertragVJ_1"}},
+      {Test::gegeben, {"Minderung"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Neg_ZinsertragVJ_1"}}, {Betrag::feld, {"Minderung"}}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -146,15 +138,15 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_296(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_259(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_263ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_263(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,12 +1,14 @@
 // Attribution amounts of the fiscal year on Anlage FB.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/hauptformular/Kettenbausteine.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_268(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -65,39 +67,30 @@ const Untergangsbetrag kUntergegangeneZurechnungsbetraege{
     "Anleger)."};
 
 // The rows of this file's rules that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_299",
-     kFehlerRegel,
-     Raum::anlegerTief,
-     "Untergehende_1",
-     "10299",
-     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die untergegangenen "
-     "Zurechnungsbeträge anzugeben ($#0$. Anleger).",
-     {{Test::fehlt, Lage::anlegerTief, {"Untergehende_1"}},
-      {Test::veraeussert, Lage::anlagenDesAnlegers, {"VGnachGJ", "Ertragsverwendung"}},
-      {Test::ist, Lage::formular, {"TO"}, {"1"}}}},
-    {"/FB/GJF/Festst_Zurechnungsbetraege/Regel_268a",
-     kFehlerRegel,
-     Raum::anleger,
-     "BestandZurech",
-     "10268a",
-     "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht ausgeübt wurde (Vordruck "
-     "InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und Feststellung der noch nicht zur Ausschüttung "
-     "verwendeten Zurechnungsbeträge im Sinne des § 35 Absatz 3 InvStG zum Ende des Geschäftsjahres zulässig ($#0$. "
-     "Anleger).",
-     {{Test::gegeben, Lage::anlegerGruppeTief, {"/FB/GJF/Festst_Zurechnungsbetraege"}},
-      {Test::gegeben, Lage::formular, {"TO"}},
-      {Test::hat, Lage::formular, {"TO"}, {"2"}}}},
-    {"/FB/GJF/Festst_Zurechnungsbetraege/Regel_272",
-     kFehlerRegel,
-     Raum::anleger,
-     "BestandZurech",
-     "10272",
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_Zurechnungsbetraege/Zurechnungsbetraege/Regel_299", kFehlerRegel, Raum::anlegerTief, "Untergehende_1", "10299",
+     "Aufgrund einer Veräußerung von Spezial-Investmentanteilen im Geschäftsjahr sind die "
+     "untergegangenen Zurechnungsbeträge anzugeben ($#0$. Anleger).",
+     {{Test::fehlt, {"Untergehende_1"}},
+      kAnteileVeraeussert,
+      {Test::gegebenText, {"TO"}, {"1"}}}},
+    {"/FB/GJF/Festst_Zurechnungsbetraege/Regel_268a", kFehlerRegel, Raum::anleger, "BestandZurech", "10268a",
+     "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG nicht "
+     "ausgeübt wurde (Vordruck InvSt 1, Zeile 10). Somit sind keine Angaben zur Ermittlung und "
+     "Feststellung der noch nicht zur Ausschüttung verwendeten Zurechnungsbeträge im Sinne des § "
+     "35 Absatz 3 InvStG zum Ende des Geschäftsjahres zulässig ($#0$. Anleger).",
+     {{Test::gegeben, {"/FB/GJF/Festst_Zurechnungsbetraege"}},
+      {Test::gegeben, {"TO"}},
+      {Test::text, {"TO"}, {"2"}}}},
+    {"/FB/GJF/Festst_Zurechnungsbetraege/Regel_272", kFehlerRegel, Raum::anleger, "BestandZurech", "10272",
      "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-     {{Test::gegeben, Lage::anleger, {"BestandZurech"}},
-      {Test::gegeben, Lage::anlegerTief, {"ZuBe_EB"}},
-      {Test::zahlen, Lage::anleger, {"BestandZurech", "ZuBe_EB"}, {}, NotEqual, Lage::anlegerTief}}},
+     {{Test::gegeben, {"BestandZurech"}},
+      {Test::gegeben, {"ZuBe_EB"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"BestandZurech"}}, {Betrag::feld, {"ZuBe_EB"}}}}},
 };
+// clang-format on
 
 }  // namespace
 
@@ -106,15 +99,15 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_300(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_299(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_268a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_272(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

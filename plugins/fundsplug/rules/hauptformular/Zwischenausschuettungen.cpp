@@ -1,39 +1,34 @@
 // The interim distributions of the fiscal year: entries given together,
 // decision dates inside the fiscal year, unique and in ascending order.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/hauptformular/Bedingungsregel.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Eindeutigkeit.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
 
 // The rows of the rules on the interim distributions that test single statements.
-const Bedingungsregel kBedingungsregeln[] = {
-    {"/InvSt1/Ertragsverw/Zwischen/Regel_49",
-     kFehlerRegel,
-     Raum::zwischenausschuettungen,
-     "Beschluss_1",
-     "10049",
-     "Bei einer Zwischenausschüttung sind das Datum der Beschlussfassung, das Datum der Auszahlung und die "
-     "ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über die Zwischenausschüttung gemeinsam anzugeben ($#2$. "
-     "Zwischenausschüttung).",
-     {{Test::teilweise, Lage::wiederholung, {"Beschluss_1", "Auszahlung_1", "AAnt_1"}}}},
-    {"/InvSt1/Ertragsverw/Zwischen/Regel_246",
-     kFehlerRegel,
-     Raum::zwischenausschuettungen,
-     "Beschluss_1",
-     "10246",
-     "Im Fall einer Zwischenausschüttung müssen Angaben zur Zwischenausschüttung auf der Anlage ATV eingegeben werden "
-     "($#2$. Zwischenausschüttung).",
-     {{Test::gegeben, Lage::wiederholungGruppe, {"/InvSt1/Ertragsverw/Zwischen"}},
-      {Test::gegeben, Lage::wiederholung, {"Beschluss_1"}},
-      {Test::keinerIst, Lage::alleAnlagen, {"Ertragsverwendung"}, {"1"}}}},
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/InvSt1/Ertragsverw/Zwischen/Regel_49", kFehlerRegel, Raum::zwischenausschuettungen, "Beschluss_1", "10049",
+     "Bei einer Zwischenausschüttung sind das Datum der Beschlussfassung, das Datum der Auszahlung "
+     "und die ausgegebenen Anteile zum Zeitpunkt der Beschlussfassung über die "
+     "Zwischenausschüttung gemeinsam anzugeben ($#2$. Zwischenausschüttung).",
+     {{Test::teilweise, {"Beschluss_1", "Auszahlung_1", "AAnt_1"}}}},
+    {"/InvSt1/Ertragsverw/Zwischen/Regel_246", kFehlerRegel, Raum::zwischenausschuettungen, "Beschluss_1", "10246",
+     "Im Fall einer Zwischenausschüttung müssen Angaben zur Zwischenausschüttung auf der Anlage "
+     "ATV eingegeben werden ($#2$. Zwischenausschüttung).",
+     {{Test::gegeben, {"/InvSt1/Ertragsverw/Zwischen"}},
+      {Test::gegeben, {"Beschluss_1"}},
+      {Test::keinesInListe, {"Ertragsverwendung**"}, {"1"}}}},
 };
+// clang-format on
 
 // The decision date of an interim distribution against a bound of the
 // fiscal year: it may not lie after its end nor before its beginning.
@@ -124,11 +119,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_447(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_49(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_246(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeBedingungsregel(ctrl, indexes, kBedingungsregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_88(MainValidatorController& ctrl, const Indizes& indexes) const {
