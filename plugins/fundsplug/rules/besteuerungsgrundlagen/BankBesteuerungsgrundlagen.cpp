@@ -4,7 +4,9 @@
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -32,9 +34,18 @@ const Begleitfeld kSpifErtraegeBegleitfelder[] = {
      "10342b",
      {"Bank_SPIF_ErtraegePV"}},
 };
-const Uebernahme kSpifErtraegePv = {
-    "/FB/AT/BGrl/Bank/Regel_343", "10343",           "/FB/AT/BGrl/Bank/Regel_343ab", "10343ab", "Bank_SPIF_ErtraegePV",
-    "EStLfdPV_SPIF_Ertraege",     "/FB/AT/BGrl/Bank"};
+// clang-format off
+const Kettenregel kSpifErtraegePv[] = {
+    {"/FB/AT/BGrl/Bank/Regel_343", kFehlerRegel, Raum::anlagenATV, "Bank_SPIF_ErtraegePV", "10343", kTextSumme,
+     {{Test::gegeben, {"Bank_SPIF_ErtraegePV"}},
+      {Test::gegeben, {"EStLfdPV_SPIF_Ertraege"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Bank_SPIF_ErtraegePV"}}, {Betrag::feld, {"EStLfdPV_SPIF_Ertraege"}}}}},
+    {"/FB/AT/BGrl/Bank/Regel_343ab", kFehlerRegel, Raum::anlagenATV, "Bank_SPIF_ErtraegePV", "10343ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT/BGrl/Bank"}},
+      {Test::teilweise, {"Bank_SPIF_ErtraegePV", "EStLfdPV_SPIF_Ertraege"}}}},
+};
+// clang-format on
 
 // Path, field, id and investor kind; the shares, treaty and partial-exemption
 // gains; the counted columns; the terms.
@@ -114,11 +125,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_342b(MainValidatorController& ctrl
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_343(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kSpifErtraegePv);
+    pruefeKette(ctrl, indexes, kSpifErtraegePv[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_343ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefePaar(ctrl, indexes, kSpifErtraegePv);
+    pruefeKette(ctrl, indexes, kSpifErtraegePv[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_394(MainValidatorController& ctrl, const Indizes& indexes) const {

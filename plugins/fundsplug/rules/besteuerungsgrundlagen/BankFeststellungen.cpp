@@ -2,9 +2,10 @@
 // their sources under KnPPV and stand together with them, and Bank_GewSt451
 // follows from the domestic participation income of the income rows.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -15,16 +16,42 @@ using namespace besteuerungsgrundlagen;
 namespace {
 
 // The transfer fields of the bank investors and their sources under KnPPV.
-const Uebernahme kUebernahmen[] = {
-    {"/FB/AT/Feststellungen/KG/Regel_359", "10359", "/FB/AT/Feststellungen/KG/Regel_359ab", "10359ab", "Bank_AuslEK",
-     "NPPV_AuslEK"},
-    {"/FB/AT/Feststellungen/KG/Regel_360", "10360", "/FB/AT/Feststellungen/KG/Regel_360ab", "10360ab",
-     "Bank_AuslStAnrechnung", "NPPV_AuslStAnrechnung"},
-    {"/FB/AT/Feststellungen/KG/Regel_361", "10361", "/FB/AT/Feststellungen/KG/Regel_361ab", "10361ab",
-     "Bank_AuslStAbzug", "NPPV_AuslStAbzug"},
-    {"/FB/AT/Feststellungen/KG/Regel_363", "10363", "/FB/AT/Feststellungen/KG/Regel_363ab", "10363ab", "Bank_GewSt452",
-     "NPPV_GewSt452"},
+// clang-format off
+const Kettenregel kUebernahmen[] = {
+    {"/FB/AT/Feststellungen/KG/Regel_359", kFehlerRegel, Raum::anlagenATV, "Bank_AuslEK", "10359", kTextSumme,
+     {{Test::gegeben, {"Bank_AuslEK"}},
+      {Test::gegeben, {"NPPV_AuslEK"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Bank_AuslEK"}}, {Betrag::feld, {"NPPV_AuslEK"}}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_359ab", kFehlerRegel, Raum::anlagenATV, "Bank_AuslEK", "10359ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"Bank_AuslEK", "NPPV_AuslEK"}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_360", kFehlerRegel, Raum::anlagenATV, "Bank_AuslStAnrechnung", "10360", kTextSumme,
+     {{Test::gegeben, {"Bank_AuslStAnrechnung"}},
+      {Test::gegeben, {"NPPV_AuslStAnrechnung"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Bank_AuslStAnrechnung"}}, {Betrag::feld, {"NPPV_AuslStAnrechnung"}}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_360ab", kFehlerRegel, Raum::anlagenATV, "Bank_AuslStAnrechnung", "10360ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"Bank_AuslStAnrechnung", "NPPV_AuslStAnrechnung"}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_361", kFehlerRegel, Raum::anlagenATV, "Bank_AuslStAbzug", "10361", kTextSumme,
+     {{Test::gegeben, {"Bank_AuslStAbzug"}},
+      {Test::gegeben, {"NPPV_AuslStAbzug"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Bank_AuslStAbzug"}}, {Betrag::feld, {"NPPV_AuslStAbzug"}}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_361ab", kFehlerRegel, Raum::anlagenATV, "Bank_AuslStAbzug", "10361ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"Bank_AuslStAbzug", "NPPV_AuslStAbzug"}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_363", kFehlerRegel, Raum::anlagenATV, "Bank_GewSt452", "10363", kTextSumme,
+     {{Test::gegeben, {"Bank_GewSt452"}},
+      {Test::gegeben, {"NPPV_GewSt452"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Bank_GewSt452"}}, {Betrag::feld, {"NPPV_GewSt452"}}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_363ab", kFehlerRegel, Raum::anlagenATV, "Bank_GewSt452", "10363ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"Bank_GewSt452", "NPPV_GewSt452"}}}},
 };
+// clang-format on
 
 // Bank_GewSt451: 60 per cent of the domestic participation income with a
 // claim plus that without, rounded down, from the rows of Anlegerart "3" in
@@ -50,27 +77,27 @@ const Begleitregel kGewSt451Begleitregeln[] = {
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_359(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebernahmen[0]);
+    pruefeKette(ctrl, indexes, kUebernahmen[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_359ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefePaar(ctrl, indexes, kUebernahmen[0]);
+    pruefeKette(ctrl, indexes, kUebernahmen[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_360(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebernahmen[1]);
+    pruefeKette(ctrl, indexes, kUebernahmen[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_360ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefePaar(ctrl, indexes, kUebernahmen[1]);
+    pruefeKette(ctrl, indexes, kUebernahmen[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_361(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebernahmen[2]);
+    pruefeKette(ctrl, indexes, kUebernahmen[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_361ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefePaar(ctrl, indexes, kUebernahmen[2]);
+    pruefeKette(ctrl, indexes, kUebernahmen[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_362(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -86,11 +113,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_362b(MainValidatorController& ctrl
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_363(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebernahmen[3]);
+    pruefeKette(ctrl, indexes, kUebernahmen[6]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_363ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefePaar(ctrl, indexes, kUebernahmen[3]);
+    pruefeKette(ctrl, indexes, kUebernahmen[7]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -1,7 +1,5 @@
 #include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
 
-#include <cstring>
-
 #include "ruleruntime/core/RuleFrame.h"
 #include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
@@ -76,33 +74,6 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
             return holds(ctrl.allAbsent(s, quellen)) && holds(ctrl.allGiven(s, feld));
         });
     }
-}
-
-void pruefeGleichheit(MainValidatorController& ctrl, const std::vector<long>& indexes, const Uebernahme& regel) {
-    RuleFrame frame(ctrl, regel.gleichPfad, kFehlerRegel);
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference ziel = anlagefeld(regel.ziel);
-    const FieldReference quelle = anlagefeld(regel.quelle);
-    const ReferenceList zielListe{ziel};
-    const ReferenceList quellListe{quelle};
-    if (nirgendsAlleGegeben(ctrl, zielListe)) return;
-    frame.reportWhere(regel.ziel, regel.gleichId, kTextSumme, [&](const IterationState& s) {
-        return holds(ctrl.allGiven(s, zielListe)) && holds(ctrl.allGiven(s, quellListe)) &&
-               holds(ctrl.compareNumbers(NotEqual, ctrl.getNumber(s, ziel), ctrl.getNumber(s, quelle)));
-    });
-}
-
-void pruefePaar(MainValidatorController& ctrl, const std::vector<long>& indexes, const Uebernahme& regel) {
-    RuleFrame frame(ctrl, regel.paarPfad, kFehlerRegel);
-    if (!anlagenAtv(frame, indexes)) return;
-    // The annex itself, or a group two layers below it, at the first index.
-    const bool anlage = std::strcmp(regel.gruppe, "/FB/AT") == 0;
-    const ReferenceList gruppe{anlage ? absoluteRef(regel.gruppe, {kCur, kCur})
-                                      : absoluteRef(regel.gruppe, {kCur, kCur, 1, 1})};
-    const ReferenceList paar{anlagefeld(regel.ziel), anlagefeld(regel.quelle)};
-    frame.reportWhere(regel.ziel, regel.paarId, kTextUebertrag, [&](const IterationState& s) {
-        return holds(ctrl.allGiven(s, gruppe)) && holds(ctrl.partlyGiven(s, paar));
-    });
 }
 
 }  // namespace tazu_invstg51feststellung_4::besteuerungsgrundlagen

@@ -47,28 +47,10 @@ struct Begleitfeld {
     std::initializer_list<const char*> quellen;
 };
 
-// A field that takes over the value of another field of the annex: where
-// both are given they must be equal (gleich...), and within the group,
-// given, either both or neither is (paar...). The group is "/FB/AT" or a
-// group two layers below it, one of a kind per annex.
-struct Uebernahme {
-    const char* gleichPfad;
-    const char* gleichId;
-    const char* paarPfad;
-    const char* paarId;
-    const char* ziel;
-    const char* quelle;
-    const char* gruppe = "/FB/AT";
-};
-
 void pruefe(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes, const Differenz& regel);
 void pruefe(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes, const Summenfeld& regel);
 void pruefe(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
             const Begleitfeld& regel);
-void pruefeGleichheit(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
-                      const Uebernahme& regel);
-void pruefePaar(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
-                const Uebernahme& regel);
 
 }  // namespace tazu_invstg51feststellung_4::besteuerungsgrundlagen
 

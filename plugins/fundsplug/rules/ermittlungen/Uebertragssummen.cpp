@@ -4,6 +4,7 @@
 // one side is given. Both report on the target.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -12,76 +13,61 @@ using namespace ermittlungen;
 
 namespace {
 
-// A target in the determinations and its source among the tax bases; each
-// pair has its equality rule and its transfer-pair rule.
-struct Uebertrag {
-    const char* gleichPfad;
-    const char* gleichId;
-    const char* paarPfad;
-    const char* paarId;
-    const char* ziel;
-    const char* quelle;
+// Each target in the determinations and its source among the tax bases:
+// the equality rule, then the transfer-pair rule.
+// clang-format off
+const Kettenregel kUebertraege[] = {
+    {"/FB/AT/Feststellungen/KnPBV/Regel_339", kFehlerRegel, Raum::anlagenATV, "NPBV_SPIF_Ertraege", "10339", kTextSumme,
+     {{Test::gegeben, {"NPBV_SPIF_Ertraege"}},
+      {Test::gegeben, {"EStLfdBV_SPIF_Ertraege"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"NPBV_SPIF_Ertraege"}}, {Betrag::feld, {"EStLfdBV_SPIF_Ertraege"}}}}},
+    {"/FB/AT/Feststellungen/KnPBV/Regel_339ab", kFehlerRegel, Raum::anlagenATV, "NPBV_SPIF_Ertraege", "10339ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"NPBV_SPIF_Ertraege", "EStLfdBV_SPIF_Ertraege"}}}},
+    {"/FB/AT/Feststellungen/KnPPV/Regel_341", kFehlerRegel, Raum::anlagenATV, "NPPV_SPIF_Ertraege", "10341", kTextSumme,
+     {{Test::gegeben, {"NPPV_SPIF_Ertraege"}},
+      {Test::gegeben, {"EStLfdPV_SPIF_Ertraege"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"NPPV_SPIF_Ertraege"}}, {Betrag::feld, {"EStLfdPV_SPIF_Ertraege"}}}}},
+    {"/FB/AT/Feststellungen/KnPPV/Regel_341ab", kFehlerRegel, Raum::anlagenATV, "NPPV_SPIF_Ertraege", "10341ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"NPPV_SPIF_Ertraege", "EStLfdPV_SPIF_Ertraege"}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_344", kFehlerRegel, Raum::anlagenATV, "Bank_SPIF_Ertraege", "10344", kTextSumme,
+     {{Test::gegeben, {"Bank_SPIF_Ertraege"}},
+      {Test::gegeben, {"Bank_SPIF_Ertr"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Bank_SPIF_Ertraege"}}, {Betrag::feld, {"Bank_SPIF_Ertr"}}}}},
+    {"/FB/AT/Feststellungen/KG/Regel_344ab", kFehlerRegel, Raum::anlagenATV, "Bank_SPIF_Ertraege", "10344ab", kTextUebertrag,
+     {{Test::gegeben, {"/FB/AT"}},
+      {Test::teilweise, {"Bank_SPIF_Ertraege", "Bank_SPIF_Ertr"}}}},
 };
-
-const Uebertrag kUebertraege[] = {
-    {"/FB/AT/Feststellungen/KnPBV/Regel_339", "10339", "/FB/AT/Feststellungen/KnPBV/Regel_339ab", "10339ab",
-     "NPBV_SPIF_Ertraege", "EStLfdBV_SPIF_Ertraege"},
-    {"/FB/AT/Feststellungen/KnPPV/Regel_341", "10341", "/FB/AT/Feststellungen/KnPPV/Regel_341ab", "10341ab",
-     "NPPV_SPIF_Ertraege", "EStLfdPV_SPIF_Ertraege"},
-    {"/FB/AT/Feststellungen/KG/Regel_344", "10344", "/FB/AT/Feststellungen/KG/Regel_344ab", "10344ab",
-     "Bank_SPIF_Ertraege", "Bank_SPIF_Ertr"},
-};
-
-void pruefeGleichheit(MainValidatorController& ctrl, const std::vector<long>& indexes, const Uebertrag& u) {
-    RuleFrame frame(ctrl, u.gleichPfad, kFehlerRegel);
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference zielfeld = anlagefeld(u.ziel);
-    const FieldReference quellfeld = anlagefeld(u.quelle);
-    const ReferenceList zielListe{zielfeld};
-    const ReferenceList quellListe{quellfeld};
-    frame.reportWhere(u.ziel, u.gleichId, kTextSumme, [&](const IterationState& pos) {
-        if (!holds(ctrl.allGiven(pos, zielListe)) || !holds(ctrl.allGiven(pos, quellListe))) return false;
-        const IXORationalNumber uebertragen = ctrl.getNumber(pos, zielfeld);
-        const IXORationalNumber angegeben = ctrl.getNumber(pos, quellfeld);
-        return holds(ctrl.compareNumbers(NotEqual, uebertragen, angegeben));
-    });
-}
-
-void pruefeUebertragspaar(MainValidatorController& ctrl, const std::vector<long>& indexes, const Uebertrag& u) {
-    RuleFrame frame(ctrl, u.paarPfad, kFehlerRegel);
-    if (!anlagenAtv(frame, indexes)) return;
-    // The annex counts as given when a value is stored below it.
-    const ReferenceList anlage{absoluteRef("/FB/AT", {kCur, kCur})};
-    const ReferenceList paar{anlagefeld(u.ziel), anlagefeld(u.quelle)};
-    frame.reportWhere(u.ziel, u.paarId, kTextUebertrag, [&](const IterationState& pos) {
-        return holds(ctrl.allGiven2(pos, anlage)) && holds(ctrl.partlyGiven(pos, paar));
-    });
-}
+// clang-format on
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_339(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebertraege[0]);
+    pruefeKette(ctrl, indexes, kUebertraege[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_339ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeUebertragspaar(ctrl, indexes, kUebertraege[0]);
+    pruefeKette(ctrl, indexes, kUebertraege[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_341(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebertraege[1]);
+    pruefeKette(ctrl, indexes, kUebertraege[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_341ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeUebertragspaar(ctrl, indexes, kUebertraege[1]);
+    pruefeKette(ctrl, indexes, kUebertraege[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_344_0(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeGleichheit(ctrl, indexes, kUebertraege[2]);
+    pruefeKette(ctrl, indexes, kUebertraege[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_344ab(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeUebertragspaar(ctrl, indexes, kUebertraege[2]);
+    pruefeKette(ctrl, indexes, kUebertraege[5]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
