@@ -1,5 +1,7 @@
 #include "PdfPageWriter.h"
 
+#include "ParagraphLayout.h"
+
 #include "tazuapi/ReplaceFile.h"
 
 #include <cairo-pdf.h>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace tazu::print2::engine {
@@ -23,13 +26,12 @@ constexpr double kBottom = 64.0;  // above the sheet's footer line
 constexpr double kIndent = 14.0;
 constexpr double kCellGap = 6.0;
 constexpr double kRowPadding = 2.0;
+constexpr double kFrameWidth = (kPageWidth - 2 * kMargin) / 2;  // each half of the head and foot
 constexpr char kFont[] = "DejaVu Sans";
 // Layout slots: a sheet break in the middle of a paragraph or a row draws
-// the sheet's frame and the table heading, which must not reuse the
-// layouts still being drawn.
+// the table heading, which must not reuse the layouts still being drawn.
 constexpr std::size_t kTextSlot = 0;
-constexpr std::size_t kFrameSlot = 1;
-constexpr std::size_t kHeadingSlots = 2;
+constexpr std::size_t kHeadingSlots = 1;
 constexpr std::size_t kRowSlots = 64;
 
 struct SurfaceDeleter {
@@ -85,35 +87,16 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// Where one line of a laid-out paragraph sits, relative to the paragraph.
-struct LineBox {
-    double x;
-    double top;
-    double height;
-    double baseline;
+// A text of the sheet frame with its layout, laid out again only where the
+// text differs from the sheet before.
+struct FrameText {
+    LayoutPtr layout;
+    std::string text;
 };
-
-std::vector<LineBox> lineBoxes(PangoLayout* layout) {
-    std::vector<LineBox> boxes;
-    PangoLayoutIter* iter = pango_layout_get_iter(layout);
-    do {
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-        boxes.push_back({static_cast<double>(logical.x) / PANGO_SCALE, static_cast<double>(logical.y) / PANGO_SCALE,
-                         static_cast<double>(logical.height) / PANGO_SCALE,
-                         static_cast<double>(pango_layout_iter_get_baseline(iter)) / PANGO_SCALE});
-    } while (pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
-    return boxes;
-}
-
-double heightOf(const std::vector<LineBox>& boxes) {
-    double h = 0;
-    for (const LineBox& b : boxes) {
-        h += b.height;
-    }
-    return h;
-}
+struct FootText {
+    ParagraphLayout layout;
+    std::string text;
+};
 
 // Lays the pages out twice: once to count the sheets, once to draw them
 // with "Seite n von N". The measuring pass draws nothing, so both passes
@@ -121,7 +104,26 @@ double heightOf(const std::vector<LineBox>& boxes) {
 class Typesetter {
 public:
     Typesetter(cairo_t* cr, const PageFrame& frame, bool draw, int sheetCount)
-        : cr_(cr), frame_(frame), draw_(draw), sheetCount_(sheetCount) {}
+        : cr_(cr),
+          frame_(frame),
+          draw_(draw),
+          sheetCount_(sheetCount),
+          footLeft_{ParagraphLayout(cr), {}},
+          footRight_{ParagraphLayout(cr), {}} {
+        // A part of the sheet's head is one line on its half of the sheet,
+        // cut short with an ellipsis where it is wider.
+        for (FrameText* head : {&headLeft_, &headRight_}) {
+            head->layout.reset(pango_cairo_create_layout(cr_));
+            PangoLayout* l = head->layout.get();
+            pango_layout_set_font_description(l, font(7.5, false));
+            pango_layout_set_width(l, static_cast<int>(kFrameWidth * PANGO_SCALE));
+            pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
+            pango_layout_set_single_paragraph_mode(l, TRUE);
+            pango_layout_set_alignment(l, head == &headRight_ ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+        }
+        watermark_.layout.reset(pango_cairo_create_layout(cr_));
+        pango_layout_set_font_description(watermark_.layout.get(), font(40, true));
+    }
 
     void page(const Page& page) {
         newSheet();
@@ -145,14 +147,6 @@ public:
     int sheets() const { return sheet_; }
 
 private:
-    PangoLayout* layout(std::size_t slot) {
-        while (layouts_.size() <= slot) {
-            layouts_.emplace_back(pango_cairo_create_layout(cr_));
-            pango_layout_set_wrap(layouts_.back().get(), PANGO_WRAP_WORD_CHAR);
-        }
-        return layouts_[slot].get();
-    }
-
     PangoFontDescription* font(double size, bool bold) {
         const int key = static_cast<int>(size * 10) * 2 + (bold ? 1 : 0);
         for (auto& [k, f] : fonts_) {
@@ -168,14 +162,14 @@ private:
         return fonts_.back().second.get();
     }
 
-    PangoLayout* prepare(std::size_t slot, const std::string& text, double size, bool bold, double width, bool right) {
-        PangoLayout* l = layout(slot);
-        pango_layout_set_font_description(l, font(size, bold));
-        pango_layout_set_width(l, width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1);
-        pango_layout_set_alignment(l, right ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
-        const std::string valid = validUtf8(text);
-        pango_layout_set_text(l, valid.c_str(), static_cast<int>(valid.size()));
-        return l;
+    const ParagraphLayout& prepare(std::size_t slot, const std::string& text, double size, bool bold, double width,
+                                   bool right) {
+        while (paragraphs_.size() <= slot) {
+            paragraphs_.emplace_back(cr_);
+        }
+        ParagraphLayout& p = paragraphs_[slot];
+        p.layOut(validUtf8(text), font(size, bold), width, right);
+        return p;
     }
 
     double bottom() const { return kPageHeight - kBottom; }
@@ -200,18 +194,45 @@ private:
                           std::to_string(sheetCount_));
     }
 
-    void frameLine(const std::string& text, double y, bool right) {
+    static PangoLayout* withText(FrameText& part, const std::string& text) {
+        if (part.text != text) {
+            part.text = text;
+            const std::string valid = validUtf8(text);
+            pango_layout_set_text(part.layout.get(), valid.c_str(), static_cast<int>(valid.size()));
+        }
+        return part.layout.get();
+    }
+
+    void headLine(FrameText& head, const std::string& text, bool right) {
         if (text.empty()) {
             return;
         }
-        PangoLayout* l = prepare(kFrameSlot, frameText(text), 7.5, false, (kPageWidth - 2 * kMargin) / 2, right);
-        cairo_move_to(cr_, right ? kPageWidth / 2 : kMargin, y);
-        pango_cairo_show_layout(cr_, l);
+        cairo_move_to(cr_, right ? kPageWidth / 2 : kMargin, kMargin / 2);
+        pango_cairo_show_layout(cr_, withText(head, frameText(text)));
+    }
+
+    // A part of the sheet's foot wraps on its half of the sheet.
+    void footLine(FootText& foot, const std::string& text, bool right) {
+        if (text.empty()) {
+            return;
+        }
+        const std::string expanded = frameText(text);
+        if (foot.text != expanded) {
+            foot.layout.layOut(validUtf8(expanded), font(7.5, false), kFrameWidth, right);
+            foot.text = expanded;
+        }
+        const double x = right ? kPageWidth / 2 : kMargin;
+        double y = kPageHeight - kMargin / 2 - 10;
+        for (const ParagraphLayout::Line& l : foot.layout.lines()) {
+            cairo_move_to(cr_, x + l.box.x, y + l.box.baseline - l.box.top);
+            pango_cairo_show_layout_line(cr_, l.line);
+            y += l.box.height;
+        }
     }
 
     void drawFrame() {
         if (!frame_.watermark.empty()) {
-            PangoLayout* l = prepare(kFrameSlot, frameText(frame_.watermark), 40, true, -1, false);
+            PangoLayout* l = withText(watermark_, frameText(frame_.watermark));
             int w = 0;
             int h = 0;
             pango_layout_get_size(l, &w, &h);
@@ -224,10 +245,10 @@ private:
             cairo_restore(cr_);
         }
         cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
-        frameLine(frame_.headerLeft, kMargin / 2, false);
-        frameLine(frame_.headerRight, kMargin / 2, true);
-        frameLine(frame_.footerLeft, kPageHeight - kMargin / 2 - 10, false);
-        frameLine(frame_.footerRight, kPageHeight - kMargin / 2 - 10, true);
+        headLine(headLeft_, frame_.headerLeft, false);
+        headLine(headRight_, frame_.headerRight, true);
+        footLine(footLeft_, frame_.footerLeft, false);
+        footLine(footRight_, frame_.footerRight, true);
         cairo_set_line_width(cr_, 0.5);
         cairo_move_to(cr_, kMargin, kTop - 8);
         cairo_line_to(cr_, kPageWidth - kMargin, kTop - 8);
@@ -241,26 +262,23 @@ private:
         const double size = fontSize(line.style);
         const bool bold = isBold(line.style);
         const double left = kMargin + kIndent * line.indent;
-        PangoLayout* l = prepare(kTextSlot, line.text, size, bold, kPageWidth - kMargin - left, false);
+        const ParagraphLayout& p = prepare(kTextSlot, line.text, size, bold, kPageWidth - kMargin - left, false);
         if (bold && y_ > kTop) {
             y_ += size * 0.6;
         }
-        const std::vector<LineBox> boxes = lineBoxes(l);
         // A heading goes to the next sheet together with a line after it.
-        if (bold && y_ + heightOf(boxes) + size * 5 > bottom() && y_ > kTop) {
+        if (bold && y_ + p.height() + size * 5 > bottom() && y_ > kTop) {
             newSheet();
         }
-        int index = 0;
-        for (const LineBox& box : boxes) {
-            if (y_ + box.height > bottom()) {
+        for (const ParagraphLayout::Line& l : p.lines()) {
+            if (y_ + l.box.height > bottom()) {
                 newSheet();
             }
             if (draw_) {
-                cairo_move_to(cr_, left + box.x, y_ + box.baseline - box.top);
-                pango_cairo_show_layout_line(cr_, pango_layout_get_line_readonly(l, index));
+                cairo_move_to(cr_, left + l.box.x, y_ + l.box.baseline - l.box.top);
+                pango_cairo_show_layout_line(cr_, l.line);
             }
-            y_ += box.height;
-            ++index;
+            y_ += l.box.height;
         }
         if (line.style == PageLine::Style::Title) {
             y_ += 4;
@@ -294,8 +312,7 @@ private:
     }
 
     struct Cells {
-        std::size_t slots;
-        std::vector<std::vector<LineBox>> boxes;
+        std::vector<const ParagraphLayout*> text;
         std::vector<double> x;
     };
 
@@ -303,7 +320,6 @@ private:
     Cells layoutCells(std::size_t slots, const TableColumns& table, int indent, const std::vector<std::string>& texts,
                       const std::vector<signed char>& alignment, bool bold) {
         Cells cells;
-        cells.slots = slots;
         const auto columns = columnsOf(table, indent);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string& t = i < texts.size() ? texts[i] : std::string();
@@ -311,8 +327,8 @@ private:
             if (i < alignment.size() && alignment[i] >= 0) {
                 right = alignment[i] == 1;
             }
-            PangoLayout* l = prepare(slots + i, t, fontSize(PageLine::Style::Row), bold, columns[i].second, right);
-            cells.boxes.push_back(lineBoxes(l));
+            cells.text.push_back(
+                &prepare(slots + i, t, fontSize(PageLine::Style::Row), bold, columns[i].second, right));
             cells.x.push_back(columns[i].first);
         }
         return cells;
@@ -321,9 +337,9 @@ private:
     void drawCells(const Cells& cells, bool keepTogether, int indent) {
         double height = 0;
         std::size_t lines = 0;
-        for (const auto& b : cells.boxes) {
-            height = std::max(height, heightOf(b));
-            lines = std::max(lines, b.size());
+        for (const ParagraphLayout* p : cells.text) {
+            height = std::max(height, p->height());
+            lines = std::max(lines, p->lines().size());
         }
         height += 2 * kRowPadding;
         if (keepTogether && y_ + height > bottom() && height <= body()) {
@@ -333,21 +349,20 @@ private:
         // A row taller than a sheet goes on line by line, all cells in step.
         for (std::size_t k = 0; k < lines; ++k) {
             double h = 0;
-            for (const auto& b : cells.boxes) {
-                if (k < b.size()) {
-                    h = std::max(h, b[k].height);
+            for (const ParagraphLayout* p : cells.text) {
+                if (k < p->lines().size()) {
+                    h = std::max(h, p->lines()[k].box.height);
                 }
             }
             if (y_ + h > bottom()) {
                 newSheet();
             }
             if (draw_) {
-                for (std::size_t i = 0; i < cells.boxes.size(); ++i) {
-                    if (k < cells.boxes[i].size()) {
-                        const LineBox& box = cells.boxes[i][k];
-                        cairo_move_to(cr_, cells.x[i] + box.x, y_ + box.baseline - box.top);
-                        pango_cairo_show_layout_line(
-                            cr_, pango_layout_get_line_readonly(layouts_[cells.slots + i].get(), static_cast<int>(k)));
+                for (std::size_t i = 0; i < cells.text.size(); ++i) {
+                    if (k < cells.text[i]->lines().size()) {
+                        const ParagraphLayout::Line& l = cells.text[i]->lines()[k];
+                        cairo_move_to(cr_, cells.x[i] + l.box.x, y_ + l.box.baseline - l.box.top);
+                        pango_cairo_show_layout_line(cr_, l.line);
                     }
                 }
             }
@@ -380,8 +395,8 @@ private:
     void row(const PageLine& line) {
         const Cells cells = layoutCells(kRowSlots, *line.table, line.indent, line.cells, line.alignment, false);
         double height = 2 * kRowPadding;
-        for (const auto& b : cells.boxes) {
-            height = std::max(height, heightOf(b) + 2 * kRowPadding);
+        for (const ParagraphLayout* p : cells.text) {
+            height = std::max(height, p->height() + 2 * kRowPadding);
         }
         if (table_ != line.table.get()) {
             // A new table: its heading and first row start together.
@@ -406,7 +421,14 @@ private:
     double y_ = 0;
     const TableColumns* table_ = nullptr;
     int tableIndent_ = 0;
-    std::vector<LayoutPtr> layouts_;
+    // Slots hold their place: a row's cells stay where they are while the
+    // heading is laid out on a new sheet.
+    std::deque<ParagraphLayout> paragraphs_;
+    FrameText headLeft_;
+    FrameText headRight_;
+    FrameText watermark_;
+    FootText footLeft_;
+    FootText footRight_;
     std::vector<std::pair<int, FontPtr>> fonts_;
 };
 

@@ -35,7 +35,9 @@ using Page = std::vector<PageLine>;
 
 // What every sheet carries besides its lines: a line above and one below,
 // each with a left and a right part, and a mark across the page. "${seite}" and "${seiten}" stand for the
-// sheet's number and the number of sheets; an empty text is left out.
+// sheet's number and the number of sheets; an empty text is left out. A part
+// of the line above stays one line, cut short with an ellipsis where it is
+// wider than its half of the sheet; a part of the line below wraps.
 struct PageFrame {
     std::string headerLeft;
     std::string headerRight;

@@ -31,6 +31,12 @@ std::size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The page's text edges and the head's rule, in points.
+constexpr double kLeft = 56.0;
+constexpr double kRight = 595.28 - 56.0;
+constexpr double kMiddle = 595.28 / 2;
+constexpr double kHeadRule = 56.0;
+
 std::string document(const std::string& head, const std::string& forms) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><tazuprint>" + head + "<laufdaten>" + forms +
            "</laufdaten></tazuprint>";
@@ -39,6 +45,7 @@ std::string document(const std::string& head, const std::string& forms) {
 // A word of `pdftotext -bbox` with its box.
 struct Word {
     double xMin;
+    double yMin;
     double xMax;
     std::string text;
 };
@@ -56,9 +63,9 @@ std::vector<Word> words(const std::string& pdf) {
         html.append(buffer, n);
     }
     const std::regex word(
-        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
     for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
-        out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), (*it)[3]});
+        out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]});
     }
     return out;
 }
@@ -207,6 +214,81 @@ TEST_F(PdfLayoutTest, SheetFrameCarriesVariablesAndSheetNumbers) {
             EXPECT_THAT(out, Not(HasSubstr(a))) << c.name;
         }
     }
+}
+
+TEST_F(PdfLayoutTest, SheetHeadStaysOneLineCutShortWhereItIsTooLong) {
+    const std::string file = testing::tempPdfName("layout-frame-long");
+    FakePrintDaten daten(file);
+    const std::string head = "<seitenrahmen kopfLinks=\"Fonds " + std::string(3000, 'K') +
+                             "\" kopfRechts=\"rechts oben\" fussLinks=\"Fuß\"/>";
+    const std::string forms = "<vordruck titel=\"Erster\"/><vordruck titel=\"Zweiter\"/>";
+    ASSERT_EQ(0, print(daten, document(head, forms))) << logged.str();
+    // The head's words lie above the rule below it, on one line, the left
+    // part ending before the middle of the sheet.
+    const std::vector<Word> all = words(file);
+    std::vector<const Word*> left;
+    for (const Word& w : all) {
+        if (w.yMin < kHeadRule && w.xMin < kMiddle) {
+            left.push_back(&w);
+        }
+    }
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ("Fonds", left.front()->text);
+    for (const Word* w : left) {
+        EXPECT_NEAR(left.front()->yMin, w->yMin, 0.5) << w->text;
+        EXPECT_LE(w->xMax, kMiddle + 0.5) << w->text;
+    }
+    const Word* right = find(all, "rechts");
+    ASSERT_TRUE(right != nullptr);
+    EXPECT_NEAR(left.front()->yMin, right->yMin, 0.5);
+    EXPECT_EQ(2u, count(testing::pdfText(file), "Fuß"));
+}
+
+TEST_F(PdfLayoutTest, WordWiderThanItsLineBreaksIntoFullLinesWithNoCharacterLost) {
+    // Capitals only, which no other word of the sheets consists of.
+    std::string run;
+    for (int i = 0; i < 6000; ++i) {
+        run += static_cast<char>('A' + (i * 7 + i / 26) % 26);
+    }
+    const std::string file = testing::tempPdfName("layout-wide-word");
+    FakePrintDaten daten(file);
+    daten.add("/Haupt/Name", {1, 1}, run + " danach");
+    const std::string forms = "<vordruck><zeile>vorher " + run +
+                              " nachher</zeile><tabelle><spalte breite=\"30\"/><spalte/>"
+                              "<feld id=\"/Haupt/Name\" bezeichnung=\"Name\"/></tabelle></vordruck>";
+    ASSERT_EQ(0, print(daten, document("", forms))) << logged.str();
+    const std::vector<Word> all = words(file);
+    const double cellLeft = kLeft + 0.3 * (kRight - kLeft - 6) + 6;
+    std::string line;
+    std::string cell;
+    std::vector<const Word*> lineParts;
+    std::vector<const Word*> cellParts;
+    for (const Word& w : all) {
+        if (w.text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos) {
+            continue;
+        }
+        const bool inCell = w.xMin > cellLeft - 1;
+        (inCell ? cell : line) += w.text;
+        (inCell ? cellParts : lineParts).push_back(&w);
+    }
+    EXPECT_EQ(run, line);
+    EXPECT_EQ(run, cell);
+    ASSERT_GT(lineParts.size(), 50u);
+    ASSERT_GT(cellParts.size(), lineParts.size());
+    // Every part inside the text's width, each but the last filling it.
+    for (const auto* parts : {&lineParts, &cellParts}) {
+        for (std::size_t i = 0; i < parts->size(); ++i) {
+            const Word& w = *(*parts)[i];
+            EXPECT_LE(w.xMax, kRight + 0.5) << w.text;
+            if (i + 1 < parts->size()) {
+                EXPECT_GT(w.xMax, kRight - 15) << w.text;
+            }
+        }
+    }
+    // The text after the word goes on on its last line.
+    const Word* nachher = find(all, "nachher");
+    ASSERT_TRUE(nachher != nullptr);
+    EXPECT_NEAR(lineParts.back()->yMin, nachher->yMin, 0.5);
 }
 
 TEST_F(PdfLayoutTest, RepeatedBlocksNumberTheirRepetitionsAndStartSheets) {
