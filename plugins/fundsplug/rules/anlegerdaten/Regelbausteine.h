@@ -56,17 +56,10 @@ inline bool jeBilanzstichtag(morvelrules_48_0::RuleFrame& frame, const std::vect
     return imRaum(frame, indexes, {kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 5, 1});
 }
 
-// The field has a text and it equals (does not equal) the literal; an
-// empty field fails both.
+// The field has a text and it equals the literal; an empty field fails.
 inline bool textIst(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
                     const char* literal) {
     return morvelrules_48_0::holds(ctrl.compareStringLiteral(morvelrules_48_0::Equal, ctrl.getString(s, a), literal));
-}
-
-inline bool textIstNicht(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                         const char* literal) {
-    return morvelrules_48_0::holds(
-        ctrl.compareStringLiteral(morvelrules_48_0::NotEqual, ctrl.getString(s, a), literal));
 }
 
 inline bool datumVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
