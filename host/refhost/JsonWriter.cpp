@@ -7,7 +7,7 @@ namespace tazu::refhost {
 namespace {
 
 // Length of the valid UTF-8 sequence at s[i], or 0.
-std::size_t utf8Length(const std::string& s, std::size_t i) {
+std::size_t utf8Length(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t n;
     unsigned min;
@@ -42,52 +42,75 @@ std::size_t utf8Length(const std::string& s, std::size_t i) {
     return n;
 }
 
+// The bytes that stand in a JSON string as they are, by value.
+struct PlainBytes {
+    bool table[256] = {};
+    constexpr PlainBytes() {
+        for (int c = 0x20; c < 0x80; ++c) table[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainBytes kPlainBytes;
+
+bool plain(char c) {
+    return kPlainBytes.table[static_cast<unsigned char>(c)];
+}
+
 } // namespace
 
-std::string JsonWriter::quote(const std::string& text) {
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
+std::string JsonWriter::quote(std::string_view text) {
+    std::string out;
+    appendQuoted(out, text);
+    return out;
+}
+
+void JsonWriter::appendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    std::size_t i = 0;
+    while (i < text.size()) {
+        // Runs of plain bytes go over at once; only the others are looked at
+        // one by one.
+        std::size_t end = i;
+        while (end < text.size() && plain(text[end])) ++end;
+        out.append(text, i, end - i);
+        i = end;
+        if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t n = utf8Length(text, i);
-        if (n == 0) {
-            out += "\\ufffd";
-            ++i;
-            continue;
-        }
-        if (n > 1) {
-            out.append(text, i, n);
-            i += n;
+        if (c >= 0x80) {
+            const std::size_t n = utf8Length(text, i);
+            if (n == 0) {
+                out += "\\ufffd";
+                ++i;
+            } else {
+                out.append(text, i, n);
+                i += n;
+            }
             continue;
         }
         switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default: {
                 char buf[8];
                 std::snprintf(buf, sizeof buf, "\\u%04x", c);
                 out += buf;
-            } else {
-                out += static_cast<char>(c);
             }
         }
         ++i;
     }
     out += '"';
-    return out;
 }
 
 void JsonWriter::separate() {
@@ -118,16 +141,16 @@ void JsonWriter::endArray() {
     needComma_ = true;
 }
 
-void JsonWriter::key(const std::string& name) {
+void JsonWriter::key(std::string_view name) {
     separate();
-    out_ += quote(name);
+    appendQuoted(out_, name);
     out_ += ':';
     needComma_ = false;
 }
 
-void JsonWriter::value(const std::string& text) {
+void JsonWriter::value(std::string_view text) {
     separate();
-    out_ += quote(text);
+    appendQuoted(out_, text);
 }
 
 void JsonWriter::value(long long number) {

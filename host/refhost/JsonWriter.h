@@ -3,6 +3,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace tazu::refhost {
 
@@ -15,16 +16,17 @@ public:
     void beginArray();
     void endArray();
     // The key of the next value inside an object.
-    void key(const std::string& name);
-    void value(const std::string& text);
-    void value(const char* text) { value(std::string(text)); }
+    void key(std::string_view name);
+    void value(std::string_view text);
+    // A literal is a text, not a flag.
+    void value(const char* text) { value(std::string_view(text)); }
     void value(long long number);
     void value(int number) { value(static_cast<long long>(number)); }
     void value(bool flag);
     void null();
     // A key and its value inside an object.
     template <typename T>
-    void member(const std::string& name, const T& v) {
+    void member(std::string_view name, const T& v) {
         key(name);
         value(v);
     }
@@ -40,10 +42,12 @@ public:
     // text that several writers produce.
     void raw(const std::string& text) { out_ += text; }
 
-    static std::string quote(const std::string& text);
+    static std::string quote(std::string_view text);
 
 private:
     void separate();
+    // Appends the text as a JSON string.
+    static void appendQuoted(std::string& out, std::string_view text);
 
     std::string out_;
     bool needComma_ = false;

@@ -2,6 +2,8 @@
 
 #include "refhost/JsonWriter.h"
 
+#include <string_view>
+
 namespace tazu::refhost {
 
 namespace {
@@ -74,8 +76,8 @@ const char* levelName(int level) {
 }
 
 // One field marker without its '$' signs as a readable path.
-std::string readablePath(const std::string& marker) {
-    std::vector<std::string> steps;
+std::string readablePath(std::string_view marker) {
+    std::vector<std::string_view> steps;
     for (std::size_t a = marker[0] == '/' ? 1 : 0; a <= marker.size();) {
         const std::size_t b = std::min(marker.find('/', a), marker.size());
         steps.push_back(marker.substr(a, b - a));
@@ -86,19 +88,17 @@ std::string readablePath(const std::string& marker) {
     // Morvel[1]/DatenTeil[1]/Nutzdatenblock[n]/Nutzdaten[1]/payload...
     if (steps.size() > 4 && steps[0].rfind("Morvel", 0) == 0 && steps[1].rfind("DatenTeil", 0) == 0 &&
         steps[2].rfind("Nutzdatenblock", 0) == 0 && steps[3].rfind("Nutzdaten", 0) == 0) {
-        const std::string& b = steps[2];
+        const std::string_view b = steps[2];
         const std::size_t open = b.find('[');
-        if (open != std::string::npos && b.compare(open, std::string::npos, "[1]") != 0)
-            block = "block " + b.substr(open + 1, b.size() - open - 2) + ": ";
+        if (open != std::string_view::npos && b.compare(open, std::string_view::npos, "[1]") != 0)
+            block = "block " + std::string(b.substr(open + 1, b.size() - open - 2)) + ": ";
         first = 4;
     }
     std::string out = block;
     for (std::size_t i = first; i < steps.size(); ++i) {
-        std::string step = steps[i];
-        if (step.size() > 3 && step.compare(step.size() - 3, 3, "[1]") == 0)
-            step.resize(step.size() - 3);
-        if (i > first)
-            out += '/';
+        std::string_view step = steps[i];
+        if (step.size() > 3 && step.compare(step.size() - 3, 3, "[1]") == 0) step.remove_suffix(3);
+        if (i > first) out += '/';
         out += step;
     }
     return out;
@@ -117,7 +117,7 @@ std::string readableText(const std::string& text) {
             return out;
         }
         out.append(text, pos, open - pos);
-        out += readablePath(text.substr(open + 1, close - open - 1));
+        out += readablePath(std::string_view(text).substr(open + 1, close - open - 1));
         pos = close + 1;
     }
 }

@@ -36,6 +36,9 @@ TEST(JsonWriter, QuotesEveryTextIntoValidJson) {
         {"cut \xc3", "\"cut \\ufffd\""},
         {"overlong \xc0\xaf", "\"overlong \\ufffd\\ufffd\""},
         {"surrogate \xed\xa0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+        {"", "\"\""},
+        {"\x7f\x1f", "\"\x7f\\u001f\""},
+        {"\xe2\x82\xac\"\xc3\xa4\\", "\"\xe2\x82\xac\\\"\xc3\xa4\\\\\""},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(JsonWriter::quote(in), out);
