@@ -1,7 +1,6 @@
 // Which kinds of Anlage ATV an investor has, by the income use of each annex:
 // the final distribution, at most one annex per kind, the transparency option.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/anlegerdaten/EinmaligeVerwendung.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 #include "rules/gemeinsam/Kettenregel.h"
 
@@ -52,9 +51,23 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, 
 
 namespace {
 
+constexpr Betrag kEins = {Betrag::zahl, {"1"}};
+
 // The rows of this file's chain rules, in the order of the bodies below.
 // clang-format off
 const Kettenregel kAnlagenATVRegeln[] = {
+    {"/FB/Regel_81", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10081",
+     "Es dürfen nicht mehrere Anlagen ATV für die Schlussausschüttung ausgefüllt werden ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::anzahlGleich, {"Ertragsverwendung*"}, nullptr, "3"}, kEins}}},
+    {"/FB/Regel_85", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10085",
+     "Es dürfen nicht mehrere Anlagen ATV für die Thesauerierung ausgefüllt werden ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::anzahlGleich, {"Ertragsverwendung*"}, nullptr, "4"}, kEins}}},
+    {"/FB/Regel_86", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10086",
+     "Es dürfen nicht mehrere Anlagen ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::anzahlGleich, {"Ertragsverwendung*"}, nullptr, "5"}, kEins}}},
     {"/FB/Regel_89", kFehlerRegel, Raum::anleger, "BetEinn", "10089",
      "Es wurde erklärt, dass die Transparenzoption nach § 30 Absatz 1, 4 und 5 InvStG ausgeübt "
      "wurde. Die Angaben zu den diesbezüglichen Feststellungen fehlen jedoch ($#0$. Anleger).",
@@ -70,41 +83,31 @@ const Kettenregel kAnlagenATVRegeln[] = {
 };
 // clang-format on
 
-// The rows of the uses at most one Anlage ATV states, in the order of the bodies below.
-const EinmaligeVerwendung kEinmaligeVerwendungen[] = {
-    {"/FB/Regel_81", "3", "10081",
-     "Es dürfen nicht mehrere Anlagen ATV für die Schlussausschüttung ausgefüllt werden ($#0$. Anleger)."},
-    {"/FB/Regel_85", "4", "10085",
-     "Es dürfen nicht mehrere Anlagen ATV für die Thesauerierung ausgefüllt werden ($#0$. Anleger)."},
-    {"/FB/Regel_86", "5", "10086",
-     "Es dürfen nicht mehrere Anlagen ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger)."},
-};
-
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_81(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeEinmaligeVerwendung(ctrl, indexes, kEinmaligeVerwendungen[0]);
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_85(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeEinmaligeVerwendung(ctrl, indexes, kEinmaligeVerwendungen[1]);
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_86(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeEinmaligeVerwendung(ctrl, indexes, kEinmaligeVerwendungen[2]);
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_89(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[0]);
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_82(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[1]);
+    pruefeKette(ctrl, indexes, kAnlagenATVRegeln[4]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -171,6 +171,7 @@ struct BetragBereit {
     std::vector<Lesung*> lesungen;  // one per field, null for a field the runtime expands
     std::string rechnung;           // saldo: the operation of the field at the same place ('+', '-', '*', ':')
     decltype(Betrag::rechnung) eigen = nullptr;
+    std::string gleich;  // anzahlGleich: the text counted
     IXORationalNumber zahl;
     // A saldo (rounded or not), sum or count of fields named alike in
     // every rule (no row filter) is the same wherever a chain asks it at a
@@ -210,6 +211,7 @@ bool merkbar(const BetragBereit& b, std::uint32_t& stellen) {
         case Betrag::eigen:
         case Betrag::summe:
         case Betrag::anzahl:
+        case Betrag::anzahlGleich:
             return false;
         default:
             break;
@@ -232,8 +234,9 @@ BetragBereit bereite(const Betrag& b, const Filterbestand& f, Lesungen& l) {
     const bool geteilt = b.art != Betrag::feld && b.art != Betrag::zahl && b.art != Betrag::eigen &&
                          std::none_of(b.felder.begin(), b.felder.end(),
                                       [](const char* name) { return std::strchr(name, '#') != nullptr; });
+    if (b.art == Betrag::anzahlGleich) r.gleich = b.text;
     if (geteilt) {
-        r.text = std::string(1, static_cast<char>('a' + b.art));
+        r.text = std::string(1, static_cast<char>('a' + b.art)) + r.gleich;
         for (const char* name : b.felder) {
             r.text += '\x1f';
             r.text += name;
@@ -366,6 +369,8 @@ IXORationalNumber rechne(const Stelle& st, const BetragBereit& b) {
             return ctrl.summe(st.s, b.felder);
         case Betrag::anzahl:
             return ctrl.countGiven(st.s, b.felder);
+        case Betrag::anzahlGleich:
+            return ctrl.countEqualString(b.gleich, st.s, b.felder);
     }
     return b.zahl;
 }

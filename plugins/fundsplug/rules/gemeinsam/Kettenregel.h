@@ -59,6 +59,7 @@ struct Betrag {
         aufgerundetNegativ,  // the saldo rounded up to cents, times -1
         summe,               // ctrl.summe of the fields
         anzahl,              // ctrl.countGiven of the fields
+        anzahlGleich,        // ctrl.countEqualString of text and the fields
         eigen,               // rechnung of the fields' references, for a derivation of its own
     };
     Art art = feld;
@@ -66,6 +67,7 @@ struct Betrag {
     morvelrules_48_0::IXORationalNumber (*rechnung)(const morvelrules_48_0::RuntimeController& ctrl,
                                                     const morvelrules_48_0::IterationState& s,
                                                     const morvelrules_48_0::ReferenceList& felder) = nullptr;
+    const char* text = nullptr;  // anzahlGleich: the text counted
 };
 
 enum class Test : unsigned char {
