@@ -430,6 +430,8 @@ TEST(QueryXml, OneCallAndTokenByTokenAgree) {
          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a k='1>2'>\xC3\xA4</a><a k=\"2\"/><!-- <a> --><a>\n"
          "<![CDATA[<a>]]></a ></r>",
          ""},
+        {"namespace declaration holding '>', white space in tags",
+         "<r><a xmlns:p='urn:x>y' p:k='>'>1</a><a\n>2</a\n><a k='3' >3</a><a/></r>", ""},
         {"Latin-1", "<?xml version='1.0' encoding='ISO-8859-1'?><r><a k='\xE4'>\xE4</a></r>", ""},
         {"no declaration", "<r><a>1</a><?pi <a>?><a>2</a></r>", ""},
         {"UTF-8 byte order mark", "\xEF\xBB\xBF<?xml version='1.0'?><r><a>1</a></r>", ""},

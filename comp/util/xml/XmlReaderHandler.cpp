@@ -20,6 +20,13 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The ':' of a qualified name, null for a name without prefix.
+const XMLCh* colonIn(const XMLCh* name) {
+    for (; *name != 0; ++name)
+        if (*name == u':') return name;
+    return nullptr;
+}
+
 bool anyUnlimited(const QueryMatchNode& node) {
     if (!node.pattern.empty() && node.maximumCount == -1) return true;
     for (const auto& child : node.children)
@@ -171,6 +178,9 @@ std::size_t XmlReaderHandler::nextTag(std::size_t from) const {
         const void* lt = std::memchr(data_ + p, '<', length_ - p);
         if (lt == nullptr) return length_;
         p = static_cast<std::size_t>(static_cast<const char*>(lt) - data_);
+        // Nearly every '<' opens an element's start or end tag.
+        const char next = p + 1 < length_ ? data_[p + 1] : '\0';
+        if (next != '!' && next != '?') return p;
         const std::string_view rest(data_ + p, length_ - p);
         if (rest.compare(0, 4, "<!--") == 0) p = behind(p + 4, "-->");
         else if (rest.compare(0, 9, "<![CDATA[") == 0) p = behind(p + 9, "]]>");
@@ -188,16 +198,27 @@ std::size_t XmlReaderHandler::behind(std::size_t from, const char* end) const {
     return at == std::string_view::npos ? length_ : at + std::strlen(end);
 }
 
-void XmlReaderHandler::rawStartTag() {
+std::size_t XmlReaderHandler::nextTagEnd(std::size_t from) const {
+    const void* gt = from < length_ ? std::memchr(data_ + from, '>', length_ - from) : nullptr;
+    return gt == nullptr ? length_ : static_cast<std::size_t>(static_cast<const char*>(gt) - data_);
+}
+
+void XmlReaderHandler::rawStartTag(bool withAttributes) {
     tagStart_ = nextTag(cursor_);
-    // The tag ends at the first '>' outside its attribute values.
+    // The tag ends at the first '>' outside its attribute values; a tag
+    // without attributes (namespace declarations are reported as such) has
+    // no value to hold one.
     std::size_t p = tagStart_ + 1;
-    while (p < length_ && data_[p] != '>') {
-        if (data_[p] == '"' || data_[p] == '\'') {
-            const void* close = std::memchr(data_ + p + 1, data_[p], length_ - p - 1);
-            p = close == nullptr ? length_ : static_cast<std::size_t>(static_cast<const char*>(close) - data_);
+    if (!withAttributes) {
+        p = nextTagEnd(p);
+    } else {
+        while (p < length_ && data_[p] != '>') {
+            if (data_[p] == '"' || data_[p] == '\'') {
+                const void* close = std::memchr(data_ + p + 1, data_[p], length_ - p - 1);
+                p = close == nullptr ? length_ : static_cast<std::size_t>(static_cast<const char*>(close) - data_);
+            }
+            ++p;
         }
-        ++p;
     }
     afterTag_ = p < length_ ? p + 1 : length_;
     emptyTagOpen_ = p < length_ && p > tagStart_ && data_[p - 1] == '/';
@@ -211,13 +232,14 @@ void XmlReaderHandler::rawEndTag() {
         return;
     }
     tagStart_ = nextTag(cursor_);
-    afterTag_ = behind(tagStart_, ">");
+    const std::size_t gt = nextTagEnd(tagStart_);
+    afterTag_ = gt < length_ ? gt + 1 : length_;
     cursor_ = afterTag_;
 }
 
 void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const Attributes& attrs) {
-    if (findTagStarts_) rawStartTag(); // every tag, to keep the cursor in step
+    if (findTagStarts_) rawStartTag(attrs.getLength() > 0); // every tag, to keep the cursor in step
     if (skipping_) {
         // The element whose content is passed over counts in counterDepth.
         if (context_.counterDepth + ++skippedLevels_ > kMaxElementDepth) throw DocumentTooDeep();
@@ -396,11 +418,10 @@ bool XmlReaderHandler::declaredInside(std::u16string_view prefix) const {
 // Whether the prefix of a qualified name would be bound in a parse of the
 // content alone: none, "xml", or one declared inside.
 bool XmlReaderHandler::prefixKnownInside(const XMLCh* qname, bool& unprefixed) const {
-    const std::u16string_view name(qname);
-    const std::size_t colon = name.find(u':');
-    unprefixed = colon == std::u16string_view::npos;
+    const XMLCh* colon = colonIn(qname);
+    unprefixed = colon == nullptr;
     if (unprefixed) return true;
-    const std::u16string_view prefix = name.substr(0, colon);
+    const std::u16string_view prefix(qname, static_cast<std::size_t>(colon - qname));
     return prefix == u"xml" || declaredInside(prefix);
 }
 
@@ -416,8 +437,10 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
     if (h.depth == 0 && ++h.topElements == 1)
         h.firstTopStart = findTagStarts_ ? tagStart_ : (lastOffset_ > length_ ? length_ : lastOffset_);
     ++h.depth;
-    bool unprefixed = false;
-    if (!prefixKnownInside(qname, unprefixed)) h.bare = false;
+    // A qualified name that is its own local name has no prefix (Xerces
+    // hands an unprefixed name over so); any other is looked at.
+    bool unprefixed = qname == localname;
+    if (!unprefixed && !prefixKnownInside(qname, unprefixed)) h.bare = false;
     if (unprefixed) uri = unprefixedUriInside(uri);
     const Attributes* handed = &attrs;
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
@@ -437,7 +460,7 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
 
 void XmlReaderHandler::handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname) {
     HandedOn& h = handedOn_;
-    if (std::u16string_view(qname).find(u':') == std::u16string_view::npos) uri = unprefixedUriInside(uri);
+    if (qname == localname || colonIn(qname) == nullptr) uri = unprefixedUriInside(uri);
     h.handler->endElement(uri, localname, qname);
     if (--h.depth == 0) h.lastTopEnd = findTagStarts_ ? afterTag_ : sourceOffset();
 }

@@ -79,7 +79,9 @@ private:
     std::size_t sourceOffset() const;
     std::size_t nextTag(std::size_t from) const;
     std::size_t behind(std::size_t from, const char* end) const;
-    void rawStartTag();
+    // The first '>' at or after from; the end of the data when there is none.
+    std::size_t nextTagEnd(std::size_t from) const;
+    void rawStartTag(bool withAttributes);
     void rawEndTag();
     void pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind);
     void popStep();
