@@ -185,8 +185,9 @@ IXOWerte::const_iterator IXOWerte::suche(const morvelrules_48_0::IIdentifier& id
     return it != ende && !IXOIdentifierLess()(identifier, it->first) ? it : eintraege.end();
 }
 
-void IXOWerte::anhaengen(IXOIdentifier key, std::string wert) {
-    eintraege.push_back(Eintrag{std::move(key), std::move(wert)});
+template <typename Wert>
+void IXOWerte::anhaengen(IXOIdentifier&& key, Wert&& wert) {
+    eintraege.emplace_back(std::move(key), std::forward<Wert>(wert));
     if (!zulauf)
         zulauf = std::make_unique<Zulauf>();
     zulauf->anhaengen(eintraege, eintraege.size() - 1);
@@ -195,7 +196,7 @@ void IXOWerte::anhaengen(IXOIdentifier key, std::string wert) {
 // The index of identifiers hashes places in the array: the key is put
 // behind the last value for the look-up and taken back.
 std::size_t IXOWerte::angehaengtUnter(IXOIdentifier& key) {
-    eintraege.push_back(Eintrag{std::move(key), std::string()});
+    eintraege.emplace_back(std::move(key), std::string());
     const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
     key = std::move(eintraege.back().first);
     eintraege.pop_back();
@@ -205,7 +206,7 @@ std::size_t IXOWerte::angehaengtUnter(IXOIdentifier& key) {
 void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
     if (nachlaufLeer()) {
         if (eintraege.empty() || eintraege.back().first < key) {
-            eintraege.push_back(Eintrag{std::move(key), wert});
+            eintraege.emplace_back(std::move(key), wert);
             ++geordnet;
             return;
         }
@@ -230,7 +231,7 @@ void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
 std::pair<IXOWerte::const_iterator, bool> IXOWerte::emplace(IXOIdentifier key, std::string wert) {
     if (nachlaufLeer()) {
         if (eintraege.empty() || eintraege.back().first < key) {
-            eintraege.push_back(Eintrag{std::move(key), std::move(wert)});
+            eintraege.emplace_back(std::move(key), std::move(wert));
             ++geordnet;
             return {eintraege.end() - 1, true};
         }

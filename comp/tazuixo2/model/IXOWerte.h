@@ -29,6 +29,9 @@ namespace tazu::ixo2 {
 class IXOWerte {
 public:
     struct Eintrag {
+        Eintrag(IXOIdentifier&& key, std::string&& wert) : first(std::move(key)), second(std::move(wert)) {}
+        Eintrag(IXOIdentifier&& key, const std::string& wert) : first(std::move(key)), second(wert) {}
+
         IXOIdentifier first;
         std::string second;
         bool operator==(const Eintrag& other) const { return first == other.first && second == other.second; }
@@ -90,7 +93,9 @@ private:
     class Zulauf;
     class Kennungen;
 
-    void anhaengen(IXOIdentifier key, std::string wert);
+    // Stores the value behind the others, where it is made in place.
+    template <typename Wert>
+    void anhaengen(IXOIdentifier&& key, Wert&& wert);
     // The place of the value appended last under the key (the index of
     // identifiers must be kept), Kennungen::kKeine when there is none.
     std::size_t angehaengtUnter(IXOIdentifier& key);
