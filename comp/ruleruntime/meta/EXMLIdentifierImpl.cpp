@@ -5,20 +5,10 @@
 namespace morvelrules_48_0 {
 
 EXMLIdentifierImpl::EXMLIdentifierImpl(std::string path, std::vector<int> indexes)
-    : path(std::move(path)), indexes(std::move(indexes)) {}
+    : ownPath(std::move(path)), ownIndexes(std::move(indexes)), path(&ownPath), indexes(&ownIndexes) {}
 
-const std::string& EXMLIdentifierImpl::getPath() const {
-    return path;
-}
-
-const std::vector<int>& EXMLIdentifierImpl::getIndices() const {
-    return indexes;
-}
-
-void EXMLIdentifierImpl::assign(const std::string& newPath, const std::vector<int>& newIndexes) {
-    path = newPath;
-    indexes = newIndexes;
-}
+EXMLIdentifierImpl::EXMLIdentifierImpl(const EXMLIdentifierImpl& other)
+    : EXMLIdentifierImpl(other.getPath(), other.getIndices()) {}
 
 int EXMLIdentifierImpl::getUsb() const {
     return -2;

@@ -307,7 +307,7 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             out << "] und Wert hinzu.";
             logger->debug(out.str());
         }
-        identifier.assign(path, indexes);
+        identifier.refer(path, indexes);
         daten->addWert(&identifier, textBuffer);
         if (aliasValue && !aliasValue->empty() && aliasDaten != nullptr) {
             aliasDaten->addWert(&identifier, *aliasValue);

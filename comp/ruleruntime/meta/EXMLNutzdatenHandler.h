@@ -118,7 +118,8 @@ private:
     // The open elements that belong to paths, outermost first.
     std::vector<Knoten*> elementStack;
     // Reused for every value, so that building an identifier allocates
-    // nothing once the buffers have grown.
+    // nothing once the buffer has grown; the identifier refers to these
+    // indexes and to the path of the value's element.
     std::vector<int> indexes;
     EXMLIdentifierImpl identifier;
     boost::optional<std::string> aliasValue;
