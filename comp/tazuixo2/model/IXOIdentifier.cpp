@@ -12,17 +12,6 @@ std::vector<int> checked(std::vector<int> indexes) {
     return indexes;
 }
 
-// What a moved-from identifier points at.
-const std::string& noPath() {
-    static const std::string path;
-    return path;
-}
-
-const IXOIdentifier::Position& noPosition() {
-    static const IXOIdentifier::Position position;
-    return position;
-}
-
 // Path, Usb number, indexes; keys of one block share the text of a path,
 // so that equal paths are seen without reading them.
 template <typename A, typename B>
@@ -57,13 +46,6 @@ IXOIdentifier::IXOIdentifier(const morvelrules_48_0::IIdentifier& other)
 IXOIdentifier::IXOIdentifier(const IXOIdentifier& other)
     : IXOIdentifier(std::make_unique<Owned>(Owned{*other.path, *other.position})) {}
 
-IXOIdentifier::IXOIdentifier(IXOIdentifier&& other) noexcept
-    : path(other.path), position(other.position), owned(std::move(other.owned)) {
-    other.release();
-}
-
-IXOIdentifier::~IXOIdentifier() = default;
-
 IXOIdentifier& IXOIdentifier::operator=(const IXOIdentifier& other) {
     if (this != &other)
         own(*other.path, *other.position);
@@ -85,12 +67,6 @@ void IXOIdentifier::own(const std::string& otherPath, const Position& otherPosit
     path = &parts->path;
     position = &parts->position;
     owned = std::move(parts);
-}
-
-void IXOIdentifier::release() noexcept {
-    path = &noPath();
-    position = &noPosition();
-    owned.reset();
 }
 
 const std::string& IXOIdentifier::getIndexLieferung() const {

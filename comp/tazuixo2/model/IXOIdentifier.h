@@ -39,11 +39,15 @@ public:
     IXOIdentifier(std::string path, std::vector<int> indexes, int usb = kKeinUsb);
     explicit IXOIdentifier(const morvelrules_48_0::IIdentifier& other);
     IXOIdentifier(const IXOIdentifier& other);
-    // A move hands over the parts as they are, borrowed or owned.
-    IXOIdentifier(IXOIdentifier&& other) noexcept;
+    // A move hands over the parts as they are, borrowed or owned. Values
+    // move often while a block's values are put in order: it is inline.
+    IXOIdentifier(IXOIdentifier&& other) noexcept
+        : path(other.path), position(other.position), owned(std::move(other.owned)) {
+        other.release();
+    }
     IXOIdentifier& operator=(const IXOIdentifier& other);
     IXOIdentifier& operator=(IXOIdentifier&& other) noexcept;
-    ~IXOIdentifier() override;
+    ~IXOIdentifier() override = default;
 
     // An identifier of parts someone else keeps (a block's IdentifierParts);
     // they must outlive it and every identifier it is moved into.
@@ -71,7 +75,14 @@ private:
     IXOIdentifier(const std::string* path, const Position* position) : path(path), position(position) {}
     explicit IXOIdentifier(std::unique_ptr<Owned> parts);
     void own(const std::string& otherPath, const Position& otherPosition);
-    void release() noexcept;
+    // A moved-from identifier names the empty path at an empty position.
+    void release() noexcept {
+        static const std::string noPath;
+        static const Position noPosition;
+        path = &noPath;
+        position = &noPosition;
+        owned.reset();
+    }
 
     // Either into owned or into parts kept elsewhere.
     const std::string* path;

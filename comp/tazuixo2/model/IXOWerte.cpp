@@ -319,7 +319,8 @@ void IXOWerte::ordneNachlauf() const {
         Eintrag& e = eintraege[vorne + i];
         while (alt < vorne && eintraege[alt].first < e.first)
             neu.push_back(std::move(eintraege[alt++]));
-        if (alt < vorne && !(e.first < eintraege[alt].first))
+        // Not before it: the same identifier, or behind it.
+        if (alt < vorne && e.first == eintraege[alt].first)
             ++alt;
         neu.push_back(std::move(e));
     }
