@@ -242,13 +242,18 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachUtf8(const std::stri
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* localname) {
     Knoten& parent = *elementStack.back();
     // Payloads repeat the same sequence of children: the child opened last
-    // (a repetition) or the one that first followed it is the likely one.
+    // (a repetition), the one that first followed it, or, in the next
+    // instance of the parent, its first child is the likely one.
     if (parent.zuletzt != nullptr) {
         if (xc::XMLString::equals(parent.zuletzt->name16.c_str(), localname)) return *parent.zuletzt;
         const std::size_t next = parent.zuletzt->pos + 1;
         if (next < parent.kinder.size() &&
             xc::XMLString::equals(parent.kinder[next]->name16.c_str(), localname)) {
             parent.zuletzt = parent.kinder[next].get();
+            return *parent.zuletzt;
+        }
+        if (parent.zuletzt->pos > 0 && xc::XMLString::equals(parent.kinder.front()->name16.c_str(), localname)) {
+            parent.zuletzt = parent.kinder.front().get();
             return *parent.zuletzt;
         }
     }

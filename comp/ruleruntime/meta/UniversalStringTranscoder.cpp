@@ -60,6 +60,16 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text,
     while (ascii < length && text[ascii] < 0x80) {
         ++ascii;
     }
+    // A short ASCII text, as most values are, goes in with one append.
+    constexpr XMLSize_t kKurz = 64;
+    if (ascii == length && length <= kKurz) {
+        char kurz[kKurz];
+        for (XMLSize_t i = 0; i < length; ++i) {
+            kurz[i] = static_cast<char>(text[i]);
+        }
+        out.append(kurz, length);
+        return;
+    }
     // Four bytes per further UTF-16 unit always suffice, so the bytes are
     // written straight into out; the loop only guards against a transcoder
     // that stops early.
