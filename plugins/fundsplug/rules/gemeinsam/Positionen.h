@@ -5,8 +5,9 @@
 
 #include "ruleruntime/core/RuleFrame.h"
 
-// The shapes of positions the rules on the income entries, the private-asset
-// current income and the attachments visit. Each sets the frame's space;
+// The shapes of positions the chain rows visit (Kettenregel.h, Raum): form
+// InvSt 1 and its repeated groups, the investors, their Anlagen ATV, the
+// income entries and the attachments. Each sets the frame's space;
 // those restricted by the outer index vector answer false when the vector
 // lies outside the data, and the rule then does nothing.
 namespace tazu_invstg51feststellung_4::gemeinsam {
