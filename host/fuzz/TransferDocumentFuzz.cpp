@@ -27,7 +27,7 @@ bool sameFacts(const TransferDocument& a, const TransferDocument& b) {
 bool headerAfterPayload(const std::string& xml) {
     tazu::refhost::TransferStructure structure;
     const auto reader = tazu::refhost::createClosedReader();
-    reader->setContentHandler(&structure);
+    reader->installAdvDocHandler(&structure);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "fuzz");
     reader->parse(source);
     return structure.headerAfterPayload();

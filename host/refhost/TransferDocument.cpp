@@ -3,7 +3,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
-#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include <memory>
@@ -25,11 +25,13 @@ bool named(const XMLCh* name, std::u16string_view expected) {
 
 }  // namespace
 
-void TransferStructure::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
-                                     const Attributes&) {
+void TransferStructure::startElement(const XMLElementDecl& elemDecl, const unsigned int, const XMLCh* const,
+                                     const RefVectorOf<XMLAttr>& attrList, const XMLSize_t attrCount,
+                                     const bool isEmpty, const bool) {
     if (depth_ >= kMaxElementDepth) throw DocumentTooDeep();
     ++depth_;
     atPayloadRoot_ = false;
+    const XMLCh* const localname = elemDecl.getBaseName();
     switch (depth_) {
         case 2:
             inHeader_ = named(localname, u"TransferHeader");
@@ -50,15 +52,29 @@ void TransferStructure::startElement(const XMLCh* const, const XMLCh* const loca
         default:
             break;
     }
+    opened(localname, attrList, attrCount);
+    if (isEmpty) {
+        closing();
+        --depth_;
+    }
 }
 
-void TransferStructure::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+void TransferStructure::endElement(const XMLElementDecl&, const unsigned int, const bool, const XMLCh* const) {
+    closing();
     --depth_;
 }
 
 namespace {
 
 struct DoctypeRefused {};
+
+// Ends the parse at the first error and at a DOCTYPE.
+class Refusals final : public DefaultHandler {
+public:
+    void fatalError(const SAXParseException& e) override { throw e; }
+    void error(const SAXParseException& e) override { throw e; }
+    void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { throw DoctypeRefused(); }
+};
 
 // The structure, and besides it what the host keeps: the texts of the
 // header's children and the payload root's name and version. Only these
@@ -68,24 +84,7 @@ class Handler final : public TransferStructure {
 public:
     explicit Handler(TransferDocument& doc) : doc_(doc) {}
 
-    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
-                      const Attributes& attrs) override {
-        TransferStructure::startElement(uri, localname, qname, attrs);
-        text_.clear();
-        if (depth() == 3) headerField_ = inHeader() ? headerField(localname) : nullptr;
-        if (atPayloadRoot()) {
-            doc_.payloadRoot = toUtf8(localname);
-            doc_.payloadVersion = toUtf8(attrs.getValue(u"version"));
-        }
-    }
-
-    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override {
-        if (depth() == 3 && headerField_) *headerField_ = trimmed();
-        TransferStructure::endElement(uri, localname, qname);
-        text_.clear();
-    }
-
-    void characters(const XMLCh* const chars, const XMLSize_t length) override {
+    void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
         // Every text of a header child is transcoded, kept or not: one that
         // cannot be written as UTF-8 refuses the document wherever it stands.
         if (depth() == 3 && inHeader()) {
@@ -95,11 +94,29 @@ public:
         }
     }
 
-    void fatalError(const SAXParseException& e) override { throw e; }
-    void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { throw DoctypeRefused(); }
-    void error(const SAXParseException& e) override { throw e; }
-
 private:
+    void opened(const XMLCh* localname, const RefVectorOf<XMLAttr>& attrList, XMLSize_t attrCount) override {
+        text_.clear();
+        if (depth() == 3) headerField_ = inHeader() ? headerField(localname) : nullptr;
+        if (atPayloadRoot()) {
+            doc_.payloadRoot = toUtf8(localname);
+            doc_.payloadVersion = toUtf8(attributeValue(attrList, attrCount, u"version"));
+        }
+    }
+
+    void closing() override {
+        if (depth() == 3 && headerField_) *headerField_ = trimmed();
+        text_.clear();
+    }
+
+    // The value of the attribute of that qualified name, or null.
+    static const XMLCh* attributeValue(const RefVectorOf<XMLAttr>& attrList, XMLSize_t attrCount,
+                                       std::u16string_view qname) {
+        for (XMLSize_t i = 0; i < attrCount; ++i)
+            if (named(attrList.elementAt(i)->getQName(), qname)) return attrList.elementAt(i)->getValue();
+        return nullptr;
+    }
+
     // Where the text of a header child goes, or null for one not kept.
     std::string* headerField(const XMLCh* name) const {
         if (named(name, u"Verfahren")) return &doc_.verfahren;
@@ -124,13 +141,15 @@ private:
     std::string text_;
 };
 
-// A closed reader with the handler set for content, errors and the DOCTYPE.
+// A closed reader that the handler follows and that stops at the first
+// error or DOCTYPE.
 std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler) {
+    static Refusals refusals;
     std::unique_ptr<SAX2XMLReader> reader = createClosedReader();
-    reader->setContentHandler(&handler);
-    reader->setErrorHandler(&handler);
+    reader->installAdvDocHandler(&handler);
+    reader->setErrorHandler(&refusals);
     // No DOCTYPE at all, hence no entity of the document is ever expanded.
-    reader->setLexicalHandler(&handler);
+    reader->setLexicalHandler(&refusals);
     return reader;
 }
 

@@ -1,7 +1,10 @@
 #ifndef TAZU_REFHOST_TRANSFERDOCUMENT_H
 #define TAZU_REFHOST_TRANSFERDOCUMENT_H
 
-#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/framework/XMLAttr.hpp>
+#include <xercesc/framework/XMLDocumentHandler.hpp>
+#include <xercesc/framework/XMLElementDecl.hpp>
+#include <xercesc/util/RefVectorOf.hpp>
 
 #include <cstddef>
 #include <string>
@@ -39,17 +42,30 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
 // is then the one to tell why.
 bool readTransferHead(const std::string& xml, TransferDocument& out);
 
-// Follows the elements of a transfer document through the SAX2 events of
-// any parse, a validating one included: the nesting (an element deeper than
-// kMaxElementDepth throws DocumentTooDeep), the data blocks, the first
-// payload root, and whether a TransferHeader starts after it. It reads no
-// text and no attribute, so what a validating parse normalises or adds
-// does not reach it.
-class TransferStructure : public xercesc::DefaultHandler {
+// Follows the elements of a transfer document through the scanner's events
+// of any parse, a validating one included (installed as an advanced
+// document handler, so that no SAX2 content events are made for it): the
+// nesting (an element deeper than kMaxElementDepth throws DocumentTooDeep),
+// the data blocks, the first payload root, and whether a TransferHeader
+// starts after it. It reads no text and no attribute, so what a validating
+// parse normalises or adds does not reach it.
+class TransferStructure : public xercesc::XMLDocumentHandler {
 public:
-    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
-                      const xercesc::Attributes& attrs) override;
-    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
+    void startElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int uriId, const XMLCh* const prefixName,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attrList, const XMLSize_t attrCount,
+                      const bool isEmpty, const bool isRoot) final;
+    void endElement(const xercesc::XMLElementDecl& elemDecl, const unsigned int uriId, const bool isRoot,
+                    const XMLCh* const prefixName) final;
+    void docCharacters(const XMLCh* const, const XMLSize_t, const bool) override {}
+    void docComment(const XMLCh* const) override {}
+    void docPI(const XMLCh* const, const XMLCh* const) override {}
+    void endDocument() override {}
+    void endEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void ignorableWhitespace(const XMLCh* const, const XMLSize_t, const bool) override {}
+    void resetDocument() override {}
+    void startDocument() override {}
+    void startEntityReference(const xercesc::XMLEntityDecl&) override {}
+    void XMLDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const, const XMLCh* const) override {}
 
     // Nutzdatenblock elements directly inside DatenTeil.
     int blockCount() const { return blockCount_; }
@@ -59,6 +75,12 @@ public:
     bool headerAfterPayload() const { return headerAfterPayload_; }
 
 protected:
+    // For a reader that keeps more: called once the structure has taken an
+    // element's start, and before it takes the element's end (for an empty
+    // element at once after the start).
+    virtual void opened(const XMLCh*, const xercesc::RefVectorOf<xercesc::XMLAttr>&, XMLSize_t) {}
+    virtual void closing() {}
+
     // The open element's depth; the root is 1.
     std::size_t depth() const { return depth_; }
     // The open element at depth 2 is a TransferHeader.

@@ -163,7 +163,7 @@ TransferSchema::TransferSchema(const plugin2::iface::ISchemaResolverService& res
 TransferSchema::~TransferSchema() = default;
 
 bool TransferSchema::validate(const std::string& xml, std::vector<SchemaError>& errors,
-                              ContentHandler* follower) const {
+                              XMLDocumentHandler* follower) const {
     errors.clear();
     std::unique_ptr<SAX2XMLReader> reader(
         XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, pool_.get()));
@@ -175,7 +175,7 @@ bool TransferSchema::validate(const std::string& xml, std::vector<SchemaError>& 
     ErrorCollector collector(errors);
     reader->setErrorHandler(&collector);
     reader->setLexicalHandler(&collector);
-    if (follower) reader->setContentHandler(follower);
+    if (follower) reader->installAdvDocHandler(follower);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer document", false);
     try {
         reader->parse(source);

@@ -13,7 +13,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
-class ContentHandler;
+class XMLDocumentHandler;
 class XMLGrammarPool;
 XERCES_CPP_NAMESPACE_END
 
@@ -51,10 +51,10 @@ public:
     TransferSchema& operator=(const TransferSchema&) = delete;
 
     // True when the document is valid; otherwise errors holds the first
-    // kMaxSchemaErrors errors in document order. A content handler given
+    // kMaxSchemaErrors errors in document order. A document handler given
     // follows the parse; what it throws ends it as an error of its own.
     bool validate(const std::string& xml, std::vector<SchemaError>& errors,
-                  XERCES_CPP_NAMESPACE::ContentHandler* follower = nullptr) const;
+                  XERCES_CPP_NAMESPACE::XMLDocumentHandler* follower = nullptr) const;
 
     const std::string& rootName() const { return rootName_; }
 

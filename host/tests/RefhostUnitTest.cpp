@@ -179,6 +179,8 @@ TEST(TransferDocument, TakesEachFactOnlyFromItsPlace) {
     const std::vector<Case> cases = {
         // A header child's text is the one after its last child element.
         {"<Morvel><TransferHeader><DatenArt>a<x>b</x> c </DatenArt></TransferHeader></Morvel>", "c", "", "", 0},
+        // An empty one is a text too.
+        {"<Morvel><TransferHeader><DatenArt>a</DatenArt><DatenArt/></TransferHeader></Morvel>", "", "", "", 0},
         // Deeper, or outside the header, a DatenArt is not the header's.
         {"<Morvel><TransferHeader><X><DatenArt>a</DatenArt></X></TransferHeader><DatenArt>b</DatenArt></Morvel>", "",
          "", "", 0},
@@ -278,7 +280,7 @@ TEST(TransferDocument, TheStructureFollowsAnyParse) {
     for (const Case& c : cases) {
         TransferStructure structure;
         const auto reader = createClosedReader();
-        reader->setContentHandler(&structure);
+        reader->installAdvDocHandler(&structure);
         xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(c.xml.data()), c.xml.size(), "t");
         reader->parse(source);
         EXPECT_EQ(structure.blockCount(), c.blockCount) << c.xml;
@@ -289,7 +291,7 @@ TEST(TransferDocument, TheStructureFollowsAnyParse) {
     for (std::size_t i = 0; i <= kMaxElementDepth; ++i) deep += "<a>";
     TransferStructure structure;
     const auto reader = createClosedReader();
-    reader->setContentHandler(&structure);
+    reader->installAdvDocHandler(&structure);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(deep.data()), deep.size(), "t");
     EXPECT_THROW(reader->parse(source), DocumentTooDeep);
 }
