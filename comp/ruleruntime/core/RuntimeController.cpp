@@ -108,6 +108,25 @@ IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id)
     return IXORationalNumber(getStringAt(id), formatOf(id.getPath()));
 }
 
+RuntimeController::FieldText RuntimeController::getFieldText(const IterationState& state,
+                                                             const FieldReference& ref) const {
+    const RtInternalIdentifier& id = scratchIdentifierOf(ref, state);
+    FieldText value;
+    value.plain = id.getSpec().isNone() && id.getDisplayVariant().empty();
+    value.text = isDefined(id, false) ? getStringOfDefined(id) : IXOString::undefinedString();
+    // A plain text is its own number; every other value's number reads the format.
+    if (!value.plain || value.text.isEmptyOrUndefined()) value.format = formatOf(id.getPath());
+    return value;
+}
+
+IXORationalNumber RuntimeController::numberOf(const FieldText& value) const {
+    // As getNumberAt and getNumberOfDefined make it of the same value.
+    if (value.text.isUndefined()) return IXORationalNumber(IXOString::undefinedString(), value.format);
+    if (!value.plain) return IXORationalNumber(value.text, value.format);
+    if (value.text.isEmptyOrUndefined()) return IXORationalNumber(IXOString::emptyString(), value.format);
+    return IXORationalNumber(RationalNumber(std::string_view(value.text.getText())), false, false, false, false);
+}
+
 IXORationalNumber RuntimeController::getNumberOfDefined(const RtInternalIdentifier& id) const {
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
         // What the number of getStringAt's text is, without that copy.

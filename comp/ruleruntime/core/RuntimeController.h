@@ -87,6 +87,18 @@ public:
     IXOString getStringAt(const RtInternalIdentifier& id) const;
     IXORationalNumber getNumber(const IterationState& state, const FieldReference& ref) const;
     IXORationalNumber getNumberAt(const RtInternalIdentifier& id) const;
+    // A field's value read once for both its text and its number: the text
+    // getString gives, and what getNumber makes its number of besides.
+    struct FieldText {
+        IXOString text;
+        // Read as stored: no semantic index or display variant in between.
+        bool plain = false;
+        // Set where the number depends on it.
+        const IFormatDefinition* format = nullptr;
+    };
+    FieldText getFieldText(const IterationState& state, const FieldReference& ref) const;
+    // The number getNumber gives where getFieldText gave the value.
+    IXORationalNumber numberOf(const FieldText& value) const;
     IXODate getDate(const IterationState& state, const FieldReference& ref) const;
     IXODate getDateAt(const RtInternalIdentifier& id) const;
     // The reads above of a field the caller has found defined

@@ -71,31 +71,42 @@ bool Zeilenwerte::Spalte::passt(const FieldReference& ref, Art gefragt) const {
            ersteSchicht == ref.getFirstLayer() && schichten == ref.getLayers() && variante == ref.getDisplayVariant();
 }
 
+bool Zeilenwerte::Spalte::gleichesFeld(const Spalte& andere) const {
+    return kind == andere.kind && pfad == andere.pfad && ersteSchicht == andere.ersteSchicht &&
+           schichten == andere.schichten && variante == andere.variante;
+}
+
 bool Zeilenwerte::Spalte::lies(const RuntimeController& ctrl, const FieldReference& ref, std::size_t zeile) {
     if (stand[zeile] != 0) return stand[zeile] > 0;
     const IterationState& row = raum.rows[zeile];
-    probe.assign(row.getIndexes(), row.getKey(), aussen);
     bool gut = false;
-    switch (art) {
-        case Art::Text: {
-            const IXOString wert = ctrl.getString(probe, ref);
-            gut = !wert.isEmptyOrUndefined();
-            if (gut) {
-                // Most texts recur: looked up first, a node is made for a new one only.
-                const std::string& text = wert.getText();
-                const auto da = texte.find(text);
-                nummern[zeile] = da != texte.end()
-                                     ? da->second
-                                     : texte.emplace(text, static_cast<std::uint32_t>(texte.size())).first->second;
-            }
-            break;
+    if (art == Art::Position) {
+        probe.assign(row.getIndexes(), row.getKey(), aussen);
+        gut = positionOf(ctrl, probe, ref, positionen[zeile]);
+        stand[zeile] = gut ? 1 : -1;
+        return gut;
+    }
+    if (!roh->gelesen[zeile]) {
+        probe.assign(row.getIndexes(), row.getKey(), aussen);
+        roh->werte[zeile] = ctrl.getFieldText(probe, ref);
+        roh->gelesen[zeile] = true;
+    }
+    const RuntimeController::FieldText& wert = roh->werte[zeile];
+    if (art == Art::Text) {
+        gut = !wert.text.isEmptyOrUndefined();
+        if (gut) {
+            // Most texts recur: looked up first, a node is made for a new one only.
+            const std::string& text = wert.text.getText();
+            const auto da = texte.find(text);
+            nummern[zeile] = da != texte.end()
+                                 ? da->second
+                                 : texte.emplace(text, static_cast<std::uint32_t>(texte.size())).first->second;
         }
-        case Art::Zahl:
-            gut = zahlOf(ctrl, probe, ref, zahlen[zeile]);
-            break;
-        case Art::Position:
-            gut = positionOf(ctrl, probe, ref, positionen[zeile]);
-            break;
+    } else {
+        // As zahlOf reads the number.
+        const IXORationalNumber n = ctrl.numberOf(wert);
+        gut = !n.isUndefined() && !n.isInvalid();
+        if (gut) zahlen[zeile] = n.getValue();
     }
     stand[zeile] = gut ? 1 : -1;
     return gut;
@@ -134,8 +145,20 @@ Zeilenwerte::Spalte& Zeilenwerte::spalte(const FieldReference& ref, Art art, con
     // A column of the caller's own reads through the rule's position like
     // the filter's own tests do; a shared one reads the row alone.
     spalten.push_back(std::unique_ptr<Spalte>(new Spalte(*this, ref, art, teilbar ? nullptr : aussen)));
-    if (!teilbar) spalten.back()->eigen = true;
-    return *spalten.back();
+    Spalte& neu = *spalten.back();
+    if (!teilbar) neu.eigen = true;
+    if (art != Art::Position) {
+        const Art andere = art == Art::Text ? Art::Zahl : Art::Text;
+        for (const std::unique_ptr<Spalte>& s : spalten) {
+            if (teilbar && !s->eigen && s->art == andere && s->gleichesFeld(neu)) neu.roh = s->roh;
+        }
+        if (neu.roh == nullptr) {
+            neu.roh = std::make_shared<Spalte::Rohwerte>();
+            neu.roh->gelesen.resize(rows.size(), false);
+            neu.roh->werte.resize(rows.size());
+        }
+    }
+    return neu;
 }
 
 bool Zeilenwerte::gleicherRaum(const IterationSpace& space) const {

@@ -11,12 +11,12 @@
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/LayerRange.h"
 #include "ruleruntime/core/RationalNumber.h"
+#include "ruleruntime/core/RuntimeController.h"
 
 namespace morvelrules_48_0 {
 
 class FieldReference;
 class IterationSpace;
-class RuntimeController;
 
 // The number a number comparison reads, or none when it is undefined or
 // invalid: a comparison with it never holds. An empty value counts as the
@@ -60,6 +60,7 @@ public:
         // Reads row i once; false when its value cannot be used.
         bool lies(const RuntimeController& ctrl, const FieldReference& ref, std::size_t zeile);
         bool passt(const FieldReference& ref, Art art) const;
+        bool gleichesFeld(const Spalte& andere) const;
 
         const Zeilenwerte& raum;
         Art art;
@@ -74,6 +75,14 @@ public:
         // reads see as the outer state.
         const IterationState* aussen;
         bool eigen;
+        // The values read at the rows, for a text or number column: shared
+        // with the column of the same field read the other way, so that a
+        // field read as a text and as a number is looked up once per row.
+        struct Rohwerte {
+            std::vector<bool> gelesen;
+            std::vector<RuntimeController::FieldText> werte;
+        };
+        std::shared_ptr<Rohwerte> roh;
         // Per row: 0 not read yet, 1 read and usable, -1 read and unusable.
         std::vector<signed char> stand;
         std::vector<std::uint32_t> nummern;

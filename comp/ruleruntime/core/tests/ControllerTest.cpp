@@ -102,6 +102,32 @@ TEST_F(ControllerTest, FieldStatesAndGetters) {
               boost::posix_time::ptime(boost::gregorian::date(2024, 5, 17)));
 }
 
+TEST_F(ControllerTest, TextAndNumberReadTogetherAreTheTwoReadsApart) {
+    // A number, a flagged field, an absent one, texts that are no number,
+    // a field no value was stored under.
+    const struct {
+        const char* feld;
+        IterationState stelle;
+    } faelle[] = {{"Betrag", at(1, 2)}, {"Betrag", at(2, 1)}, {"Betrag", at(3, 1)},
+                  {"Art", at(1, 2)},    {"Art", at(3, 1)},    {"Unbekannt", at(1, 1)}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.feld) + " of investor " + std::to_string(fall.stelle.getIndexes()[1]));
+        const FieldReference ref = relativeRef(fall.feld, {kCur, kCur, 1});
+        const RuntimeController::FieldText wert = c().getFieldText(fall.stelle, ref);
+        const IXOString& text = wert.text;
+        const IXORationalNumber zahl = c().numberOf(wert);
+        const IXOString textAllein = c().getString(fall.stelle, ref);
+        const IXORationalNumber zahlAllein = c().getNumber(fall.stelle, ref);
+        EXPECT_EQ(text.getText(), textAllein.getText());
+        EXPECT_EQ(text.isEmpty(), textAllein.isEmpty());
+        EXPECT_EQ(text.isUndefined(), textAllein.isUndefined());
+        EXPECT_TRUE(zahl == zahlAllein);
+        EXPECT_EQ(marks(zahl), marks(zahlAllein));
+        EXPECT_EQ(zahl.isInvalid(), zahlAllein.isInvalid());
+        EXPECT_EQ(zahl.isEmptyMark(), zahlAllein.isEmptyMark());
+    }
+}
+
 TEST_F(ControllerTest, ElementExistence) {
     EXPECT_EQ(c().elementExists("FB", 0, 0), ResultTrue);
     EXPECT_EQ(c().elementExists("FB", 3, 0), ResultTrue);
