@@ -1,7 +1,6 @@
 // Lines 332b to 332d of an Anlage WAGE entry, tied to the two declarations on
 // whether the fund treaty gain was determined for the investor.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ertraege_anhaenge/OhneGewinn.h"
 #include "rules/ertraege_anhaenge/Teilsumme.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
@@ -38,48 +37,6 @@ const Kettenregel kKettenregeln[] = {
 // clang-format on
 
 
-// The rows of this file's rules, in the order of the bodies below.
-const OhneGewinnRegel kOhneAbkommensgewinnRegeln[] = {
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_822", Frage::GruppeTrotzErmittlung, &kOhneAbkommensgewinn,
-     "AuslEK_AbkG", "10822",
-     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger ermittelt und bekannt gemacht wurde. Eine "
-     "Angabe in den Zeilen 332b, 332c und 332d ist daher nicht zulässig (($#0$. Anleger, $#1$. Anlage ATV, $#3$. "
-     "Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_823", Frage::VeraeusserungKategorie9, &kOhneAbkommensgewinn,
-     "AuslEK_AbkG", "10823",
-     "Im Fall der Veräußerung sind bei der Ertragskategorie 9 mangels Vorliegen ausgeschütteter oder "
-     "ausschüttungsgleicher Erträge (Zeilen 315, 317, 318 und 320) keine Angaben zu den ausländischen "
-     "Anleger-Abkommensgewinnen und ausländischen Steuern (Zeile 332b bis 332d) zulässig ($#0$. Anleger, $#1$. Anlage "
-     "ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_824", Frage::EinkuenfteOhneSteuer, &kOhneAbkommensgewinn,
-     "AuslEK_AbkG", "10824",
-     "Die ausländischen Einkünfte und die anrechenbare ausländische Steuer müssen stets gemeinsam angegeben werden "
-     "($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_825", Frage::EinkuenfteFehlen, &kOhneAbkommensgewinn, "AuslEK_AbkG",
-     "10825",
-     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und bekannt gemacht wurde. Die "
-     "Zeile 332b ist daher bei der Ertragskategorie 9 oder 9a und Unterkategorie 2 oder 3 anzugeben ($#0$. Anleger, "
-     "$#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_826", Frage::EinkuenfteUnzulaessig, &kOhneAbkommensgewinn,
-     "AuslEK_AbkG", "10826",
-     "Angaben zu den ausländischen Anleger-Abkommensgewinnen (Zeile 332b) sind nur bei der Ertragskategorie 9 oder 9a "
-     "und Unterkategorie 2 oder 3 zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_830", Frage::SteuerFehlt, &kOhneAbkommensgewinn, "AuslSt_AbkG",
-     "10830",
-     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und bekannt gemacht wurde. Die "
-     "Zeile 332c ist daher bei der Ertragskategorie 9 oder 9a und Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. "
-     "Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_834", Frage::AbzugsfaehigeFehlt, &kOhneAbkommensgewinn,
-     "AbzFaehige_AuslSt_AbkG", "10834",
-     "Es wurde erklärt, dass der Fonds-Abkommensgewinn für den Anleger nicht ermittelt und bekannt gemacht wurde. Die "
-     "Zeile 332d ist daher bei der Ertragskategorie 9 oder 9a und Unterkategorie 2 anzugeben ($#0$. Anleger, $#1$. "
-     "Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_835", Frage::AbzugsfaehigeUnzulaessig, &kOhneAbkommensgewinn,
-     "AbzFaehige_AuslSt_AbkG", "10835",
-     "Eine Angabe zu der abzuziehenden ausländischen Steuer (Zeile 332d) ist nur bei der Ertragskategorie 9 oder 9a "
-     "zulässig ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-};
-
 // The parts of the foreign income and taxes, in the order of the bodies below.
 const Teilsumme kTeilsummen[] = {
     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_828", true, "AuslEK_AbkG", "AuslEK_TFG", "AuslEK", "10828",
@@ -106,31 +63,6 @@ const Teilsumme kTeilsummen[] = {
 
 }  // namespace
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_822(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[0]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_823(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[1]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_824(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[2]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_825(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[3]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_826(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[4]);
-}
-
 void R_tazu_invstg51feststellung_4::mvk_Regel_827(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     pruefeKette(ctrl, indexes, kKettenregeln[0]);
@@ -146,11 +78,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_829(MainValidatorController& ctrl,
     pruefeTeilsumme(ctrl, indexes, kTeilsummen[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_830(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[5]);
-}
-
 void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     pruefeKette(ctrl, indexes, kKettenregeln[1]);
@@ -164,16 +91,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_832(MainValidatorController& ctrl,
 void R_tazu_invstg51feststellung_4::mvk_Regel_833(MainValidatorController& ctrl, const Indizes& indexes) const
 {
     pruefeTeilsumme(ctrl, indexes, kTeilsummen[3]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_834(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[6]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_835(MainValidatorController& ctrl, const Indizes& indexes) const
-{
-    pruefeOhneGewinn(ctrl, indexes, kOhneAbkommensgewinnRegeln[7]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_836(MainValidatorController& ctrl, const Indizes& indexes) const

@@ -62,6 +62,19 @@ bool mitKategorie9(const MainValidatorController& ctrl, const RuleFrame& frame, 
     return gefunden;
 }
 
+// The field a question reports at: the line it is about.
+const char* gemeldetesFeld(const Gewinnart& art, const Frage frage) {
+    switch (frage) {
+        case Frage::SteuerFehlt:
+            return art.auslSt;
+        case Frage::AbzugsfaehigeFehlt:
+        case Frage::AbzugsfaehigeUnzulaessig:
+            return art.abzFaehige;
+        default:
+            return art.auslEK;
+    }
+}
+
 }  // namespace
 
 const Gewinnart kOhneAbkommensgewinn{"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG",
@@ -77,10 +90,10 @@ const Gewinnart kOhneTeilfreistellungsgewinn{"/FB/AT/EK/Eintragung/Erg_Ang_ohne_
                                              "AuslSt_TFG",
                                              "AbzFaehige_AuslSt_TFG"};
 
-void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& indexes, const OhneGewinnRegel& zeile) {
-    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
+void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& indexes, const Gewinnart& art,
+                      const Frage frage, const Meldung& regel) {
+    RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
     if (!eintraege(frame, indexes, 2)) return;
-    const Gewinnart& art = *zeile.art;
     const FieldReference ermittelt = relativeRef(art.ermittelt, {1, 1, 1});
     const ReferenceList ermitteltOnly{ermittelt};
     const FieldReference anleger = relativeRef(art.anleger, {kCur, 1, 1, 1});
@@ -115,14 +128,16 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
         }
         return gemerkteAntwort;
     };
-    const auto bericht = [&](auto chain) { frame.reportWhere(zeile.feld, zeile.id, zeile.text, chain); };
+    const auto bericht = [&](auto chain) {
+        frame.reportWhere(gemeldetesFeld(art, frage), regel.id, regel.text, chain);
+    };
     const auto ohneKategorie9 = [&] { return !mitKategorie9(ctrl, frame, indexes, ertragskategorie, werte99a); };
     // Every test of a chain reads one field of the entry, its Anlage ATV
     // or its investor and raises nothing, so a chain's verdict does not
     // depend on the order of its tests: the chains that need a category 9
     // or 9a ask the entry's category first, which most entries fail, and
     // walk only where some entry of the call passes it.
-    switch (zeile.frage) {
+    switch (frage) {
         case Frage::GruppeTrotzErmittlung: {
             const FieldReference gruppe = absoluteRef(art.gruppe, {kCur, kCur, 1, kCur, 1});
             const ReferenceList gruppeOnly{gruppe};
@@ -164,7 +179,7 @@ void pruefeOhneGewinn(MainValidatorController& ctrl, const std::vector<long>& in
         case Frage::EinkuenfteFehlen:
         case Frage::AbzugsfaehigeFehlt: {
             if (ohneKategorie9()) break;
-            const bool einkuenfte = zeile.frage == Frage::EinkuenfteFehlen;
+            const bool einkuenfte = frage == Frage::EinkuenfteFehlen;
             const FieldReference abzFaehige = relativeRef(art.abzFaehige, {kCur, kCur, 1, kCur, 1, 1});
             const ReferenceList fehlendOnly{einkuenfte ? auslEK : abzFaehige};
             const ReferenceList verwendungszeilen{relativeRef("AusgeschuettetErtrag", {kCur, kCur, 1, kCur, 1, 1}),

@@ -9,8 +9,8 @@
 // the treaty gain (332b to 332d) and without the partial-exemption gain
 // (332e to 332g), tied to the declarations whether that gain was
 // determined for the investor. Both kinds ask the same questions of their
-// own fields; each rule is one row, the tables stand in the sources of the
-// rules and each body runs its row.
+// own fields; one table holds each question with the rule of each kind, and
+// each body runs its question for its kind.
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 // The fields of one kind of gain.
@@ -38,18 +38,26 @@ enum class Frage {
     AbzugsfaehigeUnzulaessig  // deductible tax given, not determined, category not 9 or 9a
 };
 
-struct OhneGewinnRegel {
+// A rule's path, message id and text.
+struct Meldung {
     const char* pfad;
-    Frage frage;
-    const Gewinnart* art;
-    const char* feld;  // the reported field
     const char* id;
     const char* text;
 };
 
-// Runs one row as a rule on each existing entry.
+// One question with its rule on the treaty gain and on the partial-exemption
+// gain.
+struct OhneGewinnFrage {
+    Frage frage;
+    Meldung abkommen;
+    Meldung teilfreistellung;
+};
+
+// Runs one question as the given rule on the fields of one kind of gain on
+// each existing entry. It reports at the foreign income, but at the tax or
+// the deductible tax where the question is about that line.
 void pruefeOhneGewinn(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
-                      const OhneGewinnRegel& zeile);
+                      const Gewinnart& art, Frage frage, const Meldung& regel);
 
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
 
