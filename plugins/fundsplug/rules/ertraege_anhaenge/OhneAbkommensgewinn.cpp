@@ -1,7 +1,7 @@
 // Lines 332b to 332d of an Anlage WAGE entry, tied to the two declarations on
 // whether the fund treaty gain was determined for the investor.
 #include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/ertraege_anhaenge/Teilsumme.h"
+#include "rules/ertraege_anhaenge/OhneGewinn.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
@@ -36,29 +36,36 @@ const Kettenregel kKettenregeln[] = {
 };
 // clang-format on
 
-
-// The parts of the foreign income and taxes, in the order of the bodies below.
+// The parts of the foreign income and taxes, each with its rule that they
+// equal the whole and its rule that they do not exceed it.
 const Teilsumme kTeilsummen[] = {
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_828", true, "AuslEK_AbkG", "AuslEK_TFG", "AuslEK", "10828",
-     "Die Beträge laut den Zeilen 332b und 332e müssen zusammengerechnet dem Betrag laut Zeile 328 entsprechen ($#0$. "
-     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_829", false, "AuslEK_AbkG", "AuslEK_TFG", "AuslEK", "10829",
-     "Die Beträge laut den Zeilen 332b und 332e dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
-     "328 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_832", true, "AuslSt_AbkG", "AuslSt_TFG", "AuslSt", "10832",
-     "Die Beträge laut den Zeilen 332c und 332f müssen zusammengerechnet dem Betrag laut Zeile 329 entsprechen ($#0$. "
-     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_833", false, "AuslSt_AbkG", "AuslSt_TFG", "AuslSt", "10833",
-     "Die Beträge laut den Zeilen 332c und 332f dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
-     "329 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_836", true, "AbzFaehige_AuslSt_AbkG", "AbzFaehige_AuslSt_TFG",
-     "AbzFaehigeAuslSt", "10836",
-     "Die Beträge laut den Zeilen 332d und 332g müssen zusammengerechnet dem Betrag laut Zeile 331 entsprechen ($#0$. "
-     "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
-    {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_837", false, "AbzFaehige_AuslSt_AbkG", "AbzFaehige_AuslSt_TFG",
-     "AbzFaehigeAuslSt", "10837",
-     "Die Beträge laut den Zeilen 332d und 332g dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
-     "331 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+    {"AuslEK_AbkG",
+     "AuslEK_TFG",
+     "AuslEK",
+     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_828", "10828",
+      "Die Beträge laut den Zeilen 332b und 332e müssen zusammengerechnet dem Betrag laut Zeile 328 entsprechen ($#0$. "
+      "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_829", "10829",
+      "Die Beträge laut den Zeilen 332b und 332e dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
+      "328 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."}},
+    {"AuslSt_AbkG",
+     "AuslSt_TFG",
+     "AuslSt",
+     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_832", "10832",
+      "Die Beträge laut den Zeilen 332c und 332f müssen zusammengerechnet dem Betrag laut Zeile 329 entsprechen ($#0$. "
+      "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_833", "10833",
+      "Die Beträge laut den Zeilen 332c und 332f dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
+      "329 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."}},
+    {"AbzFaehige_AuslSt_AbkG",
+     "AbzFaehige_AuslSt_TFG",
+     "AbzFaehigeAuslSt",
+     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_836", "10836",
+      "Die Beträge laut den Zeilen 332d und 332g müssen zusammengerechnet dem Betrag laut Zeile 331 entsprechen ($#0$. "
+      "Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."},
+     {"/FB/AT/EK/Eintragung/Erg_Ang_ohne_AbkG/Regel_837", "10837",
+      "Die Beträge laut den Zeilen 332d und 332g dürfen zusammengerechnet nicht größer sein als der Betrag laut Zeile "
+      "331 ($#0$. Anleger, $#1$. Anlage ATV, $#3$. Anlage WAGE)."}},
 };
 
 }  // namespace
@@ -70,12 +77,12 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_827(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_828(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeTeilsumme(ctrl, indexes, kTeilsummen[0]);
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[0], Teilsummenregel::gleich);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_829(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeTeilsumme(ctrl, indexes, kTeilsummen[1]);
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[0], Teilsummenregel::hoechstens);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -85,22 +92,22 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_831(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_832(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeTeilsumme(ctrl, indexes, kTeilsummen[2]);
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[1], Teilsummenregel::gleich);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_833(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeTeilsumme(ctrl, indexes, kTeilsummen[3]);
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[1], Teilsummenregel::hoechstens);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_836(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeTeilsumme(ctrl, indexes, kTeilsummen[4]);
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[2], Teilsummenregel::gleich);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_837(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    pruefeTeilsumme(ctrl, indexes, kTeilsummen[5]);
+    pruefeTeilsumme(ctrl, indexes, kTeilsummen[2], Teilsummenregel::hoechstens);
 }
 
 }  // namespace tazu_invstg51feststellung_4

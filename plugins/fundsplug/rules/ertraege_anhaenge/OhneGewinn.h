@@ -59,6 +59,25 @@ struct OhneGewinnFrage {
 void pruefeOhneGewinn(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
                       const Gewinnart& art, Frage frage, const Meldung& regel);
 
+// Two amounts of an Anlage WAGE entry that are parts of a third one (the
+// parts without the treaty gain and without the partial-exemption gain of
+// the foreign income or tax): together they must equal it, and they must
+// not exceed it. Each row holds the three fields and the rule of each
+// question; the table stands in the source of the rules.
+struct Teilsumme {
+    const char* teil1;  // also the reported field
+    const char* teil2;
+    const char* gesamt;
+    Meldung gleich;      // the parts equal the whole where all three are given
+    Meldung hoechstens;  // the parts, where one is given, do not exceed the given whole
+};
+
+enum class Teilsummenregel { gleich, hoechstens };
+
+// Runs the row's rule on the given question on each existing entry.
+void pruefeTeilsumme(morvelrules_48_0::MainValidatorController& ctrl, const std::vector<long>& indexes,
+                     const Teilsumme& zeile, Teilsummenregel regel);
+
 }  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
 
 #endif
