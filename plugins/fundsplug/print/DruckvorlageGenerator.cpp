@@ -27,29 +27,7 @@ namespace {
 using morvelrules_48_0::ContainerBeschreibung;
 using morvelrules_48_0::FeldBeschreibung;
 using namespace tazu_invstg51feststellung_4;
-
-std::string xmlText(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
+using tazu::ixo2::xmlAttributeValue;
 
 std::string lastStep(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -289,14 +267,14 @@ private:
         const bool first = root.path == roots_.front()->path;
         if (root.repeated) {
             // One form per repetition, each on its own sheet with the head.
-            out_ << "    <vordruck name=\"" << xmlText(titleOf(root.path)) << "\" kontext=\"" << root.path
+            out_ << "    <vordruck name=\"" << xmlAttributeValue(titleOf(root.path)) << "\" kontext=\"" << root.path
                  << "\" nurMitWerten=\"ja\">\n";
             writeSection(root, 3, true);
             out_ << "    </vordruck>\n";
             return;
         }
-        out_ << "    <vordruck name=\"" << xmlText(titleOf(root.path)) << "\" kontext=\"" << root.path
-             << "\" nurMitWerten=\"ja\" titel=\"" << xmlText(titleOf(root.path)) << "\">\n";
+        out_ << "    <vordruck name=\"" << xmlAttributeValue(titleOf(root.path)) << "\" kontext=\"" << root.path
+             << "\" nurMitWerten=\"ja\" titel=\"" << xmlAttributeValue(titleOf(root.path)) << "\">\n";
         out_ << "      <vorlage ref=\"kopf\"/>\n";
         if (first) {
             out_ << "      <vorlage ref=\"absender\"/>\n";
@@ -327,13 +305,13 @@ private:
              << (c.repeated ? " wiederholt=\"ja\"" : "") << (ownSheet ? " neueSeite=\"ja\"" : "") << ">\n";
         if (ownSheet) {
             indent(depth + 1);
-            out_ << "<zeile stil=\"titel\">" << xmlText(titleOf(c.path)) << " – Anleger " << numbering(c.path)
+            out_ << "<zeile stil=\"titel\">" << xmlAttributeValue(titleOf(c.path)) << " – Anleger " << numbering(c.path)
                  << "</zeile>\n";
             indent(depth + 1);
             out_ << "<vorlage ref=\"kopf\"/>\n";
         } else {
             indent(depth + 1);
-            out_ << "<zeile stil=\"ueberschrift\">" << xmlText(titleOf(c.path))
+            out_ << "<zeile stil=\"ueberschrift\">" << xmlAttributeValue(titleOf(c.path))
                  << (c.repeated ? " " + numbering(c.path) : "") << "</zeile>\n";
         }
         writeSectionBody(c, depth + 1, ownSheet);
@@ -386,7 +364,7 @@ private:
                 f->vordruckZeilennummer == nullptr || std::strcmp(f->vordruckZeilennummer, "0") == 0
                     ? std::string()
                     : f->vordruckZeilennummer;
-            out_ << "<feld id=\"" << f->pfadName << "\" bezeichnung=\"" << xmlText(labelOf(*f)) << "\" zeile=\"" << line
+            out_ << "<feld id=\"" << f->pfadName << "\" bezeichnung=\"" << xmlAttributeValue(labelOf(*f)) << "\" zeile=\"" << line
                  << "\"";
             if (isNumber(*f)) {
                 out_ << " ausrichtung=\"rechts\"";

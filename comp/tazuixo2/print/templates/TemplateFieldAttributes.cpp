@@ -31,6 +31,8 @@ bool hasDisplayTexts(const mr::FeldBeschreibung& feld) {
     return parameter->oberflaechenwerte != nullptr && parameter->oberflaechenwerte[0] != nullptr;
 }
 
+}  // namespace
+
 std::string xmlAttributeValue(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -54,8 +56,6 @@ std::string xmlAttributeValue(const std::string& text) {
     }
     return out;
 }
-
-}  // namespace
 
 std::vector<TemplateFieldAttribute> templateFieldAttributes(const mr::FeldBeschreibung& feld) {
     std::vector<TemplateFieldAttribute> out;

@@ -20,6 +20,10 @@ struct TemplateFieldAttribute {
 // display texts. None for every other field.
 std::vector<TemplateFieldAttribute> templateFieldAttributes(const morvelrules_48_0::FeldBeschreibung& feld);
 
+// The text escaped for an attribute value or element text of a template:
+// the markup characters and the double quote as entities.
+std::string xmlAttributeValue(const std::string& text);
+
 // The attributes as they stand in an element: each as ` name="value"`,
 // the value escaped for XML.
 std::string attributeText(const std::vector<TemplateFieldAttribute>& attributes);
