@@ -3,6 +3,7 @@
 // back with pdftotext.
 #include <gtest/gtest.h>
 
+#include "PdfLayoutText.h"
 #include "ReferenceHost.h"
 
 #include <cstdlib>
@@ -27,16 +28,7 @@ bool hatPdftotext() {
 // The PDF's text. Lines break where the page ends them: every run of
 // white space is one blank.
 std::string pdfText(const std::string& pdf) {
-    std::string text;
-    for (const char c : tazu::testsupport::runCommand("pdftotext -layout '" + pdf + "' - 2>/dev/null").output) {
-        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
-        if (!blank) {
-            text += c;
-        } else if (!text.empty() && text.back() != ' ') {
-            text += ' ';
-        }
-    }
-    return text;
+    return tazu::testsupport::pdfLayoutText(pdf).output;
 }
 
 std::string readFile(const std::string& path) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "PdfLayoutText.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -85,19 +87,9 @@ protected:
     // The text as the page lays it out, every run of white space one
     // blank: a table row reads "line label value".
     static std::string rows(const fs::path& pdf) {
-        const fs::path out = pdf.string() + ".layout.txt";
-        const std::string command = "pdftotext -layout " + quoted(pdf) + " " + quoted(out);
-        EXPECT_EQ(0, std::system(command.c_str()));
-        std::string text;
-        for (const char c : readFile(out)) {
-            const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\f';
-            if (!blank) {
-                text += c;
-            } else if (!text.empty() && text.back() != ' ') {
-                text += ' ';
-            }
-        }
-        return text;
+        const tazu::testsupport::ProgramRun run = tazu::testsupport::pdfLayoutText(pdf.string());
+        EXPECT_EQ(0, run.exitStatus);
+        return run.output;
     }
 
     std::string report() const { return readFile(dir / "report.txt"); }
