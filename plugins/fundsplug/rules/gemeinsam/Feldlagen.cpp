@@ -267,6 +267,8 @@ const Feldlage kFeldlagen[] = {
     {"Vortrag", {kCur, kCur, 1, kCur, 1, 1}},
     {"WegfallSPIF", {1, 1}},
     {"ZWA_Datum", {kCur, kCur, 1, 1}},
+    {"Zinsertraege", {kCur, 1, 1, 1}},
+    {"ZinsertraegeZuordnung*", {kCur, {1, 366}, 1, 1}},
     {"Zinsertrag_P46Abs1S1", {kCur, 1, 1, 1, 1}},
     {"ZuBeImmo_EB", {kCur, 1, 1, 1, 1}},
     {"ZuBe_EB", {kCur, 1, 1, 1, 1}},

@@ -18,6 +18,13 @@ inline constexpr gemeinsam::Schritt kAnteileVeraeussert = {
     {gemeinsam::Betrag::anzahlGleich, {"VGnachGJ*"}, nullptr, "1"},
     {gemeinsam::Betrag::anzahlGleich, {"Ertragsverwendung*"}, nullptr, "2"}};
 
+// The amount of the row's one field without its sign.
+inline morvelrules_48_0::IXORationalNumber betragOhneVorzeichen(const morvelrules_48_0::RuntimeController& ctrl,
+                                                                const morvelrules_48_0::IterationState& s,
+                                                                const morvelrules_48_0::ReferenceList& felder) {
+    return ctrl.absolute(ctrl.getNumber(s, felder[0]));
+}
+
 }  // namespace tazu_invstg51feststellung_4::hauptformular
 
 #endif

@@ -4,7 +4,6 @@
 #include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Kettenbausteine.h"
 #include "rules/hauptformular/Untergangsbetrag.h"
-#include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -12,109 +11,15 @@ using namespace morvelrules_48_0;
 using namespace gemeinsam;
 using namespace hauptformular;
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_260a", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertraege = relativeRef("NegZinsertraege", {kCur, 1, 1, 1});
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const FieldReference untergehendeZins = relativeRef("Untergehende_Zins", {kCur, 1, 1, 1, 1});
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragGJ = relativeRef("Neg_ZinsertragGJ", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const FieldReference zinsertragP46Abs1S1 = relativeRef("Zinsertrag_P46Abs1S1", {kCur, 1, 1, 1, 1});
-    const ReferenceList felder1{negZinsertraege, negZinsertragVJ0, untergehendeZins,
-                                minderung,       negZinsertragGJ,  negZinsertragP46Abs3};
-    const ReferenceList zinsertragP46Abs1S1Liste{zinsertragP46Abs1S1};
-    const ReferenceList negZinsertragVJ0Liste{negZinsertragVJ0};
-    frame.reportWhere(
-        "Neg_Zinsertrag_P46Abs3", "10260a",
-        "Eine Eintragung in den Zeilen 38 bis 43 ist nur möglich, wenn der Zinsertrag im Sinne des § 46 Absatz 1 Satz "
-        "1 InvStG (Zeile 37) negativ ist oder ein negativer Zinsertrag zum Ende des vorangegangenen Geschäftsjahres "
-        "(Zeile 39) festgestellt wurde ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.anyGiven(s, felder1)) && holds(ctrl.allGiven(s, zinsertragP46Abs1S1Liste)) &&
-                   holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, zinsertragP46Abs1S1),
-                                             IXORationalNumber("0"))) &&
-                   (holds(ctrl.allAbsent(s, negZinsertragVJ0Liste)) ||
-                    holds(ctrl.compareNumbers(Equal, ctrl.getNumber(s, negZinsertragVJ0), IXORationalNumber("0"))));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_261(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_261", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const FieldReference untergehendeZins = relativeRef("Untergehende_Zins", {kCur, 1, 1, 1, 1});
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragGJ = relativeRef("Neg_ZinsertragGJ", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragP46Abs3Liste{negZinsertragP46Abs3};
-    const ReferenceList felder1{negZinsertragVJ0, untergehendeZins, minderung, negZinsertragGJ};
-    frame.reportWhere("Neg_Zinsertrag_P46Abs3", "10261", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, negZinsertragP46Abs3Liste)) &&
-                                 holds(ctrl.anyGiven(s, felder1)) &&
-                                 holds(vergleicheZahlen(ctrl, NotEqual,
-                                                        {ctrl.getNumber(s, negZinsertragP46Abs3),
-                                                         ctrl.getNumber(s, negZinsertragVJ0)
-                                                             .subtract(ctrl.getNumber(s, untergehendeZins))
-                                                             .subtract(ctrl.getNumber(s, minderung))
-                                                             .add(ctrl.getNumber(s, negZinsertragGJ))}));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_265(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference negZinsertragGJ = relativeRef("Neg_ZinsertragGJ", {kCur, 1, 1, 1, 1});
-    const FieldReference zinsertragP46Abs1S1 = relativeRef("Zinsertrag_P46Abs1S1", {kCur, 1, 1, 1, 1});
-    const ReferenceList negZinsertragGJListe{negZinsertragGJ};
-    const ReferenceList zinsertragP46Abs1S1Liste{zinsertragP46Abs1S1};
-    frame.reportWhere(
-        "Neg_ZinsertragGJ", "10265", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, negZinsertragGJListe)) && holds(ctrl.allGiven(s, zinsertragP46Abs1S1Liste)) &&
-                   holds(ctrl.compareNumbers(Less, ctrl.getNumber(s, zinsertragP46Abs1S1), IXORationalNumber("0"))) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, negZinsertragGJ), ctrl.absolute(ctrl.getNumber(s, zinsertragP46Abs1S1))}));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_267(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference minderung = relativeRef("Minderung", {kCur, 1, 1, 1, 1});
-    const FieldReference zwischensumme = relativeRef("Zwischensumme", {kCur, 1, 1, 1, 1});
-    const FieldReference negZinsertragVJ0 = relativeRef("Neg_ZinsertragVJ_0", {kCur, 1, 1, 1, 1});
-    const FieldReference untergehendeZins = relativeRef("Untergehende_Zins", {kCur, 1, 1, 1, 1});
-    const ReferenceList minderungListe{minderung};
-    const ReferenceList zwischensummeListe{zwischensumme};
-    const ReferenceList negZinsertragVJ0Liste{negZinsertragVJ0};
-    frame.reportWhere(
-        "Minderung", "10267", "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).", [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, minderungListe)) && holds(ctrl.allGiven(s, zwischensummeListe)) &&
-                   holds(ctrl.allGiven(s, negZinsertragVJ0Liste)) &&
-                   holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, negZinsertragVJ0), IXORationalNumber("0"))) &&
-                   holds(ctrl.compareNumbers(GreaterEqual, ctrl.getNumber(s, zwischensumme), IXORationalNumber("0"))) &&
-                   holds(vergleicheZahlen(
-                       ctrl, NotEqual,
-                       {ctrl.getNumber(s, minderung),
-                        ctrl.minWert(NumberValueSet{
-                            ctrl.getNumber(s, zwischensumme),
-                            ctrl.getNumber(s, negZinsertragVJ0).subtract(ctrl.getNumber(s, untergehendeZins))})}));
-        });
-}
-
 namespace {
+
+// The reduction of the previous year's negative interest income the year
+// allows: min(Zwischensumme, Neg_ZinsertragVJ_0 - Untergehende_Zins), of
+// the fields its row names.
+IXORationalNumber moeglicheMinderung(const RuntimeController& ctrl, const IterationState& s, const ReferenceList& f) {
+    return ctrl.minWert(
+        NumberValueSet{ctrl.getNumber(s, f[0]), ctrl.getNumber(s, f[1]).subtract(ctrl.getNumber(s, f[2]))});
+}
 
 const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
     "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_301", "Untergehende_Zins", "10301",
@@ -122,9 +27,44 @@ const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
     "40 der Anlage FB) darf nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von "
     "Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger)."};
 
-// The rows of this file's rules that test single statements.
+// The rows of this file's rules, in the order of the bodies below.
 // clang-format off
 const Kettenregel kKettenregeln[] = {
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_260a", kFehlerRegel, Raum::anlegerTief, "Neg_Zinsertrag_P46Abs3", "10260a",
+     "Eine Eintragung in den Zeilen 38 bis 43 ist nur möglich, wenn der Zinsertrag im Sinne des § 46 Absatz 1 Satz "
+     "1 InvStG (Zeile 37) negativ ist oder ein negativer Zinsertrag zum Ende des vorangegangenen Geschäftsjahres "
+     "(Zeile 39) festgestellt wurde ($#0$. Anleger).",
+     {{Test::einesGegeben, {"NegZinsertraege", "Neg_ZinsertragVJ_0", "Untergehende_Zins", "Minderung",
+                            "Neg_ZinsertragGJ", "Neg_Zinsertrag_P46Abs3"}},
+      {Test::gegeben, {"Zinsertrag_P46Abs1S1"}},
+      {Test::zahl, {}, {}, {}, GreaterEqual, {Betrag::feld, {"Zinsertrag_P46Abs1S1"}}, {Betrag::zahl, {"0"}}},
+      {Test::oder, {}, {},
+       {{Test::fehlt, {"Neg_ZinsertragVJ_0"}},
+        {Test::zahl, {}, {}, {}, Equal, {Betrag::feld, {"Neg_ZinsertragVJ_0"}}, {Betrag::zahl, {"0"}}}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_261", kFehlerRegel, Raum::anlegerTief, "Neg_Zinsertrag_P46Abs3", "10261",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, {"Neg_Zinsertrag_P46Abs3"}},
+      {Test::einesGegeben, {"Neg_ZinsertragVJ_0", "Untergehende_Zins", "Minderung", "Neg_ZinsertragGJ"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Neg_Zinsertrag_P46Abs3"}},
+       {Betrag::saldo, {"Neg_ZinsertragVJ_0", "-Untergehende_Zins", "-Minderung", "+Neg_ZinsertragGJ"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_265", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragGJ", "10265",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, {"Neg_ZinsertragGJ"}},
+      {Test::gegeben, {"Zinsertrag_P46Abs1S1"}},
+      {Test::zahl, {}, {}, {}, Less, {Betrag::feld, {"Zinsertrag_P46Abs1S1"}}, {Betrag::zahl, {"0"}}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Neg_ZinsertragGJ"}}, {Betrag::eigen, {"Zinsertrag_P46Abs1S1"}, betragOhneVorzeichen}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_267", kFehlerRegel, Raum::anlegerTief, "Minderung", "10267",
+     "Das Feld wurde nicht korrekt berechnet ($#0$. Anleger).",
+     {{Test::gegeben, {"Minderung"}},
+      {Test::gegeben, {"Zwischensumme"}},
+      {Test::gegeben, {"Neg_ZinsertragVJ_0"}},
+      {Test::zahl, {}, {}, {}, Greater, {Betrag::feld, {"Neg_ZinsertragVJ_0"}}, {Betrag::zahl, {"0"}}},
+      {Test::zahl, {}, {}, {}, GreaterEqual, {Betrag::feld, {"Zwischensumme"}}, {Betrag::zahl, {"0"}}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::feld, {"Minderung"}},
+       {Betrag::eigen, {"Zwischensumme", "Neg_ZinsertragVJ_0", "Untergehende_Zins"}, moeglicheMinderung}}}},
     {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_264", kFehlerRegel, Raum::anlegerTief, "Neg_ZinsertragVJ_0", "10264",
      "Bei der Ermittlung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des "
      "Geschäftsjahres fehlt eine Angabe in der Zeile 39 und/oder in der Zeile 43 ($#0$. Anleger).",
@@ -178,42 +118,18 @@ const Kettenregel kKettenregeln[] = {
       {Test::gegeben, {"Neg_Zinsertrag_P46Abs3"}},
       {Test::zahl, {}, {}, {}, NotEqual,
        {Betrag::feld, {"NegZinsertraege"}}, {Betrag::feld, {"Neg_Zinsertrag_P46Abs3"}}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Regel_260", kFehlerRegel, Raum::anleger, "NegZinsertraege", "10260",
+     "Es wurde eine Angabe zur Feststellung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des "
+     "Geschäftsjahres vorgenommen. Angaben zur Ermittlung dieses negativen Zinsertrags fehlen jedoch ($#0$. Anleger).",
+     {{Test::gegeben, {"NegZinsertraege"}},
+      {Test::teilweise, {"NegZinsertraege", "Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Regel_668", kFehlerRegel, Raum::anleger, "NegZinsertraege", "10668",
+     "Es wurde ein negativer Zinsertrag im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres ermittelt. Eine "
+     "Angabe zur Feststellung dieses negativen Zinsertrags in Zeile 38 fehlt jedoch ($#0$. Anleger).",
+     {{Test::gegeben, {"Neg_Zinsertrag_P46Abs3"}},
+      {Test::teilweise, {"NegZinsertraege", "Neg_Zinsertrag_P46Abs3"}}}},
 };
 // clang-format on
-
-// The statement of the negative interest income at the end of the fiscal
-// year (line 38) and the amount it states (line 43) are given together:
-// reported where one of them is given and the other not.
-struct Feststellungspaar {
-    const char* pfad;
-    bool feststellungGegeben;  // true: the statement is given, false: the amount
-    const char* feld;          // the reported field
-    const char* id;
-    const char* text;
-};
-
-const Feststellungspaar kFeststellungspaare[] = {
-    {"/FB/GJF/Festst_NegZinsertrag/Regel_260", true, "NegZinsertraege", "10260",
-     "Es wurde eine Angabe zur Feststellung des negativen Zinsertrags im Sinne des § 46 Absatz 3 InvStG zum Ende des "
-     "Geschäftsjahres vorgenommen. Angaben zur Ermittlung dieses negativen Zinsertrags fehlen jedoch ($#0$. Anleger)."},
-    {"/FB/GJF/Festst_NegZinsertrag/Regel_668", false, "NegZinsertraege", "10668",
-     "Es wurde ein negativer Zinsertrag im Sinne des § 46 Absatz 3 InvStG zum Ende des Geschäftsjahres ermittelt. Eine "
-     "Angabe zur Feststellung dieses negativen Zinsertrags in Zeile 38 fehlt jedoch ($#0$. Anleger)."},
-};
-
-void pruefeFeststellungspaar(MainValidatorController& ctrl, const std::vector<long>& indexes,
-                             const Feststellungspaar& zeile) {
-    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference negZinsertraege = relativeRef("NegZinsertraege", {kCur, 1, 1, 1});
-    const FieldReference negZinsertragP46Abs3 = relativeRef("Neg_Zinsertrag_P46Abs3", {kCur, 1, 1, 1, 1});
-    const ReferenceList gegebenListe{zeile.feststellungGegeben ? negZinsertraege : negZinsertragP46Abs3};
-    const ReferenceList felder1{negZinsertraege, negZinsertragP46Abs3};
-    frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
-        return holds(ctrl.allGiven(s, gegebenListe)) && holds(ctrl.partlyGiven(s, felder1));
-    });
-}
 
 }  // namespace
 
@@ -221,48 +137,64 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl,
     pruefeUntergangsbetrag(ctrl, indexes, kUntergegangenerNegativerZinsertrag);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_264(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_265a(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_261(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_266(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_265(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_267a(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_267(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_267b(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_264(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_667(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_265a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[5]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_676(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_266(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[6]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeFeststellungspaar(ctrl, indexes, kFeststellungspaare[0]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeFeststellungspaar(ctrl, indexes, kFeststellungspaare[1]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_267a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[7]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const {
+void R_tazu_invstg51feststellung_4::mvk_Regel_267b(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[8]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_667(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[9]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_676(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[10]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_302(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[11]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_262(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[12]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[13]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[14]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
