@@ -3,7 +3,6 @@
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Kettenbausteine.h"
-#include "rules/hauptformular/Untergangsbetrag.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -20,12 +19,6 @@ IXORationalNumber moeglicheMinderung(const RuntimeController& ctrl, const Iterat
     return ctrl.minWert(
         NumberValueSet{ctrl.getNumber(s, f[0]), ctrl.getNumber(s, f[1]).subtract(ctrl.getNumber(s, f[2]))});
 }
-
-const Untergangsbetrag kUntergegangenerNegativerZinsertrag{
-    "/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_301", "Untergehende_Zins", "10301",
-    "Der untergegangene Teil des negativen Zinsertrags aufgrund der Veräußerung von Spezial-Investmentanteilen (Zeile "
-    "40 der Anlage FB) darf nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von "
-    "Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger)."};
 
 // The rows of this file's rules, in the order of the bodies below.
 // clang-format off
@@ -128,14 +121,17 @@ const Kettenregel kKettenregeln[] = {
      "Angabe zur Feststellung dieses negativen Zinsertrags in Zeile 38 fehlt jedoch ($#0$. Anleger).",
      {{Test::gegeben, {"Neg_Zinsertrag_P46Abs3"}},
       {Test::teilweise, {"NegZinsertraege", "Neg_Zinsertrag_P46Abs3"}}}},
+    {"/FB/GJF/Festst_NegZinsertrag/Neg_Zinsertrag/Regel_301", kFehlerRegel, Raum::anlegerTief, "Untergehende_Zins", "10301",
+     "Der untergegangene Teil des negativen Zinsertrags aufgrund der Veräußerung von Spezial-Investmentanteilen (Zeile "
+     "40 der Anlage FB) darf nur angegeben werden, sofern im Geschäftsjahr eine Veräußerung von "
+     "Spezial-Investmentanteilen erfolgt ist ($#0$. Anleger).",
+     {{Test::gegeben, {"Untergehende_Zins"}},
+      kKeineVeraeusserung},
+     true, kVeraeusserungsfilter},
 };
 // clang-format on
 
 }  // namespace
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeUntergangsbetrag(ctrl, indexes, kUntergegangenerNegativerZinsertrag);
-}
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_260a(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[0]);
@@ -195,6 +191,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_260(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_668(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[14]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_301(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[15]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

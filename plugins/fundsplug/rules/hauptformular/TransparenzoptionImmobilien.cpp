@@ -3,7 +3,6 @@
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Teilbetrag.h"
-#include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -28,7 +27,7 @@ const Teilbetrag kTeilbetraege[] = {
      "Anleger)."},
 };
 
-// The rows of this file's rules that test single statements.
+// The rows of this file's rules that test single statements, in the order of the bodies below.
 // clang-format off
 const Kettenregel kKettenregeln[] = {
     {"/FB/GJF/TO_P36a/Regel_90", kFehlerRegel, Raum::anleger, "BetEinn", "10090",
@@ -43,6 +42,15 @@ const Kettenregel kKettenregeln[] = {
      "müssen gemeinsam angegeben werden ($#0$. Anleger).",
      {{Test::gegeben, {"/FB/GJF/TO_P36a"}},
       {Test::teilweise, {"BetEinn", "P3Nr40", "P45Abs1S2Nr1u3", "P8b"}}}},
+    {"/FB/GJF/Festst_P33Abs2u4/Regel_204", kFehlerRegel, Raum::anleger, "ImmoErtraegevonZSIFanAnlegerdesDSIF", "10204",
+     "Es wurde eine Angabe zu der Feststellung zu § 33 Absatz 2 Satz 3 und 4 in Verbindung mit Absatz 4 InvStG bei "
+     "wirksam ausgeübter Immobilien-Transparenzoption vorgenommen ($#0$. Anleger). Jedoch wurde erklärt, dass die "
+     "Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG nicht ausgeübt wurde.",
+     {{Test::gegeben, {"/FB/GJF/Festst_P33Abs2u4"}},
+      {Test::gegeben, {"ImmoErtraegevonZSIFanAnlegerdesDSIF"}},
+      {Test::oder, {}, {},
+       {{Test::gegebenText, {"ImmoTO"}, {"2"}},
+        {Test::fehlt, {"ImmoTO"}}}}}},
 };
 // clang-format on
 
@@ -60,37 +68,16 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_202(MainValidatorController& ctrl,
     pruefeTeilbetrag(ctrl, indexes, kTeilbetraege[2]);
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/GJF/Festst_P33Abs2u4/Regel_204", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference feststP33Abs2u4Gruppe = absoluteRef("/FB/GJF/Festst_P33Abs2u4", {kCur, 1, 1});
-    const FieldReference immoErtraegevonZSIFanAnlegerdesDSIF =
-        relativeRef("ImmoErtraegevonZSIFanAnlegerdesDSIF", {kCur, 1, 1, 1});
-    const FieldReference immoTO = relativeRef("ImmoTO", {1, 1, 1});
-    const ReferenceList feststP33Abs2u4GruppeListe{feststP33Abs2u4Gruppe};
-    const ReferenceList immoErtraegevonZSIFanAnlegerdesDSIFListe{immoErtraegevonZSIFanAnlegerdesDSIF};
-    const ReferenceList immoTOListe{immoTO};
-    frame.reportWhere(
-        "ImmoErtraegevonZSIFanAnlegerdesDSIF", "10204",
-        "Es wurde eine Angabe zu der Feststellung zu § 33 Absatz 2 Satz 3 und 4 in Verbindung mit Absatz 4 InvStG bei "
-        "wirksam ausgeübter Immobilien-Transparenzoption vorgenommen ($#0$. Anleger). Jedoch wurde erklärt, dass die "
-        "Immobilien-Transparenzoption nach § 33 Absatz 2 Satz 3 und Absatz 4 Satz 1 InvStG nicht ausgeübt wurde.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven2(s, feststP33Abs2u4GruppeListe)) &&
-                   holds(ctrl.allGiven(s, immoErtraegevonZSIFanAnlegerdesDSIFListe)) &&
-                   ((holds(ctrl.allGiven(s, immoTOListe)) &&
-                     holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, immoTO), "2"))) ||
-                    holds(ctrl.allAbsent(s, immoTOListe)));
-        });
-}
-
 void R_tazu_invstg51feststellung_4::mvk_Regel_90(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_227(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_204(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
