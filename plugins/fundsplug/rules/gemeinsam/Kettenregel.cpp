@@ -478,6 +478,8 @@ bool entscheide(const Stelle& st, SchrittBereit& schritt) {
             const IXODate rechts = datumVon(st, schritt, 1);
             return holds(ctrl.compareDates(schritt.vergleich, links, rechts));
         }
+        case Test::doppelt:
+            return holds(ctrl.hasDuplicateValues(s, schritt.felder));
         case Test::oder:
             for (SchrittBereit& teil : schritt.teile) {
                 if (gilt(st, teil)) return true;

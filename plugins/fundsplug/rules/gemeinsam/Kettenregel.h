@@ -89,6 +89,7 @@ enum class Test : unsigned char {
     gegebenText,
     zahl,   // compareNumbers(vergleich, links, rechts)
     datum,  // compareDates(vergleich, getDate(felder[0]), getDate(felder[1])), read in that order
+    doppelt,  // hasDuplicateValues(felder): two of the fields hold the same value
     oder,  // one of teile holds, asked from the first on
     und,   // every one of teile holds, asked from the first on
 };
