@@ -1,7 +1,6 @@
 // The general part of Anlage FB: tax numbers, identifiers, entry and exit.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/gemeinsam/Kettenregel.h"
-#include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -61,81 +60,33 @@ const Kettenregel kKettenregeln[] = {
      {{Test::gegeben, {"IdNr"}},
       {Test::gegeben, {"AnlArt"}},
       {Test::text, {"AnlArt"}, {"3"}, {}, NotEqual}}},
+    {"/FB/Allgemein/Regel_223", kFehlerRegel, Raum::anlegerAllgemein, "Steuernummer_0", "10223",
+     "Die Steuernummer muss eindeutig sein ($#0$. Anleger).",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::einesGegeben, {"Steuernummer_0"}},
+      {Test::doppelt, {"Steuernummer_0", "Steuernummer_1"}}}},
+    {"/FB/Allgemein/Regel_421", kFehlerRegel, Raum::anlegerAllgemein, "ISIN_0", "10421",
+     "Die ISIN muss eindeutig sein ($#0$. Anleger).",
+     {{Test::gegeben, {"/FB/Allgemein"}},
+      {Test::einesGegeben, {"ISIN_0"}},
+      {Test::doppelt, {"ISIN_0", "ISIN_1"}}}},
+    {"/FB/Allgemein/Regel_425", kFehlerRegel, Raum::anlegerAllgemein, "SteuernummerAlt", "10425",
+     "Die bisherige Steuernummer darf nicht der Steuernummer des Anlegers entsprechen ($#0$. Anleger).",
+     {{Test::einesGegeben, {"SteuernummerAlt"}},
+      {Test::einesGegeben, {"Steuernummer_0"}},
+      {Test::doppelt, {"Steuernummer_0", "SteuernummerAlt"}}}},
+    {"/FB/Allgemein/ErstmaligEintruendgAustr/Regel_699", kFehlerRegel, Raum::anleger, "Austritt", "10699",
+     "Es wurde ein Austritt angegeben, jedoch wurde in Zeile 25 erklärt, dass im Geschäftsjahr "
+     "Anleger keine Spezial-Investmentanteile veräußert haben ($#0$. Anleger).",
+     {{Test::gegeben, {"Austritt"}},
+      {Test::gegebenText, {"Rueckgabe"}, {"2"}},
+      {Test::oder, {}, {},
+       {{Test::fehlt, {"Verschmelzung"}},
+        {Test::gegebenText, {"Verschmelzung"}, {"2"}}}}}},
 };
 // clang-format on
 
 }  // namespace
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_223(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_223", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference steuernummer0 = relativeRef("Steuernummer_0", {kCur, 1, 1});
-    const FieldReference steuernummer1 = relativeRef("Steuernummer_1", {1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList steuernummer0Liste{steuernummer0};
-    const ReferenceList felder1{steuernummer0, steuernummer1};
-    frame.reportWhere("Steuernummer_0", "10223", "Die Steuernummer muss eindeutig sein ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) &&
-                                 holds(ctrl.anyGiven(s, steuernummer0Liste)) &&
-                                 holds(ctrl.hasDuplicateValues(s, felder1));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_421(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_421", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference allgemeinGruppe = absoluteRef("/FB/Allgemein", {kCur, 1});
-    const FieldReference isin0 = relativeRef("ISIN_0", {kCur, 1, 1});
-    const FieldReference isin1 = relativeRef("ISIN_1", {1, 1, 1});
-    const ReferenceList allgemeinGruppeListe{allgemeinGruppe};
-    const ReferenceList isin0Liste{isin0};
-    const ReferenceList felder1{isin0, isin1};
-    frame.reportWhere("ISIN_0", "10421", "Die ISIN muss eindeutig sein ($#0$. Anleger).", [&](const IterationState& s) {
-        return holds(ctrl.allGiven2(s, allgemeinGruppeListe)) && holds(ctrl.anyGiven(s, isin0Liste)) &&
-               holds(ctrl.hasDuplicateValues(s, felder1));
-    });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_425(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Allgemein/Regel_425", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1}).restrictTo(indexes)) return;
-    const FieldReference steuernummerAlt = relativeRef("SteuernummerAlt", {kCur, 1, 1});
-    const FieldReference steuernummer0 = relativeRef("Steuernummer_0", {kCur, 1, 1});
-    const ReferenceList steuernummerAltListe{steuernummerAlt};
-    const ReferenceList steuernummer0Liste{steuernummer0};
-    const ReferenceList felder1{steuernummer0, steuernummerAlt};
-    frame.reportWhere(
-        "SteuernummerAlt", "10425",
-        "Die bisherige Steuernummer darf nicht der Steuernummer des Anlegers entsprechen ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.anyGiven(s, steuernummerAltListe)) && holds(ctrl.anyGiven(s, steuernummer0Liste)) &&
-                   holds(ctrl.hasDuplicateValues(s, felder1));
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_699(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Allgemein/ErstmaligEintruendgAustr/Regel_699", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
-    const FieldReference rueckgabe = relativeRef("Rueckgabe", {1, 1, 1});
-    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
-    const ReferenceList austrittListe{austritt};
-    const ReferenceList rueckgabeListe{rueckgabe};
-    const ReferenceList verschmelzungListe{verschmelzung};
-    frame.reportWhere("Austritt", "10699",
-                      "Es wurde ein Austritt angegeben, jedoch wurde in Zeile 25 erklärt, dass im Geschäftsjahr "
-                      "Anleger keine Spezial-Investmentanteile veräußert haben ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, austrittListe)) && holds(ctrl.allGiven(s, rueckgabeListe)) &&
-                                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, rueckgabe), "2")) &&
-                                 (holds(ctrl.allAbsent(s, verschmelzungListe)) ||
-                                  (holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                                   holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "2"))));
-                      });
-}
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_62(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[0]);
@@ -171,6 +122,22 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_69(MainValidatorController& ctrl, 
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_674(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[8]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_223(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[9]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_421(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[10]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_425(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[11]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_699(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[12]);
 }
 
 }  // namespace tazu_invstg51feststellung_4

@@ -26,6 +26,10 @@ const Kettenregel kKettenregeln[] = {
      "übernehmenden Rechtsträgers angegeben.",
      {{Test::gegeben, {"Verschmelzung"}},
       {Test::fehlt, {"SteuernummerVerschmelzung"}}}},
+    {"/InvSt1/Regel_3", kFehlerRegel, Raum::kopf, "BeginnGJ", "10003",
+     "Der Beginn des Geschäftsjahres darf nicht nach dem Ende des Geschäftsjahres liegen.",
+     {{Test::gegeben, {"BeginnGJ", "EndeGJ_1"}},
+      {Test::datum, {"EndeGJ_1", "BeginnGJ"}, {}, {}, Less}}},
 };
 // clang-format on
 
@@ -77,15 +81,6 @@ void R_tazu_invstg51feststellung_4::mvk_FinanzamtEingeschraenkt_StNr(MainValidat
                     return false;
             }
             return true;
-        });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_3(MainValidatorController& ctrl, const Indizes&) const {
-    pruefeGeschaeftsjahr(
-        ctrl, "/InvSt1/Regel_3", "BeginnGJ", "10003",
-        "Der Beginn des Geschäftsjahres darf nicht nach dem Ende des Geschäftsjahres liegen.",
-        [&](const IterationState& s, const FieldReference& beginn, const FieldReference& ende) {
-            return holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, ende), ctrl.getDate(s, beginn)}));
         });
 }
 
@@ -163,6 +158,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_2(MainValidatorController& ctrl, c
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_236(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeKette(ctrl, indexes, kKettenregeln[2]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_3(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
