@@ -23,18 +23,19 @@ std::string text(const char* value) { return value == nullptr ? std::string() : 
 
 }  // namespace
 
-TableValidator::TableValidator(std::string name, MetaInstance meta, RuleSetFactory rules)
+TableValidator::TableValidator(std::string name, const DatenartBeschreibung& datenart, MetaInstance meta,
+                               RuleSetFactory rules)
     : ExportedValidator(
           std::move(name), [meta]() -> const IMetaDatenartVZApp& { return meta(); },
           [](const IMetaDatenartVZApp& m) { return tableMeta(m).getMetaDataValidierung(); },
           [rules](const IMetaDatenartVZApp& m) { return rules(tableMeta(m)); }),
-      metaInstance(meta)
+      datenart(datenart)
 {
 }
 
 boost::any TableValidator::getWert(const std::string& key) const
 {
-    const DatenartBeschreibung& d = metaInstance().getDatenart();
+    const DatenartBeschreibung& d = datenart;
     if (key == "Datenart") return text(d.datenart);
     if (key == "AppVersion") return text(d.appVersion);
     if (key == "Version") return text(d.version);

@@ -10,15 +10,18 @@
 namespace tazu::ixo2 {
 
 // The exported validator of a data type: meta object and rule set from
-// their factories (the rule set is made once, on first use), meta values
-// answered from the data-type record.
+// their factories (both are made once, on first use), meta values answered
+// from the data-type record, so that a host registering the plug-in does not
+// build its meta model.
 class TableValidator : public ExportedValidator {
 public:
     using MetaInstance = const TableMeta& (*)();
     using RuleSetFactory = std::unique_ptr<morvelrules_48_0::IValidatorIntern> (*)(const TableMeta& meta);
 
-    // name: "Validator_<datatype>".
-    TableValidator(std::string name, MetaInstance meta, RuleSetFactory rules);
+    // name: "Validator_<datatype>"; datenart: the record the meta object is
+    // built from, static.
+    TableValidator(std::string name, const morvelrules_48_0::DatenartBeschreibung& datenart, MetaInstance meta,
+                   RuleSetFactory rules);
 
     // "Datenart", "AppVersion", "Version", "Anwendung", "BranchUrsprung"
     // (texts), "Dezimaltrenner" (char), "VZbasiert", "A12DV" (bool), "VZ"
@@ -30,7 +33,7 @@ public:
     bool hatRegelwerk() const { return isInitialised(); }
 
 private:
-    MetaInstance metaInstance;
+    const morvelrules_48_0::DatenartBeschreibung& datenart;
 };
 
 }  // namespace tazu::ixo2

@@ -96,7 +96,7 @@ const ElementLoop kSchleifen[] = {{"Kit", 1, kProZeile, {}, {}}};
 
 IIXValidator& kitValidator() {
     static TableValidator validator(
-        "Validator_kit", &kitMeta, [](const TableMeta&) -> std::unique_ptr<IValidatorIntern> {
+        "Validator_kit", kDatenart, &kitMeta, [](const TableMeta&) -> std::unique_ptr<IValidatorIntern> {
             return std::make_unique<R_kit>(RuleSetTables{kKatalog, kAlleBindungen, {}, {}, {}, kSchleifen, {}});
         });
     return validator;
