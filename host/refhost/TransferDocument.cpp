@@ -164,6 +164,8 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
     Handler handler(doc);
     const std::unique_ptr<SAX2XMLReader> reader = readerFor(handler);
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer document");
+    // The text outlives the parse: Xerces reads it in place.
+    source.setCopyBufToStream(false);
     try {
         reader->parse(source);
     } catch (const SAXParseException& e) {
