@@ -11,6 +11,11 @@ const char* const kContainerKeys[] = {"Name",     "PfadName", "ContainerListe", 
                                       "MaxIndices", "MaxIndex", "MaxUSB",       "USBIndexFeld",
                                       "IndexFields", "Annotation", nullptr};
 
+const MetaEntity::PermittedKeys& permittedKeys() {
+    static const MetaEntity::PermittedKeys keys = MetaEntity::permittedKeysOf(kContainerKeys);
+    return keys;
+}
+
 std::string afterLastSlash(const std::string& path) {
     const auto pos = path.rfind('/');
     return pos == std::string::npos ? path : path.substr(pos + 1);
@@ -18,7 +23,7 @@ std::string afterLastSlash(const std::string& path) {
 }  // namespace
 
 MetaContainer::MetaContainer(const ContainerBeschreibung& b, const AnnotationMap& annotationen)
-    : entity(kContainerKeys) {
+    : entity(permittedKeys()) {
     entity.setOwner(this);
     const std::string pfad = b.pfadName;
     entity.setWert("Name", afterLastSlash(pfad));

@@ -26,6 +26,11 @@ const char* const kDatenartKeys[] = {
     "eXMLSchemaSpecificationVersion", "DVLNamespace", "AnhaengeVersion", "AnhaengeNamespace",
     "A12DV", "Annotation", "ALL_AnnotatedEntities", nullptr};
 
+const MetaEntity::PermittedKeys& permittedKeys() {
+    static const MetaEntity::PermittedKeys keys = MetaEntity::permittedKeysOf(kDatenartKeys);
+    return keys;
+}
+
 std::string text(const char* t) {
     return t != nullptr ? std::string(t) : std::string();
 }
@@ -73,7 +78,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartBeschreibung& b,
                                      const FeldBeschreibung* const* feldTabellen,
                                      const ContainerBeschreibung* containerTabelle,
                                      const ITableCache* tabellenCache)
-    : entity(kDatenartKeys), tabellenCache(tabellenCache) {
+    : entity(permittedKeys()), tabellenCache(tabellenCache) {
     entity.setOwner(this);
     referenzDatum = boost::gregorian::date(b.vzJahr, 1, 1);
     {

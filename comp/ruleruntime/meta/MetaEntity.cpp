@@ -13,14 +13,18 @@ const boost::any& keinWert() {
 }
 }  // namespace
 
-MetaEntity::MetaEntity(const char* const* keys) {
+MetaEntity::PermittedKeys MetaEntity::permittedKeysOf(const char* const* keys) {
+    PermittedKeys permitted;
     for (const char* const* k = keys; k != nullptr && *k != nullptr; ++k) {
-        permittedKeys.insert(*k);
+        permitted.insert(*k);
     }
+    return permitted;
 }
 
+MetaEntity::MetaEntity(const PermittedKeys& permittedKeys) : permittedKeys(&permittedKeys) {}
+
 const std::set<std::string>& MetaEntity::getSchluessel() const {
-    return permittedKeys;
+    return *permittedKeys;
 }
 
 const std::string& MetaEntity::getName() const {
@@ -29,7 +33,7 @@ const std::string& MetaEntity::getName() const {
 }
 
 void MetaEntity::checkKey(const std::string& key) const {
-    if (permittedKeys.count(key) == 0) {
+    if (permittedKeys->count(key) == 0) {
         throw SchluesselNichtDefiniertException(key, owner);
     }
 }

@@ -13,8 +13,14 @@ namespace morvelrules_48_0 {
 // and the values set so far.
 class MetaEntity : public IMetaEntity {
 public:
-    // permittedKeys: NUL-terminated texts, ended by a null pointer.
-    explicit MetaEntity(const char* const* permittedKeys);
+    using PermittedKeys = std::set<std::string>;
+
+    // The keys of a list of NUL-terminated texts ended by a null pointer.
+    static PermittedKeys permittedKeysOf(const char* const* keys);
+
+    // permittedKeys: shared by every entity of a kind (a model has hundreds
+    // of fields), not owned; it outlives the entity.
+    explicit MetaEntity(const PermittedKeys& permittedKeys);
 
     const std::set<std::string>& getSchluessel() const override;
     const std::string& getName() const override;
@@ -35,7 +41,7 @@ public:
 private:
     void checkKey(const std::string& key) const;
 
-    std::set<std::string> permittedKeys;
+    const PermittedKeys* permittedKeys;
     std::map<std::string, boost::any> properties;
     const IMetaEntity* owner = this;
 };

@@ -42,6 +42,11 @@ const char* const kFeldKeys[] = {
     "InterneNr", "Validierung", "TransientField", "SbKzRepetition1", "SbKz",
     "IndexFieldRequired4SbKzQuery", "IndexField", "HierarchyLevel4UsbMapping", "Annotation", nullptr};
 
+const MetaEntity::PermittedKeys& permittedKeys() {
+    static const MetaEntity::PermittedKeys keys = MetaEntity::permittedKeysOf(kFeldKeys);
+    return keys;
+}
+
 const char* const kFormatKeys[] = {"MinLaenge", "MaxLaenge", "Feldtyp", "Fehlertext",
                                    "Nachkommastellen", "Format", "WertWahr", "WertFalsch",
                                    "EnumerationWerte", "EnumerationOberflaechenwerte",
@@ -86,7 +91,7 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp* datenart, const FeldBeschreibung* b,
       uniqueName(text(b->uniqueName)),
       eingefuegtKennzeichen(text(b->eingefuegtKennzeichen)),
       format(createFormatDefinition(b->formatCode, b->formatParameter, *datenart)),
-      entity(kFeldKeys),
+      entity(permittedKeys()),
       sbKzAnzahl(b->sbKzAnzahl),
       sbKz(b->sbKz) {
     entity.setOwner(this);
