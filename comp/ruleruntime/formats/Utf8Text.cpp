@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <locale>
-#include <sstream>
 
 namespace morvelrules_48_0 {
 
 std::string intToString(int value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
+    // Plain decimal digits whatever the global locale: to_string does not
+    // group them.
+    return std::to_string(value);
 }
 
 std::uint16_t decodeUtf8Char(std::size_t& pos, const std::string& text) {

@@ -6,6 +6,7 @@
 // refuse the same way.
 #include "ruleruntime/formats/NumberShape.h"
 
+#include <locale>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -151,6 +152,23 @@ TEST(NumberShapeTest, ShapesBeyondTheScannerLeaveTheVerdictToTheExpression) {
     const NumberShape many = NumberShape::integerUpTo(2000);
     EXPECT_TRUE(many.matches(std::string(2000, '7')));
     EXPECT_FALSE(many.matches(std::string(2001, '7')));
+}
+
+// Groups thousands, as many a user's locale does.
+class GroupingPunct : public std::numpunct<char> {
+protected:
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(NumberShapeTest, ExpressionsCountInPlainDigitsWhateverTheGlobalLocale) {
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new GroupingPunct));
+    const NumberShape many = NumberShape::integerUpTo(2000);
+    const NumberShape fraction = NumberShape::fractionBetween(',', 1200, 1500);
+    std::locale::global(before);
+    EXPECT_EQ(many.regexText(), "[-]?[0-9]{1,2000}");
+    EXPECT_EQ(fraction.regexText(), "[-]?[0-9]+,[0-9]{1200,1500}");
+    EXPECT_TRUE(many.matches(std::string(1999, '7')));
 }
 
 }  // namespace
