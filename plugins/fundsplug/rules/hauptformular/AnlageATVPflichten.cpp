@@ -2,12 +2,14 @@
 // form InvSt 1 states.
 #include "ruleruntime/core/ValueLists.h"
 #include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Kettenregel.h"
 #include "rules/hauptformular/Vergleiche.h"
 #include "rules/hauptformular/Verkaufsfilter.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
+using namespace gemeinsam;
 
 namespace {
 
@@ -120,6 +122,35 @@ void pruefeVeraeusserungsAnlage(MainValidatorController& ctrl, const std::vector
     });
 }
 
+// The rows of this file's rules that test single statements and counts.
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/Regel_314", kFehlerRegel, Raum::anlegerTief, "Datum_fikVG", "10314",
+     "Auf dem Vordruck InvSt 1 wurde in Zeile 3 erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen "
+     "zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 "
+     "(gegebenenfalls in Verbindung mit § 53 Absatz 3) InvStG endet. Das dazugehörige Datum der fiktiven "
+     "Veräußerung im Sinne des § 52 Absatz 2 InvStG fehlt jedoch oder wurde mehrfach angegeben ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::gegeben, {"WegfallSPIF"}},
+      {Test::nichtEines, {"Datum_fikVG*"}},
+      {Test::fehlt, {"Austritt"}}}},
+    {"/FB/Regel_550", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10550",
+     "Für den Anleger ist für jede im Geschäftsjahr beschlossene Zwischenausschüttung eine "
+     "entsprechende Anlage ATV abzugeben ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::einesGegeben, {"Beschluss_1*"}},
+      {Test::fehlt, {"Austritt", "Eintritt"}},
+      {Test::zahl, {}, {}, {}, NotEqual,
+       {Betrag::anzahl, {"Beschluss_1*"}}, {Betrag::anzahl, {"Ertragsverwendung*#0"}}}},
+     true,
+     {{Zeilenfilter::daten, {{Test::text, "Ertragsverwendung", {"1"}}}}}},
+    {"/FB/Regel_678", kFehlerRegel, Raum::anleger, "VGnachGJ", "10678",
+     "Es wurden mehr als eine Anlage ATV für die Veräußerung nach Ablauf des Geschäftsjahres aber vor der "
+     "Auszahlung der Ausschüttung für das Geschäftsjahr erklärt ($#0$. Anleger).",
+     {{Test::zahl, {}, {}, {}, Greater, {Betrag::anzahl, {"VGnachGJ*"}}, {Betrag::zahl, {"1"}}}}},
+};
+// clang-format on
+
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_228(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -136,31 +167,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_437(MainValidatorController& ctrl,
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_438(MainValidatorController& ctrl, const Indizes& indexes) const {
     pruefeVeraeusserungsAnlage(ctrl, indexes, kVeraeusserungsAnlagen[1]);
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Regel_314", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1, 1})
-             .restrictTo(indexes))
-        return;
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
-    const FieldReference datumFikVGAlle = relativeRef("Datum_fikVG", {kCur, {1, 366}, 1, 1, 1});
-    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
-    const ReferenceList wegfallSPIFListe{wegfallSPIF};
-    const ReferenceList datumFikVGAlleListe{datumFikVGAlle};
-    const ReferenceList austrittListe{austritt};
-    frame.reportWhere(
-        "Datum_fikVG", "10314",
-        "Auf dem Vordruck InvSt 1 wurde in Zeile 3 erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen "
-        "zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 "
-        "(gegebenenfalls in Verbindung mit § 53 Absatz 3) InvStG endet. Das dazugehörige Datum der fiktiven "
-        "Veräußerung im Sinne des § 52 Absatz 2 InvStG fehlt jedoch oder wurde mehrfach angegeben ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                   holds(ctrl.allGiven(s, wegfallSPIFListe)) &&
-                   holds(ctrl.notExactlyOneGiven(s, datumFikVGAlleListe)) && holds(ctrl.allAbsent(s, austrittListe));
-        });
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_449(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -183,47 +189,6 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_449(MainValidatorController& ctrl,
                           return holds(ctrl.allGiven(s, zwaDatumListe)) &&
                                  holds(ctrl.allAbsent(s, beschluss1Filter0Liste));
                       });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_550(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Regel_550", kFehlerRegel);
-    if (!jederAnleger(frame, indexes)) return;
-    const FieldReference ertragsverwendung = relativeRef("Ertragsverwendung", {kCur, kCur, 1, 1});
-    const DataFilter FP_filterCond0(ctrl, {strIs(ertragsverwendung, "1")});
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference beschluss1Alle = relativeRef("Beschluss_1", {1, 1, {1, 25}, 1});
-    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
-    const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList beschluss1AlleListe{beschluss1Alle};
-    const ReferenceList felder1{austritt, eintritt};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere("Ertragsverwendung", "10550",
-                      "Für den Anleger ist für jede im Geschäftsjahr beschlossene Zwischenausschüttung eine "
-                      "entsprechende Anlage ATV abzugeben ($#0$. Anleger).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-                                 holds(ctrl.anyGiven(s, beschluss1AlleListe)) && holds(ctrl.allAbsent(s, felder1)) &&
-                                 holds(vergleicheZahlen(ctrl, NotEqual,
-                                                        {ctrl.countGiven(s, beschluss1AlleListe),
-                                                         ctrl.countGiven(s, ertragsverwendungFilter0Liste)}));
-                      });
-}
-
-void R_tazu_invstg51feststellung_4::mvk_Regel_678(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/Regel_678", kFehlerRegel);
-    if (!frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes))
-        return;
-    const FieldReference vGnachGJAlle = relativeRef("VGnachGJ", {kCur, {1, 366}, 1, 1});
-    const ReferenceList vGnachGJAlleListe{vGnachGJAlle};
-    frame.reportWhere(
-        "VGnachGJ", "10678",
-        "Es wurden mehr als eine Anlage ATV für die Veräußerung nach Ablauf des Geschäftsjahres aber vor der "
-        "Auszahlung der Ausschüttung für das Geschäftsjahr erklärt ($#0$. Anleger).",
-        [&](const IterationState& s) {
-            return holds(ctrl.compareNumbers(Greater, ctrl.countGiven(s, vGnachGJAlleListe), IXORationalNumber("1")));
-        });
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_687(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -283,6 +248,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_687(MainValidatorController& ctrl,
                                                           {ctrl.countGiven(s, beschluss1Filter4Liste),
                                                            ctrl.countGiven(s, ertragsverwendungFilter5Liste)}))));
                       });
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_550(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
+}
+
+void R_tazu_invstg51feststellung_4::mvk_Regel_678(MainValidatorController& ctrl, const Indizes& indexes) const {
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
