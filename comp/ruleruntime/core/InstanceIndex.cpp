@@ -98,13 +98,20 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     // place already (most of them: the fields of one group come one after
     // another); the others are looked up, their hashes built one index at
     // a time.
+    const int* const indexes = id.getIndexes().data();
+    const std::size_t known = std::min(total, lastAdded.size());
     std::size_t shared = 0;
-    const auto at = [&id](std::size_t k) { return k == 0 ? id.getUsb() : id.getIndexes()[k - 1]; };
-    while (shared < total && shared < lastAdded.size() && lastAdded[shared] == at(shared)) ++shared;
-    lastAdded.resize(total);
-    lastEntries.resize(total);
-    lastHashes.resize(total);
-    for (std::size_t k = shared; k < total; ++k) lastAdded[k] = at(k);
+    if (known != 0 && lastAdded[0] == id.getUsb()) {
+        shared = 1;
+        while (shared < known && lastAdded[shared] == indexes[shared - 1]) ++shared;
+    }
+    if (lastAdded.size() != total) {
+        lastAdded.resize(total);
+        lastEntries.resize(total);
+        lastHashes.resize(total);
+    }
+    if (shared == 0) lastAdded[0] = id.getUsb();
+    for (std::size_t k = std::max<std::size_t>(shared, 1); k < total; ++k) lastAdded[k] = indexes[k - 1];
     // The shared prefixes' hashes are those worked out for the one before.
     std::size_t hash = shared == 0 ? kPrefixHashSeed : lastHashes[shared - 1];
     for (std::size_t length = shared + 1; length <= total; ++length) {

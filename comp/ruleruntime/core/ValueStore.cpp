@@ -19,12 +19,6 @@ static_assert(sizeof(StoredValue) == 32);
 
 namespace {
 
-// A store key told to identifiers: the store's serial above, the path
-// number in the low 24 bits, kAbsentCode for a path without values.
-constexpr unsigned kNumberBits = 24;
-constexpr std::uint64_t kNumberMask = (std::uint64_t{1} << kNumberBits) - 1;
-constexpr std::uint64_t kAbsentCode = kNumberMask;
-
 std::atomic<std::uint64_t> nextSerial{1};
 
 std::uint64_t newSerial() {
@@ -40,16 +34,18 @@ std::uint64_t newSerial() {
 // upper bits, and the tag differs for each of the eight. Each part is
 // folded in by one odd multiplication and the whole mixed once.
 inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::size_t rowPosition) {
-    const std::size_t row = rowPosition < count ? rowPosition : count - 1;
+    constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
     std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
     std::uint32_t low3 = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        auto v = static_cast<std::uint32_t>(indexes[i]);
-        if (i == row) {
-            low3 = v & 7u;
-            v = (v >> 3) ^ 0x5bd1e995u;
-        }
-        h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
+    if (count != 0) {
+        // The indexes before the row, the row, the ones after it.
+        const std::size_t row = rowPosition < count ? rowPosition : count - 1;
+        std::size_t i = 0;
+        for (; i < row; ++i) h = (h ^ static_cast<std::uint32_t>(indexes[i])) * kFold;
+        const auto v = static_cast<std::uint32_t>(indexes[row]);
+        low3 = v & 7u;
+        h = (h ^ ((v >> 3) ^ 0x5bd1e995u)) * kFold;
+        for (++i; i < count; ++i) h = (h ^ static_cast<std::uint32_t>(indexes[i])) * kFold;
     }
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;
@@ -114,12 +110,7 @@ const ParsedDate& ValueStore::dateOf(const StoredValue& value, const IFormatDefi
 
 ValueStore::ValueStore() : serial(newSerial()) {}
 
-std::uint32_t ValueStore::pathNumberOf(const RtInternalIdentifier& id) const {
-    const std::uint64_t key = id.getStoreKey();
-    if ((key >> kNumberBits) == serial) {
-        const std::uint64_t code = key & kNumberMask;
-        return code == kAbsentCode ? kNoPath : static_cast<std::uint32_t>(code);
-    }
+std::uint32_t ValueStore::lookUpPathNumber(const RtInternalIdentifier& id) const {
     const std::uint32_t number = lookUpPath(id.getPath(), id.getPathHash());
     if (number == kNoPath) {
         id.noteStoreKey((serial << kNumberBits) | kAbsentCode);
@@ -182,32 +173,41 @@ const int* ValueStore::indexesOf(const StoredValue& v, int* buffer) const {
     return buffer;
 }
 
-bool ValueStore::sameKey(const StoredValue& v, int usb, const std::vector<int>& indexes) const {
-    if (v.usb != usb || v.count() != indexes.size()) return false;
+inline bool ValueStore::sameKey(const StoredValue& v, int usb, const int* indexes, std::size_t count) const {
+    if (v.usb != usb) return false;
     // A few ints: a plain loop, not a call to memcmp. A key of the same
     // count with an index beyond 16 bits is pooled, so an inline one never
     // equals it.
-    const std::uint32_t n = v.count();
-    std::uint32_t k = 0;
-    if (v.pooled()) {
-        const int* stored = indexesOf(v, nullptr);
-        while (k < n && stored[k] == indexes[k]) ++k;
-    } else {
-        while (k < n && v.indexes[k] == indexes[k]) ++k;
+    if (count <= StoredValue::kInline && v.shape == count) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (v.indexes[k] != indexes[k]) return false;
+        }
+        return true;
     }
-    return k == n;
+    if (!v.pooled() || v.count() != count) return false;
+    const int* stored = indexesOf(v, nullptr);
+    for (std::size_t k = 0; k < count; ++k) {
+        if (stored[k] != indexes[k]) return false;
+    }
+    return true;
 }
 
-std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const {
-    if (table.lines.empty()) return 0;
-    const auto matches = [&](std::uint32_t value) { return sameKey(valueAt(value - 1), id.getUsb(), id.getIndexes()); };
+inline std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, int usb, const int* indexes,
+                                        std::size_t count, Slot* freeSlot) const {
+    const std::size_t lineCount = table.lines.size();
+    if (lineCount == 0) return 0;
+    const Line* const lines = table.lines.data();
+    const auto matches = [&](std::uint32_t value) { return sameKey(valueAt(value - 1), usb, indexes, count); };
     const std::uint32_t tag = tagOf(hash);
     const std::size_t lane = hash & (kLane - 1);
-    const std::size_t lineMask = table.lines.size() - 1;
-    for (std::size_t n = (hash & (table.lines.size() * kLane - 1)) / kLane;; n = (n + 1) & lineMask) {
-        const Line& line = table.lines[n];
+    const std::size_t lineMask = lineCount - 1;
+    for (std::size_t n = (hash / kLane) & lineMask;; n = (n + 1) & lineMask) {
+        const Line& line = lines[n];
         // The key's own lane free: it was never stored.
-        if (line.values[lane] == 0) return 0;
+        if (line.values[lane] == 0) {
+            if (freeSlot != nullptr) *freeSlot = Slot{n, static_cast<std::uint32_t>(lane)};
+            return 0;
+        }
         // The next lane mostly holds the next row's value, read next in a
         // walk over the rows: its record is fetched while this one is
         // compared.
@@ -222,7 +222,11 @@ std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, const
             const std::uint32_t value = line.values[__builtin_ctz(same)];
             if (value != 0 && matches(value)) return value;
         }
-        if (masks.free != 0) return 0;
+        if (masks.free != 0) {
+            // Where place() would put the key: the line's first free slot.
+            if (freeSlot != nullptr) *freeSlot = Slot{n, static_cast<std::uint32_t>(__builtin_ctz(masks.free))};
+            return 0;
+        }
     }
 }
 
@@ -357,8 +361,10 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     PathTable& table = tables[path];
     const std::vector<int>& indexes = id.getIndexes();
     std::size_t hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
-    if (findIn(table, hash, id) != 0) return false;
-    if (2 * (table.used + 1) > table.lines.size() * kLane) {
+    Slot at;
+    if (findIn(table, hash, id.getUsb(), indexes.data(), indexes.size(), &at) != 0) return false;
+    const bool grows = 2 * (table.used + 1) > table.lines.size() * kLane;
+    if (grows) {
         grow(table);  // the row position may have changed
         hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
     }
@@ -384,7 +390,14 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     }
     chunks.back().push_back(std::move(v));
     const auto number = static_cast<std::uint32_t>(++valueCount);
-    place(table.lines, hash, number);
+    if (grows) {
+        place(table.lines, hash, number);
+    } else {
+        // The slot the look-up ended at is the one place() would find.
+        Line& line = table.lines[at.line];
+        line.tags[at.slot] = tagOf(hash);
+        line.values[at.slot] = number;
+    }
     ++table.used;
     return true;
 }
@@ -427,9 +440,11 @@ const StoredValue* ValueStore::find(const RtInternalIdentifier& id) const {
     }
     const std::uint32_t path = pathNumberOf(id);
     if (path == kNoPath) return nullptr;
-    const std::vector<int>& indexes = id.getIndexes();
     const PathTable& table = tables[path];
-    const std::uint32_t v = findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition), id);
+    if (table.used == 0) return nullptr;
+    const std::vector<int>& indexes = id.getIndexes();
+    const std::uint32_t v = findIn(table, keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition),
+                                   id.getUsb(), indexes.data(), indexes.size(), nullptr);
     return v == 0 ? nullptr : &valueAt(v - 1);
 }
 

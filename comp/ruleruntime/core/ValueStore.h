@@ -123,7 +123,21 @@ private:
         std::uint32_t rowPosition = kNoRow;
     };
 
-    std::uint32_t pathNumberOf(const RtInternalIdentifier& id) const;
+    // A store key told to identifiers: the store's serial above, the path
+    // number in the low 24 bits, kAbsentCode for a path without values.
+    static constexpr unsigned kNumberBits = 24;
+    static constexpr std::uint64_t kNumberMask = (std::uint64_t{1} << kNumberBits) - 1;
+    static constexpr std::uint64_t kAbsentCode = kNumberMask;
+
+    // The path's number, read from the identifier when this store told it
+    // one, else looked up (and told).
+    std::uint32_t pathNumberOf(const RtInternalIdentifier& id) const {
+        const std::uint64_t key = id.getStoreKey();
+        if ((key >> kNumberBits) != serial) return lookUpPathNumber(id);
+        const std::uint64_t code = key & kNumberMask;
+        return code == kAbsentCode ? kNoPath : static_cast<std::uint32_t>(code);
+    }
+    std::uint32_t lookUpPathNumber(const RtInternalIdentifier& id) const;
     // The number of the path whose std::hash is given, kNoPath when none.
     std::uint32_t lookUpPath(const std::string& path, std::size_t hash) const;
     std::uint32_t addPath(const std::string& path, std::size_t hash);
@@ -132,8 +146,16 @@ private:
     }
     // The value's indexes: in the pool, or copied into buffer (kInline).
     const int* indexesOf(const StoredValue& v, int* buffer) const;
-    bool sameKey(const StoredValue& v, int usb, const std::vector<int>& indexes) const;
-    std::uint32_t findIn(const PathTable& table, std::size_t hash, const RtInternalIdentifier& id) const;
+    bool sameKey(const StoredValue& v, int usb, const int* indexes, std::size_t count) const;
+    // A line of a path's table and a slot in it.
+    struct Slot {
+        std::size_t line = 0;
+        std::uint32_t slot = 0;
+    };
+    // The value's number + 1 of the key whose hash is given, 0 when none;
+    // then freeSlot, unless null, tells where place() would put the key.
+    std::uint32_t findIn(const PathTable& table, std::size_t hash, int usb, const int* indexes, std::size_t count,
+                         Slot* freeSlot) const;
     void grow(PathTable& table);
     std::uint32_t rowPositionOf(const std::vector<Line>& lines) const;
     // The number of slots a table grows to on its way to holding count

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,8 +15,9 @@
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/GroupExpansion.h"
 #include "ruleruntime/core/IdentifierConstruction.h"
-#include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/IndexMapper.h"
+#include "ruleruntime/core/InstanceIndex.h"
+#include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/ReferenceExpansion.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/SemanticIndexRegistry.h"
@@ -460,6 +464,61 @@ TEST(ValueStore, KeysAlikeInTheirHeldBytesStayApart) {
                 EXPECT_EQ(b, nullptr) << pair.name;
             }
             EXPECT_EQ(store.find(RtInternalIdentifier("F", pair.a, 1)), nullptr) << pair.name;
+        }
+    }
+}
+
+// The index holds every prefix [Usb, index 1, ...] of the identifiers
+// added and no other, and knows for each the indexes that follow it,
+// whatever order they come in: after one that shares all, some or none
+// of its prefix, that differs only in the Usb number, that is longer or
+// shorter.
+TEST(InstanceIndex, HoldsThePrefixesOfWhatWasAddedAndWhatFollowsThem) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> length(0, 3);
+    std::uniform_int_distribution<int> index(1, 3);
+    std::uniform_int_distribution<int> usb(1, 2);
+    for (int round = 0; round < 40; ++round) {
+        InstanceIndex instances;
+        std::map<std::vector<int>, std::set<int>> following;
+        for (int n = 0; n < 30; ++n) {
+            std::vector<int> indexes(static_cast<std::size_t>(length(random)));
+            for (int& i : indexes) i = index(random);
+            const int u = round % 2 == 0 ? -2 : usb(random);
+            instances.addInstance(RtInternalIdentifier("F", indexes, u));
+            std::vector<int> prefix{u};
+            following[prefix];
+            for (const int i : indexes) {
+                following[prefix].insert(i);
+                prefix.push_back(i);
+                following[prefix];
+            }
+        }
+        // Every prefix of up to four places over Usb -2, 1, 2 and indexes
+        // 1 to 4, one place beyond what was added.
+        std::vector<std::vector<int>> candidates{{-2}, {1}, {2}};
+        for (std::size_t k = 0; k < candidates.size(); ++k) {
+            if (candidates[k].size() == 4) continue;
+            for (int i = 1; i <= 4; ++i) {
+                candidates.push_back(candidates[k]);
+                candidates.back().push_back(i);
+            }
+        }
+        for (const std::vector<int>& prefix : candidates) {
+            const auto expected = following.find(prefix);
+            const bool held = expected != following.end();
+            EXPECT_EQ(instances.contains(prefix, -1), held)
+                << "round " << round << " prefix " << ::testing::PrintToString(prefix);
+            std::size_t hash = InstanceIndex::kPrefixHashSeed;
+            for (const int i : prefix) hash = InstanceIndex::extendPrefixHash(hash, i);
+            const InstanceIndex::Following next = instances.followingHashed(prefix.data(), prefix.size(), hash);
+            if (!held || expected->second.empty()) {
+                EXPECT_EQ(next.count, 0u) << "round " << round << " prefix " << ::testing::PrintToString(prefix);
+                continue;
+            }
+            EXPECT_EQ(next.count, expected->second.size()) << "round " << round;
+            EXPECT_EQ(next.least, *expected->second.begin()) << "round " << round;
+            EXPECT_EQ(next.greatest, *expected->second.rbegin()) << "round " << round;
         }
     }
 }
