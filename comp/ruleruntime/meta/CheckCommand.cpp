@@ -533,23 +533,32 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
     // stay unvisited. Which groups a key adds does not depend on the order
     // the keys are visited in, so they are visited path by path as they
     // were stored.
+    // A group's key is a prefix of the key inside it, read where the list
+    // keeps that key; copied only for a path that is its own group, whose
+    // additions may move it.
     static const std::string marker(kMarker);
     std::vector<std::size_t> checked(values.pathCount());
     for (CheckedValueList::PathId path = 0; path < checked.size(); ++path) checked[path] = values.entryCount(path);
-    std::vector<int> indexes;
+    std::vector<int> copy;
     for (CheckedValueList::PathId path = 0; path < checked.size(); ++path) {
         for (std::size_t k = 0; k < checked[path]; ++k) {
             const int usb = values.usbOf(path, k);
-            values.indexesOf(path, k, indexes);
+            std::size_t count = 0;
+            const int* indexes = values.indexesAt(path, k, count);
             if (admission != nullptr &&
-                !isAdmitted(admission, RtInternalIdentifier(values.pathText(path), indexes, usb))) {
+                !isAdmitted(admission, RtInternalIdentifier(values.pathText(path),
+                                                            std::vector<int>(indexes, indexes + count), usb))) {
                 continue;
             }
             std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
             while (parent) {
-                if (indexes.size() > 1) indexes.pop_back();
-                if (values.contains(*parent, usb, indexes)) break;
-                values.add(*parent, usb, indexes, marker, marker);
+                if (count > 1) --count;
+                if (values.contains(*parent, usb, indexes, count)) break;
+                if (*parent == path && indexes != copy.data()) {
+                    copy.assign(indexes, indexes + count);
+                    indexes = copy.data();
+                }
+                values.add(*parent, usb, indexes, count, marker, marker);
                 parent = parentKeyPath(*parent);
             }
         }

@@ -26,7 +26,7 @@ CheckedValueList::PathId CheckedValueList::intern(const std::string& path) {
     return id;
 }
 
-int CheckedValueList::keyOrder(const Path& p, const Entry& e, int usb, const int* indexes, std::size_t count) {
+inline int CheckedValueList::keyOrder(const Path& p, const Entry& e, int usb, const int* indexes, std::size_t count) {
     if (e.indexCount != count) return e.indexCount < count ? -1 : 1;
     if (e.usb != usb) return e.usb < usb ? -1 : 1;
     const int* own = p.ints.data() + e.indexAt;
@@ -43,30 +43,30 @@ std::uint64_t CheckedValueList::hashOf(int usb, const int* indexes, std::size_t 
     return mixBits(seed);
 }
 
-std::size_t CheckedValueList::lowerBound(const Path& p, int usb, const std::vector<int>& indexes) {
+std::size_t CheckedValueList::lowerBound(const Path& p, int usb, const int* indexes, std::size_t count) {
     std::size_t first = 0;
-    std::size_t count = p.entries.size();
-    while (count > 0) {
-        const std::size_t half = count / 2;
-        if (keyOrder(p, p.entries[first + half], usb, indexes.data(), indexes.size()) < 0) {
+    std::size_t left = p.entries.size();
+    while (left > 0) {
+        const std::size_t half = left / 2;
+        if (keyOrder(p, p.entries[first + half], usb, indexes, count) < 0) {
             first += half + 1;
-            count -= half + 1;
+            left -= half + 1;
         } else {
-            count = half;
+            left = half;
         }
     }
     return first;
 }
 
-std::size_t CheckedValueList::findSlot(const Path& p, std::uint64_t hash, int usb, const std::vector<int>& indexes) {
+std::size_t CheckedValueList::findSlot(const Path& p, std::uint64_t hash, int usb, const int* indexes,
+                                       std::size_t count) {
     const std::size_t mask = p.table.size() - 1;
     const std::uint64_t tag = hash & ~kLowHalf;
     std::size_t slot = static_cast<std::size_t>(hash) & mask;
     for (;; slot = (slot + 1) & mask) {
         const std::uint64_t s = p.table[slot];
         if (s == 0) return slot;
-        if ((s & ~kLowHalf) == tag &&
-            keyOrder(p, p.entries[(s & kLowHalf) - 1], usb, indexes.data(), indexes.size()) == 0) {
+        if ((s & ~kLowHalf) == tag && keyOrder(p, p.entries[(s & kLowHalf) - 1], usb, indexes, count) == 0) {
             return slot;
         }
     }
@@ -87,14 +87,14 @@ void CheckedValueList::rebuildTable(Path& p, std::size_t slots) {
     }
 }
 
-bool CheckedValueList::contains(PathId path, int usb, const std::vector<int>& indexes) const {
+bool CheckedValueList::contains(PathId path, int usb, const int* indexes, std::size_t count) const {
     const Path& p = paths[path];
     if (p.entries.empty()) return false;
     if (p.ascending) {
         // Lookups tend to go through a path in its order: try where the
         // last one ended and the entry after it first.
         for (std::size_t at = p.hint; at < p.entries.size() && at <= p.hint + 1; ++at) {
-            const int order = keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size());
+            const int order = keyOrder(p, p.entries[at], usb, indexes, count);
             if (order == 0) {
                 p.hint = at;
                 return true;
@@ -103,27 +103,27 @@ bool CheckedValueList::contains(PathId path, int usb, const std::vector<int>& in
         }
         // A key behind the last one, such as a group about to be added
         // after the ones before it, is not there.
-        if (keyOrder(p, p.entries.back(), usb, indexes.data(), indexes.size()) < 0) return false;
-        const std::size_t at = lowerBound(p, usb, indexes);
-        if (at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes.data(), indexes.size()) == 0) {
+        if (keyOrder(p, p.entries.back(), usb, indexes, count) < 0) return false;
+        const std::size_t at = lowerBound(p, usb, indexes, count);
+        if (at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes, count) == 0) {
             p.hint = at;
             return true;
         }
         return false;
     }
-    return p.table[findSlot(p, hashOf(usb, indexes.data(), indexes.size()), usb, indexes)] != 0;
+    return p.table[findSlot(p, hashOf(usb, indexes, count), usb, indexes, count)] != 0;
 }
 
-bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given,
+bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
                            std::string_view internal) {
     Path& p = paths[path];
     bool intoTable = !p.ascending;
     if (p.ascending && !p.entries.empty()) {
-        const int last = keyOrder(p, p.entries.back(), usb, indexes.data(), indexes.size());
+        const int last = keyOrder(p, p.entries.back(), usb, indexes, count);
         if (last == 0) return false;
         if (last > 0) {
             // Out of order: known already, or the path needs its table now.
-            if (contains(path, usb, indexes)) return false;
+            if (contains(path, usb, indexes, count)) return false;
             p.ascending = false;
             std::size_t slots = 64;
             while (slots < (p.entries.size() + 1) * 2) slots *= 2;
@@ -133,15 +133,15 @@ bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes
     }
     std::uint64_t hash = 0;
     if (intoTable) {
-        hash = hashOf(usb, indexes.data(), indexes.size());
-        if (p.table[findSlot(p, hash, usb, indexes)] != 0) return false;
+        hash = hashOf(usb, indexes, count);
+        if (p.table[findSlot(p, hash, usb, indexes, count)] != 0) return false;
         if ((p.entries.size() + 1) * 2 > p.table.size()) rebuildTable(p, p.table.size() * 2);
     }
     Entry e{};
     e.usb = usb;
-    e.indexCount = static_cast<std::uint32_t>(indexes.size());
+    e.indexCount = static_cast<std::uint32_t>(count);
     e.indexAt = p.ints.size();
-    p.ints.insert(p.ints.end(), indexes.begin(), indexes.end());
+    p.ints.insert(p.ints.end(), indexes, indexes + count);
     e.textAt = p.texts.size();
     e.givenLength = given.size();
     p.texts.append(given);
@@ -155,12 +155,6 @@ bool CheckedValueList::add(PathId path, int usb, const std::vector<int>& indexes
     if (intoTable) placeInTable(p, static_cast<std::uint32_t>(p.entries.size() - 1), hash);
     ++total;
     return true;
-}
-
-void CheckedValueList::indexesOf(PathId path, std::size_t position, std::vector<int>& out) const {
-    std::size_t count = 0;
-    const int* first = indexesAt(path, position, count);
-    out.assign(first, first + count);
 }
 
 void CheckedValueList::release(Path& p) {

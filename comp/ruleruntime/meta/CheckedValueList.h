@@ -36,8 +36,15 @@ public:
 
     // Stores the texts under the key unless the key is there already;
     // false when it was (the first texts stay).
-    bool add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given, std::string_view internal);
-    bool contains(PathId path, int usb, const std::vector<int>& indexes) const;
+    bool add(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
+             std::string_view internal);
+    bool add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given, std::string_view internal) {
+        return add(path, usb, indexes.data(), indexes.size(), given, internal);
+    }
+    bool contains(PathId path, int usb, const int* indexes, std::size_t count) const;
+    bool contains(PathId path, int usb, const std::vector<int>& indexes) const {
+        return contains(path, usb, indexes.data(), indexes.size());
+    }
 
     std::size_t size() const { return total; }
     bool empty() const { return total == 0; }
@@ -45,8 +52,6 @@ public:
     // added; positions stay valid while entries are added.
     std::size_t entryCount(PathId path) const { return paths[path].entries.size(); }
     int usbOf(PathId path, std::size_t position) const { return paths[path].entries[position].usb; }
-    // Writes the entry's indexes into out, replacing what it held.
-    void indexesOf(PathId path, std::size_t position, std::vector<int>& out) const;
     // The entry's indexes, count of them; valid until the path's entries
     // change.
     const int* indexesAt(PathId path, std::size_t position, std::size_t& count) const {
@@ -108,9 +113,9 @@ private:
     static std::uint64_t hashOf(int usb, const int* indexes, std::size_t count);
     // The position of the key's entry in an ascending path, or the
     // position where it would go.
-    static std::size_t lowerBound(const Path& p, int usb, const std::vector<int>& indexes);
+    static std::size_t lowerBound(const Path& p, int usb, const int* indexes, std::size_t count);
     // The slot holding the key's entry, or the empty slot where it would go.
-    static std::size_t findSlot(const Path& p, std::uint64_t hash, int usb, const std::vector<int>& indexes);
+    static std::size_t findSlot(const Path& p, std::uint64_t hash, int usb, const int* indexes, std::size_t count);
     static void placeInTable(Path& p, std::uint32_t position, std::uint64_t hash);
     static void rebuildTable(Path& p, std::size_t slots);
     static void release(Path& p);
