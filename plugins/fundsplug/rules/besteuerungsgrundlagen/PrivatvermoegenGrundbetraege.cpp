@@ -7,6 +7,7 @@
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -93,27 +94,24 @@ const Begleitregel kGrundbetraegePvBegleitregeln[] = {
     {Begleitregel::verbot, "/FB/AT/BGrl/EStLfdPV/Regel_383b", "EStLfdPV_agE", "10383b", "3", kVeraeusserungsertraege},
 };
 
+// The distributed deemed-distributed income of the previous years is at
+// most what remained of it at the end of the previous fiscal year.
+// clang-format off
+const Kettenregel kVorjahresobergrenze = {
+    "/FB/AT/BGrl/EStLfdPV/Regel_336", kFehlerRegel, Raum::anlagenATV, "EStLfdPV_agEderVJ", "10336",
+    "Die ausgeschütteten ausschüttungsgleichen Erträge der Vorjahre können maximal der Summe der "
+    "noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des "
+    "vorangegangenen Geschäftsjahres (Zeile 73) entsprechen ($#0$. Anleger, $#1$. Anlage ATV).",
+    {{Test::gegeben, {"/FB/AT/BGrl/EStLfdPV"}},
+     {Test::gegeben, {"EStLfdPV_agEderVJ"}},
+     {Test::gegeben, {"NPPV_VJ"}},
+     {Test::zahl, {}, {}, {}, Greater, {Betrag::feld, {"EStLfdPV_agEderVJ"}}, {Betrag::feld, {"NPPV_VJ"}}}}};
+// clang-format on
+
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_336(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/FB/AT/BGrl/EStLfdPV/Regel_336", kFehlerRegel);
-    if (!anlagenAtv(frame, indexes)) return;
-    const FieldReference eStLfdPVGruppe = absoluteRef("/FB/AT/BGrl/EStLfdPV", {kCur, kCur, 1, 1});
-    const FieldReference eStLfdPV_agEderVJ = relativeRef("EStLfdPV_agEderVJ", {kCur, kCur, 1, 1, 1});
-    const FieldReference nPPV_VJ = relativeRef("NPPV_VJ", {kCur, 1, 1, 1, 1, 1});
-    const ReferenceList given1{eStLfdPVGruppe};
-    const ReferenceList given2{eStLfdPV_agEderVJ};
-    const ReferenceList given3{nPPV_VJ};
-    frame.reportWhere("EStLfdPV_agEderVJ", "10336",
-                      "Die ausgeschütteten ausschüttungsgleichen Erträge der Vorjahre können maximal der Summe der "
-                      "noch nicht zur Ausschüttung verwendeten ausschüttungsgleichen Erträge zum Ende des "
-                      "vorangegangenen Geschäftsjahres (Zeile 73) entsprechen ($#0$. Anleger, $#1$. Anlage ATV).",
-                      [&](const IterationState& s) {
-                          return holds(ctrl.allGiven(s, given1)) && holds(ctrl.allGiven(s, given2)) &&
-                                 holds(ctrl.allGiven(s, given3)) &&
-                                 holds(ctrl.compareNumbers(Greater, ctrl.getNumber(s, eStLfdPV_agEderVJ),
-                                                           ctrl.getNumber(s, nPPV_VJ)));
-                      });
+    pruefeKette(ctrl, indexes, kVorjahresobergrenze);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_340(MainValidatorController& ctrl, const Indizes& indexes) const {
