@@ -62,27 +62,26 @@ inline bool textIst(const RuntimeController& ctrl, const IterationState& s, cons
     return morvelrules_48_0::holds(ctrl.compareStringLiteral(morvelrules_48_0::Equal, ctrl.getString(s, a), literal));
 }
 
-inline bool datumVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                           Vergleichsoperator op, const IXODate& rechts) {
-    return morvelrules_48_0::holds(ctrl.compareDates(op, ctrl.getDate(s, a), rechts));
-}
+// The field against a value of one kind, already computed, or against
+// another field, whose value is read first. Wert is the kind (a date or a
+// number) with the runtime's calls that read and compare it.
+template <class Wert, Wert (RuntimeController::*lies)(const IterationState&, const FieldReference&) const,
+          morvelrules_48_0::ValidationResultType (RuntimeController::*vergleiche)(int, const Wert&, const Wert&) const>
+struct Vergleich {
+    bool operator()(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
+                    Vergleichsoperator op, const Wert& rechts) const {
+        return morvelrules_48_0::holds((ctrl.*vergleiche)(op, (ctrl.*lies)(s, a), rechts));
+    }
+    bool operator()(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
+                    Vergleichsoperator op, const FieldReference& b) const {
+        const Wert rechts = (ctrl.*lies)(s, b);
+        return (*this)(ctrl, s, a, op, rechts);
+    }
+};
 
-inline bool datumVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                           Vergleichsoperator op, const FieldReference& b) {
-    const IXODate rechts = ctrl.getDate(s, b);
-    return datumVergleich(ctrl, s, a, op, rechts);
-}
-
-inline bool zahlVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                          Vergleichsoperator op, const IXORationalNumber& rechts) {
-    return morvelrules_48_0::holds(ctrl.compareNumbers(op, ctrl.getNumber(s, a), rechts));
-}
-
-inline bool zahlVergleich(const RuntimeController& ctrl, const IterationState& s, const FieldReference& a,
-                          Vergleichsoperator op, const FieldReference& b) {
-    const IXORationalNumber rechts = ctrl.getNumber(s, b);
-    return zahlVergleich(ctrl, s, a, op, rechts);
-}
+inline constexpr Vergleich<IXODate, &RuntimeController::getDate, &RuntimeController::compareDates> datumVergleich{};
+inline constexpr Vergleich<IXORationalNumber, &RuntimeController::getNumber, &RuntimeController::compareNumbers>
+    zahlVergleich{};
 
 }  // namespace tazu_invstg51feststellung_4::anlegerdaten
 
