@@ -57,6 +57,27 @@ const Kettenregel kEintragungenRegeln[] = {
 };
 // clang-format on
 
+// A field of the position's entry as the walk reads it or, hier, as a row
+// filter compares each entry of the Anlage ATV with it.
+FieldReference eintragsfeld(const char* name, bool hier = false)
+{
+    return relativeRef(name, {kCur, kCur, 1, kCur, 1}, nullptr, hier);
+}
+
+// The position's entry itself, the same two ways.
+FieldReference eintragung(bool hier = false)
+{
+    return absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur}, nullptr, hier);
+}
+
+// A field of each entry of the Anlage ATV that the filter lets through (in
+// a group of the entry: inGruppe), as the list the runtime's tests take.
+ReferenceList jedeEintragung(const char* name, const DataFilter& filter, bool inGruppe = false)
+{
+    return {inGruppe ? relativeRef(name, {kCur, kCur, 1, {1, 180}, 1, 1}, &filter)
+                     : relativeRef(name, {kCur, kCur, 1, {1, 180}, 1}, &filter)};
+}
+
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_92(MainValidatorController& ctrl, const Indizes& indexes) const
@@ -89,35 +110,32 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_149(MainValidatorController& ctrl,
     RuleFrame frame(ctrl, "/FB/AT/EK/Regel_149", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const FieldReference eintragungHier = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur}, nullptr, true);
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference ertragskategorieHier = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
-    const DataFilter FP_filterCond0(ctrl, {comparePositions(eintragung, Less, eintragungHier),
+    const FieldReference position = eintragung();
+    const FieldReference positionHier = eintragung(true);
+    const FieldReference ertragskategorie = eintragsfeld("Ertragskategorie");
+    const FieldReference ertragskategorieHier = eintragsfeld("Ertragskategorie", true);
+    const FieldReference unterkategorie = eintragsfeld("Unterkategorie");
+    const FieldReference unterkategorieHier = eintragsfeld("Unterkategorie", true);
+    const DataFilter FP_filterCond0(ctrl, {comparePositions(position, Less, positionHier),
                                             compareStrings(ertragskategorie, Equal, ertragskategorieHier),
                                             compareStrings(unterkategorie, Equal, unterkategorieHier)});
     // The rows of the same category and sub-category, counted and searched
     // for duplicates through one filter, which works them out once.
     const DataFilter FP_filterCond1(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
                                             compareStrings(unterkategorie, Equal, unterkategorieHier)});
-    const FieldReference kategorieDavor = relativeRef("Ertragskategorie", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond0);
-    const FieldReference anlegerartGruppe = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
-    const FieldReference anlegerartDoppelt = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
-    const ReferenceList kategorieDavorOnly{kategorieDavor};
-    const ReferenceList anlegerartGruppeOnly{anlegerartGruppe};
-    const ReferenceList anlegerartDoppeltOnly{anlegerartDoppelt};
+    const ReferenceList kategorieDavor = jedeEintragung("Ertragskategorie", FP_filterCond0);
+    const ReferenceList anlegerartGruppe = jedeEintragung("Anlegerart", FP_filterCond1);
+    const ReferenceList anlegerartDoppelt = jedeEintragung("Anlegerart", FP_filterCond1);
     const IXORationalNumber drei("3");
-    const ReferenceList eintragungOnly{eintragung};
+    const ReferenceList positionOnly{position};
     frame.reportWhere("Anlegerart", "10149",
                       "Für jede Ertragskategorie mit Unterkategorie müssen für jede Anlegerart (also immer "
                       "dreimal) Angaben gemacht werden ($#0$. Anleger, $#1$. Anlage ATV).",
                       [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          if (!holds(ctrl.allAbsent(s, kategorieDavorOnly))) return false;
-                          return (holds(ctrl.compareNumbers(Less, ctrl.countGiven(s, anlegerartGruppeOnly), drei)) ||
-                                  holds(ctrl.hasDuplicateValues(s, anlegerartDoppeltOnly)));
+                          if (!holds(ctrl.allGiven(s, positionOnly))) return false;
+                          if (!holds(ctrl.allAbsent(s, kategorieDavor))) return false;
+                          return (holds(ctrl.compareNumbers(Less, ctrl.countGiven(s, anlegerartGruppe), drei)) ||
+                                  holds(ctrl.hasDuplicateValues(s, anlegerartDoppelt)));
                       });
 }
 
@@ -126,21 +144,18 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_446(MainValidatorController& ctrl,
     RuleFrame frame(ctrl, "/FB/AT/EK/Regel_446", kHinweisRegel);
     if (frame.isPartialValidation()) return;
     if (!eintraege(frame, indexes, 2)) return;
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference ertragskategorieHier = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const FieldReference ertragskategorie = eintragsfeld("Ertragskategorie");
+    const FieldReference ertragskategorieHier = eintragsfeld("Ertragskategorie", true);
+    const FieldReference unterkategorie = eintragsfeld("Unterkategorie");
+    const FieldReference unterkategorieHier = eintragsfeld("Unterkategorie", true);
     // The rows of the same category and sub-category, asked twice through
     // one filter, which works them out once.
     const DataFilter FP_filterCond0(ctrl, {compareStrings(ertragskategorie, Equal, ertragskategorieHier),
                                             compareStrings(unterkategorie, Equal, unterkategorieHier)});
-    const FieldReference lfdEKGruppe0 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0);
-    const FieldReference lfdEKGruppe1 = relativeRef("LfdEK", {kCur, kCur, 1, {1, 180}, 1, 1}, &FP_filterCond0);
-    const ReferenceList lfdEKGruppe0Only{lfdEKGruppe0};
-    const ReferenceList lfdEKGruppe1Only{lfdEKGruppe1};
+    const ReferenceList lfdEKGruppe0 = jedeEintragung("LfdEK", FP_filterCond0, true);
+    const ReferenceList lfdEKGruppe1 = jedeEintragung("LfdEK", FP_filterCond0, true);
     const IXORationalNumber eins("1");
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const ReferenceList eintragungOnly{eintragung};
+    const ReferenceList positionOnly{eintragung()};
     frame.reportWhere("LfdEK", "10446",
                       "Die für eine Ertragskategorie und Unterkategorie nach §§ 37 bis 41 Absatz 1 InvStG "
                       "ermittelten Einkünfte (vor Berücksichtigung einer unterjährigen Kürzung aufgrund der "
@@ -148,9 +163,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_446(MainValidatorController& ctrl,
                       "10 bis 19 für alle Anlegerarten laut Zeile 306 gleich sein ($#0$. Anleger, $#1$. Anlage "
                       "ATV).",
                       [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          if (!holds(ctrl.anyGiven(s, lfdEKGruppe0Only))) return false;
-                          return holds(ctrl.compareNumbers(Greater, ctrl.numberOfDifferentNumbers(s, lfdEKGruppe1Only), eins));
+                          if (!holds(ctrl.allGiven(s, positionOnly))) return false;
+                          if (!holds(ctrl.anyGiven(s, lfdEKGruppe0))) return false;
+                          return holds(ctrl.compareNumbers(Greater, ctrl.numberOfDifferentNumbers(s, lfdEKGruppe1), eins));
                       });
 }
 
@@ -187,8 +202,8 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_690(MainValidatorController& ctrl,
         {"18", "180"},
         {"19", "190"},
     };
-    const FieldReference ertragskategorie = relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference ertragskategorieAlsZahl = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1});
+    const FieldReference ertragskategorie = eintragsfeld("Ertragskategorie");
+    const FieldReference ertragskategorieAlsZahl = eintragsfeld("Ertragskategorie_alsZahl");
     const ReferenceList ertragskategorieOnly{ertragskategorie};
     const ReferenceList ertragskategorieAlsZahlOnly{ertragskategorieAlsZahl};
     frame.reportWhere("Ertragskategorie_alsZahl", "10690",
@@ -217,30 +232,30 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_691(MainValidatorController& ctrl,
     RuleFrame frame(ctrl, "/FB/AT/EK/Regel_691", kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!eintraege(frame, indexes, 1)) return;
-    const FieldReference anlegerart = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1});
-    const FieldReference anlegerartHier = relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1}, nullptr, true);
-    const FieldReference eintragung = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur});
-    const FieldReference eintragungHier = absoluteRef("/FB/AT/EK/Eintragung", {kCur, kCur, 1, kCur}, nullptr, true);
-    const FieldReference ertragskategorieAlsZahl = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1});
-    const FieldReference ertragskategorieAlsZahlHier = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, kCur, 1}, nullptr, true);
-    const FieldReference unterkategorie = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1});
-    const FieldReference unterkategorieHier = relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}, nullptr, true);
+    const FieldReference anlegerart = eintragsfeld("Anlegerart");
+    const FieldReference anlegerartHier = eintragsfeld("Anlegerart", true);
+    const FieldReference position = eintragung();
+    const FieldReference positionHier = eintragung(true);
+    const FieldReference kategorieZahl = eintragsfeld("Ertragskategorie_alsZahl");
+    const FieldReference kategorieZahlHier = eintragsfeld("Ertragskategorie_alsZahl", true);
+    const FieldReference unterkategorie = eintragsfeld("Unterkategorie");
+    const FieldReference unterkategorieHier = eintragsfeld("Unterkategorie", true);
+    // An entry before the position that the order puts after it: of a
+    // greater investor kind, of the same kind and a greater category, or of
+    // both the same and a greater sub-category.
     const DataFilter FP_filterCond0(ctrl, {compareNumbers(anlegerart, Greater, anlegerartHier),
-                                            comparePositions(eintragung, Less, eintragungHier)});
+                                            comparePositions(position, Less, positionHier)});
     const DataFilter FP_filterCond1(ctrl, {compareStrings(anlegerart, Equal, anlegerartHier),
-                                            compareNumbers(ertragskategorieAlsZahl, Greater, ertragskategorieAlsZahlHier),
-                                            comparePositions(eintragung, Less, eintragungHier)});
+                                            compareNumbers(kategorieZahl, Greater, kategorieZahlHier),
+                                            comparePositions(position, Less, positionHier)});
     const DataFilter FP_filterCond2(ctrl, {compareNumbers(unterkategorie, Greater, unterkategorieHier),
                                             compareStrings(anlegerart, Equal, anlegerartHier),
-                                            compareStrings(ertragskategorieAlsZahl, Equal, ertragskategorieAlsZahlHier),
-                                            comparePositions(eintragung, Less, eintragungHier)});
-    const FieldReference anlegerartDavor = relativeRef("Anlegerart", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond0);
-    const FieldReference kategorieZahlDavor = relativeRef("Ertragskategorie_alsZahl", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond1);
-    const FieldReference unterkategorieDavor = relativeRef("Unterkategorie", {kCur, kCur, 1, {1, 180}, 1}, &FP_filterCond2);
-    const ReferenceList anlegerartDavorOnly{anlegerartDavor};
-    const ReferenceList kategorieZahlDavorOnly{kategorieZahlDavor};
-    const ReferenceList unterkategorieDavorOnly{unterkategorieDavor};
-    const ReferenceList eintragungOnly{eintragung};
+                                            compareStrings(kategorieZahl, Equal, kategorieZahlHier),
+                                            comparePositions(position, Less, positionHier)});
+    const ReferenceList anlegerartDavor = jedeEintragung("Anlegerart", FP_filterCond0);
+    const ReferenceList kategorieZahlDavor = jedeEintragung("Ertragskategorie_alsZahl", FP_filterCond1);
+    const ReferenceList unterkategorieDavor = jedeEintragung("Unterkategorie", FP_filterCond2);
+    const ReferenceList positionOnly{position};
     frame.reportWhere("Ertragskategorie_alsZahl", "10691",
                       "Die Anlagen WAGE müssen nach den Anlegerarten, Ertragskategorien und Unterkategorien "
                       "dergestalt aufsteigend sortiert sein, dass zunächst alle Anlagen WAGE für die Anlegerart "
@@ -249,10 +264,9 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_691(MainValidatorController& ctrl,
                       "demselben Schema sind dann die Anlegerarten 2 und 3 zu sortieren ($#0$. Anleger, $#1$. "
                       "Anlage ATV).",
                       [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, eintragungOnly))) return false;
-                          return (holds(ctrl.anyGiven(s, anlegerartDavorOnly)) ||
-                                  holds(ctrl.anyGiven(s, kategorieZahlDavorOnly)) ||
-                                  holds(ctrl.anyGiven(s, unterkategorieDavorOnly)));
+                          if (!holds(ctrl.allGiven(s, positionOnly))) return false;
+                          return (holds(ctrl.anyGiven(s, anlegerartDavor)) || holds(ctrl.anyGiven(s, kategorieZahlDavor)) ||
+                                  holds(ctrl.anyGiven(s, unterkategorieDavor)));
                       });
 }
 
