@@ -584,6 +584,8 @@ bool setzeRaum(RuleFrame& frame, const std::vector<long>& indexes, Raum raum) {
             return anlagenGruppe(frame, indexes);
         case Raum::anlagenATV:
             return anlagenATV(frame, indexes);
+        case Raum::bilanzstichtage:
+            return bilanzstichtage(frame, indexes);
         case Raum::einzelneAnhaenge:
             return einzelneAnhaenge(frame, indexes);
         case Raum::anhaengeGesamt:

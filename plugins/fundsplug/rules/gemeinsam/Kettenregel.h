@@ -121,6 +121,7 @@ enum class Raum : unsigned char {
     aufteilungsZeilen,  // the rows of the breakdown
     anlagenGruppe,      // each Anlage ATV, for a field of one of its groups
     anlagenATV,         // each Anlage ATV, for a field two groups below it
+    bilanzstichtage,    // each balance-sheet date of each investor
     einzelneAnhaenge,   // each attachment
     anhaengeGesamt,     // the attachments as a whole
 };

@@ -87,6 +87,11 @@ bool anlagenATV(RuleFrame& frame, const std::vector<long>& outer)
         .restrictTo(outer);
 }
 
+bool bilanzstichtage(RuleFrame& frame, const std::vector<long>& outer)
+{
+    return frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, kAnleger), 1, 5, 1}).restrictTo(outer);
+}
+
 bool einzelneAnhaenge(RuleFrame& frame, const std::vector<long>& outer)
 {
     return wiederholungen(frame, outer, kAnhaenge);

@@ -44,6 +44,10 @@ bool anlagenGruppe(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& 
 // Each existing Anlage ATV (/FB/AT), for a field two groups below it.
 bool anlagenATV(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
 
+// Each balance-sheet date (/FB/Teilwert/BS, at most five) of each existing
+// investor, for a field of it.
+bool bilanzstichtage(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
+
 // Each existing attachment /Anhaenge/Anhaenge/Anhang (at most 20).
 bool einzelneAnhaenge(morvelrules_48_0::RuleFrame& frame, const std::vector<long>& outer);
 
