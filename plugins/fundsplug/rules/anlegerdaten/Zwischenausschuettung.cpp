@@ -3,11 +3,13 @@
 // interim-distribution table whose resolution date is the annex's.
 #include "rules/R_tazu_invstg51feststellung_4.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
+#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
 using namespace morvelrules_48_0;
 using namespace anlegerdaten;
+using namespace gemeinsam;
 
 namespace {
 
@@ -36,27 +38,25 @@ private:
     const ReferenceList auszahlungZwischen;
 };
 
+// An interim distribution resolved before the investor's entry.
+// clang-format off
+const Kettenregel kBeschlussVorEintritt =
+    {"/FB/AT/Allgemeines/Regel_552", kFehlerRegel, Raum::anlagenGruppe, "ZWA_Datum", "10552",
+     "Angaben zu einer Zwischenausschüttung, deren Datum der Beschlussfassung vor dem Eintrittsdatum "
+     "des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
+     {{Test::gegeben, {"ZWA_Datum"}},
+      {Test::gegeben, {"Eintritt"}},
+      {Test::oder, {}, {}, {{Test::fehlt, {"Austritt"}},
+                            {Test::und, {}, {}, {{Test::gegeben, {"Austritt"}},
+                                                 {Test::datum, {"Austritt", "Eintritt"}, {}, {}, Greater}}}}},
+      {Test::datum, {"Eintritt", "ZWA_Datum"}, {}, {}, Greater}}};
+// clang-format on
+
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_552(MainValidatorController& ctrl, const Indizes& indexes) const
 {
-    RuleFrame frame(ctrl, "/FB/AT/Allgemeines/Regel_552", kFehlerRegel);
-    if (!jeAnlageAtv(frame, indexes, Feldtiefe::gruppe)) return;
-    const FieldReference zwaDatum = relativeRef("ZWA_Datum", {kCur, kCur, 1, 1});
-    const FieldReference eintritt = relativeRef("Eintritt", {kCur, 1, 1, 1});
-    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
-    const ReferenceList zwaDatumListe{zwaDatum};
-    const ReferenceList eintrittListe{eintritt};
-    const ReferenceList austrittListe{austritt};
-    frame.reportWhere(
-        "ZWA_Datum", "10552",
-        "Angaben zu einer Zwischenausschüttung, deren Datum der Beschlussfassung vor dem Eintrittsdatum des Anlegers liegt, sind unzulässig ($#0$. Anleger, $#1$. Anlage ATV).",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, zwaDatumListe)) && holds(ctrl.allGiven(s, eintrittListe)) &&
-                   (holds(ctrl.allAbsent(s, austrittListe)) ||
-                    (holds(ctrl.allGiven(s, austrittListe)) && datumVergleich(ctrl, s, austritt, Greater, eintritt))) &&
-                   datumVergleich(ctrl, s, eintritt, Greater, zwaDatum);
-        });
+    pruefeKette(ctrl, indexes, kBeschlussVorEintritt);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_552a(MainValidatorController& ctrl, const Indizes& indexes) const
