@@ -14,17 +14,20 @@ using tazu::ixo2::testing::Befunde;
 
 namespace {
 
-std::string anleger(const std::string& inhalt) {
+std::string anleger(const std::string& inhalt)
+{
     return "<FB>" + inhalt + "</FB>";
 }
 
-std::string mitSteuernummer(const std::string& stnr) {
+std::string mitSteuernummer(const std::string& stnr)
+{
     return anleger("<Allgemein><Namenszeile1>A</Namenszeile1>" +
                    (stnr.empty() ? std::string() : "<Steuernummer>" + stnr + "</Steuernummer>") + "</Allgemein>");
 }
 
 // An investor's lines 27, 29 and 31 (empty text: not given).
-std::string zeilen27bis31(const std::string& z27, const std::string& z29, const std::string& z31) {
+std::string zeilen27bis31(const std::string& z27, const std::string& z29, const std::string& z31)
+{
     const auto feld = [](const char* name, const std::string& wert) {
         return wert.empty() ? std::string() : "<" + std::string(name) + ">" + wert + "</" + name + ">";
     };
@@ -33,7 +36,8 @@ std::string zeilen27bis31(const std::string& z27, const std::string& z29, const 
                    "</P31Abs3S1Nr1_FE></TO_P31Abs3></GJF>");
 }
 
-std::string bilanzstichtage(const std::vector<std::string>& daten) {
+std::string bilanzstichtage(const std::vector<std::string>& daten)
+{
     std::string s;
     for (const std::string& d : daten) s += "<BS><BilanzstichtagAnleger>" + d + "</BilanzstichtagAnleger></BS>";
     return anleger("<Teilwert>" + s + "</Teilwert>");
@@ -41,7 +45,8 @@ std::string bilanzstichtage(const std::vector<std::string>& daten) {
 
 }  // namespace
 
-TEST(FundAnlageFB, AnInvestorsIdentifierMayStandAtNoOtherInvestor) {
+TEST(FundAnlageFB, AnInvestorsIdentifierMayStandAtNoOtherInvestor)
+{
     const std::string a = "2847081508150";
     const std::string b = "2847081508151";
     pruefe({
@@ -69,7 +74,8 @@ TEST(FundAnlageFB, AnInvestorsIdentifierMayStandAtNoOtherInvestor) {
               std::vector<std::string>{});
 }
 
-TEST(FundAnlageFB, AnInvestorsTaxNumberRepeatsNeitherTheFundsNorItsFormerOne) {
+TEST(FundAnlageFB, AnInvestorsTaxNumberRepeatsNeitherTheFundsNorItsFormerOne)
+{
     const std::string fonds = "<InvSt1><Steuernummer>2847081508150</Steuernummer></InvSt1>";
     const auto mitAlter = [](const std::string& stnr, const std::string& alt) {
         return anleger("<Allgemein><Namenszeile1>A</Namenszeile1><Steuernummer>" + stnr +
@@ -87,7 +93,8 @@ TEST(FundAnlageFB, AnInvestorsTaxNumberRepeatsNeitherTheFundsNorItsFormerOne) {
     });
 }
 
-TEST(FundAnlageFB, TheRealEstateOptionNeedsTheDeterminationAtEveryInvestor) {
+TEST(FundAnlageFB, TheRealEstateOptionNeedsTheDeterminationAtEveryInvestor)
+{
     const auto immoTO = [](const char* wert) {
         return "<InvSt1><Allgemeines><ImmoTO>" + std::string(wert) + "</ImmoTO></Allgemeines></InvSt1>";
     };
@@ -103,7 +110,8 @@ TEST(FundAnlageFB, TheRealEstateOptionNeedsTheDeterminationAtEveryInvestor) {
     });
 }
 
-TEST(FundAnlageFB, Line31IsLine27LessLine29ButNotBelowZero) {
+TEST(FundAnlageFB, Line31IsLine27LessLine29ButNotBelowZero)
+{
     pruefe({
         {"150 less 100", "mvk_Regel_805", zeilen27bis31("150.00", "100.00", "50.00"), {}},
         {"150 less 100, wrong", "mvk_Regel_805", zeilen27bis31("150.00", "100.00", "40.00"), {"10805 1 1 1 1 1"}},
@@ -117,7 +125,8 @@ TEST(FundAnlageFB, Line31IsLine27LessLine29ButNotBelowZero) {
     });
 }
 
-TEST(FundAnlageFB, BalanceSheetDatesOfAnInvestorAreAscendingAndUnique) {
+TEST(FundAnlageFB, BalanceSheetDatesOfAnInvestorAreAscendingAndUnique)
+{
     pruefe({
         {"descending", "mvk_Regel_448", bilanzstichtage({"01.03.2024", "01.02.2024"}), {"10448 1 1 2 1"}},
         {"ascending", "mvk_Regel_448", bilanzstichtage({"01.02.2024", "01.03.2024"}), {}},
