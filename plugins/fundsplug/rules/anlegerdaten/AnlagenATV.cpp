@@ -1,14 +1,11 @@
 // Which kinds of Anlage ATV an investor has, by the income use of each annex:
 // the final distribution, at most one annex per kind, the transparency option.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
-#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace anlegerdaten;
-using namespace gemeinsam;
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_80(MainValidatorController& ctrl, const Indizes& indexes) const
 {

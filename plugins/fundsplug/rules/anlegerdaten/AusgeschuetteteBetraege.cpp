@@ -1,13 +1,9 @@
 // The distributed amounts of the running tax bases of each Anlage ATV against
 // the transparency options, the way deduction amounts are determined, the
 // income use and the previous year's stock.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

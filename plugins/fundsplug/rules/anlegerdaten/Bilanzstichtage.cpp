@@ -1,12 +1,8 @@
 // The investor's balance-sheet dates (at most five per Anlage FB) and the
 // number of shares and the share gain at each of them.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

@@ -1,14 +1,11 @@
 // Entry, exit and address of each investor in the general part of Anlage FB,
 // against the fund's fiscal year and the declarations of form InvSt 1.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
-#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace anlegerdaten;
-using namespace gemeinsam;
 
 namespace {
 

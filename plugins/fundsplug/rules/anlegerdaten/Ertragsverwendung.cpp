@@ -1,12 +1,8 @@
 // The income use of each Anlage ATV against a sale after the fiscal year,
 // the sale determinations and the declarations of form InvSt 1.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

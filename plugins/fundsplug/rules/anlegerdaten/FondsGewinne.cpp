@@ -1,12 +1,8 @@
 // The fund gains at the time of a sale, demanded or forbidden by the fund's
 // and the investor's declaration that the gain was determined.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

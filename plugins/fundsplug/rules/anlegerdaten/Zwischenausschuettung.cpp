@@ -1,15 +1,12 @@
 // An interim distribution of an Anlage ATV against the investor's entry and
 // exit. Rules 552a and 810 find the payment date through the row of the
 // interim-distribution table whose resolution date is the annex's.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
-#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace anlegerdaten;
-using namespace gemeinsam;
 
 namespace {
 

@@ -1,17 +1,14 @@
 // The tax bases of banks (group BGrl/Bank): the transfer of the private-asset
 // income, the domestic participation and real-estate amounts weighted from the
 // income rows, the treaty-exempt income and the remaining income.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
-#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

@@ -1,16 +1,13 @@
 // The determinations for bank investors (group KG): the transfer fields equal
 // their sources under KnPPV and stand together with them, and Bank_GewSt451
 // follows from the domestic participation income of the income rows.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
-#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

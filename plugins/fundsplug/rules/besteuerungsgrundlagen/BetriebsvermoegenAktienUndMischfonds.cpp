@@ -1,14 +1,12 @@
 // The income from equity and mixed investment funds held as business assets:
 // the exempt share of the rows of the two fund kinds, by whether the
 // partial-exemption gain was determined.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/ValueLists.h"
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
@@ -13,8 +13,6 @@
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

@@ -1,14 +1,12 @@
 // The partial-income deductions of the business-asset income: 40 per cent of
 // the foreign capital income and of the gains under the partial-income method,
 // or 0 where the fund's share gain was determined for no investor.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

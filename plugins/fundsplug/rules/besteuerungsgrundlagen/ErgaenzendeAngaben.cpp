@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "ruleruntime/core/ValueLists.h"
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

@@ -1,14 +1,12 @@
 // The determinations for limited-taxable investors (KbP, one field per
 // Anlegerart) and for fund investors (KIFoDSPIF): each the sum of the §33
 // income rows of its Anlegerart, given exactly when such a row has an amount.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

@@ -2,17 +2,14 @@
 // distributed and deemed-distributed income of the rows of Anlegerart "3",
 // their total, the income after corrections, and the cap of the previous
 // years' deemed-distributed income.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/besteuerungsgrundlagen/Feldberechnungen.h"
 #include "rules/besteuerungsgrundlagen/Zeilenspalten.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
-#include "rules/gemeinsam/Kettenregel.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace besteuerungsgrundlagen;
 
 namespace {

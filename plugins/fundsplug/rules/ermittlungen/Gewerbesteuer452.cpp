@@ -2,13 +2,10 @@
 // income from investment-fund shares weighted by the fund kind where the
 // partial-exemption gain is determined, zero where it is not, and the
 // companions.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/gemeinsam/GewichteteAbleitung.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

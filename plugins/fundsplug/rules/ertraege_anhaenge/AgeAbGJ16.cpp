@@ -1,11 +1,10 @@
 // The deemed distributed income under section 36 (5) InvStG and its two
 // deductions (group AgE_abGJ16, lines 356 to 359).
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

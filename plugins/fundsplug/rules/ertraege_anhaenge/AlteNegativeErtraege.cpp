@@ -1,11 +1,10 @@
 // The old negative income of a breakdown (lines 351 to 355): admissible only
 // with all fifteen rows of line 336, a reduction by sale only with a sale.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

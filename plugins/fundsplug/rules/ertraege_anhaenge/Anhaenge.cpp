@@ -1,13 +1,12 @@
 // The attachments of a delivery as a whole and one by one: unique names,
 // complete properties, size limits, file type, the feedback settings and the
 // notice on how attachments are handled.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/gemeinsam/Positionen.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -3,15 +3,12 @@
 // catalogue error on every attachment whose Dateibezeichnung another
 // attachment of the list shares. The three mandatory-field rules of the
 // schema are table rows run by the kit (Bindungen.cpp).
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/gemeinsam/Positionen.h"
 #include "ruleruntime/core/RepetitionNotUniqueErrorCache.h"
 #include "ruleruntime/core/IndexHilfen.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 void R_tazu_invstg51feststellung_4::mvk_vk_vkAnhang_vk_grp_Dateibezeichnung_unq(MainValidatorController& ctrl,
                                                                                 const Indizes& indexes) const

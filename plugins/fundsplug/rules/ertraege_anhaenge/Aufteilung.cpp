@@ -1,11 +1,10 @@
 // The breakdown of the retained tax-free income of an Anlage WAGE entry: its
 // admissibility, the totals of lines 333 and 334 and the rows of line 336.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

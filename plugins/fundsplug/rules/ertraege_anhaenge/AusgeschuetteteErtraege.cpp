@@ -1,11 +1,10 @@
 // Line 318 of an Anlage WAGE entry against the remaining and the available
 // income, and the element Verwendung/EK outside the categories with a stock.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,12 +1,11 @@
 // The supplementary information of an Anlage WAGE entry, lines 323 to 332:
 // lines demanded or forbidden by income category, sub-category and investor
 // kind, and amounts held against the income use of lines 315 to 320.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,11 +1,10 @@
 // Lines 319 and 320 (group STK) of an Anlage WAGE entry: line 319 derived for
 // a sale, line 320 tied to line 359 and to the kind of income use.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

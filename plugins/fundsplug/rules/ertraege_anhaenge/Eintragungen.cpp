@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "ruleruntime/core/DataFilter.h"
 #include "rules/gemeinsam/Positionen.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,11 +1,10 @@
 // The income use of an Anlage WAGE entry: line 315 against the kind of use
 // and the available income, line 316 derived for a sale of shares.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,11 +1,10 @@
 // The investor treaty and partial-exemption gains (lines 327a, 327b) and the
 // distributed deduction amounts (line 332a) of an Anlage WAGE entry.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

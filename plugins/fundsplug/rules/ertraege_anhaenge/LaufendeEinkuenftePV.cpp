@@ -1,12 +1,11 @@
 // The current income of private-asset investors (lines 193 to 197 of an
 // Anlage ATV); line 195 is derived from line 332a of the entries of investor
 // kind 3 in the income categories 1, 6, 7 and 15.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,11 +1,10 @@
 // The income of the fiscal year (lines 307 to 309) and of the preceding one
 // (lines 310 to 314) of an Anlage WAGE entry, and their tie to line 336.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

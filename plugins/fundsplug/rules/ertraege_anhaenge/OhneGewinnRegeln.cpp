@@ -2,12 +2,11 @@
 // declarations whether the fund treaty gain and the fund partial-exemption gain
 // were determined for the investor. Both kinds of gain ask the same questions
 // of their own fields: one row per question holds the rule of each kind.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/OhneGewinn.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,11 +1,10 @@
 // Lines 332e to 332g of an Anlage WAGE entry, tied to the two declarations on
 // whether the fund partial-exemption gain was determined for the investor.
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,11 +1,10 @@
 // Line 317 of an Anlage WAGE entry, derived from the sale base and the share
 // counts of the determination (VGnachGJ absent) or of the later sale (given).
-#include "rules/R_tazu_invstg51feststellung_4.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
 using namespace ertraege_anhaenge;
 
 namespace {

@@ -1,14 +1,11 @@
 // The general statements of form InvSt 1: names, the legal representative
 // and the options and determinations every declaration states.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Pflichtangabe.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {

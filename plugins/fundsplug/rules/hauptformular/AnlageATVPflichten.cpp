@@ -1,15 +1,11 @@
 // The Anlagen ATV each investor must hand in for the uses of income that
 // form InvSt 1 states.
 #include "ruleruntime/core/ValueLists.h"
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Vergleiche.h"
 #include "rules/hauptformular/Verkaufsfilter.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

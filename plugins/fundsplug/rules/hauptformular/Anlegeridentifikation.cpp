@@ -1,13 +1,9 @@
 // The identification of each investor on Anlage FB, unique across the
 // declaration, and the fund-wide determinations each investor must carry.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

@@ -1,14 +1,11 @@
 // Participations in partnerships and funds, cross-border tax arrangements,
 // the supplementary information and the tax adviser on form InvSt 1.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Beteiligungsregel.h"
 #include "rules/hauptformular/Eindeutigkeit.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {

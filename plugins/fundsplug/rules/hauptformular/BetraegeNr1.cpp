@@ -1,12 +1,8 @@
 // Amounts of Anlage FB under § 31 (3) sentence 1 no. 1 InvStG: upper bounds
 // and the two derived amounts.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

@@ -1,13 +1,10 @@
 // Sales of shares by investors and the end of the fund status by loss of
 // the conditions or by merger, against the distribution block.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Pflichtangabe.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {

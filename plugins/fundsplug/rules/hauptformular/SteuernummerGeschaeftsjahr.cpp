@@ -1,13 +1,9 @@
 // The fund's tax number and tax office, the fiscal year and the merger on
 // form InvSt 1, and the Anlage FB that must accompany it.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
-
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 
 namespace {
 

@@ -1,13 +1,10 @@
 // Fiscal-year amounts of Anlage FB under the transparency option and the
 // real-estate determination.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Teilbetrag.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {

@@ -1,14 +1,11 @@
 // The interim distributions of the fiscal year: entries given together,
 // decision dates inside the fiscal year, unique and in ascending order.
-#include "rules/R_tazu_invstg51feststellung_4.h"
-#include "rules/gemeinsam/Kettenregel.h"
+#include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Eindeutigkeit.h"
 #include "rules/hauptformular/Vergleiche.h"
 
 namespace tazu_invstg51feststellung_4 {
 
-using namespace morvelrules_48_0;
-using namespace gemeinsam;
 using namespace hauptformular;
 
 namespace {
