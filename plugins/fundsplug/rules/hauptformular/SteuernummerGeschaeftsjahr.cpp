@@ -39,97 +39,76 @@ struct Finanzamtskennung {
 const Finanzamtskennung kZulaessigeFinanzaemter[] = {{2, "23"},   {2, "28"},   {4, "9143"}, {4, "2647"},
                                                      {4, "2227"}, {4, "5214"}, {4, "2475"}, {4, "2460"}};
 
-// A test of the fiscal year's two dates on form InvSt 1, given both.
-template <typename Vergleich>
-void pruefeGeschaeftsjahr(MainValidatorController& ctrl, const char* pfad, const char* feld, const char* id,
-                          const char* text, Vergleich vergleich) {
+// A rule on the head of form InvSt 1 whose question does not fit a chain
+// row: reported at feld where the statements named ({1, 1}) are all given
+// and frage holds of their references, passed in the order named.
+template <typename Frage>
+void pruefeKopf(MainValidatorController& ctrl, const char* pfad, const char* feld, const char* id, const char* text,
+                std::initializer_list<const char*> angaben, Frage frage) {
     RuleFrame frame(ctrl, pfad, kFehlerRegel);
     frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
-    const FieldReference endeGJ1 = relativeRef("EndeGJ_1", {1, 1});
-    const ReferenceList felder1{beginnGJ, endeGJ1};
-    frame.reportWhere(feld, id, text, [&](const IterationState& s) {
-        return holds(ctrl.allGiven(s, felder1)) && vergleich(s, beginnGJ, endeGJ1);
-    });
+    ReferenceList felder;
+    for (const char* angabe : angaben) felder.push_back(relativeRef(angabe, {1, 1}));
+    frame.reportWhere(feld, id, text,
+                      [&](const IterationState& s) { return holds(ctrl.allGiven(s, felder)) && frage(s, felder); });
 }
 
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_FinanzamtEingeschraenkt_StNr(MainValidatorController& ctrl,
-                                                                     const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/InvSt1/FinanzamtEingeschraenkt_StNr", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference steuernummer1 = relativeRef("Steuernummer_1", {1, 1});
-    const ReferenceList steuernummer1Liste{steuernummer1};
-    frame.reportWhere(
-        "Steuernummer_1", "FinanzamtEingeschraenkt_StNr",
+                                                                     const Indizes&) const {
+    pruefeKopf(
+        ctrl, "/InvSt1/FinanzamtEingeschraenkt_StNr", "Steuernummer_1", "FinanzamtEingeschraenkt_StNr",
         "Erklärungen zur gesonderten und einheitlichen Feststellung von Besteuerungsgrundlagen nach § 51 InvStG (bei "
         "Altersvorsorgevermögenfonds: in Verbindung mit § 51 Absatz 3 Satz 1 InvStG) können nur für Finanzämter in "
         "Baden-Württemberg, Bayern (Finanzamtsnummer 9143), Bremen (Finanzamtsnummern 2460 und 2475), Hamburg "
         "(Finanzamtsnummer 2227), Hessen (Finanzamtsnummer 2647), Niedersachsen und Nordrhein-Westfalen "
         "(Finanzamtsnummer 214) abgegeben werden.",
-        [&](const IterationState& s) {
-            if (!holds(ctrl.allGiven(s, steuernummer1Liste))) return false;
+        {"Steuernummer_1"}, [&](const IterationState& s, const ReferenceList& f) {
             for (const Finanzamtskennung& k : kZulaessigeFinanzaemter) {
                 if (!holds(ctrl.compareStringLiteral(
-                        NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, steuernummer1), 0, k.laenge),
-                        k.anfang)))
+                        NotEqual, ctrl.getSubstring(ctrl.resolveFieldReference(s, f[0]), 0, k.laenge), k.anfang)))
                     return false;
             }
             return true;
         });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_4(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/InvSt1/Regel_4", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference beginnGJ = relativeRef("BeginnGJ", {1, 1});
-    const ReferenceList beginnGJListe{beginnGJ};
-    frame.reportWhere(
-        "BeginnGJ", "10004",
-        "Das Formular darf nur für Geschäftsjahre, die in 2024 oder danach beginnen, abgegeben werden.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, beginnGJListe)) &&
-                   holds(ctrl.compareNumbers(Less, ctrl.yearOf(ctrl.getDate(s, beginnGJ)), IXORationalNumber("2024")));
+void R_tazu_invstg51feststellung_4::mvk_Regel_4(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeKopf(
+        ctrl, "/InvSt1/Regel_4", "BeginnGJ", "10004",
+        "Das Formular darf nur für Geschäftsjahre, die in 2024 oder danach beginnen, abgegeben werden.", {"BeginnGJ"},
+        [&](const IterationState& s, const ReferenceList& f) {
+            return holds(ctrl.compareNumbers(Less, ctrl.yearOf(ctrl.getDate(s, f[0])), IXORationalNumber("2024")));
         });
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_6(MainValidatorController& ctrl, const Indizes&) const {
-    pruefeGeschaeftsjahr(
-        ctrl, "/InvSt1/Regel_6", "EndeGJ_1", "10006", "Das Geschäftsjahresende darf nicht in der Zukunft liegen.",
-        [&](const IterationState& s, const FieldReference& beginn, const FieldReference& ende) {
-            return holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, beginn), ctrl.getDate(s, ende)})) &&
-                   holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, ende), ctrl.getValidationTime()}));
-        });
+    pruefeKopf(ctrl, "/InvSt1/Regel_6", "EndeGJ_1", "10006",
+               "Das Geschäftsjahresende darf nicht in der Zukunft liegen.", {"BeginnGJ", "EndeGJ_1"},
+               [&](const IterationState& s, const ReferenceList& f) {
+                   return holds(vergleicheDaten(ctrl, Less, {ctrl.getDate(s, f[0]), ctrl.getDate(s, f[1])})) &&
+                          holds(vergleicheDaten(ctrl, Greater, {ctrl.getDate(s, f[1]), ctrl.getValidationTime()}));
+               });
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_7(MainValidatorController& ctrl, const Indizes&) const {
-    pruefeGeschaeftsjahr(
-        ctrl, "/InvSt1/Regel_7", "EndeGJ_1", "10007", "Das Geschäftsjahr darf nicht länger als ein Jahr sein.",
-        [&](const IterationState& s, const FieldReference& beginn, const FieldReference& ende) {
-            return holds(vergleicheDaten(
-                ctrl, LessEqual,
-                {ctrl.addYears(ctrl.getDate(s, beginn), IXORationalNumber("1")), ctrl.getDate(s, ende)}));
-        });
+    pruefeKopf(ctrl, "/InvSt1/Regel_7", "EndeGJ_1", "10007", "Das Geschäftsjahr darf nicht länger als ein Jahr sein.",
+               {"BeginnGJ", "EndeGJ_1"}, [&](const IterationState& s, const ReferenceList& f) {
+                   return holds(vergleicheDaten(
+                       ctrl, LessEqual,
+                       {ctrl.addYears(ctrl.getDate(s, f[0]), IXORationalNumber("1")), ctrl.getDate(s, f[1])}));
+               });
 }
 
-void R_tazu_invstg51feststellung_4::mvk_Regel_661(MainValidatorController& ctrl, const Indizes& indexes) const {
-    RuleFrame frame(ctrl, "/InvSt1/Regel_661", kFehlerRegel);
-    frame.plainSpace({kAlle, 1, 1}, {kAlle, 1, 1});
-    const FieldReference steuernummerVerschmelzung = relativeRef("SteuernummerVerschmelzung", {1, 1});
-    const FieldReference steuernummer1 = relativeRef("Steuernummer_1", {1, 1});
-    const ReferenceList steuernummerVerschmelzungListe{steuernummerVerschmelzung};
-    const ReferenceList steuernummer1Liste{steuernummer1};
-    frame.reportWhere(
-        "SteuernummerVerschmelzung", "10661",
-        "Im Fall der Verschmelzung darf die Steuernummer des übernehmenden Rechtsträgers nicht der Steuernummer des "
-        "übertragenden Spezial-Investmentfonds bzw. des übertragenden Altersvorsorgevermögenfonds entsprechen.",
-        [&](const IterationState& s) {
-            return holds(ctrl.allGiven(s, steuernummerVerschmelzungListe)) &&
-                   holds(ctrl.allGiven(s, steuernummer1Liste)) &&
-                   holds(vergleicheTexte(
-                       ctrl, Equal, {ctrl.getString(s, steuernummerVerschmelzung), ctrl.getString(s, steuernummer1)}));
-        });
+void R_tazu_invstg51feststellung_4::mvk_Regel_661(MainValidatorController& ctrl, const Indizes&) const {
+    pruefeKopf(ctrl, "/InvSt1/Regel_661", "SteuernummerVerschmelzung", "10661",
+               "Im Fall der Verschmelzung darf die Steuernummer des übernehmenden Rechtsträgers nicht der Steuernummer "
+               "des übertragenden Spezial-Investmentfonds bzw. des übertragenden Altersvorsorgevermögenfonds "
+               "entsprechen.",
+               {"SteuernummerVerschmelzung", "Steuernummer_1"}, [&](const IterationState& s, const ReferenceList& f) {
+                   return holds(vergleicheTexte(ctrl, Equal, {ctrl.getString(s, f[0]), ctrl.getString(s, f[1])}));
+               });
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_692(MainValidatorController& ctrl, const Indizes& indexes) const {
