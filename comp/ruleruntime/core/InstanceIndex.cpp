@@ -47,11 +47,13 @@ std::uint32_t InstanceIndex::Level::findHashed(const int* key, std::size_t hash)
 
 std::uint32_t InstanceIndex::Level::findAfter(const int* key, std::uint32_t entry) const {
     const std::size_t n = count();
+    // Neighbouring prefixes mostly differ in their last places: compared
+    // from the back.
     for (std::size_t e = entry + 1; e < n && e <= entry + kNearEntries; ++e) {
         const int* own = ints.data() + e * length;
-        std::size_t k = 0;
-        while (k < length && key[k] == own[k]) ++k;
-        if (k == length) return static_cast<std::uint32_t>(e + 1);
+        std::size_t k = length;
+        while (k > 0 && key[k - 1] == own[k - 1]) --k;
+        if (k == 0) return static_cast<std::uint32_t>(e + 1);
     }
     return 0;
 }

@@ -174,16 +174,6 @@ ValidationContext::RunCache& ValidationContext::keepRunCache(const void* owner, 
     return *slot;
 }
 
-std::optional<std::string_view> ValidationContext::findInternalValue(const RtInternalIdentifier& id) const {
-    const StoredValue* v = values.find(id);
-    if (v == nullptr) return std::nullopt;
-    return v->getInternal();
-}
-
-const StoredValue* ValidationContext::findStoredValue(const RtInternalIdentifier& id) const {
-    return values.find(id);
-}
-
 std::string ValidationContext::getValueText(const RtInternalIdentifier& id) const {
     const bool plain = id.getSpec().isNone();
     const StoredValue* e = plain ? values.find(id) : values.find(resolveSemanticIndex(id));
@@ -198,8 +188,7 @@ std::string ValidationContext::getGivenText(const RtInternalIdentifier& id) cons
     return e == nullptr ? emptyText() : std::string(e->getGiven());
 }
 
-bool ValidationContext::hasValue(const RtInternalIdentifier& id) const {
-    if (id.getSpec().isNone()) return values.find(id) != nullptr;
+bool ValidationContext::hasResolvedValue(const RtInternalIdentifier& id) const {
     return values.find(resolveSemanticIndex(id)) != nullptr;
 }
 

@@ -126,12 +126,18 @@ public:
     std::string getGivenText(const RtInternalIdentifier& id) const;
     // The stored internal value of a plain identifier, none when it has no
     // value: the allocation-free path of the hot value look-ups.
-    std::optional<std::string_view> findInternalValue(const RtInternalIdentifier& id) const;
-    const StoredValue* findStoredValue(const RtInternalIdentifier& id) const;
+    std::optional<std::string_view> findInternalValue(const RtInternalIdentifier& id) const {
+        const StoredValue* v = values.find(id);
+        if (v == nullptr) return std::nullopt;
+        return v->getInternal();
+    }
+    const StoredValue* findStoredValue(const RtInternalIdentifier& id) const { return values.find(id); }
     const ParsedDate& dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const {
         return values.dateOf(value, format, vzJahr);
     }
-    bool hasValue(const RtInternalIdentifier& id) const;
+    bool hasValue(const RtInternalIdentifier& id) const {
+        return id.getSpec().isNone() ? values.find(id) != nullptr : hasResolvedValue(id);
+    }
     // Whether the path holds any value at all, at whatever indexes.
     bool holdsAnyValue(const std::string& path) const { return values.holdsPath(path); }
     RtInternalIdentifier resolveSemanticIndex(const RtInternalIdentifier& id) const;
@@ -218,6 +224,8 @@ public:
 
 private:
     std::string pfadName(const std::string& path) const;
+    // hasValue of an identifier with a semantic index.
+    bool hasResolvedValue(const RtInternalIdentifier& id) const;
     // What putValue asks the meta model about a path, asked once per path
     // and run; nothing is kept when the meta model raises on a question.
     struct PathFacts {

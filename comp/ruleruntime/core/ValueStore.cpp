@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -373,12 +374,15 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     v.usb = id.getUsb();
     if (indexes.size() > StoredValue::kMaxCount) throw std::length_error("ValueStore: zu viele Indizes");
     v.shape = static_cast<std::uint16_t>(indexes.size());
-    const bool narrow = std::all_of(indexes.begin(), indexes.end(), [](int i) {
-        return i >= std::numeric_limits<std::int16_t>::min() && i <= std::numeric_limits<std::int16_t>::max();
-    });
-    if (narrow && indexes.size() <= StoredValue::kInline) {
-        std::transform(indexes.begin(), indexes.end(), v.indexes, [](int i) { return static_cast<std::int16_t>(i); });
-    } else {
+    // Held inline while every index fits 16 bits, else pooled.
+    bool narrow = indexes.size() <= StoredValue::kInline;
+    for (std::size_t k = 0; narrow && k < indexes.size(); ++k) {
+        const int i = indexes[k];
+        narrow = i >= std::numeric_limits<std::int16_t>::min() && i <= std::numeric_limits<std::int16_t>::max();
+        v.indexes[k] = static_cast<std::int16_t>(i);
+    }
+    if (!narrow) {
+        std::fill(std::begin(v.indexes), std::end(v.indexes), std::int16_t{0});
         v.shape |= StoredValue::kPooled;
         const auto start = static_cast<std::uint32_t>(indexPool.size());
         std::memcpy(v.indexes, &start, sizeof start);
