@@ -52,19 +52,41 @@ bool IterationSpace::restrictTo(const std::vector<long>& outerIndexes) {
     return true;
 }
 
+void IterationSpace::restart(const FilterPredicate* newFilter, const IterationState* newOuter) {
+    lower.clear();
+    upper.clear();
+    wildcardLayer = -1;
+    keyLayer = -1;
+    keyPaths.clear();
+    keySource = nullptr;
+    instanceIndex = nullptr;
+    fixedKey.clear();
+    filter = newFilter;
+    outer = newOuter;
+}
+
 IterationSpaceIterator IterationSpace::begin() const {
     IterationSpaceIterator it(this);
+    start(it);
+    return it;
+}
+
+void IterationSpace::beginInto(IterationSpaceIterator& it) const {
+    it.reset(this);
+    start(it);
+}
+
+void IterationSpace::start(IterationSpaceIterator& it) const {
     if (filter != nullptr) {
         const FilterPreselection chosen = filter->preselect(*this);
         if (chosen.candidates != nullptr) {
             it.chosen = chosen;
             it.chosenNext = chosen.begin;
             it.hasCurrent = it.advanceChosen();
-            return it;
+            return;
         }
     }
     it.hasCurrent = it.advanceWalk(true);
-    return it;
 }
 
 IterationState IterationSpace::firstState() const {

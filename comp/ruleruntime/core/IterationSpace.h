@@ -34,6 +34,9 @@ public:
     bool restrictTo(const std::vector<long>& outerIndexes);
 
     IterationSpaceIterator begin() const;
+    // The same walk into an iterator that keeps its storage from a walk
+    // before, of this space or another.
+    void beginInto(IterationSpaceIterator& it) const;
     // The first position, or the lower bounds for an empty space.
     IterationState firstState() const;
 
@@ -49,7 +52,7 @@ public:
     void setUpper(int layer, int v) {
         if (layer >= 0 && static_cast<std::size_t>(layer) < upper.size()) upper[static_cast<std::size_t>(layer)] = v;
     }
-    void setFixedKey(std::string key) { fixedKey = std::move(key); }
+    void setFixedKey(const std::string& key) { fixedKey = key; }
     const std::vector<int>& getLower() const { return lower; }
     const std::vector<int>& getUpper() const { return upper; }
     int getFirstLower() const { return lower.empty() ? 0 : lower.front(); }
@@ -60,6 +63,15 @@ public:
     const IterationState* getOuter() const { return outer; }
     const std::string& getFixedKey() const { return fixedKey; }
     const InstanceIndex* getInstanceIndex() const { return instanceIndex; }
+    // Starts the space over in place, as the constructor with a filter
+    // does, but keeping the storage of its bounds; layers then follow one
+    // by one and finishLayers ends them.
+    void restart(const FilterPredicate* newFilter, const IterationState* newOuter);
+    void addLayer(int lowerBound, int upperBound) {
+        lower.push_back(lowerBound);
+        upper.push_back(upperBound);
+    }
+    void finishLayers() { findKeyLayer(); }
     // The same box walked without the row filter.
     IterationSpace withoutFilter() const {
         IterationSpace bare(*this);
@@ -72,6 +84,8 @@ public:
 private:
     friend class IterationSpaceIterator;
     void findKeyLayer();
+    // What begin and beginInto share, for an iterator just (re)set to this space.
+    void start(IterationSpaceIterator& it) const;
 
     std::vector<int> lower;
     std::vector<int> upper;

@@ -18,6 +18,23 @@ IterationSpaceIterator::IterationSpaceIterator(const IterationSpace* space)
       keepHashes(space->instanceIndex != nullptr),
       boundedByIndex(keepHashes && space->wildcardLayer < 0) {}
 
+void IterationSpaceIterator::reset(const IterationSpace* newSpace) {
+    space = newSpace;
+    hasCurrent = false;
+    keys.clear();
+    copyIndexes(space->lower, current);
+    currentKey.clear();
+    chosen = FilterPreselection();
+    chosenNext = 0;
+    keepHashes = space->instanceIndex != nullptr;
+    // The kept hashes and bounds are read only where hashedLayers and
+    // knownBounds say they hold, so they need no clearing.
+    hashedLayers = 0;
+    boundedByIndex = keepHashes && space->wildcardLayer < 0;
+    knownBounds = 0;
+    boundsRevision = 0;
+}
+
 void IterationSpaceIterator::next(IterationState& out) {
     if (!hasCurrent) throw std::runtime_error("NoSuchElement");
     out.assign(current, currentKey);

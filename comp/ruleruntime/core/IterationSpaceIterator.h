@@ -40,6 +40,9 @@ public:
 
 private:
     friend class IterationSpace;
+    // Back to the state the constructor leaves for the space, keeping the
+    // storage of the positions, keys and probe.
+    void reset(const IterationSpace* newSpace);
     // The next position from the start (fresh) or after the current one.
     bool advanceWalk(bool fresh);
     // The same as a loop over the layers, for a space without key layer.

@@ -13,6 +13,11 @@ namespace morvelrules_48_0 {
 ReferenceExpansionIterator::ReferenceExpansionIterator(const ReferenceExpansion* expansion)
     : expansion(expansion), iterator(expansion->getSpace().begin()) {}
 
+void ReferenceExpansionIterator::restart(const ReferenceExpansion* newExpansion) {
+    expansion = newExpansion;
+    expansion->getSpace().beginInto(iterator);
+}
+
 const RtInternalIdentifier& ReferenceExpansionIterator::next() {
     // The identifier is built from the iterator's own position before the
     // iterator moves on, and gets its semantic index after that, in the
@@ -51,6 +56,20 @@ ReferenceExpansion::ReferenceExpansion(const RtInternalIdentifier& id, const Ite
       space(spaceForIdentifier(id, state)),
       relative(id.getPath().empty() || id.getPath()[0] != '/'),
       state(&state) {}
+
+void ReferenceExpansion::reassign(const FieldReference& newReference, const IterationState& newState) {
+    // The space first: a state it cannot resolve raises as the constructor does.
+    refillSpaceForReference(space, newReference, newState);
+    reference = &newReference;
+    ownPath.clear();
+    ownVariant.clear();
+    ownTemplate.reset();
+    pathHash = newReference.getPathHash();
+    relative = newReference.isRelative();
+    state = &newState;
+    useOuterState = newReference.getUseOuterState();
+    resolvedSpec.reset();
+}
 
 const SemanticIndexTemplate& ReferenceExpansion::indexTemplate() const {
     if (ownTemplate.has_value()) return *ownTemplate;

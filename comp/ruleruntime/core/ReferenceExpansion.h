@@ -27,6 +27,9 @@ public:
     explicit ReferenceExpansionIterator(const ReferenceExpansion* expansion);
     bool hasNext() const { return iterator.hasNext(); }
     const RtInternalIdentifier& next();
+    // Starts over on the expansion as it stands now, as a fresh iterator
+    // would, keeping the storage of the walk and of the identifier.
+    void restart(const ReferenceExpansion* newExpansion);
 
 private:
     const ReferenceExpansion* expansion;
@@ -55,6 +58,11 @@ public:
     ~ReferenceExpansion() = default;
 
     ReferenceExpansionIterator begin() const { return ReferenceExpansionIterator(this); }
+    // Becomes the expansion the constructor makes of the reference at the
+    // state, keeping the storage of its space. The same borrowing holds.
+    void reassign(const FieldReference& newReference, const IterationState& newState);
+    void reassign(FieldReference&&, const IterationState&) = delete;
+    void reassign(const FieldReference&, IterationState&&) = delete;
     // std::runtime_error "NoSuchElement" for an empty space.
     RtInternalIdentifier firstIdentifier() const;
     RtInternalIdentifier identifierAtState(const IterationState& position, bool firstOne) const;

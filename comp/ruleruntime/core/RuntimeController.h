@@ -10,6 +10,7 @@
 
 #include <boost/date_time/posix_time/ptime.hpp>
 
+#include "ruleruntime/core/ExpansionSlots.h"
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/FormatCache.h"
 #include "ruleruntime/core/IXODate.h"
@@ -65,6 +66,8 @@ public:
     const ValidationLogger* getLogger() const { return logger; }
     const IMetaDataValidierung* getMeta() const { return meta; }
     const LayerMask& getLayerMask() const { return layerMask; }
+    // The controller's reused expansions, for its walks over repeated references.
+    ExpansionSlots& getExpansionSlots() const { return expansions; }
     int getRepetitionCount(int layer) const;
     int getMaxFieldRepetition() const;
     int getMaxUsb() const;
@@ -295,6 +298,7 @@ private:
     mutable bool vzJahrRead = false;
     mutable bool hModel = false;
     mutable bool hModelRead = false;
+    mutable ExpansionSlots expansions;
 };
 
 }  // namespace morvelrules_48_0

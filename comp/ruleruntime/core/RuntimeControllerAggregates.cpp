@@ -26,7 +26,8 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
     bool anyFilter = false;
     const bool hModel = rc.getMeta() != nullptr && rc.hModelOfRun();
     for (const FieldReference& ref : refs) {
-        ReferenceExpansion e(ref, state);
+        const ExpansionSlots::Lease lease(rc.getExpansionSlots(), ref, state);
+        ReferenceExpansion& e = lease.expansion();
         const long long n = e.boxSize();
         const IFormatDefinition* format = (rc.*formatOf)(ref.getPath());
         if (e.firstLayerIsRange() && e.clampUsbLayer(ctx)) {
@@ -38,7 +39,7 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
         e.attachInstanceIndexIfLarge(ctx);
         if (rc.getLayerMask().isNotEmpty() && e.isNotCoveredWithKey(ctx, !hModel)) return combiner.undefinedResult();
         long long counted = 0;
-        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+        for (ReferenceExpansionIterator& it = lease.begin(); it.hasNext();) {
             const RtInternalIdentifier& id = it.next();
             if (!rc.isDefined(id, false)) return combiner.undefinedResult();
             // Defined: the getter reads the value without asking again.
@@ -138,13 +139,14 @@ IXORationalNumber RuntimeController::countGiven(const IterationState& state, con
     long long total = 0;
     bool pending = false;
     for (const FieldReference& ref : refs) {
-        ReferenceExpansion e(ref, state);
+        const ExpansionSlots::Lease lease(expansions, ref, state);
+        ReferenceExpansion& e = lease.expansion();
         if (e.firstLayerIsRange() && context->isPartialUsbSubset()) return IXORationalNumber::undefinedNumber();
         if (layerMask.isNotEmpty() && e.isNotCoveredWithKey(*context, !hModel)) return IXORationalNumber::undefinedNumber();
         total += e.boxSize();
         clampExpansion(e, true);
         e.attachInstanceIndexIfLarge(*context);
-        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+        for (ReferenceExpansionIterator& it = lease.begin(); it.hasNext();) {
             const RtInternalIdentifier& id = it.next();
             int s = getFieldState(id, false);
             // Absent: it has no value, strictly it may be undefined.

@@ -91,8 +91,8 @@ ValidationResultType RuntimeController::allGiven(const IterationState& state, co
             continue;
         }
         pending = pending || ref.hasFilter();
-        const ReferenceExpansion e(ref, state);
-        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+        const ExpansionSlots::Lease lease(expansions, ref, state);
+        for (ReferenceExpansionIterator& it = lease.begin(); it.hasNext();) {
             if (getFieldState(it.next(), false) != 0) return ResultFalse;
         }
     }
@@ -105,9 +105,9 @@ ValidationResultType RuntimeController::allAbsent(const IterationState& state, c
             if (getFieldState(scratchIdentifierOf(ref, state), true) != 1) return ResultFalse;
             continue;
         }
-        ReferenceExpansion e(ref, state);
-        clampExpansion(e, true);
-        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+        const ExpansionSlots::Lease lease(expansions, ref, state);
+        clampExpansion(lease.expansion(), true);
+        for (ReferenceExpansionIterator& it = lease.begin(); it.hasNext();) {
             if (getFieldState(it.next(), true) != 1) return ResultFalse;
         }
     }
@@ -120,10 +120,11 @@ ValidationResultType RuntimeController::anyGiven(const IterationState& state, co
             if (getFieldState(scratchIdentifierOf(ref, state), false) == 0) return ResultTrue;
             continue;
         }
-        ReferenceExpansion e(ref, state);
+        const ExpansionSlots::Lease lease(expansions, ref, state);
+        ReferenceExpansion& e = lease.expansion();
         clampExpansion(e, false);
         e.attachInstanceIndexIfLarge(*context);
-        for (ReferenceExpansionIterator it = e.begin(); it.hasNext();) {
+        for (ReferenceExpansionIterator& it = lease.begin(); it.hasNext();) {
             if (getFieldState(it.next(), false) == 0) return ref.hasFilter() ? ResultUnknown : ResultTrue;
         }
     }

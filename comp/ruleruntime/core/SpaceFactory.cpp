@@ -46,15 +46,43 @@ IterationSpace newSpace(Bounds& bounds, const FilterPredicate* filter, const Ite
     return space;
 }
 
+// The state a reference's -1 layers and filter read.
+const IterationState& stateOfReference(const FieldReference& reference, const IterationState& state0) {
+    return reference.getUseOuterState() && !state0.isEmpty() && state0.getOuter() != nullptr ? *state0.getOuter()
+                                                                                             : state0;
+}
+
 }  // namespace
 
 IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state0) {
-    const IterationState& state =
-        reference.getUseOuterState() && !state0.isEmpty() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
+    const IterationState& state = stateOfReference(reference, state0);
     Bounds bounds(reference.getLayers().size() + 1, state.getIndexes());
     bounds.add(reference.getFirstLayer().start, reference.getFirstLayer().end);
     for (const LayerSpec& layer : reference.getLayers()) bounds.add(layer.start, layer.end);
     return newSpace(bounds, reference.getFilter(), state);
+}
+
+void refillSpaceForReference(IterationSpace& space, const FieldReference& reference, const IterationState& state0) {
+    const IterationState& state = stateOfReference(reference, state0);
+    const std::vector<int>& stateIndexes = state.getIndexes();
+    space.restart(reference.getFilter(), &state);
+    std::size_t i = 0;
+    const auto add = [&](const LayerSpec& layer) {
+        if (layer.start == -1) {
+            if (i >= stateIndexes.size()) {
+                throw std::runtime_error(
+                    "given iteration state is insufficient to resolve all iterations in given layer spec");
+            }
+            space.addLayer(stateIndexes[i], stateIndexes[i]);
+        } else {
+            space.addLayer(layer.start, layer.end);
+        }
+        ++i;
+    };
+    add(reference.getFirstLayer());
+    for (const LayerSpec& layer : reference.getLayers()) add(layer);
+    space.finishLayers();
+    if (!state.isEmpty()) space.setFixedKey(state.getKey());
 }
 
 IterationSpace spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state) {

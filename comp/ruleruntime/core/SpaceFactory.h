@@ -12,6 +12,8 @@ class RtInternalIdentifier;
 // The space of a (repeatable) reference at a state: -1 layers take the
 // state's index, the reference's filter gets the state as outer state.
 IterationSpace spaceForReference(const FieldReference& reference, const IterationState& state);
+// The same into a space whose storage is reused.
+void refillSpaceForReference(IterationSpace& space, const FieldReference& reference, const IterationState& state);
 IterationSpace spaceForIdentifier(const RtInternalIdentifier& id, const IterationState& state);
 
 }  // namespace morvelrules_48_0

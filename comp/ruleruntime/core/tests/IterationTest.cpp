@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ruleruntime/core/ExpansionSlots.h"
 #include "ruleruntime/core/FieldReferenceBuilder.h"
 #include "ruleruntime/core/FilterPredicate.h"
 #include "ruleruntime/core/InstanceIndex.h"
@@ -414,12 +415,34 @@ TEST(IterationSpace, UpperBoundAtIntMaxEndsTheWalk) {
     EXPECT_EQ(walk(space).size(), 2U);
 }
 
-// The walk of an expansion rebuilds one identifier in place at every
-// position; each must be the identifier of its position alone, with nothing
-// left over from the one before (key, semantic index, display variant, the
-// path's hash).
-TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
-    const IterationState keyed({3, 2}, "K");
+// Each case: a reference at a state and the identifiers its expansion
+// hands out, in order (a Usb of 0 stands for 1 + k / 2 at position k).
+struct ExpansionCase {
+    const char* name;
+    FieldReference reference;
+    IterationState state;
+    std::vector<std::vector<int>> indexes;
+    int usb;
+    SemanticIndexSpec spec;
+    std::string variant;
+};
+
+// Chooses the last position of the space's box in advance, as final.
+class ChoosesLastOfBox : public FilterPredicate {
+public:
+    bool evaluate(const IterationState&) const override { return false; }
+    FilterPreselection preselect(const IterationSpace& space) const override {
+        chosen.assign(1, IterationState(space.getUpper(), space.getFixedKey()));
+        return {&chosen, true};
+    }
+
+private:
+    mutable std::vector<IterationState> chosen;
+};
+
+const std::vector<ExpansionCase>& expansionCases() {
+    static const IterationState keyed({3, 2}, "K");
+    static const ChoosesLastOfBox lastOfBox;
     const auto rowsOfKeyedGroup = [](FieldReferenceBuilder b) {
         return b.setPath("Zeile")
             .setRelative(1)
@@ -429,16 +452,7 @@ TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
             .addLayerRange(1, 2)
             .build();
     };
-    struct Case {
-        const char* name;
-        FieldReference reference;
-        IterationState state;
-        std::vector<std::vector<int>> indexes;
-        int usb;
-        SemanticIndexSpec spec;
-        std::string variant;
-    };
-    const std::vector<Case> cases = {
+    static const std::vector<ExpansionCase> cases = {
         {"plain range",
          FieldReferenceBuilder()
              .setPath("/FB/AT/Betrag")
@@ -449,6 +463,19 @@ TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
          IterationState({1, 7}, ""),
          {{7, 4}, {7, 5}, {7, 4}, {7, 5}},
          0,
+         SemanticIndexSpec(),
+         ""},
+        {"a filter choosing in advance",
+         FieldReferenceBuilder()
+             .setPath("/FB/AT/Betrag")
+             .setFirstLayerRange(1, 2)
+             .addLayerIndex(-1)
+             .addLayerRange(4, 5)
+             .setFilter(&lastOfBox)
+             .build(),
+         IterationState({1, 7}, ""),
+         {{7, 5}},
+         2,
          SemanticIndexSpec(),
          ""},
         {"key layer takes the state's key",
@@ -473,20 +500,100 @@ TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
          SemanticIndexSpec(std::string("K")),
          "kurz"},
     };
-    for (const Case& c : cases) {
+    return cases;
+}
+
+void expectWalk(const ExpansionCase& c, ReferenceExpansionIterator& it) {
+    std::size_t k = 0;
+    for (; it.hasNext(); ++k) {
+        const RtInternalIdentifier& id = it.next();
+        ASSERT_LT(k, c.indexes.size());
+        const int usb = c.usb != 0 ? c.usb : static_cast<int>(1 + k / 2);
+        const RtInternalIdentifier expected(c.reference.getPath(), c.indexes[k], usb, c.variant, c.spec);
+        EXPECT_EQ(id, expected) << "position " << k;
+        EXPECT_EQ(id.hash(), expected.hash()) << "position " << k;
+        EXPECT_EQ(id.getDisplayVariant(), c.variant);
+    }
+    EXPECT_EQ(k, c.indexes.size());
+}
+
+// The walk of an expansion rebuilds one identifier in place at every
+// position; each must be the identifier of its position alone, with nothing
+// left over from the one before (key, semantic index, display variant, the
+// path's hash).
+TEST(ReferenceExpansion, WalkHandsOutTheIdentifierOfEachPosition) {
+    for (const ExpansionCase& c : expansionCases()) {
         SCOPED_TRACE(c.name);
         const ReferenceExpansion e(c.reference, c.state);
-        std::size_t k = 0;
-        for (ReferenceExpansionIterator it = e.begin(); it.hasNext(); ++k) {
-            const RtInternalIdentifier& id = it.next();
-            ASSERT_LT(k, c.indexes.size());
-            const int usb = c.usb != 0 ? c.usb : static_cast<int>(1 + k / 2);
-            const RtInternalIdentifier expected(c.reference.getPath(), c.indexes[k], usb, c.variant, c.spec);
-            EXPECT_EQ(id, expected) << "position " << k;
-            EXPECT_EQ(id.hash(), expected.hash()) << "position " << k;
-            EXPECT_EQ(id.getDisplayVariant(), c.variant);
+        ReferenceExpansionIterator it = e.begin();
+        expectWalk(c, it);
+    }
+}
+
+// A slot keeps the space, walk and identifier of the expansion before; the
+// next one must walk as a fresh expansion would, whatever the one before
+// left: a clamp, a pinned layer, a key, a semantic index, a variant.
+TEST(ExpansionSlots, ReusedSlotWalksAsAFreshExpansion) {
+    ExpansionSlots slots;
+    const std::vector<ExpansionCase>& cases = expansionCases();
+    {
+        const ExpansionSlots::Lease lease(slots, cases[0].reference, cases[0].state);
+        lease.expansion().clampLayer(0, 1);
+        lease.expansion().pinLayer(2, 5);
+        ReferenceExpansionIterator& it = lease.begin();
+        ASSERT_TRUE(it.hasNext());
+        EXPECT_EQ(it.next(), RtInternalIdentifier("/FB/AT/Betrag", {7, 5}, 1));
+        EXPECT_FALSE(it.hasNext());
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const ExpansionCase& c = cases[round == 0 ? i : cases.size() - 1 - i];
+            SCOPED_TRACE(c.name);
+            const ExpansionSlots::Lease lease(slots, c.reference, c.state);
+            expectWalk(c, lease.begin());
+            // Started again, the walk begins anew.
+            expectWalk(c, lease.begin());
         }
-        EXPECT_EQ(k, c.indexes.size());
+    }
+}
+
+// A lease taken while another one walks (a row filter expanding a
+// reference) gets a slot of its own; the outer walk goes on unharmed.
+TEST(ExpansionSlots, NestedLeasesKeepTheirOwnWalks) {
+    ExpansionSlots slots;
+    const std::vector<ExpansionCase>& cases = expansionCases();
+    const ExpansionCase& outer = cases[0];
+    const ExpansionSlots::Lease lease(slots, outer.reference, outer.state);
+    ReferenceExpansionIterator& it = lease.begin();
+    std::size_t k = 0;
+    for (; it.hasNext(); ++k) {
+        const RtInternalIdentifier& id = it.next();
+        for (std::size_t i = 1; i < cases.size(); ++i) {
+            const ExpansionSlots::Lease inner(slots, cases[i].reference, cases[i].state);
+            expectWalk(cases[i], inner.begin());
+        }
+        ASSERT_LT(k, outer.indexes.size());
+        EXPECT_EQ(id, RtInternalIdentifier(outer.reference.getPath(), outer.indexes[k], static_cast<int>(1 + k / 2)));
+    }
+    EXPECT_EQ(k, outer.indexes.size());
+}
+
+// A state too short for the reference raises as the constructor does, and
+// the slot serves the next lease.
+TEST(ExpansionSlots, UnresolvableStateRaisesAndLeavesTheSlotUsable) {
+    ExpansionSlots slots;
+    const ExpansionCase& c = expansionCases()[1];
+    const IterationState tooShort({3}, "K");
+    for (int round = 0; round < 2; ++round) {
+        try {
+            const ExpansionSlots::Lease lease(slots, c.reference, tooShort);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(),
+                         "given iteration state is insufficient to resolve all iterations in given layer spec");
+        }
+        const ExpansionSlots::Lease lease(slots, c.reference, c.state);
+        expectWalk(c, lease.begin());
     }
 }
 
