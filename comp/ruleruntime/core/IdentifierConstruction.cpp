@@ -86,6 +86,10 @@ void identifierInto(const FieldReference& reference, const IterationState& state
     fillIdentifier(reference, state, out, false);
 }
 
+void scratchIdentifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out) {
+    fillIdentifier(reference, state, out, true);
+}
+
 const RtInternalIdentifier& scratchIdentifierOf(const FieldReference& reference, const IterationState& state) {
     thread_local RtInternalIdentifier id;
     fillIdentifier(reference, state, id, true);

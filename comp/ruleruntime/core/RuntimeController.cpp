@@ -60,6 +60,11 @@ bool RuntimeController::isDefined(const RtInternalIdentifier& id, bool strict) c
     return context->isResolvedKnown(id, countParents);
 }
 
+const RtInternalIdentifier& RuntimeController::scratchOf(const FieldReference& ref, const IterationState& state) const {
+    scratchIdentifierInto(ref, state, scratch);
+    return scratch;
+}
+
 int RuntimeController::getFieldState(const RtInternalIdentifier& id, bool strict) const {
     if (!isDefined(id, strict)) return 2;
     return context->hasValue(id) ? 0 : 1;
@@ -77,7 +82,7 @@ RtInternalIdentifier RuntimeController::resolveFieldReference(const IterationSta
 }
 
 IXOString RuntimeController::getString(const IterationState& state, const FieldReference& ref) const {
-    return getStringAt(scratchIdentifierOf(ref, state));
+    return getStringAt(scratchOf(ref, state));
 }
 
 IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
@@ -97,7 +102,7 @@ IXOString RuntimeController::getStringOfDefined(const RtInternalIdentifier& id) 
 }
 
 IXORationalNumber RuntimeController::getNumber(const IterationState& state, const FieldReference& ref) const {
-    return getNumberAt(scratchIdentifierOf(ref, state));
+    return getNumberAt(scratchOf(ref, state));
 }
 
 IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id) const {
@@ -110,7 +115,7 @@ IXORationalNumber RuntimeController::getNumberAt(const RtInternalIdentifier& id)
 
 RuntimeController::FieldText RuntimeController::getFieldText(const IterationState& state,
                                                              const FieldReference& ref) const {
-    const RtInternalIdentifier& id = scratchIdentifierOf(ref, state);
+    const RtInternalIdentifier& id = scratchOf(ref, state);
     FieldText value;
     value.plain = id.getSpec().isNone() && id.getDisplayVariant().empty();
     value.text = isDefined(id, false) ? getStringOfDefined(id) : IXOString::undefinedString();
@@ -138,7 +143,7 @@ IXORationalNumber RuntimeController::getNumberOfDefined(const RtInternalIdentifi
 }
 
 IXODate RuntimeController::getDate(const IterationState& state, const FieldReference& ref) const {
-    return getDateAt(scratchIdentifierOf(ref, state));
+    return getDateAt(scratchOf(ref, state));
 }
 
 IXODate RuntimeController::getDateAt(const RtInternalIdentifier& id) const { return dateOf(id, false); }
@@ -181,7 +186,7 @@ IXORationalNumber RuntimeController::getPositionNumber(const IterationState& sta
     // The row filters compare positions at every pair of rows: a position
     // without a semantic index is read off the reused identifier, only a
     // semantic one is looked up (on a copy, the look-up may resolve again).
-    const RtInternalIdentifier& at = scratchIdentifierOf(ref, state);
+    const RtInternalIdentifier& at = scratchOf(ref, state);
     int k = -5;
     if (at.getSpec().isNone()) {
         if (!at.getIndexes().empty()) k = at.getIndexes().back();

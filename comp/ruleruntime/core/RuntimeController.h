@@ -290,6 +290,12 @@ protected:
     LayerMask layerMask;
     boost::posix_time::ptime validationTime;
 
+    // The identifier the reference names at the state, in storage the
+    // controller reuses for its own reads (as scratchIdentifierOf, without
+    // the thread's storage): valid until the controller resolves the next
+    // reference this way.
+    const RtInternalIdentifier& scratchOf(const FieldReference& ref, const IterationState& state) const;
+
 private:
     IXODate dateOf(const RtInternalIdentifier& id, bool knownDefined) const;
 
@@ -299,6 +305,7 @@ private:
     mutable bool hModel = false;
     mutable bool hModelRead = false;
     mutable ExpansionSlots expansions;
+    mutable RtInternalIdentifier scratch;
 };
 
 }  // namespace morvelrules_48_0

@@ -104,7 +104,7 @@ bool listed(const StringValueSet& set, std::string_view text) {
 
 ValidationResultType RuntimeController::isInList(const IterationState& state, const FieldReference& ref,
                                                  const StringValueSet& set) const {
-    return isInListAt(scratchIdentifierOf(ref, state), set);
+    return isInListAt(scratchOf(ref, state), set);
 }
 
 ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {
@@ -115,7 +115,7 @@ ValidationResultType RuntimeController::isInListAt(const RtInternalIdentifier& i
 
 ValidationResultType RuntimeController::isNotInList(const IterationState& state, const FieldReference& ref,
                                                     const StringValueSet& set) const {
-    return isNotInListAt(scratchIdentifierOf(ref, state), set);
+    return isNotInListAt(scratchOf(ref, state), set);
 }
 
 ValidationResultType RuntimeController::isNotInListAt(const RtInternalIdentifier& id, const StringValueSet& set) const {

@@ -87,7 +87,7 @@ ValidationResultType RuntimeController::allGiven(const IterationState& state, co
     bool pending = false;
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(scratchIdentifierOf(ref, state), false) != 0) return ResultFalse;
+            if (getFieldState(scratchOf(ref, state), false) != 0) return ResultFalse;
             continue;
         }
         pending = pending || ref.hasFilter();
@@ -102,7 +102,7 @@ ValidationResultType RuntimeController::allGiven(const IterationState& state, co
 ValidationResultType RuntimeController::allAbsent(const IterationState& state, const ReferenceList& refs) const {
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(scratchIdentifierOf(ref, state), true) != 1) return ResultFalse;
+            if (getFieldState(scratchOf(ref, state), true) != 1) return ResultFalse;
             continue;
         }
         const ExpansionSlots::Lease lease(expansions, ref, state);
@@ -117,7 +117,7 @@ ValidationResultType RuntimeController::allAbsent(const IterationState& state, c
 ValidationResultType RuntimeController::anyGiven(const IterationState& state, const ReferenceList& refs) const {
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(scratchIdentifierOf(ref, state), false) == 0) return ResultTrue;
+            if (getFieldState(scratchOf(ref, state), false) == 0) return ResultTrue;
             continue;
         }
         const ExpansionSlots::Lease lease(expansions, ref, state);
@@ -134,7 +134,7 @@ ValidationResultType RuntimeController::anyGiven(const IterationState& state, co
 ValidationResultType RuntimeController::anyAbsent(const IterationState& state, const ReferenceList& refs) const {
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(scratchIdentifierOf(ref, state), true) == 1) return ResultUnknown;
+            if (getFieldState(scratchOf(ref, state), true) == 1) return ResultUnknown;
             continue;
         }
         const ReferenceExpansion e(ref, state);
@@ -177,7 +177,7 @@ ValidationResultType RuntimeController::notExactlyOneGiven(const IterationState&
     bool pending = false;
     for (const FieldReference& ref : refs) {
         if (!ref.isRepeatable()) {
-            if (getFieldState(scratchIdentifierOf(ref, state), false) == 0) ++count;
+            if (getFieldState(scratchOf(ref, state), false) == 0) ++count;
         } else {
             ReferenceExpansion e(ref, state);
             clampExpansion(e, false);
