@@ -29,6 +29,7 @@ namespace {
 // references borrow the filters.
 struct Filterbestand {
     std::deque<FieldReference> felder;
+    std::deque<ReferenceList> listen;
     std::vector<std::unique_ptr<FilterPredicate>> filter;
 
     Filterbestand(const RuntimeController& ctrl, std::initializer_list<Zeilenfilter> zeilenfilter) {
@@ -41,8 +42,20 @@ struct Filterbestand {
             FilterChain kette;
             for (const Filtertest& t : z.tests) {
                 felder.push_back(feldlage(t.feld));
-                kette.push_back(t.test == Test::inListe ? inList(felder.back(), t.werte)
-                                                        : strIs(felder.back(), *t.werte.begin()));
+                const FieldReference& erstes = felder.back();
+                if (t.test == Test::inListe) {
+                    kette.push_back(inList(erstes, t.werte));
+                } else if (t.test == Test::zahl) {
+                    felder.push_back(feldlage(*t.werte.begin()));
+                    kette.push_back(compareNumbers(erstes, static_cast<Vergleichsoperator>(t.vergleich), felder.back()));
+                } else if (t.test == Test::gegeben) {
+                    ReferenceList liste{erstes};
+                    for (const char* name : t.werte) liste.push_back(feldlage(name));
+                    listen.push_back(std::move(liste));
+                    kette.push_back(allGiven(listen.back()));
+                } else {
+                    kette.push_back(strIs(erstes, *t.werte.begin()));
+                }
             }
             filter.push_back(std::make_unique<DataFilter>(ctrl, std::move(kette)));
         }

@@ -129,9 +129,11 @@ enum class Raum : unsigned char {
 // A row filter of a repeated field the chain reads: the field's name in the
 // chain ends in "#k" for the rule's k-th filter (from 0).
 struct Filtertest {
-    Test test;  // inListe (inList) or text (strIs)
+    Test test;  // inListe (inList), text (strIs), zahl (compareNumbers of feld and the field werte[0]
+                // names, by vergleich) or gegeben (allGiven of feld and the fields werte names)
     const char* feld;
     Namen werte;
+    int vergleich = morvelrules_48_0::Equal;
 };
 struct Zeilenfilter {
     enum Art : unsigned char {
