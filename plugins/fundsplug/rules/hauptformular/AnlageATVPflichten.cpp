@@ -1,9 +1,7 @@
 // The Anlagen ATV each investor must hand in for the uses of income that
 // form InvSt 1 states.
-#include "ruleruntime/core/ValueLists.h"
 #include "rules/gemeinsam/Regelquelle.h"
 #include "rules/hauptformular/Vergleiche.h"
-#include "rules/hauptformular/Verkaufsfilter.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -16,111 +14,79 @@ bool jederAnleger(RuleFrame& frame, const std::vector<long>& indexes) {
     return frame.instanceSpace({kAlle, 1, 1, 1, 1}, {kAlle, frame.cappedCount(0, 150), 1, 1, 1}).restrictTo(indexes);
 }
 
-// An Anlage ATV of a use of income that form InvSt 1 declares (a partial
-// distribution, a retention), which every investor must hand in unless
-// the fiscal year ends with the lapse of the special-fund status, or an
-// exit or merger makes the Anlage ATV of a sale take its place.
-struct AusschuettungsAnlage {
-    const char* pfad;
-    const char* angabe;             // the statement of form InvSt 1
-    const char* wert;               // its answer that requires the Anlage ATV
-    const char* ertragsverwendung;  // the use of income of the Anlage ATV
-    const char* id;
-    const char* text;
-};
+// The Anlagen ATV of a sale of all the investor's shares: the use of
+// income is the inflow fiction on a sale ("2") and the investor sold as many
+// shares as it held before the sale; for the second, both counts are given,
+// so that two empty counts (both read as 0) do not count as a sale of
+// everything.
+const std::initializer_list<Zeilenfilter> kAlleAnteileVeraeussert = {
+    {Zeilenfilter::daten,
+     {{Test::text, "Ertragsverwendung", {"2"}}, {Test::zahl, "VeraeusserteAnteile", {"AnteileVorVeraeusserung"}}}}};
+const std::initializer_list<Zeilenfilter> kAlleAnteileVeraeussertAngegeben = {
+    {Zeilenfilter::daten,
+     {{Test::text, "Ertragsverwendung", {"2"}},
+      {Test::gegeben, "VeraeusserteAnteile", {"AnteileVorVeraeusserung"}},
+      {Test::zahl, "VeraeusserteAnteile", {"AnteileVorVeraeusserung"}}}}};
 
-const AusschuettungsAnlage kAusschuettungsAnlagen[] = {
-    {"/FB/Regel_228", "Teilauss", "1", "5", "10228",
-     "Es muss eine Anlage ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger)."},
-    {"/FB/Regel_237", "Schlussausschuettung", "2", "4", "10237",
-     "Es muss eine Anlage ATV für die Thesaurierung ausgefüllt werden ($#0$. Anleger)."},
-};
-
-void pruefeAusschuettungsAnlage(MainValidatorController& ctrl, const std::vector<long>& indexes,
-                                const AusschuettungsAnlage& zeile) {
-    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (!jederAnleger(frame, indexes)) return;
-    const Verkaufsangaben verkauf;
-    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussert(verkauf));
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference angabe = relativeRef(zeile.angabe, {1, 1, 1});
-    const FieldReference wegfallSPIF = relativeRef("WegfallSPIF", {1, 1});
-    const FieldReference ertragsverwendungAlle = relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1});
-    const FieldReference verschmelzung = relativeRef("Verschmelzung", {1, 1});
-    const FieldReference austritt = relativeRef("Austritt", {kCur, 1, 1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList angabeListe{angabe};
-    const ReferenceList wegfallSPIFListe{wegfallSPIF};
-    const ReferenceList ertragsverwendungAlleListe{ertragsverwendungAlle};
-    const ReferenceList verschmelzungListe{verschmelzung};
-    const ReferenceList austrittListe{austritt};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere("Ertragsverwendung", zeile.id, zeile.text, [&](const IterationState& s) {
-        return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-               holds(ctrl.allGiven(s, angabeListe)) &&
-               holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, angabe), zeile.wert)) &&
-               holds(ctrl.allAbsent(s, wegfallSPIFListe)) &&
-               holds(ctrl.noneInList(s, ertragsverwendungAlleListe, makeValueSet(zeile.ertragsverwendung))) &&
-               ((holds(ctrl.allAbsent(s, verschmelzungListe)) && holds(ctrl.allAbsent(s, austrittListe))) ||
-                (holds(ctrl.allGiven(s, verschmelzungListe)) &&
-                 holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, verschmelzung), "1")) &&
-                 holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste))));
-    });
-}
-
-// The Anlage ATV of the sale of all the investor's shares that an end of
-// the fiscal year by the lapse of the special-fund status or by a taxable
-// merger requires.
-struct VeraeusserungsAnlage {
-    const char* pfad;
-    const char* angabe;  // the statement of form InvSt 1 ({1, 1})
-    const char* wert;    // its answer that requires the Anlage ATV, nullptr: any
-    const char* id;
-    const char* text;
-};
-
-const VeraeusserungsAnlage kVeraeusserungsAnlagen[] = {
-    {"/FB/Regel_437", "WegfallSPIF", nullptr, "10437",
+// The rows of this file's rules that test single statements and counts:
+// the Anlagen ATV every investor must hand in for a partial distribution or
+// a retention that form InvSt 1 declares, unless the fiscal year ends with
+// the lapse of the special-fund status, or an exit or merger makes the
+// Anlage ATV of a sale take its place; and the Anlage ATV of the sale of all
+// shares that the lapse or a taxable merger requires.
+// clang-format off
+const Kettenregel kKettenregeln[] = {
+    {"/FB/Regel_228", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10228",
+     "Es muss eine Anlage ATV für die Teilausschüttung ausgefüllt werden ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::gegeben, {"Teilauss"}},
+      {Test::text, {"Teilauss"}, {"1"}},
+      {Test::fehlt, {"WegfallSPIF"}},
+      {Test::keinesInListe, {"Ertragsverwendung*"}, {"5"}},
+      {Test::oder, {}, {},
+       {{Test::und, {}, {}, {{Test::fehlt, {"Verschmelzung"}}, {Test::fehlt, {"Austritt"}}}},
+        {Test::und, {}, {},
+         {{Test::gegeben, {"Verschmelzung"}},
+          {Test::text, {"Verschmelzung"}, {"1"}},
+          {Test::fehlt, {"Ertragsverwendung*#0"}}}}}}},
+     true, kAlleAnteileVeraeussert},
+    {"/FB/Regel_237", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10237",
+     "Es muss eine Anlage ATV für die Thesaurierung ausgefüllt werden ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::gegeben, {"Schlussausschuettung"}},
+      {Test::text, {"Schlussausschuettung"}, {"2"}},
+      {Test::fehlt, {"WegfallSPIF"}},
+      {Test::keinesInListe, {"Ertragsverwendung*"}, {"4"}},
+      {Test::oder, {}, {},
+       {{Test::und, {}, {}, {{Test::fehlt, {"Verschmelzung"}}, {Test::fehlt, {"Austritt"}}}},
+        {Test::und, {}, {},
+         {{Test::gegeben, {"Verschmelzung"}},
+          {Test::text, {"Verschmelzung"}, {"1"}},
+          {Test::fehlt, {"Ertragsverwendung*#0"}}}}}}},
+     true, kAlleAnteileVeraeussert},
+    {"/FB/Regel_437", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10437",
      "In Zeile 3 des InvSt 1 wurde erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung "
      "als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 (gegebenenfalls in "
      "Verbindung mit § 53 Absatz 3) InvStG endet. In diesem Fall muss daher für jeden Anleger eine Anlage ATV mit der "
      "Art der Ertragsverwendung Zuflussfiktion aufgrund Veräußerung eingegeben werden, bei der die Anzahl der "
      "veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der Veräußerung entspricht ($#0$. "
-     "Anleger)."},
-    {"/FB/Regel_438", "Verschmelzung", "2", "10438",
+     "Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::gegeben, {"WegfallSPIF"}},
+      {Test::fehlt, {"Ertragsverwendung*#0"}}},
+     true, kAlleAnteileVeraeussertAngegeben},
+    {"/FB/Regel_438", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10438",
      "In Zeile 4 wurde erklärt, dass das Geschäftsjahr mit der Verschmelzung des Spezial-Investmentfonds bzw. des "
      "Altersvorsorgevermögenfonds endet und die Verschmelzung keine steuerneutrale Verschmelzung nach § 54 in "
      "Verbindung mit § 23 InvStG ist. Bei derartigen Verschmelzungen liegt ein Veräußerungsvorgang vor. In diesem Fall "
      "muss daher eine Anlage ATV mit der Art der Ertragsverwendung Zuflussfiktion aufgrund Veräußerung abgegeben "
      "werden, bei der die Anzahl der veräußerten Anteile der Anzahl der Anteile des Anlegers bis zum Zeitpunkt der "
-     "Veräußerung entspricht ($#0$. Anleger)."},
-};
-
-void pruefeVeraeusserungsAnlage(MainValidatorController& ctrl, const std::vector<long>& indexes,
-                                const VeraeusserungsAnlage& zeile) {
-    RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
-    if (!jederAnleger(frame, indexes)) return;
-    const Verkaufsangaben verkauf;
-    const DataFilter FP_filterCond0(ctrl, alleAnteileVeraeussertAngegeben(verkauf));
-    const FieldReference fbGruppe = absoluteRef("/FB", {kCur});
-    const FieldReference angabe = relativeRef(zeile.angabe, {1, 1});
-    const FieldReference ertragsverwendungFilter0 =
-        relativeRef("Ertragsverwendung", {kCur, {1, 366}, 1, 1}, &FP_filterCond0);
-    const ReferenceList angabeListe{angabe};
-    const ReferenceList ertragsverwendungFilter0Liste{ertragsverwendungFilter0};
-    frame.reportWhere("Ertragsverwendung", zeile.id, zeile.text, [&](const IterationState& s) {
-        return holds(ctrl.elementExistsAt("FB", s.index(1), kAlle, s, fbGruppe)) &&
-               holds(ctrl.allGiven(s, angabeListe)) &&
-               (zeile.wert == nullptr ||
-                holds(ctrl.compareStringLiteral(Equal, ctrl.getString(s, angabe), zeile.wert))) &&
-               holds(ctrl.allAbsent(s, ertragsverwendungFilter0Liste));
-    });
-}
-
-// The rows of this file's rules that test single statements and counts.
-// clang-format off
-const Kettenregel kKettenregeln[] = {
+     "Veräußerung entspricht ($#0$. Anleger).",
+     {{Test::anlegerDa, {"/FB"}},
+      {Test::gegeben, {"Verschmelzung"}},
+      {Test::text, {"Verschmelzung"}, {"2"}},
+      {Test::fehlt, {"Ertragsverwendung*#0"}}},
+     true, kAlleAnteileVeraeussertAngegeben},
     {"/FB/Regel_314", kFehlerRegel, Raum::anlegerTief, "Datum_fikVG", "10314",
      "Auf dem Vordruck InvSt 1 wurde in Zeile 3 erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen "
      "zur Behandlung als Spezial-Investmentfonds bzw. als Altersvorsorgevermögenfonds gemäß § 52 Absatz 1 "
@@ -150,19 +116,19 @@ const Kettenregel kKettenregeln[] = {
 }  // namespace
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_228(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeAusschuettungsAnlage(ctrl, indexes, kAusschuettungsAnlagen[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[0]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_237(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeAusschuettungsAnlage(ctrl, indexes, kAusschuettungsAnlagen[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[1]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_437(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeVeraeusserungsAnlage(ctrl, indexes, kVeraeusserungsAnlagen[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[2]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_438(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeVeraeusserungsAnlage(ctrl, indexes, kVeraeusserungsAnlagen[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[3]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_449(MainValidatorController& ctrl, const Indizes& indexes) const {
@@ -247,15 +213,15 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_687(MainValidatorController& ctrl,
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_314(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeKette(ctrl, indexes, kKettenregeln[0]);
+    pruefeKette(ctrl, indexes, kKettenregeln[4]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_550(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeKette(ctrl, indexes, kKettenregeln[1]);
+    pruefeKette(ctrl, indexes, kKettenregeln[5]);
 }
 
 void R_tazu_invstg51feststellung_4::mvk_Regel_678(MainValidatorController& ctrl, const Indizes& indexes) const {
-    pruefeKette(ctrl, indexes, kKettenregeln[2]);
+    pruefeKette(ctrl, indexes, kKettenregeln[6]);
 }
 
 }  // namespace tazu_invstg51feststellung_4
