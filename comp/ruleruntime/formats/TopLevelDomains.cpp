@@ -21,6 +21,8 @@ void loadTopLevelDomains(std::set<std::string>& domains) {
     }
 }
 
+// Not built when the library loads: a host loads every plug-in, and most
+// of its commands check no e-mail address.
 const std::set<std::string>& getTopLevelDomains() {
     static const std::set<std::string> domains = [] {
         std::set<std::string> s;
@@ -29,10 +31,5 @@ const std::set<std::string>& getTopLevelDomains() {
     }();
     return domains;
 }
-
-namespace {
-// Builds the set while the library loads, so no check pays for it.
-const std::set<std::string>& kBeimLadenGebaut = getTopLevelDomains();
-}  // namespace
 
 }  // namespace morvelrules_48_0

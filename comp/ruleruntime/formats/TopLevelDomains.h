@@ -9,7 +9,7 @@ namespace morvelrules_48_0 {
 // Fills the set with the embedded IANA list (upper case; the header line is
 // skipped, as is any empty line).
 void loadTopLevelDomains(std::set<std::string>& domains);
-// The process-wide set, built at load time and read-only afterwards.
+// The process-wide set, built on first use and read-only afterwards.
 const std::set<std::string>& getTopLevelDomains();
 
 }  // namespace morvelrules_48_0
