@@ -1,30 +1,34 @@
 #include "ruleruntime/meta/MetaEntity.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "ruleruntime/meta/SchluesselNichtDefiniertException.h"
 
 namespace morvelrules_48_0 {
 
-namespace {
-const boost::any& keinWert() {
-    static const boost::any empty;
-    return empty;
+MetaEntity::PermittedKeys::PermittedKeys(std::set<std::string> keys)
+    : keys(std::move(keys)), sorted(this->keys.begin(), this->keys.end()) {}
+
+std::size_t MetaEntity::PermittedKeys::placeOf(const std::string& key) const {
+    const auto it = std::lower_bound(sorted.begin(), sorted.end(), key);
+    return it != sorted.end() && *it == key ? static_cast<std::size_t>(it - sorted.begin()) : kNone;
 }
-}  // namespace
 
 MetaEntity::PermittedKeys MetaEntity::permittedKeysOf(const char* const* keys) {
-    PermittedKeys permitted;
+    std::set<std::string> permitted;
     for (const char* const* k = keys; k != nullptr && *k != nullptr; ++k) {
         permitted.insert(*k);
     }
-    return permitted;
+    return PermittedKeys(std::move(permitted));
 }
 
-MetaEntity::MetaEntity(const PermittedKeys& permittedKeys) : permittedKeys(&permittedKeys) {}
+MetaEntity::MetaEntity(const PermittedKeys& permittedKeys)
+    : permittedKeys(&permittedKeys), properties(permittedKeys.size()) {}
 
 const std::set<std::string>& MetaEntity::getSchluessel() const {
-    return *permittedKeys;
+    return permittedKeys->all();
 }
 
 const std::string& MetaEntity::getName() const {
@@ -32,21 +36,20 @@ const std::string& MetaEntity::getName() const {
     return name;
 }
 
-void MetaEntity::checkKey(const std::string& key) const {
-    if (permittedKeys->count(key) == 0) {
+std::size_t MetaEntity::placeOf(const std::string& key) const {
+    const std::size_t place = permittedKeys->placeOf(key);
+    if (place == PermittedKeys::kNone) {
         throw SchluesselNichtDefiniertException(key, owner);
     }
+    return place;
 }
 
 const boost::any& MetaEntity::getWert(const std::string& key) const {
-    checkKey(key);
-    const auto it = properties.find(key);
-    return it == properties.end() ? keinWert() : it->second;
+    return properties[placeOf(key)];
 }
 
 void MetaEntity::setWert(const std::string& key, const boost::any& value) {
-    checkKey(key);
-    properties[key] = value;
+    properties[placeOf(key)] = value;
 }
 
 boost::any MetaEntity::getAnnotationWert(const std::string& key, const MetaParameter& params) const {
@@ -67,11 +70,12 @@ boost::any MetaEntity::getAnnotationWert(const std::string& key, const MetaParam
 }
 
 const std::string* MetaEntity::findAnnotation(const std::string& name) const {
-    const auto wert = properties.find("Annotation");
-    if (wert == properties.end()) {
+    static const std::string kAnnotation = "Annotation";
+    const std::size_t place = permittedKeys->placeOf(kAnnotation);
+    if (place == PermittedKeys::kNone) {
         return nullptr;
     }
-    const AnnotationMap* annotations = boost::any_cast<AnnotationMap>(&wert->second);
+    const AnnotationMap* annotations = boost::any_cast<AnnotationMap>(&properties[place]);
     if (annotations == nullptr) {
         return nullptr;
     }

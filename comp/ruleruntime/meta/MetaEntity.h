@@ -1,9 +1,10 @@
 #ifndef MORVELRULES_META_METAENTITY_H
 #define MORVELRULES_META_METAENTITY_H
 
-#include <map>
+#include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ruleruntime/meta/IMetaEntity.h"
 
@@ -13,7 +14,22 @@ namespace morvelrules_48_0 {
 // and the values set so far.
 class MetaEntity : public IMetaEntity {
 public:
-    using PermittedKeys = std::set<std::string>;
+    // The keys an entity of one kind permits, each with its place among
+    // them, where the entity keeps its value.
+    class PermittedKeys {
+    public:
+        static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+        explicit PermittedKeys(std::set<std::string> keys);
+        const std::set<std::string>& all() const { return keys; }
+        std::size_t size() const { return sorted.size(); }
+        // kNone for a key not permitted.
+        std::size_t placeOf(const std::string& key) const;
+
+    private:
+        std::set<std::string> keys;
+        std::vector<std::string> sorted;  // the same keys, in their order
+    };
 
     // The keys of a list of NUL-terminated texts ended by a null pointer.
     static PermittedKeys permittedKeysOf(const char* const* keys);
@@ -39,10 +55,12 @@ public:
     void setOwner(const IMetaEntity* owner) { this->owner = owner; }
 
 private:
-    void checkKey(const std::string& key) const;
+    // The key's place; throws for a key not permitted.
+    std::size_t placeOf(const std::string& key) const;
 
     const PermittedKeys* permittedKeys;
-    std::map<std::string, boost::any> properties;
+    // One per permitted key, at its place; empty while unset.
+    std::vector<boost::any> properties;
     const IMetaEntity* owner = this;
 };
 
