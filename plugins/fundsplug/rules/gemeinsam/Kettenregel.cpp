@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,6 +88,10 @@ struct Lesung {
     bool bewegt = false;          // kennung was moved there
     int zahlnummer = -1;          // its number in the run's Stellenvorrat, for the numbers read; -1: none
     int fundnummer = -1;          // the same for the values looked up
+    bool leer = false;            // the store holds no value under the field's path
+    // getNumberAt where the field is defined and holds no text: the empty
+    // number of the field's format, the same at every position.
+    std::optional<IXORationalNumber> leereZahl;
     signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
 };
 
@@ -115,10 +120,22 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, false, {}, {}});
         return &felder.back();
     }
 };
+
+// What the store holds under a field's identifier at a position, where it
+// holds no value under the field's path: none, unless the position carries
+// the semantic marker on a layer the field takes from it, which gives the
+// identifier a semantic index (and the Fund is not schlicht).
+bool leerAn(const Lesung& l, const int* indizes, std::size_t anzahl) {
+    for (std::uint32_t rest = l.stellen & ~1u; rest != 0; rest &= rest - 1) {
+        const auto k = static_cast<std::size_t>(__builtin_ctz(rest));
+        if (k < anzahl && indizes[k] == IndexSemantic) return false;
+    }
+    return true;
+}
 
 // One position of the walk: the runtime, the state and the position's
 // number, which tells the fields whether their identifiers are this
@@ -154,6 +171,7 @@ struct Stelle {
     const StoredValue* const* fund(Lesung& l, Raumstellen::Fund& f) const {
         if (raum == nullptr || !alleBekannt || l.fundnummer < 0) return nullptr;
         f = raum->funde(l.fundnummer).fund(platz, [&] {
+            if (l.leer && leerAn(l, raum->stelle(platz), raum->getBreite())) return Raumstellen::Fund{true, nullptr};
             const RtInternalIdentifier& at = id(l);
             if (!at.getSpec().isNone()) return Raumstellen::Fund{};
             return Raumstellen::Fund{true, ctrl.getContext()->findStoredValue(at)};
@@ -311,11 +329,16 @@ SchrittBereit bereite(const Schritt& schritt, const Filterbestand& f, Lesungen& 
 
 // getNumberAt of the field's identifier: for a defined one without a
 // semantic index or display variant under which a text is found, the
-// number of that text.
+// number of that text; where none or an empty one is found, the field's
+// empty number, read once.
 IXORationalNumber zahlAn(const Stelle& st, Lesung& l) {
     Raumstellen::Fund f;
     const StoredValue* const* wert = l.referenz->getDisplayVariant().empty() ? st.fund(l, f) : nullptr;
-    if (wert == nullptr || *wert == nullptr || (*wert)->getInternal().empty()) return st.ctrl.getNumberAt(st.id(l));
+    if (wert == nullptr) return st.ctrl.getNumberAt(st.id(l));
+    if (*wert == nullptr || (*wert)->getInternal().empty()) {
+        if (!l.leereZahl) l.leereZahl = st.ctrl.getNumberAt(st.id(l));
+        return *l.leereZahl;
+    }
     return IXORationalNumber(RationalNumber((*wert)->getInternal()), false, false, false, false);
 }
 
@@ -417,6 +440,23 @@ bool einesFehlt(const Stelle& st, const SchrittBereit& schritt) {
     return false;
 }
 
+// partlyGiven on fields that each name one identifier: two of the fields
+// that are not undefined (strictly, where absent) differ in being given.
+bool teilweiseGegeben(const Stelle& st, const SchrittBereit& schritt) {
+    int erster = -1;
+    for (Lesung* l : schritt.lesungen) {
+        int z = st.zustand(*l, false);
+        if (z == 1) z = st.zustand(*l, true) == 2 ? 2 : 1;
+        if (z == 2) continue;
+        if (erster < 0) {
+            erster = z;
+        } else if (z != erster) {
+            return holds(ResultUnknown);
+        }
+    }
+    return false;
+}
+
 bool gegeben(const Stelle& st, const SchrittBereit& schritt) {
     return schritt.alleEinzeln ? alleGegeben(st, schritt) : holds(st.ctrl.allGiven(st.s, schritt.felder));
 }
@@ -434,6 +474,15 @@ bool nichtInListe(const Stelle& st, const SchrittBereit& schritt) {
 }
 bool textGilt(const Stelle& st, const SchrittBereit& schritt) {
     Lesung* l = schritt.lesungen.front();
+    Raumstellen::Fund f;
+    if (const StoredValue* const* wert =
+            l != nullptr && l->referenz->getDisplayVariant().empty() ? st.fund(*l, f) : nullptr) {
+        // getStringAt of a defined identifier without a semantic index is
+        // the stored text, and an empty one compares as false.
+        const std::string_view text = *wert != nullptr ? (*wert)->getInternal() : std::string_view();
+        if (text.empty()) return false;
+        return holds(st.ctrl.compareTexts(schritt.vergleich, std::string(text), schritt.text));
+    }
     const IXOString wert =
         l != nullptr ? st.ctrl.getStringAt(st.id(*l)) : st.ctrl.getString(st.s, schritt.felder.front());
     return holds(st.ctrl.compareStringLiteral(schritt.vergleich, wert, schritt.text));
@@ -460,7 +509,7 @@ bool entscheide(const Stelle& st, SchrittBereit& schritt) {
         case Test::einesFehlt:
             return schritt.alleEinzeln ? einesFehlt(st, schritt) : holds(ctrl.anyAbsent(s, schritt.felder));
         case Test::teilweise:
-            return holds(ctrl.partlyGiven(s, schritt.felder));
+            return schritt.alleEinzeln ? teilweiseGegeben(st, schritt) : holds(ctrl.partlyGiven(s, schritt.felder));
         case Test::nichtEines:
             return holds(ctrl.notExactlyOneGiven(s, schritt.felder));
         case Test::anlegerDa:
@@ -765,6 +814,7 @@ public:
 
 private:
     Raumstellen::Fund finde(std::size_t i) {
+        if (v.lesung->leer && leerAn(*v.lesung, raum.stelle(i), raum.getBreite())) return {true, nullptr};
         const RtInternalIdentifier& id = kennung.an(raum.stelle(i), raum.getBreite());
         if (!id.getSpec().isNone()) return {};
         return {true, ctrl.getContext()->findStoredValue(id)};
@@ -867,6 +917,7 @@ struct Bereitschaft {
         if (vorrat == nullptr) return;
         for (Lesung& l : lesungen.felder) {
             if (!vorrathaltig(&l)) continue;
+            l.leer = !ctrl.holdsAnyValue(*l.referenz);
             l.zahlnummer = vorrat->nummer(std::string(1, 'w') + l.name);
             l.fundnummer = vorrat->nummer(std::string(1, 's') + l.name);
         }

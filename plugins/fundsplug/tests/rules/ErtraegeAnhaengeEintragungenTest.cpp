@@ -42,6 +42,21 @@ TEST(FundErtraegeEintragungen, CodesOfAnEntryComeTogetherAndSubCategoriesFitThei
         {"7 with 6", "mvk_Regel_112", eintraege({{"1", "7", "6"}}), {}},
         {"7 with 2", "mvk_Regel_112", eintraege({{"1", "7", "2"}}), {"10112 1 1 1 1 1"}},
         {"7 without sub-category", "mvk_Regel_112", eintraege({{"1", "7", ""}}), {}},
+        // An empty text is given, but is no other sub-category than 6.
+        {"7 with an empty sub-category",
+         "mvk_Regel_112",
+         [](Daten& d) {
+             eintraege({{"1", "7"}})(d);
+             d.eintrag(1, "Unterkategorie", "");
+         },
+         {}},
+        {"7 with an empty sub-category, rule 92",
+         "mvk_Regel_92",
+         [](Daten& d) {
+             eintraege({{"1", "7"}})(d);
+             d.eintrag(1, "Unterkategorie", "");
+         },
+         {}},
     });
 }
 

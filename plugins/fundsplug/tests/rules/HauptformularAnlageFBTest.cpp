@@ -146,3 +146,54 @@ TEST(FundAnlageFB, BalanceSheetDatesOfAnInvestorAreAscendingAndUnique)
          {}},
     });
 }
+
+TEST(FundAnlageFB, PostcodeAndTownStandTogetherAtEachInvestor) {
+    // Rule 68 pairs the domestic postcode with the town, rule 69 the
+    // foreign postcode and town with the state. A whole validation answers
+    // from what the run looked up in the store, a partial one asks the
+    // runtime at each field: both judge an investor alike.
+    struct Paar {
+        const char* name;
+        std::string erster;  // the first field of the pair: empty text absent, "-" given empty
+        std::string zweiter;
+        bool meldet;
+    };
+    const Paar faelle[] = {
+        {"both", "10115", "Berlin", false},
+        {"neither", "", "", false},
+        {"only the first", "10115", "", true},
+        {"only the second", "", "Berlin", true},
+        {"the first given empty", "-", "Berlin", false},
+        {"the second given empty", "10115", "-", false},
+    };
+    const auto feld = [](const char* name, const std::string& wert) {
+        if (wert.empty()) return std::string();
+        return "<" + std::string(name) + ">" + (wert == "-" ? std::string() : wert) + "</" + name + ">";
+    };
+    struct Regel {
+        const char* methode;
+        const char* id;
+        const char* erster;
+        const char* zweiter;
+    };
+    for (const Regel& r :
+         {Regel{"mvk_Regel_68", "10068", "PLZ", "Ort"}, Regel{"mvk_Regel_69", "10069", "PLZOrtAusland", "Staat"}}) {
+        for (const Paar& f : faelle) {
+            // The case at the second of three investors, the first holding
+            // the whole pair and the third neither field.
+            auto h = harness();
+            h.lese(anleger("<Allgemein>" + feld(r.erster, "1") + feld(r.zweiter, "A") + "</Allgemein>") +
+                   anleger("<Allgemein><Namenszeile1>A</Namenszeile1>" + feld(r.erster, f.erster) +
+                           feld(r.zweiter, f.zweiter) + "</Allgemein>") +
+                   anleger("<Allgemein><Namenszeile1>B</Namenszeile1></Allgemein>"));
+            const std::vector<std::string> erwartet =
+                f.meldet ? std::vector<std::string>{std::string(r.id) + " 2 1 1"} : std::vector<std::string>{};
+            EXPECT_EQ(treffer(h.regel(r.methode)), erwartet) << r.methode << ": " << f.name;
+            const std::string allgemein = "/FB/Allgemein/";
+            const Befunde teil =
+                h.validiereTeil({{allgemein + r.erster, indizesImPfad(allgemein + r.erster, 2, 1, 1)},
+                                 {allgemein + r.zweiter, indizesImPfad(allgemein + r.zweiter, 2, 1, 1)}});
+            EXPECT_EQ(treffer(mitSchluessel(teil, r.id)), erwartet) << r.methode << " partially: " << f.name;
+        }
+    }
+}
