@@ -3,11 +3,16 @@
 // three investor kinds per group, the sort order and the income of line 307.
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "rules/gemeinsam/Regelquelle.h"
 #include "ruleruntime/core/DataFilter.h"
 #include "rules/gemeinsam/Positionen.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
+#include "rules/ertraege_anhaenge/Sortierfolge.h"
 
 namespace tazu_invstg51feststellung_4 {
 
@@ -255,6 +260,10 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_691(MainValidatorController& ctrl,
     const ReferenceList kategorieZahlDavor = jedeEintragung("Ertragskategorie_alsZahl", FP_filterCond1);
     const ReferenceList unterkategorieDavor = jedeEintragung("Unterkategorie", FP_filterCond2);
     const ReferenceList positionOnly{position};
+    // The verdicts of each Anlage ATV's entries, worked out at its first
+    // entry; none where the row filters must decide.
+    const Sortierfelder sortierfelder{anlegerart, kategorieZahl, unterkategorie, positionOnly, 180};
+    std::map<std::pair<int, int>, std::optional<std::vector<bool>>> verstoesse;
     frame.reportWhere("Ertragskategorie_alsZahl", "10691",
                       "Die Anlagen WAGE müssen nach den Anlegerarten, Ertragskategorien und Unterkategorien "
                       "dergestalt aufsteigend sortiert sein, dass zunächst alle Anlagen WAGE für die Anlegerart "
@@ -264,6 +273,11 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_691(MainValidatorController& ctrl,
                       "Anlage ATV).",
                       [&](const IterationState& s) {
                           if (!holds(ctrl.allGiven(s, positionOnly))) return false;
+                          auto [anlage, neu] = verstoesse.try_emplace({s.index(1), s.index(2)});
+                          if (neu) anlage->second = sortierverstoesse(ctrl, s, sortierfelder);
+                          const auto eintrag = static_cast<std::size_t>(s.index(4) - 1);
+                          if (anlage->second && eintrag < anlage->second->size())
+                              return static_cast<bool>((*anlage->second)[eintrag]);
                           return (holds(ctrl.anyGiven(s, anlegerartDavor)) || holds(ctrl.anyGiven(s, kategorieZahlDavor)) ||
                                   holds(ctrl.anyGiven(s, unterkategorieDavor)));
                       });

@@ -115,6 +115,60 @@ TEST(FundErtraegeEintragungen, EntriesAscendByInvestorKindCategoryNumberAndSubCa
     });
 }
 
+TEST(FundErtraegeEintragungen, EachAnlagesEntriesAreOrderedAmongThemselvesWithKindsAndNumbersEqualAsTexts) {
+    // Entries (kind, category, sub-category, category number) of investor
+    // 1, by Anlage ATV and entry; an empty list leaves an entry out.
+    using Anlage = std::vector<std::vector<std::string>>;
+    const auto anlagen = [](std::vector<Anlage> alle) {
+        return [alle](Daten& d) {
+            const char* felder[] = {"Anlegerart", "Ertragskategorie", "Unterkategorie", "Ertragskategorie_alsZahl"};
+            for (std::size_t a = 0; a < alle.size(); ++a) {
+                for (std::size_t e = 0; e < alle[a].size(); ++e) {
+                    for (std::size_t i = 0; i < alle[a][e].size(); ++i) {
+                        if (alle[a][e][i].empty()) continue;
+                        d.setze("/FB/AT/EK/Eintragung/" + std::string(felder[i]), alle[a][e][i],
+                                Stelle{1, static_cast<int>(a + 1), static_cast<int>(e + 1)});
+                    }
+                }
+            }
+        };
+    };
+    pruefe({
+        {"kinds 2 | 1, 3, 2",
+         "mvk_Regel_691",
+         anlagen({{{"2", "1", "1", "10"}}, {{"1", "1", "1", "10"}, {"3", "1", "1", "10"}, {"2", "1", "1", "10"}}}),
+         {"10691 1 2 1 3 1"}},
+        {"kinds 2, gap, 1",
+         "mvk_Regel_691",
+         anlagen({{{"2", "1", "1", "10"}, {}, {"1", "1", "1", "10"}}}),
+         {"10691 1 1 1 3 1"}},
+        // Category numbers are ordered within a kind, sub-categories within
+        // a kind and category number.
+        {"kinds 1, 2 with numbers 20, 10",
+         "mvk_Regel_691",
+         anlagen({{{"1", "2", "1", "20"}, {"2", "1", "1", "10"}}}),
+         {}},
+        {"numbers 10, 20 with sub-categories 2, 1",
+         "mvk_Regel_691",
+         anlagen({{{"1", "1", "2", "10"}, {"1", "2", "1", "20"}}}),
+         {}},
+        {"kinds 1, 2, 1",
+         "mvk_Regel_691",
+         anlagen({{{"1", "1", "2", "10"}, {"2", "1", "1", "10"}, {"1", "1", "1", "10"}}}),
+         {"10691 1 1 1 3 1"}},
+        // An Anlage with an entry lacking its kind beside one in full.
+        {"kinds 2, 1 | absent, 1",
+         "mvk_Regel_691",
+         anlagen({{{"2", "1", "1", "10"}, {"1", "1", "1", "10"}}, {{"", "2", "1", "20"}, {"1", "1", "1", "10"}}}),
+         {"10691 1 1 1 2 1"}},
+        // A sub-category that is absent may be less than any.
+        {"sub-categories 2, absent",
+         "mvk_Regel_691",
+         anlagen({{{"1", "1", "2", "10"}, {"1", "1", "", "10"}}}),
+         {"10691 1 1 1 2 1"}},
+    });
+}
+
 TEST(FundErtraegeEintragungen, IncomeOfLine307IsRequiredAndHintedEqualWithinAGroup)
 {
     const auto gruppe = [](std::vector<std::string> lfd) {
