@@ -11,6 +11,7 @@
 #include "rules/gemeinsam/Regelquelle.h"
 #include "ruleruntime/core/DataFilter.h"
 #include "rules/gemeinsam/Positionen.h"
+#include "rules/ertraege_anhaenge/Kategoriegruppen.h"
 #include "rules/ertraege_anhaenge/Kettenbausteine.h"
 #include "rules/ertraege_anhaenge/Sortierfolge.h"
 
@@ -132,11 +133,31 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_149(MainValidatorController& ctrl,
     const ReferenceList anlegerartDoppelt = jedeEintragung("Anlegerart", FP_filterCond1);
     const IXORationalNumber drei("3");
     const ReferenceList positionOnly{position};
+    // The groups of each Anlage ATV, worked out at its first entry; none
+    // where the row filters must decide.
+    const FieldReference anlegerart = eintragsfeld("Anlegerart");
+    std::map<std::pair<int, int>, std::optional<Kategoriegruppen>> gruppen;
     frame.reportWhere("Anlegerart", "10149",
                       "Für jede Ertragskategorie mit Unterkategorie müssen für jede Anlegerart (also immer "
                       "dreimal) Angaben gemacht werden ($#0$. Anleger, $#1$. Anlage ATV).",
                       [&](const IterationState& s) {
                           if (!holds(ctrl.allGiven(s, positionOnly))) return false;
+                          auto [anlage, neu] = gruppen.try_emplace({s.index(1), s.index(2)});
+                          if (neu) {
+                              anlage->second = Kategoriegruppen::fuer(ctrl, s, ertragskategorie, unterkategorie,
+                                                                      anlegerart, positionOnly);
+                          }
+                          const auto eintrag = static_cast<std::size_t>(s.index(4) - 1);
+                          const std::vector<std::size_t>* gruppe =
+                              anlage->second ? &anlage->second->gruppeVon(eintrag) : nullptr;
+                          if (gruppe != nullptr && !gruppe->empty()) {
+                              // As the runtime's calls: allAbsent asks an earlier entry
+                              // of the group strictly, countGiven first of all, and each
+                              // asks the meta model whether it is an H model.
+                              if (ctrl.getMeta() != nullptr) ctrl.hModelOfRun();
+                              if (gruppe->front() != eintrag) return false;
+                              return gruppe->size() < 3 || anlage->second->doppelteArt(ctrl, *gruppe, anlegerart);
+                          }
                           if (!holds(ctrl.allAbsent(s, kategorieDavor))) return false;
                           return (holds(ctrl.compareNumbers(Less, ctrl.countGiven(s, anlegerartGruppe), drei)) ||
                                   holds(ctrl.hasDuplicateValues(s, anlegerartDoppelt)));

@@ -90,6 +90,41 @@ TEST(FundErtraegeEintragungen, EachGroupOfCategoryAndSubCategoryNeedsThreeDiffer
     });
 }
 
+TEST(FundErtraegeEintragungen, EachInvestorsAnlageGroupsItsOwnEntries) {
+    // Investor kinds of category 5 with sub-category 4, by investor and
+    // Anlage ATV ("" leaves the entry out).
+    const auto arten = [](std::vector<std::vector<std::vector<std::string>>> anleger) {
+        return [anleger](Daten& d) {
+            for (std::size_t a = 0; a < anleger.size(); ++a) {
+                for (std::size_t t = 0; t < anleger[a].size(); ++t) {
+                    for (std::size_t e = 0; e < anleger[a][t].size(); ++e) {
+                        if (anleger[a][t][e].empty()) continue;
+                        const Stelle at{static_cast<int>(a + 1), static_cast<int>(t + 1), static_cast<int>(e + 1)};
+                        d.setze("/FB/AT/EK/Eintragung/Anlegerart", anleger[a][t][e], at);
+                        d.setze("/FB/AT/EK/Eintragung/Ertragskategorie", "5", at);
+                        d.setze("/FB/AT/EK/Eintragung/Unterkategorie", "4", at);
+                    }
+                }
+            }
+        };
+    };
+    pruefe({
+        {"kinds 1, 2 and 3 at two investors",
+         "mvk_Regel_149",
+         arten({{{"1", "2"}}, {{"3"}}}),
+         {"10149 1 1 1 1 1", "10149 2 1 1 1 1"}},
+        {"kinds 1, 2 and 3 in two Anlagen",
+         "mvk_Regel_149",
+         arten({{{"1", "2"}, {"3"}}}),
+         {"10149 1 1 1 1 1", "10149 1 2 1 1 1"}},
+        {"kinds 1, gap, 2, 3", "mvk_Regel_149", arten({{{"1", "", "2", "3"}}}), {}},
+        {"kinds 1, 2, 3 and 1, 1, 2",
+         "mvk_Regel_149",
+         arten({{{"1", "2", "3"}}, {{"1", "1", "2"}}}),
+         {"10149 2 1 1 1 1"}},
+    });
+}
+
 TEST(FundErtraegeEintragungen, EntriesAscendByInvestorKindCategoryNumberAndSubCategory)
 {
     pruefe({

@@ -1,0 +1,42 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_EINTRAGSTEXTE_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_EINTRAGSTEXTE_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/RuntimeController.h"
+
+// The texts of some fields of every Anlage WAGE entry of one Anlage ATV,
+// for the rules whose row filters compare the entries of an Anlage with
+// each other by those fields. Where each entry that holds anything holds
+// every one of the fields as a text, the filters' comparisons are plain,
+// and such a rule decides each entry from these texts in one pass; else
+// it leaves the Anlage to its row filters.
+namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
+
+struct Eintragstexte {
+    // Per entry (from the first): empty for one that holds nothing, else
+    // the fields' texts in the order asked.
+    std::vector<std::vector<std::string>> eintraege;
+    // The state of each entry (the entry's index at state index 4).
+    morvelrules_48_0::IterationState an(std::size_t eintrag) const;
+
+    std::vector<int> stelle;
+};
+
+// The texts for the Anlage ATV of the entry position s, of the entries up
+// to bis (the last one the row filters compare with); nothing where an
+// entry holds the entry group or one of the fields but not every field as
+// a text, where a field reads its value otherwise than by the entry's own
+// identifier, or where reading raised.
+std::optional<Eintragstexte> eintragstexte(const morvelrules_48_0::RuntimeController& ctrl,
+                                           const morvelrules_48_0::IterationState& s,
+                                           const morvelrules_48_0::ReferenceList& felder,
+                                           const morvelrules_48_0::ReferenceList& eintragung, int bis);
+
+}  // namespace tazu_invstg51feststellung_4::ertraege_anhaenge
+
+#endif
