@@ -28,6 +28,22 @@ const std::initializer_list<Zeilenfilter> kAlleAnteileVeraeussertAngegeben = {
       {Test::gegeben, "VeraeusserteAnteile", {"AnteileVorVeraeusserung"}},
       {Test::zahl, "VeraeusserteAnteile", {"AnteileVorVeraeusserung"}}}}};
 
+// No Anlage ATV of a sale takes the place of the one for the use of income:
+// neither a merger nor an exit is declared, or the merger is tax-neutral
+// ("1") and the investor has no Anlage ATV of a sale of every share (the
+// row's first filter).
+constexpr Schritt kKeinVerkaufAnStelle = {
+    Test::oder,
+    {},
+    {},
+    {{Test::und, {}, {}, {{Test::fehlt, {"Verschmelzung"}}, {Test::fehlt, {"Austritt"}}}},
+     {Test::und,
+      {},
+      {},
+      {{Test::gegeben, {"Verschmelzung"}},
+       {Test::text, {"Verschmelzung"}, {"1"}},
+       {Test::fehlt, {"Ertragsverwendung*#0"}}}}}};
+
 // The rows of this file's rules that test single statements and counts:
 // the Anlagen ATV every investor must hand in for a partial distribution or
 // a retention that form InvSt 1 declares, unless the fiscal year ends with
@@ -43,12 +59,7 @@ const Kettenregel kKettenregeln[] = {
       {Test::text, {"Teilauss"}, {"1"}},
       {Test::fehlt, {"WegfallSPIF"}},
       {Test::keinesInListe, {"Ertragsverwendung*"}, {"5"}},
-      {Test::oder, {}, {},
-       {{Test::und, {}, {}, {{Test::fehlt, {"Verschmelzung"}}, {Test::fehlt, {"Austritt"}}}},
-        {Test::und, {}, {},
-         {{Test::gegeben, {"Verschmelzung"}},
-          {Test::text, {"Verschmelzung"}, {"1"}},
-          {Test::fehlt, {"Ertragsverwendung*#0"}}}}}}},
+      kKeinVerkaufAnStelle},
      true, kAlleAnteileVeraeussert},
     {"/FB/Regel_237", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10237",
      "Es muss eine Anlage ATV für die Thesaurierung ausgefüllt werden ($#0$. Anleger).",
@@ -57,12 +68,7 @@ const Kettenregel kKettenregeln[] = {
       {Test::text, {"Schlussausschuettung"}, {"2"}},
       {Test::fehlt, {"WegfallSPIF"}},
       {Test::keinesInListe, {"Ertragsverwendung*"}, {"4"}},
-      {Test::oder, {}, {},
-       {{Test::und, {}, {}, {{Test::fehlt, {"Verschmelzung"}}, {Test::fehlt, {"Austritt"}}}},
-        {Test::und, {}, {},
-         {{Test::gegeben, {"Verschmelzung"}},
-          {Test::text, {"Verschmelzung"}, {"1"}},
-          {Test::fehlt, {"Ertragsverwendung*#0"}}}}}}},
+      kKeinVerkaufAnStelle},
      true, kAlleAnteileVeraeussert},
     {"/FB/Regel_437", kFehlerRegel, Raum::anleger, "Ertragsverwendung", "10437",
      "In Zeile 3 des InvSt 1 wurde erklärt, dass das Geschäftsjahr mit dem Wegfall der Voraussetzungen zur Behandlung "
