@@ -576,15 +576,18 @@ void CheckCommand::transferValues(const Admission* admission) {
     // At its first entry a path's room in the store is made for all of
     // them, when they come in the order they were added.
     RtInternalIdentifier id;
-    std::vector<ValidationContext::LoadPath> loads(values.pathCount());
-    std::vector<StoreKeyCell> storeKeys(values.pathCount());
-    std::vector<bool> reserved(values.pathCount(), false);
+    struct PathLoad {
+        ValidationContext::LoadPath load;
+        StoreKeyCell storeKey;
+        bool reserved = false;
+    };
+    std::vector<PathLoad> loads(values.pathCount());
     values.drain([&](const CheckedValueList::Item& item) {
-        id.refillBorrowing(values.pathText(item.path), values.pathHash(item.path), item.usb, noVariant,
-                           storeKeys[item.path].key)
+        PathLoad& pathLoad = loads[item.path];
+        id.refillBorrowing(*item.pathText, item.pathHash, item.usb, noVariant, pathLoad.storeKey.key)
             .assign(item.indexes, item.indexes + item.indexCount);
-        if (!reserved[item.path]) {
-            reserved[item.path] = true;
+        if (!pathLoad.reserved) {
+            pathLoad.reserved = true;
             if (values.keepsOrderAdded(item.path)) {
                 const CheckedValueList::PathId path = item.path;
                 context.reserveValues(id, values.entryCount(path), [this, path](std::size_t k, std::size_t& n) {
@@ -593,7 +596,7 @@ void CheckCommand::transferValues(const Admission* admission) {
             }
         }
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
-        context.putValue(loads[item.path], id, item.given, item.internal);
+        context.putValue(pathLoad.load, id, item.given, item.internal);
     });
     context.loadValues();
 }

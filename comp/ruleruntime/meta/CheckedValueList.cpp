@@ -254,7 +254,8 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
         const std::string_view texts(p.texts);
         const std::string_view given = texts.substr(e.textAt, e.givenLength);
         visit(Item{r.path, e.usb, p.ints.data() + e.indexAt, e.indexCount, given,
-                   e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength)});
+                   e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
+                   &p.text, p.hash});
     };
     const auto finish = [this, &byId, &runsLeft, &orders](PathId path) {
         if (--runsLeft[path] != 0) return;

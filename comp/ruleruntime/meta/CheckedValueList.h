@@ -72,6 +72,9 @@ public:
         std::size_t indexCount;
         std::string_view given;
         std::string_view internal;
+        // The path's text and its std::hash, as pathText() and pathHash().
+        const std::string* pathText;
+        std::size_t pathHash;
     };
     // Hands every entry to visit in order and leaves the list empty; the
     // path ids stay valid.
