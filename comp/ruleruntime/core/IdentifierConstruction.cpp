@@ -90,10 +90,4 @@ void scratchIdentifierInto(const FieldReference& reference, const IterationState
     fillIdentifier(reference, state, out, true);
 }
 
-const RtInternalIdentifier& scratchIdentifierOf(const FieldReference& reference, const IterationState& state) {
-    thread_local RtInternalIdentifier id;
-    fillIdentifier(reference, state, id, true);
-    return id;
-}
-
 }  // namespace morvelrules_48_0

@@ -25,11 +25,6 @@ void identifierInto(const FieldReference& reference, const IterationState& state
 // The same for an identifier that does not outlive the reference: it
 // borrows the reference's path and the value store's cell of it.
 void scratchIdentifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out);
-// The identifier at the state in storage reused by every call on this
-// thread, which spares the allocations of a fresh one at every position.
-// Valid until the next call: a caller reads it and lets go of it before
-// anything else resolves a reference this way.
-const RtInternalIdentifier& scratchIdentifierOf(const FieldReference& reference, const IterationState& state);
 
 }  // namespace morvelrules_48_0
 

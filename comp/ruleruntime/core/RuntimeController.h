@@ -290,10 +290,9 @@ protected:
     LayerMask layerMask;
     boost::posix_time::ptime validationTime;
 
-    // The identifier the reference names at the state, in storage the
-    // controller reuses for its own reads (as scratchIdentifierOf, without
-    // the thread's storage): valid until the controller resolves the next
-    // reference this way.
+    // The identifier the reference names at the state (scratchIdentifierInto),
+    // in storage the controller reuses for its own reads: valid until the
+    // controller resolves the next reference this way.
     const RtInternalIdentifier& scratchOf(const FieldReference& ref, const IterationState& state) const;
 
 private:

@@ -31,6 +31,14 @@ namespace {
 using testing_support::ContextFixture;
 using testing_support::FakeMeta;
 
+// One identifier reused by every read, as the controller keeps one for its
+// own reads: what a store told it must not leak into the next read.
+const RtInternalIdentifier& scratchOf(const FieldReference& reference, const IterationState& state) {
+    static RtInternalIdentifier id;
+    scratchIdentifierInto(reference, state, id);
+    return id;
+}
+
 TEST(IndexMapper, DenseInternalNumbersAndBack) {
     FakeMeta meta;
     meta.addField("U", "/S/U");
@@ -292,14 +300,14 @@ TEST(ValueStore, PathNumbersToldToAReferenceHoldOnlyInTheirStore) {
     const IterationState row1({-2, 1}, "");
     const IterationState row2({-2, 2}, "");
     for (int round = 0; round < 2; ++round) {
-        ASSERT_NE(a.find(scratchIdentifierOf(art, row1)), nullptr);
-        EXPECT_EQ(a.find(scratchIdentifierOf(art, row1))->getInternal(), "Art in a");
-        ASSERT_NE(b.find(scratchIdentifierOf(art, row1)), nullptr);
-        EXPECT_EQ(b.find(scratchIdentifierOf(art, row1))->getInternal(), "Art in b");
-        EXPECT_EQ(a.find(scratchIdentifierOf(art, row2)), nullptr);
+        ASSERT_NE(a.find(scratchOf(art, row1)), nullptr);
+        EXPECT_EQ(a.find(scratchOf(art, row1))->getInternal(), "Art in a");
+        ASSERT_NE(b.find(scratchOf(art, row1)), nullptr);
+        EXPECT_EQ(b.find(scratchOf(art, row1))->getInternal(), "Art in b");
+        EXPECT_EQ(a.find(scratchOf(art, row2)), nullptr);
         // A copy of the identifier, and a copy of the reference, go on
         // naming the same value.
-        const RtInternalIdentifier copy = scratchIdentifierOf(FieldReference(art), row1);
+        const RtInternalIdentifier copy = scratchOf(FieldReference(art), row1);
         ASSERT_NE(b.find(copy), nullptr);
         EXPECT_EQ(b.find(copy)->getInternal(), "Art in b");
     }
@@ -308,18 +316,18 @@ TEST(ValueStore, PathNumbersToldToAReferenceHoldOnlyInTheirStore) {
     RtInternalIdentifier kept;
     {
         const FieldReference zahl = FieldReference::parse("Zahl@-2@e");
-        kept = scratchIdentifierOf(zahl, row1);
+        kept = scratchOf(zahl, row1);
     }
     EXPECT_EQ(kept.getPath(), "Zahl");
     ASSERT_NE(b.find(kept), nullptr);
     EXPECT_EQ(b.find(kept)->getInternal(), "Zahl in b");
-    EXPECT_EQ(a.find(scratchIdentifierOf(neu, row1)), nullptr);
+    EXPECT_EQ(a.find(scratchOf(neu, row1)), nullptr);
     ASSERT_TRUE(a.insert(RtInternalIdentifier("Neu", {1}, -2), "g", "Neu in a"));
-    ASSERT_NE(a.find(scratchIdentifierOf(neu, row1)), nullptr);
-    EXPECT_EQ(a.find(scratchIdentifierOf(neu, row1))->getInternal(), "Neu in a");
-    EXPECT_EQ(b.find(scratchIdentifierOf(neu, row1)), nullptr);
+    ASSERT_NE(a.find(scratchOf(neu, row1)), nullptr);
+    EXPECT_EQ(a.find(scratchOf(neu, row1))->getInternal(), "Neu in a");
+    EXPECT_EQ(b.find(scratchOf(neu, row1)), nullptr);
     // An identifier reused for another path forgets the first one's number.
-    RtInternalIdentifier reused = scratchIdentifierOf(art, row1);
+    RtInternalIdentifier reused = scratchOf(art, row1);
     ASSERT_NE(a.find(reused), nullptr);
     reused.setPath("Neu");
     ASSERT_NE(a.find(reused), nullptr);
@@ -340,7 +348,7 @@ TEST(ValueStore, ManyPathsKeepTheirOwnValuesAndNoOtherPathHoldsAny) {
         ASSERT_NE(fresh, nullptr) << i;
         EXPECT_EQ(fresh->getInternal(), pathOf(i));
         const FieldReference ref = FieldReference::parse(pathOf(i) + "@-2@e");
-        const StoredValue* viaReference = store.find(scratchIdentifierOf(ref, row1));
+        const StoredValue* viaReference = store.find(scratchOf(ref, row1));
         EXPECT_EQ(viaReference, fresh) << i;
         EXPECT_TRUE(store.holdsPath(pathOf(i)));
     }
@@ -371,7 +379,7 @@ TEST(ValueStore, AReusedIdentifierNamesWhatAFreshOneNames) {
         identifierInto(refs[r], state, reused);
         EXPECT_EQ(reused, fresh) << r;
         EXPECT_EQ(reused.getIndexes(), fresh.getIndexes()) << r;
-        const RtInternalIdentifier& scratch = scratchIdentifierOf(refs[r], state);
+        const RtInternalIdentifier& scratch = scratchOf(refs[r], state);
         EXPECT_EQ(scratch, fresh) << r;
         EXPECT_EQ(scratch.getIndexes(), fresh.getIndexes()) << r;
         EXPECT_EQ(store.find(reused), store.find(fresh)) << r;
