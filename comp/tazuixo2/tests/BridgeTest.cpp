@@ -290,6 +290,19 @@ TEST_F(Bridge, EmptyContextsCountAsErrorsOnlyWhenTheCheckIsOn) {
     EXPECT_TRUE(ohne.getFindings().empty());
     EXPECT_TRUE(capturedLog().has(1, "Pruefung auf leere Kontexte explizit deaktiviert"));
 
+    // Empty contexts among values of other paths: each is reported, in the
+    // order of the data, and no field is taken for one.
+    tazu::host::ResultCollector mehrere;
+    int geladen = -1;
+    const auto zweite = loadFixture("empty-contexts.xml", geladen);
+    EXPECT_EQ(validate(validator, asNutzdatenListe(zweite->getNutzdaten())->at(0), parameters, mehrere), rc::FEHLER);
+    std::vector<std::string> texte;
+    for (const auto& finding : mehrere.getFindings())
+        if (finding.fields.meldungsId == std::string("kontextLeer")) texte.push_back(finding.fields.meldungstext.value_or(""));
+    EXPECT_EQ(texte, (std::vector<std::string>{"Der Kontext '/Probe[1]/Anleger[2]' ist leer.",
+                                                "Der Kontext '/Probe[1]/Anleger[4]' ist leer.",
+                                                "Der Kontext '/Probe[1]/Leer[1]' ist leer."}));
+
     // Built from the validator alone, the step takes the flag from the schema
     // version and logs only that decision.
     capturedLog().lines.clear();

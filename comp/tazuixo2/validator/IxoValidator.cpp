@@ -201,8 +201,12 @@ int IxoValidator::run(const iface::IProcessingParameters& parameters, IXODaten& 
     int leereKontexte = 0;
     if (leereKontextePruefen) {
         // The data holds many values of each path: the meta model is asked
-        // once per path whether it names a container.
+        // once per path whether it names a container, and the values of one
+        // path mostly follow each other, so the last path's answer is tried
+        // before the table.
         std::unordered_map<std::string, bool> istContainer;
+        const std::string* letzterPfad = nullptr;
+        bool letzterIstContainer = false;
         const std::unique_ptr<mr::IDatenIterator> it(block.createIterator());
         for (; it->hasNext(); it->next()) {
             const mr::IIdentifier* id = it->getIdentifier();
@@ -211,17 +215,21 @@ int IxoValidator::run(const iface::IProcessingParameters& parameters, IXODaten& 
                 return rc::INTERN;
             }
             const std::string& pfad = id->getPath();
-            auto bekannt = istContainer.find(pfad);
-            if (bekannt == istContainer.end()) {
-                try {
-                    bekannt = istContainer.emplace(pfad, findMetaContainer(meta, pfad) != nullptr).first;
-                } catch (const std::exception& e) {
-                    logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", pfad,
-                            "\" : ", e.what());
-                    return rc::INTERN;
+            if (letzterPfad == nullptr || (letzterPfad != &pfad && *letzterPfad != pfad)) {
+                auto bekannt = istContainer.find(pfad);
+                if (bekannt == istContainer.end()) {
+                    try {
+                        bekannt = istContainer.emplace(pfad, findMetaContainer(meta, pfad) != nullptr).first;
+                    } catch (const std::exception& e) {
+                        logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", pfad,
+                                "\" : ", e.what());
+                        return rc::INTERN;
+                    }
                 }
+                letzterPfad = &bekannt->first;
+                letzterIstContainer = bekannt->second;
             }
-            if (!bekannt->second) continue;
+            if (!letzterIstContainer) continue;
             const std::string xpath = block.getXPath(id);
             std::string meldung = "Der Kontext '%s' ist leer.";
             meldung.replace(meldung.find("%s"), 2, xpath);
