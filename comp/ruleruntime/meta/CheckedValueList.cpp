@@ -19,9 +19,9 @@ CheckedValueList::PathId CheckedValueList::intern(const std::string& path) {
     const auto known = pathIds.find(path);
     if (known != pathIds.end()) return known->second;
     const PathId id = static_cast<PathId>(paths.size());
-    paths.emplace_back();
-    paths.back().text = path;
-    paths.back().hash = std::hash<std::string>()(path);
+    paths.push_back(std::make_unique<Path>());
+    paths.back()->text = path;
+    paths.back()->hash = std::hash<std::string>()(path);
     pathIds.emplace(path, id);
     return id;
 }
@@ -88,7 +88,7 @@ void CheckedValueList::rebuildTable(Path& p, std::size_t slots) {
 }
 
 bool CheckedValueList::contains(PathId path, int usb, const int* indexes, std::size_t count) const {
-    const Path& p = paths[path];
+    const Path& p = *paths[path];
     if (p.entries.empty()) return false;
     if (p.ascending) {
         // Lookups tend to go through a path in its order: try where the
@@ -116,7 +116,7 @@ bool CheckedValueList::contains(PathId path, int usb, const int* indexes, std::s
 
 bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
                            std::string_view internal) {
-    Path& p = paths[path];
+    Path& p = *paths[path];
     bool intoTable = !p.ascending;
     if (p.ascending && !p.entries.empty()) {
         const int last = keyOrder(p, p.entries.back(), usb, indexes, count);
@@ -167,8 +167,41 @@ void CheckedValueList::release(Path& p) {
 }
 
 void CheckedValueList::clearEntries() {
-    for (Path& p : paths) release(p);
+    for (const std::unique_ptr<Path>& p : paths) release(*p);
     total = 0;
+}
+
+void CheckedValueList::sortByKey(const Path& p, std::vector<std::uint32_t>& order) {
+    const auto before = [&p](std::uint32_t a, std::uint32_t b) {
+        const Entry& y = p.entries[b];
+        return keyOrder(p, p.entries[a], y.usb, p.ints.data() + y.indexAt, y.indexCount) < 0;
+    };
+    const auto n = static_cast<std::uint32_t>(p.entries.size());
+    order.resize(n);
+    std::iota(order.begin(), order.end(), 0u);
+    // The entries of a path out of order mostly came as a few ascending
+    // runs (a group's rows added by each field in it in turn): the runs
+    // are found and merged pairwise until one is left. The keys differ,
+    // so the order is the one any sort gives.
+    std::vector<std::uint32_t> starts{0};
+    for (std::uint32_t i = 1; i < n; ++i) {
+        if (!before(i - 1, i)) starts.push_back(i);
+    }
+    std::vector<std::uint32_t> merged(n);
+    std::vector<std::uint32_t> next;
+    while (starts.size() > 1) {
+        next.clear();
+        for (std::size_t r = 0; r < starts.size(); r += 2) {
+            const std::uint32_t first = starts[r];
+            const std::uint32_t middle = r + 1 < starts.size() ? starts[r + 1] : n;
+            const std::uint32_t last = r + 2 < starts.size() ? starts[r + 2] : n;
+            std::merge(order.begin() + first, order.begin() + middle, order.begin() + middle, order.begin() + last,
+                       merged.begin() + first, before);
+            next.push_back(first);
+        }
+        order.swap(merged);
+        starts.swap(next);
+    }
 }
 
 void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
@@ -177,8 +210,8 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
     std::vector<PathId> byText(paths.size());
     std::iota(byText.begin(), byText.end(), PathId{0});
     std::sort(byText.begin(), byText.end(), [this](PathId a, PathId b) {
-        const std::string& x = paths[a].text;
-        const std::string& y = paths[b].text;
+        const std::string& x = paths[a]->text;
+        const std::string& y = paths[b]->text;
         if (x.size() != y.size()) return x.size() < y.size();
         return std::memcmp(x.data(), y.data(), x.size()) < 0;
     });
@@ -200,17 +233,9 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
     std::vector<Run> runs;
     std::vector<std::uint32_t> runsLeft(paths.size(), 0);
     for (PathId id = 0; id < paths.size(); ++id) {
-        const Path& p = paths[id];
+        const Path& p = *paths[id];
         if (p.entries.empty()) continue;
-        if (!p.ascending) {
-            std::vector<std::uint32_t>& order = orders[id];
-            order.resize(p.entries.size());
-            std::iota(order.begin(), order.end(), 0u);
-            std::sort(order.begin(), order.end(), [&p](std::uint32_t a, std::uint32_t b) {
-                const Entry& y = p.entries[b];
-                return keyOrder(p, p.entries[a], y.usb, p.ints.data() + y.indexAt, y.indexCount) < 0;
-            });
-        }
+        if (!p.ascending) sortByKey(p, orders[id]);
         const auto at = [&p, &orders, id](std::size_t k) -> const Entry& {
             return p.entries[orders[id].empty() ? k : orders[id][k]];
         };
@@ -222,34 +247,30 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
             k = j;
         }
     }
-    // The paths by id, each found in one step, not through the deque's
-    // blocks: the merge below reaches them at every entry.
-    std::vector<Path*> byId(paths.size());
-    for (PathId id = 0; id < paths.size(); ++id) byId[id] = &paths[id];
-    std::sort(runs.begin(), runs.end(), [&byId](const Run& a, const Run& b) {
-        return std::make_tuple(byId[a.path]->text.size(), a.indexCount, a.path) <
-               std::make_tuple(byId[b.path]->text.size(), b.indexCount, b.path);
+    std::sort(runs.begin(), runs.end(), [this](const Run& a, const Run& b) {
+        return std::make_tuple(paths[a.path]->text.size(), a.indexCount, a.path) <
+               std::make_tuple(paths[b.path]->text.size(), b.indexCount, b.path);
     });
 
-    const auto entryOf = [&byId, &orders](const Run& r) -> const Entry& {
+    const auto entryOf = [this, &orders](const Run& r) -> const Entry& {
         const std::vector<std::uint32_t>& order = orders[r.path];
-        return byId[r.path]->entries[order.empty() ? r.next : order[r.next]];
+        return paths[r.path]->entries[order.empty() ? r.next : order[r.next]];
     };
     // Usb, indexes, then the path's rank: the rest of the order within a
     // group.
-    const auto later = [&byId, &entryOf, &rank](const Run& a, const Run& b) {
+    const auto later = [this, &entryOf, &rank](const Run& a, const Run& b) {
         const Entry& x = entryOf(a);
         const Entry& y = entryOf(b);
         if (x.usb != y.usb) return x.usb > y.usb;
-        const int* xi = byId[a.path]->ints.data() + x.indexAt;
-        const int* yi = byId[b.path]->ints.data() + y.indexAt;
+        const int* xi = paths[a.path]->ints.data() + x.indexAt;
+        const int* yi = paths[b.path]->ints.data() + y.indexAt;
         for (std::uint32_t i = 0; i < x.indexCount; ++i) {
             if (xi[i] != yi[i]) return xi[i] > yi[i];
         }
         return rank[a.path] > rank[b.path];
     };
-    const auto handOut = [&byId, &visit, &entryOf](const Run& r) {
-        const Path& p = *byId[r.path];
+    const auto handOut = [this, &visit, &entryOf](const Run& r) {
+        const Path& p = *paths[r.path];
         const Entry& e = entryOf(r);
         const std::string_view texts(p.texts);
         const std::string_view given = texts.substr(e.textAt, e.givenLength);
@@ -257,15 +278,15 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
                    e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
                    &p.text, p.hash});
     };
-    const auto finish = [this, &byId, &runsLeft, &orders](PathId path) {
+    const auto finish = [this, &runsLeft, &orders](PathId path) {
         if (--runsLeft[path] != 0) return;
-        total -= byId[path]->entries.size();
-        release(*byId[path]);
+        total -= paths[path]->entries.size();
+        release(*paths[path]);
         std::vector<std::uint32_t>().swap(orders[path]);
     };
     for (auto first = runs.begin(); first != runs.end();) {
         auto groupEnd = first + 1;
-        while (groupEnd != runs.end() && byId[groupEnd->path]->text.size() == byId[first->path]->text.size() &&
+        while (groupEnd != runs.end() && paths[groupEnd->path]->text.size() == paths[first->path]->text.size() &&
                groupEnd->indexCount == first->indexCount) {
             ++groupEnd;
         }

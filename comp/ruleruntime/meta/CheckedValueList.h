@@ -3,8 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -29,9 +29,9 @@ public:
 
     // The id of a path text, the same for every call with that text.
     PathId intern(const std::string& path);
-    const std::string& pathText(PathId path) const { return paths[path].text; }
+    const std::string& pathText(PathId path) const { return paths[path]->text; }
     // std::hash of the path text, worked out once.
-    std::size_t pathHash(PathId path) const { return paths[path].hash; }
+    std::size_t pathHash(PathId path) const { return paths[path]->hash; }
     std::size_t pathCount() const { return paths.size(); }
 
     // Stores the texts under the key unless the key is there already;
@@ -50,18 +50,18 @@ public:
     bool empty() const { return total == 0; }
     // The entries of one path, by their position in the order they were
     // added; positions stay valid while entries are added.
-    std::size_t entryCount(PathId path) const { return paths[path].entries.size(); }
-    int usbOf(PathId path, std::size_t position) const { return paths[path].entries[position].usb; }
+    std::size_t entryCount(PathId path) const { return paths[path]->entries.size(); }
+    int usbOf(PathId path, std::size_t position) const { return paths[path]->entries[position].usb; }
     // The entry's indexes, count of them; valid until the path's entries
     // change.
     const int* indexesAt(PathId path, std::size_t position, std::size_t& count) const {
-        const Entry& e = paths[path].entries[position];
+        const Entry& e = paths[path]->entries[position];
         count = e.indexCount;
-        return paths[path].ints.data() + e.indexAt;
+        return paths[path]->ints.data() + e.indexAt;
     }
     // Whether drain() hands out the path's entries in the order they were
     // added.
-    bool keepsOrderAdded(PathId path) const { return paths[path].ascending; }
+    bool keepsOrderAdded(PathId path) const { return paths[path]->ascending; }
 
     // One entry as drain() hands it out; the views stay valid during the
     // call only.
@@ -122,9 +122,12 @@ private:
     static void placeInTable(Path& p, std::uint32_t position, std::uint64_t hash);
     static void rebuildTable(Path& p, std::size_t slots);
     static void release(Path& p);
+    // The positions of a path's entries in key order.
+    static void sortByKey(const Path& p, std::vector<std::uint32_t>& order);
 
-    // A deque, so that the texts handed out stay where they are.
-    std::deque<Path> paths;
+    // Each path on its own, so that the texts handed out stay where they
+    // are; found in one step by its id.
+    std::vector<std::unique_ptr<Path>> paths;
     std::unordered_map<std::string, PathId> pathIds;
     std::size_t total = 0;
 };
