@@ -47,6 +47,9 @@ EXMLNutzdatenHandler::EXMLNutzdatenHandler(const LeseZiel& ziel,
 void EXMLNutzdatenHandler::zuruecksetzen(Knoten& knoten) {
     knoten.counter = 0;
     knoten.zuletzt = nullptr;
+    // A new parse keeps its names elsewhere; an old address may now hold
+    // another name.
+    knoten.parserName = nullptr;
     for (const auto& kind : knoten.kinder) zuruecksetzen(*kind);
 }
 
@@ -245,14 +248,13 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* loc
     // (a repetition), the one that first followed it, or, in the next
     // instance of the parent, its first child is the likely one.
     if (parent.zuletzt != nullptr) {
-        if (xc::XMLString::equals(parent.zuletzt->name16.c_str(), localname)) return *parent.zuletzt;
+        if (heisst(*parent.zuletzt, localname)) return *parent.zuletzt;
         const std::size_t next = parent.zuletzt->pos + 1;
-        if (next < parent.kinder.size() &&
-            xc::XMLString::equals(parent.kinder[next]->name16.c_str(), localname)) {
+        if (next < parent.kinder.size() && heisst(*parent.kinder[next], localname)) {
             parent.zuletzt = parent.kinder[next].get();
             return *parent.zuletzt;
         }
-        if (parent.zuletzt->pos > 0 && xc::XMLString::equals(parent.kinder.front()->name16.c_str(), localname)) {
+        if (parent.zuletzt->pos > 0 && heisst(*parent.kinder.front(), localname)) {
             parent.zuletzt = parent.kinder.front().get();
             return *parent.zuletzt;
         }
@@ -266,8 +268,18 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* loc
         kind->name16 = localname;
         parent.kindNachName.emplace(std::u16string_view(kind->name16), kind);
     }
+    kind->parserName = localname;
     parent.zuletzt = kind;
     return *kind;
+}
+
+// The name at the address met last for the child is the child's; another
+// address is compared unit by unit and, when it holds the name, kept.
+bool EXMLNutzdatenHandler::heisst(Knoten& kind, const XMLCh* localname) {
+    if (kind.parserName == localname) return true;
+    if (!xc::XMLString::equals(kind.name16.c_str(), localname)) return false;
+    kind.parserName = localname;
+    return true;
 }
 
 void EXMLNutzdatenHandler::openElement(Knoten& knoten) {

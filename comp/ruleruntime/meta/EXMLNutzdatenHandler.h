@@ -34,8 +34,10 @@ struct EXMLLeseEinstellungen {
 // one value under its element path and one repetition index per level.
 // A handler serves one read at a time and may serve many in turn: what it
 // keeps from one read for the next (the tree of element paths, its
-// buffers) holds no value and no counter of that read.
-class EXMLNutzdatenHandler : public XERCES_CPP_NAMESPACE::DefaultHandler {
+// buffers) holds no value and no counter of that read. Within one read the
+// local names must stay in place, unchanged, as those of one Xerces parse
+// do (see IEventFedRead::events).
+class EXMLNutzdatenHandler final : public XERCES_CPP_NAMESPACE::DefaultHandler {
 public:
     // Payloads of the data types nest a handful of levels; anything far
     // deeper is refused instead of growing paths without bound.
@@ -89,6 +91,9 @@ private:
     // transcoded once per read, not once per element.
     struct Knoten {
         std::u16string name16;  // the local name as the parser gives it
+        // Where the parser's text of the name lay when it was last met in
+        // this read: a parse keeps each element name in one place.
+        const XMLCh* parserName = nullptr;
         std::string path;       // the joined path ("/" + name per level)
         bool anhaenge = false;  // the name is "Anhaenge"
         int counter = 0;        // repetition counter of this path
@@ -102,6 +107,7 @@ private:
     void openElement(Knoten& knoten);
     Knoten& kindNachUtf8(const std::string& name);
     Knoten& kindNachXml(const XMLCh* localname);
+    static bool heisst(Knoten& kind, const XMLCh* localname);
     Knoten& neuesKind(Knoten& parent, std::string name);
     void melde(const std::string& text, const std::string& schluessel);
     std::string attribute(const XERCES_CPP_NAMESPACE::Attributes& attrs, const XMLCh* name,

@@ -22,7 +22,11 @@ public:
     // parse of the payload's bytes alone reports them, namespace
     // declarations not as attributes; text at the top level may come as
     // well, a parse of the bytes as a document reports none. Never throws:
-    // what would end a parse ends the read, and finish reports it.
+    // what would end a parse ends the read, and finish reports it. The
+    // local names of the elements must stay where they are, unchanged,
+    // until the read ends, as those of a Xerces parse do (they belong to
+    // the element declarations the parse keeps): a name met again at the
+    // same address is taken to be the same.
     virtual XERCES_CPP_NAMESPACE::ContentHandler& events() = 0;
     // Whether the events must be those of the bytes parsed as a document of
     // their own (true) or inside a start and an end tag that carry no

@@ -302,11 +302,36 @@ void IXOWerte::ordneNachlauf() const {
                              [&](std::uint32_t a, std::uint32_t b) { return stelleVor(schluessel(a), schluessel(b)); });
     }
 
+    // The appended values now lie in the order of their identifiers: the
+    // first place at or after p whose value does not come before the key.
+    // Looked for in steps that double, so that a near place costs a test or
+    // two and a far one no more than a search of the rest.
+    const auto ersteNichtVor = [&](std::size_t p, const IXOIdentifier& key) {
+        std::size_t unten = p;
+        std::size_t oben = p;
+        for (std::size_t schritt = 1; oben < k && schluessel(folge[oben]) < key; schritt *= 2) {
+            unten = oben + 1;
+            oben = unten + schritt;
+        }
+        oben = std::min(oben, k);
+        while (unten < oben) {
+            const std::size_t mitte = unten + (oben - unten) / 2;
+            if (schluessel(folge[mitte]) < key)
+                unten = mitte + 1;
+            else
+                oben = mitte;
+        }
+        return unten;
+    };
+
     // Merged with the values in order before; of the values under one
     // identifier the one stored last stays. Nothing below throws.
     std::vector<Eintrag> neu;
     neu.reserve(eintraege.size());
     std::size_t alt = 0;
+    // The appended values before this place come before the value in order
+    // at alt: they go in without a comparison.
+    std::size_t vorAlt = 0;
     std::size_t r = 0;
     for (std::size_t p = 0; p < k; ++p) {
         while (p >= anfang[r + 1])
@@ -317,11 +342,15 @@ void IXOWerte::ordneNachlauf() const {
         if (p + kVoraus < k)
             __builtin_prefetch(&eintraege[vorne + folge[p + kVoraus]]);
         Eintrag& e = eintraege[vorne + i];
-        while (alt < vorne && eintraege[alt].first < e.first)
-            neu.push_back(std::move(eintraege[alt++]));
-        // Not before it: the same identifier, or behind it.
-        if (alt < vorne && e.first == eintraege[alt].first)
-            ++alt;
+        if (alt < vorne && p >= vorAlt) {
+            while (alt < vorne && eintraege[alt].first < e.first)
+                neu.push_back(std::move(eintraege[alt++]));
+            // Not before it: the same identifier, or behind it.
+            if (alt < vorne && e.first == eintraege[alt].first)
+                ++alt;
+            if (alt < vorne)
+                vorAlt = ersteNichtVor(p + 1, eintraege[alt].first);
+        }
         neu.push_back(std::move(e));
     }
     while (alt < vorne)

@@ -169,10 +169,7 @@ std::size_t XmlReaderHandler::sourceOffset() const {
     return pos > length_ ? length_ : static_cast<std::size_t>(pos);
 }
 
-// The '<' of the next tag at or after from, past comments, CDATA sections,
-// processing instructions and declarations; the end of the data when there
-// is none. Text holds no '<' of its own.
-std::size_t XmlReaderHandler::nextTag(std::size_t from) const {
+std::size_t XmlReaderHandler::nextTagPast(std::size_t from) const {
     std::size_t p = from;
     while (p < length_) {
         const void* lt = std::memchr(data_ + p, '<', length_ - p);

@@ -2,6 +2,7 @@
 #define TAZU_UTIL_XML_XMLREADERHANDLER_H
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -77,7 +78,21 @@ public:
 
 private:
     std::size_t sourceOffset() const;
-    std::size_t nextTag(std::size_t from) const;
+    // The '<' of the next tag at or after from, past comments, CDATA
+    // sections, processing instructions and declarations; the end of the
+    // data when there is none. Text holds no '<' of its own, and nearly
+    // every '<' opens an element's start or end tag: that one is found
+    // here, anything else by nextTagPast.
+    std::size_t nextTag(std::size_t from) const {
+        if (from < length_) {
+            const void* lt = std::memchr(data_ + from, '<', length_ - from);
+            if (lt == nullptr) return length_;
+            const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(lt) - data_);
+            if (p + 1 < length_ && data_[p + 1] != '!' && data_[p + 1] != '?') return p;
+        }
+        return nextTagPast(from);
+    }
+    std::size_t nextTagPast(std::size_t from) const;
     std::size_t behind(std::size_t from, const char* end) const;
     // The first '>' at or after from; the end of the data when there is none.
     std::size_t nextTagEnd(std::size_t from) const;
