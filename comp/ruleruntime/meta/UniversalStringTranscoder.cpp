@@ -41,6 +41,21 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text,
     if (text == nullptr || length == 0) {
         return;
     }
+    // A short ASCII text, as most values are, is narrowed and tested in one
+    // walk and goes in with one append.
+    constexpr XMLSize_t kKurz = 64;
+    if (length <= kKurz) {
+        char kurz[kKurz];
+        XMLCh bits = 0;
+        for (XMLSize_t i = 0; i < length; ++i) {
+            bits |= text[i];
+            kurz[i] = static_cast<char>(text[i]);
+        }
+        if (bits < 0x80) {
+            out.append(kurz, length);
+            return;
+        }
+    }
     // Most payload text (numbers, codes, Base64) is ASCII, whose UTF-8 bytes
     // are its UTF-16 units: the leading ASCII run is copied as it is, the
     // transcoder sees only what follows it.
@@ -59,16 +74,6 @@ void UniversalStringTranscoder::appendUtf8(std::string& out, const XMLCh* text,
     }
     while (ascii < length && text[ascii] < 0x80) {
         ++ascii;
-    }
-    // A short ASCII text, as most values are, goes in with one append.
-    constexpr XMLSize_t kKurz = 64;
-    if (ascii == length && length <= kKurz) {
-        char kurz[kKurz];
-        for (XMLSize_t i = 0; i < length; ++i) {
-            kurz[i] = static_cast<char>(text[i]);
-        }
-        out.append(kurz, length);
-        return;
     }
     // Four bytes per further UTF-16 unit always suffice, so the bytes are
     // written straight into out; the loop only guards against a transcoder

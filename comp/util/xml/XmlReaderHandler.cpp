@@ -425,6 +425,8 @@ bool XmlReaderHandler::prefixKnownInside(const XMLCh* qname, bool& unprefixed) c
 // Without a default namespace declared inside, an unprefixed element of the
 // content alone is in no namespace.
 const XMLCh* XmlReaderHandler::unprefixedUriInside(const XMLCh* uri) const {
+    // Most content declares nothing.
+    if (handedOn_.prefixes.empty()) return XMLUni::fgZeroLenString;
     return declaredInside(u"") ? uri : XMLUni::fgZeroLenString;
 }
 
@@ -440,7 +442,8 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
     if (!unprefixed && !prefixKnownInside(qname, unprefixed)) h.bare = false;
     if (unprefixed) uri = unprefixedUriInside(uri);
     const Attributes* handed = &attrs;
-    for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
+    const XMLSize_t count = attrs.getLength();
+    for (XMLSize_t i = 0; i < count; ++i) {
         const XMLCh* name = attrs.getQName(i);
         if (AttributesWithoutDeclarations::isDeclaration(name)) {
             if (handed == &attrs) {
