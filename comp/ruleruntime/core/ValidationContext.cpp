@@ -79,10 +79,8 @@ void ValidationContext::putValue(LoadPath& load, const RtInternalIdentifier& id,
         if (!indexes.empty()) maxFieldRepetition = std::max(maxFieldRepetition, indexes.back());
         n = n > 0 ? n - 1 : 0;
     }
-    for (std::size_t p = 0; p < n; ++p) {
-        if (repetitionCounts.size() <= p) repetitionCounts.push_back(1);
-        repetitionCounts[p] = std::max(repetitionCounts[p], indexes[p]);
-    }
+    if (repetitionCounts.size() < n) repetitionCounts.resize(n, 1);
+    for (std::size_t p = 0; p < n; ++p) repetitionCounts[p] = std::max(repetitionCounts[p], indexes[p]);
     maxUsb = std::max(maxUsb, id.getUsb());
     if (facts.hasUsbMax) usbFieldsPresent = true;
     // The segment's sets only grow: a pair this path noted last is there.

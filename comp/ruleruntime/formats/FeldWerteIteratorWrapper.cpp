@@ -27,7 +27,11 @@ FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(const ILogger* l, IDatenItera
 
 bool FeldWerteIteratorWrapper::isValid() const { return iterator != nullptr && iterator->hasNext(); }
 
-const IIdentifier* FeldWerteIteratorWrapper::current() const {
+const IIdentifier* FeldWerteIteratorWrapper::current() const { return currentTraced(false); }
+
+const IIdentifier* FeldWerteIteratorWrapper::currentReadTwice() const { return currentTraced(true); }
+
+const IIdentifier* FeldWerteIteratorWrapper::currentTraced(bool twice) const {
     if (!isValid()) {
         const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" +
                                  adresse(iterator.get()) + " abzufragen, aber dieser iterator ist nicht gueltig.";
@@ -36,8 +40,10 @@ const IIdentifier* FeldWerteIteratorWrapper::current() const {
     }
     const IIdentifier* id = iterator->getIdentifier();
     if (logger != nullptr && logger->isTraceEnabled()) {
-        logger->trace("Aktuelles Element des FeldWerteIterators @" + adresse(iterator.get()) + " liefert <" +
-                      adresse(id) + ">.");
+        const std::string line =
+            "Aktuelles Element des FeldWerteIterators @" + adresse(iterator.get()) + " liefert <" + adresse(id) + ">.";
+        logger->trace(line);
+        if (twice && id != nullptr) logger->trace(line);
     }
     return id;
 }

@@ -22,9 +22,15 @@ public:
     bool isValid() const;
     // std::runtime_error when the iterator has no current element.
     const IIdentifier* current() const;
+    // current(), for a caller that stands for two reads of it: the trace
+    // line of an element it hands out is written twice (once when it
+    // hands out none).
+    const IIdentifier* currentReadTwice() const;
     void next();
 
 private:
+    const IIdentifier* currentTraced(bool twice) const;
+
     const ILogger* logger;
     std::unique_ptr<IDatenIterator> iterator;
 };

@@ -119,11 +119,14 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
     {
         FeldWerteIteratorWrapper it(logger.getLogger(), context.getRunInput()->createIterator());
         while (it.isValid()) {
-            if (it.current() == nullptr) {  // a data object that hands no identifier has nothing to check
+            // Read for the test whether there is one and again for its
+            // check, as the trace shows.
+            const IIdentifier* const current = it.currentReadTwice();
+            if (current == nullptr) {  // a data object that hands no identifier has nothing to check
                 it.next();
                 continue;
             }
-            const IIdentifier& t = *it.current();
+            const IIdentifier& t = *current;
             const std::string& path = t.getPath();
             if (!last.known || last.text != path) {
                 const int kind = pathKindOf(path);
@@ -312,7 +315,7 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         context.addErroneousField(t);
         return;
     }
-    if (v.find('\r') != std::string::npos) boost::replace_all(v, "\r\n", "\n");
+    if (std::memchr(v.data(), '\r', v.size()) != nullptr) boost::replace_all(v, "\r\n", "\n");
     const int r = checkValue(v, t, *format, traits.enumeration, ergebnis);
     if (r == 1) {
         context.addErroneousField(t);
@@ -574,7 +577,7 @@ void CheckCommand::transferValues(const Admission* admission) {
     // are in the context.
     static const std::string noVariant;
     // At its first entry a path's room in the store is made for all of
-    // them, when they come in the order they were added.
+    // them.
     RtInternalIdentifier id;
     struct PathLoad {
         ValidationContext::LoadPath load;
@@ -588,12 +591,10 @@ void CheckCommand::transferValues(const Admission* admission) {
             .assign(item.indexes, item.indexes + item.indexCount);
         if (!pathLoad.reserved) {
             pathLoad.reserved = true;
-            if (values.keepsOrderAdded(item.path)) {
-                const CheckedValueList::PathId path = item.path;
-                context.reserveValues(id, values.entryCount(path), [this, path](std::size_t k, std::size_t& n) {
-                    return values.indexesAt(path, k, n);
-                });
-            }
+            const CheckedValueList::PathId path = item.path;
+            context.reserveValues(id, values.entryCount(path), [this, path](std::size_t k, std::size_t& n) {
+                return values.indexesInKeyOrder(path, k, n);
+            });
         }
         id.setUsb(context.getIndexMapper().toInternalIndex(id));
         context.putValue(pathLoad.load, id, item.given, item.internal);

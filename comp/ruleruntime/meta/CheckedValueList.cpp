@@ -162,6 +162,7 @@ void CheckedValueList::release(Path& p) {
     std::vector<int>().swap(p.ints);
     std::string().swap(p.texts);
     std::vector<std::uint64_t>().swap(p.table);
+    std::vector<std::uint32_t>().swap(p.order);
     p.ascending = true;
     p.hint = 0;
 }
@@ -171,7 +172,8 @@ void CheckedValueList::clearEntries() {
     total = 0;
 }
 
-void CheckedValueList::sortByKey(const Path& p, std::vector<std::uint32_t>& order) {
+void CheckedValueList::sortByKey(Path& p) {
+    std::vector<std::uint32_t>& order = p.order;
     const auto before = [&p](std::uint32_t a, std::uint32_t b) {
         const Entry& y = p.entries[b];
         return keyOrder(p, p.entries[a], y.usb, p.ints.data() + y.indexAt, y.indexCount) < 0;
@@ -218,9 +220,6 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
     std::vector<std::uint32_t> rank(paths.size());
     for (std::size_t i = 0; i < byText.size(); ++i) rank[byText[i]] = static_cast<std::uint32_t>(i);
 
-    // Each path's entries in key order: as they came for an ascending
-    // path, else sorted once.
-    std::vector<std::vector<std::uint32_t>> orders(paths.size());
     // A run: the entries [next, end) of one path's key order that share an
     // index count; the order's first two keys are the path length and the
     // index count, so runs merge only with the runs that share them.
@@ -233,12 +232,10 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
     std::vector<Run> runs;
     std::vector<std::uint32_t> runsLeft(paths.size(), 0);
     for (PathId id = 0; id < paths.size(); ++id) {
-        const Path& p = *paths[id];
+        Path& p = *paths[id];
         if (p.entries.empty()) continue;
-        if (!p.ascending) sortByKey(p, orders[id]);
-        const auto at = [&p, &orders, id](std::size_t k) -> const Entry& {
-            return p.entries[orders[id].empty() ? k : orders[id][k]];
-        };
+        if (!p.ascending) sortByKey(p);
+        const auto at = [&p](std::size_t k) -> const Entry& { return p.entries[p.order.empty() ? k : p.order[k]]; };
         for (std::size_t k = 0; k < p.entries.size();) {
             std::size_t j = k + 1;
             while (j < p.entries.size() && at(j).indexCount == at(k).indexCount) ++j;
@@ -252,9 +249,9 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
                std::make_tuple(paths[b.path]->text.size(), b.indexCount, b.path);
     });
 
-    const auto entryOf = [this, &orders](const Run& r) -> const Entry& {
-        const std::vector<std::uint32_t>& order = orders[r.path];
-        return paths[r.path]->entries[order.empty() ? r.next : order[r.next]];
+    const auto entryOf = [this](const Run& r) -> const Entry& {
+        const Path& p = *paths[r.path];
+        return p.entries[p.order.empty() ? r.next : p.order[r.next]];
     };
     // Usb, indexes, then the path's rank: the rest of the order within a
     // group.
@@ -278,11 +275,10 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
                    e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
                    &p.text, p.hash});
     };
-    const auto finish = [this, &runsLeft, &orders](PathId path) {
+    const auto finish = [this, &runsLeft](PathId path) {
         if (--runsLeft[path] != 0) return;
         total -= paths[path]->entries.size();
         release(*paths[path]);
-        std::vector<std::uint32_t>().swap(orders[path]);
     };
     for (auto first = runs.begin(); first != runs.end();) {
         auto groupEnd = first + 1;

@@ -59,9 +59,12 @@ public:
         count = e.indexCount;
         return paths[path]->ints.data() + e.indexAt;
     }
-    // Whether drain() hands out the path's entries in the order they were
-    // added.
-    bool keepsOrderAdded(PathId path) const { return paths[path]->ascending; }
+    // The indexes of the entry at position k of the order drain() hands
+    // the path's entries out in, count of them; valid during drain().
+    const int* indexesInKeyOrder(PathId path, std::size_t k, std::size_t& count) const {
+        const Path& p = *paths[path];
+        return indexesAt(path, p.order.empty() ? k : p.order[k], count);
+    }
 
     // One entry as drain() hands it out; the views stay valid during the
     // call only.
@@ -108,6 +111,9 @@ private:
         // slot, else the entry's position + 1 in the low half and the high
         // half of the key's hash in the high one.
         std::vector<std::uint64_t> table;
+        // During drain(), for a path that is not ascending: the positions
+        // of its entries in key order.
+        std::vector<std::uint32_t> order;
     };
 
     // <0, 0, >0 as the entry's key (index count, Usb, indexes) stands
@@ -122,8 +128,8 @@ private:
     static void placeInTable(Path& p, std::uint32_t position, std::uint64_t hash);
     static void rebuildTable(Path& p, std::size_t slots);
     static void release(Path& p);
-    // The positions of a path's entries in key order.
-    static void sortByKey(const Path& p, std::vector<std::uint32_t>& order);
+    // Fills the path's order.
+    static void sortByKey(Path& p);
 
     // Each path on its own, so that the texts handed out stay where they
     // are; found in one step by its id.

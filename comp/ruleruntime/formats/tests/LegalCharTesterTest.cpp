@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/formats/FeldWerteIteratorWrapper.h"
 #include "ruleruntime/formats/LegalCharTester.h"
 #include "ruleruntime/formats/Utf8Text.h"
@@ -108,4 +109,42 @@ TEST(FeldWerteIteratorWrapper, TracesEveryStepAndOwnsTheIterator) {
     EXPECT_EQ(0u, log.zeilen[1].find("Aktuelles Element des FeldWerteIterators @"));
     EXPECT_NE(std::string::npos, log.zeilen[2].find(" wird weitergeschaltet."));
     EXPECT_EQ(0u, log.zeilen[5].find("E Es wird versucht das aktuelle Element fuer den FeldWerteIterator @"));
+}
+
+namespace {
+
+// An element with an identifier, then one without.
+class ErstMitKennung : public IDatenIterator {
+public:
+    bool hasNext() const override { return pos < 2; }
+    void next() override { ++pos; }
+    const IIdentifier* getIdentifier() const override { return pos == 0 ? &kennung : nullptr; }
+    std::string getWert() const override { return std::string(); }
+
+private:
+    RtExternalIdentifier kennung{"/A/f", {1}, -2};
+    int pos = 0;
+};
+
+}  // namespace
+
+TEST(FeldWerteIteratorWrapper, AReadStandingForTwoTracesAPresentElementTwiceAndAMissingOneOnce) {
+    Mitschrift log;
+    FeldWerteIteratorWrapper it(&log, new ErstMitKennung);
+    log.zeilen.clear();
+    const IIdentifier* erstes = it.currentReadTwice();
+    ASSERT_NE(nullptr, erstes);
+    it.current();
+    ASSERT_EQ(3u, log.zeilen.size());
+    EXPECT_EQ(log.zeilen[0], log.zeilen[1]);
+    EXPECT_EQ(log.zeilen[0], log.zeilen[2]);
+    it.next();
+    log.zeilen.clear();
+    EXPECT_EQ(nullptr, it.currentReadTwice());
+    it.current();
+    ASSERT_EQ(2u, log.zeilen.size());
+    EXPECT_EQ(log.zeilen[0], log.zeilen[1]);
+    EXPECT_NE(std::string::npos, log.zeilen[0].find("liefert <0>."));
+    it.next();
+    EXPECT_THROW(it.currentReadTwice(), std::runtime_error);
 }
