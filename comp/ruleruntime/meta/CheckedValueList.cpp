@@ -92,8 +92,11 @@ bool CheckedValueList::contains(PathId path, int usb, const int* indexes, std::s
     if (p.entries.empty()) return false;
     if (p.ascending) {
         // Lookups tend to go through a path in its order: try where the
-        // last one ended and the entry after it first.
-        for (std::size_t at = p.hint; at < p.entries.size() && at <= p.hint + 1; ++at) {
+        // last one ended (or the last entry added) and the entry after it
+        // first.
+        const std::size_t near = std::min(p.entries.size(), p.hint + 2);
+        std::size_t at = p.hint;
+        for (; at < near; ++at) {
             const int order = keyOrder(p, p.entries[at], usb, indexes, count);
             if (order == 0) {
                 p.hint = at;
@@ -103,10 +106,10 @@ bool CheckedValueList::contains(PathId path, int usb, const int* indexes, std::s
         }
         // A key behind the last one, such as a group about to be added
         // after the ones before it, is not there.
-        if (keyOrder(p, p.entries.back(), usb, indexes, count) < 0) return false;
-        const std::size_t at = lowerBound(p, usb, indexes, count);
-        if (at < p.entries.size() && keyOrder(p, p.entries[at], usb, indexes, count) == 0) {
-            p.hint = at;
+        if (at == p.entries.size() || keyOrder(p, p.entries.back(), usb, indexes, count) < 0) return false;
+        const std::size_t found = lowerBound(p, usb, indexes, count);
+        if (found < p.entries.size() && keyOrder(p, p.entries[found], usb, indexes, count) == 0) {
+            p.hint = found;
             return true;
         }
         return false;
@@ -152,7 +155,11 @@ bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t
         p.texts.append(internal);
     }
     p.entries.push_back(e);
-    if (intoTable) placeInTable(p, static_cast<std::uint32_t>(p.entries.size() - 1), hash);
+    if (intoTable) {
+        placeInTable(p, static_cast<std::uint32_t>(p.entries.size() - 1), hash);
+    } else {
+        p.hint = p.entries.size() - 1;
+    }
     ++total;
     return true;
 }

@@ -105,7 +105,8 @@ private:
         // Every entry came after the one before it under keyOrder(): the
         // entries are sorted, and no table is kept.
         bool ascending = true;
-        // Where the last lookup of an ascending path found its key.
+        // Where the last lookup of an ascending path found its key, or the
+        // entry added last.
         mutable std::size_t hint = 0;
         // Open addressing once the keys came out of order: 0 an empty
         // slot, else the entry's position + 1 in the low half and the high
