@@ -314,7 +314,7 @@ void ValueStore::grow(PathTable& table) {
 
 // The internal value, and the given text behind its length when it
 // differs.
-const char* ValueStore::keepText(std::string_view internal, const std::string_view* given) {
+inline const char* ValueStore::keepText(std::string_view internal, const std::string_view* given) {
     const std::size_t size = internal.size() + (given != nullptr ? sizeof(std::uint32_t) + given->size() : 0);
     if (size == 0) return nullptr;
     char* place = nullptr;
@@ -340,7 +340,7 @@ const char* ValueStore::keepText(std::string_view internal, const std::string_vi
     return place;
 }
 
-StoredValue ValueStore::makeValue(std::string_view given, std::string_view internal) {
+inline StoredValue ValueStore::makeValue(std::string_view given, std::string_view internal) {
     if (internal.size() >= StoredValue::kGivenDiffers || given.size() > 0xffffffffu) {
         throw std::length_error("ValueStore: Wert zu lang");
     }
