@@ -475,7 +475,7 @@ bool CheckCommand::checkUsb(const IIdentifier& t, IErgebnis& ergebnis) {
                            ergebnis);
 }
 
-bool CheckCommand::checkUsbAgainst(const IIdentifier& t, long m, IErgebnis& ergebnis) {
+inline bool CheckCommand::checkUsbAgainst(const IIdentifier& t, long m, IErgebnis& ergebnis) {
     if (m > maxUsbSeen) {
         maxUsbSeen = static_cast<int>(m);
     }
@@ -521,7 +521,7 @@ void CheckCommand::storeValue(const IIdentifier& t, CheckedValueList::PathId key
     }
 }
 
-std::optional<CheckedValueList::PathId> CheckCommand::parentKeyPath(CheckedValueList::PathId path) {
+inline std::optional<CheckedValueList::PathId> CheckCommand::parentKeyPath(CheckedValueList::PathId path) {
     if (parentKeyPaths.size() <= path) parentKeyPaths.resize(path + 1, -1);
     if (parentKeyPaths[path] == -1) {
         const std::string p = parentPath(cachedPfadName(values.pathText(path)));
