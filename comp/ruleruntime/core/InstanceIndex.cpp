@@ -45,7 +45,7 @@ std::uint32_t InstanceIndex::Level::findHashed(const int* key, std::size_t hash)
     return 0;
 }
 
-std::uint32_t InstanceIndex::Level::findAfter(const int* key, std::uint32_t entry) const {
+inline std::uint32_t InstanceIndex::Level::findAfter(const int* key, std::uint32_t entry) const {
     const std::size_t n = count();
     // Neighbouring prefixes mostly differ in their last places: compared
     // from the back.
