@@ -543,7 +543,22 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
     std::vector<std::size_t> checked(values.pathCount());
     for (CheckedValueList::PathId path = 0; path < checked.size(); ++path) checked[path] = values.entryCount(path);
     std::vector<int> copy;
+    // Per group: the path inside it visited last. Once a path is visited,
+    // every key it holds has its group: a path inside the same group that
+    // holds the same keys (the fields of a group mostly fill the same
+    // rows) adds nothing, and is passed over.
+    std::unordered_map<CheckedValueList::PathId, CheckedValueList::PathId> visitedInside;
     for (CheckedValueList::PathId path = 0; path < checked.size(); ++path) {
+        if (admission == nullptr && checked[path] != 0) {
+            const std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
+            if (parent && *parent != path) {
+                const auto [visited, first] = visitedInside.try_emplace(*parent, path);
+                if (!first) {
+                    if (values.sameKeys(visited->second, path)) continue;
+                    visited->second = path;
+                }
+            }
+        }
         for (std::size_t k = 0; k < checked[path]; ++k) {
             const int usb = values.usbOf(path, k);
             std::size_t count = 0;

@@ -164,6 +164,17 @@ bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t
     return true;
 }
 
+bool CheckedValueList::sameKeys(PathId a, PathId b) const {
+    const Path& x = *paths[a];
+    const Path& y = *paths[b];
+    // The entries' indexes stand in a row in the order of the entries.
+    if (x.entries.size() != y.entries.size() || x.ints != y.ints) return false;
+    for (std::size_t k = 0; k < x.entries.size(); ++k) {
+        if (x.entries[k].usb != y.entries[k].usb || x.entries[k].indexCount != y.entries[k].indexCount) return false;
+    }
+    return true;
+}
+
 void CheckedValueList::release(Path& p) {
     std::vector<Entry>().swap(p.entries);
     std::vector<int>().swap(p.ints);

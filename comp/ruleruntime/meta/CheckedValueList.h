@@ -46,6 +46,10 @@ public:
         return contains(path, usb, indexes.data(), indexes.size());
     }
 
+    // Whether the two paths hold entries of the same keys in the same
+    // order.
+    bool sameKeys(PathId a, PathId b) const;
+
     std::size_t size() const { return total; }
     bool empty() const { return total == 0; }
     // The entries of one path, by their position in the order they were

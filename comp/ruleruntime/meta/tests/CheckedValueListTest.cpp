@@ -97,6 +97,33 @@ TEST(CheckedValueListTest, DrainsInTheIdentifiersOrderHoweverTheKeysCame) {
     }
 }
 
+TEST(CheckedValueListTest, PathsHoldTheSameKeysOnlyWithTheSameUsbNumbersIndexesAndOrder) {
+    using Keys = std::vector<std::pair<int, std::vector<int>>>;
+    const Keys rows = {{1, {1, 2}}, {1, {1, 3}}, {2, {1, 2}}};
+    struct Case {
+        const char* what;
+        Keys other;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"the same", rows, true},
+        {"one Usb number other", {{1, {1, 2}}, {2, {1, 3}}, {2, {1, 2}}}, false},
+        {"one index other", {{1, {1, 2}}, {1, {1, 4}}, {2, {1, 2}}}, false},
+        {"the same indexes split otherwise", {{1, {1, 2, 1}}, {1, {3}}, {2, {1, 2}}}, false},
+        {"one key less", {{1, {1, 2}}, {1, {1, 3}}}, false},
+        {"another order", {{1, {1, 3}}, {1, {1, 2}}, {2, {1, 2}}}, false},
+    };
+    for (const Case& c : cases) {
+        CheckedValueList list;
+        const CheckedValueList::PathId a = list.intern("/G/a");
+        const CheckedValueList::PathId b = list.intern("/G/b");
+        for (const auto& [usb, indexes] : rows) list.add(a, usb, indexes, "x", "x");
+        for (const auto& [usb, indexes] : c.other) list.add(b, usb, indexes, "other text", "y");
+        EXPECT_EQ(list.sameKeys(a, b), c.same) << c.what;
+        EXPECT_EQ(list.sameKeys(b, a), c.same) << c.what;
+    }
+}
+
 TEST(CheckedValueListTest, AKeyStoredTwiceKeepsItsFirstTextsInAndOutOfOrder) {
     CheckedValueList list;
     const CheckedValueList::PathId path = list.intern("/a/b");
