@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ruleruntime/core/DataFilter.h"
+#include "ruleruntime/core/NumberCombiner.h"
 #include "ruleruntime/core/RationalNumber.h"
 #include "ruleruntime/core/ValidationContext.h"
 #include "rules/gemeinsam/Kennung.h"
@@ -92,6 +93,8 @@ struct Lesung {
     // getNumberAt where the field is defined and holds no text: the empty
     // number of the field's format, the same at every position.
     std::optional<IXORationalNumber> leereZahl;
+    // The field's format, as getFieldText gives it where the field is empty.
+    std::optional<const IFormatDefinition*> format;
     signed char zustand[2] = {};  // getFieldState(id, false / true) + 1; 0: not asked at this position
 };
 
@@ -120,7 +123,8 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, false, {}, {}});
+        felder.push_back(
+            Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, false, {}, {}, {}});
         return &felder.back();
     }
 };
@@ -356,6 +360,43 @@ IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i
 
 IXORationalNumber rechne(const Stelle& st, const BetragBereit& b);
 
+// ctrl.summe of fields that each name one plain identifier at a kept
+// position, from the numbers the run read there: the box of such a field
+// is that one identifier, which no count clamps and which is defined, so
+// the sum is the runtime's combiner fed with each field's number in
+// order. Empty where a field is not of that kind here, and where the
+// run's layer mask has the runtime ask which instances cover the fields.
+std::optional<IXORationalNumber> summeAmOrt(const Stelle& st, const BetragBereit& b) {
+    const RuntimeController& ctrl = st.ctrl;
+    if (st.raum == nullptr || !st.alleBekannt || ctrl.getLayerMask().isNotEmpty()) return std::nullopt;
+    const std::size_t breite = st.raum->getBreite();
+    for (std::size_t i = 0; i < b.felder.size(); ++i) {
+        Lesung* l = b.lesungen[i];
+        if (l == nullptr || l->zahlnummer < 0 || b.felder[i].hasFilter() ||
+            !l->referenz->getDisplayVariant().empty()) {
+            return std::nullopt;
+        }
+        if (breite < 32 && (l->stellen >> breite) != 0) return std::nullopt;
+        Raumstellen::Fund f;
+        if (st.fund(*l, f) == nullptr) return std::nullopt;
+    }
+    if (ctrl.getMeta() != nullptr) ctrl.hModelOfRun();
+    NumberCombiner::SummeCombiner summe;
+    for (std::size_t i = 0; i < b.felder.size(); ++i) {
+        const IXORationalNumber zahl = zahlVon(st, b, i);
+        // Only an empty field's number is open, and only there does the
+        // combiner read the format.
+        const IFormatDefinition* format = nullptr;
+        if (zahl.getValue() == RationalNumber(0) && (zahl.isUndefined() || zahl.mayBeGreater() || zahl.mayBeLess())) {
+            Lesung& l = *b.lesungen[i];
+            if (!l.format) l.format = ctrl.getFieldText(st.s, b.felder[i]).format;
+            format = *l.format;
+        }
+        summe.add(zahl, format, true);
+    }
+    return summe.result(false);
+}
+
 IXORationalNumber wert(const Stelle& st, const BetragBereit& b) {
     if (b.merknummer < 0 || st.raum == nullptr) return rechne(st, b);
     if (const IXORationalNumber* gemerkt = st.raum->zahl(b.merknummer, st.platz)) return *gemerkt;
@@ -402,6 +443,7 @@ IXORationalNumber rechne(const Stelle& st, const BetragBereit& b) {
         case Betrag::eigen:
             return b.eigen(ctrl, st.s, b.felder);
         case Betrag::summe:
+            if (const std::optional<IXORationalNumber> summe = summeAmOrt(st, b)) return *summe;
             return ctrl.summe(st.s, b.felder);
         case Betrag::anzahl:
             return ctrl.countGiven(st.s, b.felder);

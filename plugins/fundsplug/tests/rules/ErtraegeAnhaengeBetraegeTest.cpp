@@ -62,6 +62,44 @@ TEST(FundErtraegeBetraege, TotalsOfTheYearAndOfTheUseAreSumsOfTheirLines)
     });
 }
 
+// A line of a sum that is absent may stand for any amount its format
+// allows: the sum may then be greater, and below 0 only where the format
+// takes a minus sign; a hit needs the comparison to hold whatever the
+// absent lines hold.
+TEST(FundErtraegeBetraege, AbsentLinesLeaveTheSumOfTheUseOpen)
+{
+    const std::pair<std::string, std::string> kAusgeschuettet{"Verwendung/AusgeschuettetErtrag", "10.00"};
+    const std::pair<std::string, std::string> kVeraeusserung{"Verwendung/EK/VeraeusserungZufluss", "2.00"};
+    const std::pair<std::string, std::string> kAglE{"Verwendung/EK/AglE", "3.00"};
+    const std::pair<std::string, std::string> kZufluss15{"Verwendung/STK/Zufluss15", "4.00"};
+    pruefe({
+        {"328 above the four lines", "mvk_Regel_442",
+         eintrag({{"Erg_Ang/AuslEK", "19.01"}, kAusgeschuettet, kVeraeusserung, kAglE, kZufluss15}),
+         {"10442 1 1 1 1 1 1"}},
+        {"328 equal to the four lines", "mvk_Regel_442",
+         eintrag({{"Erg_Ang/AuslEK", "19.00"}, kAusgeschuettet, kVeraeusserung, kAglE, kZufluss15}), {}},
+        {"328 above the two lines given", "mvk_Regel_442",
+         eintrag({{"Erg_Ang/AuslEK", "19.01"}, kAusgeschuettet, kAglE}), {"10442 1 1 1 1 1 1"}},
+        {"328 below the two lines given", "mvk_Regel_442",
+         eintrag({{"Erg_Ang/AuslEK", "12.00"}, kAusgeschuettet, kAglE}), {}},
+        {"328 below the one line given", "mvk_Regel_442", eintrag({{"Erg_Ang/AuslEK", "9.00"}, kAusgeschuettet}), {}},
+        {"332 below the only line given", "mvk_Regel_444",
+         eintrag({{"Erg_Ang/ImmoErtraegevonZSIFanDSIF", "5.00"}, kAusgeschuettet}), {"10444 1 1 1 1 1 1"}},
+        {"332 above the only line given", "mvk_Regel_444",
+         eintrag({{"Erg_Ang/ImmoErtraegevonZSIFanDSIF", "15.00"}, kAusgeschuettet}), {"10444 1 1 1 1 1 1"}},
+        {"332 equal to the three lines", "mvk_Regel_444",
+         eintrag({{"Erg_Ang/ImmoErtraegevonZSIFanDSIF", "15.00"}, kAusgeschuettet, kVeraeusserung, kAglE}), {}},
+        {"327a + 327b equal to the four lines", "mvk_Regel_816",
+         eintrag({{"Erg_Ang/AnlegerAbkommensgewinne", "9.00"}, {"Erg_Ang/AnlegerTeilfreistellungsgewinne", "10.00"},
+                  kAusgeschuettet, kVeraeusserung, kAglE, kZufluss15}),
+         {}},
+        {"327a + 327b one cent below", "mvk_Regel_816",
+         eintrag({{"Erg_Ang/AnlegerAbkommensgewinne", "9.00"}, {"Erg_Ang/AnlegerTeilfreistellungsgewinne", "9.99"},
+                  kAusgeschuettet, kVeraeusserung, kAglE, kZufluss15}),
+         {"10816 1 1 1 1 1 1"}},
+    });
+}
+
 TEST(FundErtraegeBetraege, SaleAmountsRoundTowardsTheirOwnDirection)
 {
     const auto verlust = [](const char* line316, const char* gehalten) {
