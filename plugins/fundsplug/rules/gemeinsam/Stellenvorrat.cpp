@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "ruleruntime/core/IterationSpaceIterator.h"
 
@@ -20,28 +21,27 @@ constexpr std::size_t kRaeume = 24;
 
 }  // namespace
 
-namespace {
-
-// The entry of a number in a list by number, made by mache at its first
-// asking.
+// In the storage of an earlier stand's entry where there is one.
 template <typename T, typename Mache>
-T& eintragFuer(std::vector<std::unique_ptr<T>>& liste, int nummer, Mache&& mache) {
+T& Raumstellen::eintragFuer(std::vector<std::unique_ptr<T>>& liste, int nummer, Mache&& mache) {
     const auto n = static_cast<std::size_t>(nummer);
     if (n >= liste.size()) liste.resize(n + 1);
-    if (liste[n] == nullptr) {
-        liste[n] = std::make_unique<T>();
-        mache(*liste[n]);
+    if (liste[n] == nullptr) liste[n] = std::make_unique<T>();
+    T& eintrag = *liste[n];
+    if (eintrag.stand != stand) {
+        mache(eintrag);
+        eintrag.stand = stand;
     }
-    return *liste[n];
+    return eintrag;
 }
-
-}  // namespace
 
 Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
     return eintragFuer(antworten, nummer, [this](Antworten& a) {
         a.gefragt.assign(woerter(), 0);
         a.wahr[0].assign(woerter(), 0);
         a.wahr[1].assign(woerter(), 0);
+        a.letzte = 0;
+        a.letzteAntwort = 0;
     });
 }
 
@@ -55,7 +55,7 @@ Raumstellen::Funde& Raumstellen::funde(int nummer) {
 
 const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {
     const auto n = static_cast<std::size_t>(nummer);
-    if (n >= zahlen.size() || zahlen[n] == nullptr) return nullptr;
+    if (n >= zahlen.size() || zahlen[n] == nullptr || zahlen[n]->stand != stand) return nullptr;
     const Zahlen& z = *zahlen[n];
     return (z.gelesen[i / 64] >> (i % 64) & 1) != 0 ? &z.werte[i] : nullptr;
 }
@@ -67,6 +67,12 @@ void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& 
     });
     z.werte[i] = zahl;
     z.gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
+}
+
+void Raumstellen::leere() {
+    breite = 0;
+    indizes.clear();
+    ++stand;
 }
 
 Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
@@ -90,9 +96,11 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         !space.getFixedKey().empty()) {
         return nullptr;
     }
-    Schluessel schluessel{space.getInstanceIndex(), space.getWildcardLayer(), space.getLower(), space.getUpper()};
+    const void* const index = space.getInstanceIndex();
+    const int wildcard = space.getWildcardLayer();
+    const auto sicht = std::tie(index, wildcard, space.getLower(), space.getUpper());
     ++uhr;
-    const auto da = raeume.find(schluessel);
+    const auto da = raeume.find(sicht);
     if (da != raeume.end()) {
         if (da->second != nullptr) da->second->zuletzt = uhr;
         return da->second.get();
@@ -106,10 +114,22 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         const std::uint64_t grenze = zeiten[zeiten.size() / 2];
         for (auto it = raeume.begin(); it != raeume.end();) {
             const std::uint64_t z = it->second != nullptr ? it->second->zuletzt : 0;
-            it = z <= grenze ? raeume.erase(it) : std::next(it);
+            if (z > grenze) {
+                ++it;
+                continue;
+            }
+            if (it->second != nullptr) frei.push_back(std::move(it->second));
+            it = raeume.erase(it);
         }
     }
-    auto raum = std::make_unique<Raumstellen>();
+    std::unique_ptr<Raumstellen> raum;
+    if (frei.empty()) {
+        raum = std::make_unique<Raumstellen>();
+    } else {
+        raum = std::move(frei.back());
+        frei.pop_back();
+        raum->leere();
+    }
     raum->breite = space.getLower().size();
     raum->zuletzt = uhr;
     bool brauchbar = raum->breite > 0;
@@ -125,11 +145,11 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         // The rule's own walk raises the same and reports it.
         brauchbar = false;
     }
-    if (brauchbar) {
-        raum->indizes.shrink_to_fit();
-    } else {
-        raum.reset();
+    if (!brauchbar) {
+        raum->leere();
+        frei.push_back(std::move(raum));
     }
+    Schluessel schluessel{index, wildcard, space.getLower(), space.getUpper()};
     return raeume.emplace(std::move(schluessel), std::move(raum)).first->second.get();
 }
 

@@ -69,7 +69,8 @@ public:
 
     private:
         friend class Raumstellen;
-        Stellenmenge gesucht;  // the positions looked up
+        std::uint64_t stand = 0;  // the Raumstellen's stand it was made for
+        Stellenmenge gesucht;     // the positions looked up
         Stellenmenge schlicht;
         std::vector<const morvelrules_48_0::StoredValue*> werte;
     };
@@ -84,9 +85,23 @@ public:
 
 private:
     friend class Stellenvorrat;
+    // Makes these the positions of another space, with nothing asked yet;
+    // the lists of answers, numbers and values found keep their storage
+    // for the new space's tests.
+    void leere();
+    // The entry of a number in a list by number, made by mache at its
+    // first asking at this stand.
+    template <typename T, typename Mache>
+    T& eintragFuer(std::vector<std::unique_ptr<T>>& liste, int nummer, Mache&& mache);
+
     std::size_t breite = 0;
     std::vector<int> indizes;  // breite indexes per position
+    // Raised at each leere: an entry below made at another stand (a new
+    // one at none) is one of an earlier space, and is made anew at its
+    // first asking.
+    std::uint64_t stand = 1;
     struct Antworten {
+        std::uint64_t stand = 0;
         Stellenmenge gefragt;    // the positions test was asked at
         Stellenmenge wahr[2];    // those where each answer holds
         std::size_t letzte = 0;  // the position asked last, and its answers
@@ -105,6 +120,7 @@ private:
         return true;
     }
     struct Zahlen {
+        std::uint64_t stand = 0;
         Stellenmenge gelesen;  // the positions read
         std::vector<morvelrules_48_0::IXORationalNumber> werte;
     };
@@ -134,7 +150,9 @@ private:
 
     using Schluessel = std::tuple<const void*, int, std::vector<int>, std::vector<int>>;
     std::uint64_t uhr = 0;
-    std::map<Schluessel, std::unique_ptr<Raumstellen>> raeume;  // null: not kept
+    std::map<Schluessel, std::unique_ptr<Raumstellen>, std::less<>> raeume;  // null: not kept
+    // The positions of spaces dropped, kept for the spaces walked next.
+    std::vector<std::unique_ptr<Raumstellen>> frei;
     std::map<std::string, int> nummern;
 };
 
