@@ -913,7 +913,12 @@ private:
 Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v,
                        const Stellenmenge& kandidaten) {
     if (v.art == Vorab::blatt) {
-        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, Blattfrage(ctrl, raum, v));
+        // A field whose path holds no value is found nowhere, unless a
+        // semantic marker on one of its layers gives it a semantic index.
+        const bool fest = v.lesung->leer && ctrl.getContext()->knowsEveryIdentifier() &&
+                          (v.lesung->stellen & ~1u & raum.semantischeSchichten()) == 0;
+        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, Blattfrage(ctrl, raum, v),
+                          fest);
     }
     if (v.art == Vorab::und) {
         Stellenmenge m(kandidaten);

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "ruleruntime/core/IterationSpaceIterator.h"
+#include "ruleruntime/core/RtInternalIdentifier.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
@@ -72,6 +73,8 @@ void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& 
 void Raumstellen::leere() {
     breite = 0;
     indizes.clear();
+    wechsel.clear();
+    semantisch = 0;
     ++stand;
 }
 
@@ -145,7 +148,21 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         // The rule's own walk raises the same and reports it.
         brauchbar = false;
     }
-    if (!brauchbar) {
+    if (brauchbar) {
+        // Beyond 255 layers the first 255 alike stand for all of them.
+        raum->wechsel.assign(raum->anzahl(), 0);
+        for (std::size_t i = 0; i < raum->anzahl(); ++i) {
+            const int* hier = raum->stelle(i);
+            for (std::size_t k = 0; k < raum->breite && k < 32; ++k) {
+                if (hier[k] == IndexSemantic) raum->semantisch |= 1u << k;
+            }
+            if (i == 0) continue;
+            const int* vorher = raum->stelle(i - 1);
+            std::size_t k = 0;
+            while (k < raum->breite && k < 255 && vorher[k] == hier[k]) ++k;
+            raum->wechsel[i] = static_cast<std::uint8_t>(k);
+        }
+    } else {
         raum->leere();
         frei.push_back(std::move(raum));
     }

@@ -43,8 +43,15 @@ public:
     // the same at positions with the same indexes at the state positions
     // of stellen (bit k: state index k), and is not asked again where none
     // of them changed since the last position it was asked at.
+    // A test that answers the same at every position (fest) is asked once,
+    // at the first position asked for.
     template <typename Test>
-    Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten, Test&& test);
+    Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten, Test&& test,
+                       bool fest = false);
+
+    // The layers (bit k: layer k, below 32) on which some position carries
+    // the semantic marker.
+    std::uint32_t semantischeSchichten() const { return semantisch; }
 
     // What the store holds under the identifier a field names at each
     // position, looked up once per run: fund(i, finde) calls finde() at
@@ -96,6 +103,10 @@ private:
 
     std::size_t breite = 0;
     std::vector<int> indizes;  // breite indexes per position
+    // By position, the first layer whose index differs from the position
+    // before it (breite where none does; 0 at the first position).
+    std::vector<std::uint8_t> wechsel;
+    std::uint32_t semantisch = 0;
     // Raised at each leere: an entry below made at another stand (a new
     // one at none) is one of an earlier space, and is made anew at its
     // first asking.
@@ -110,10 +121,19 @@ private:
     std::vector<std::unique_ptr<Antworten>> antworten;  // by test number; null: not asked yet
     Antworten& antwortenFuer(int nummer);
     // Whether position i has the same indexes as position j at stellen.
+    // Where j is the position before i, the first layer they differ on
+    // tells it for every layer up to that one.
     bool gleich(std::size_t i, std::size_t j, std::uint32_t stellen) const {
         const int* a = stelle(i);
         const int* b = stelle(j);
-        for (std::uint32_t rest = stellen; rest != 0; rest &= rest - 1) {
+        std::uint32_t rest = stellen;
+        if (i == j + 1) {
+            const std::uint32_t w = wechsel[i];
+            if (w >= 32) return true;
+            if ((rest >> w & 1u) != 0 && w < breite) return false;
+            rest = w < 31 ? rest & ~((2u << w) - 1) : 0;
+        }
+        for (; rest != 0; rest &= rest - 1) {
             const auto k = static_cast<std::size_t>(__builtin_ctz(rest));
             if (k < breite && a[k] != b[k]) return false;
         }
@@ -158,12 +178,24 @@ private:
 
 template <typename Test>
 Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
-                                Test&& test) {
+                                Test&& test, bool fest) {
     Antworten& a = antwortenFuer(nummer);
     // The last answer holds where the position asked last was asked in
     // this run and the indexes at stellen are the same.
     bool frisch = a.gefragt.empty() || (a.gefragt[a.letzte / 64] >> (a.letzte % 64) & 1) == 0;
     for (std::size_t w = 0; w < kandidaten.size(); ++w) {
+        if (fest) {
+            // A word's open positions at once, with the answer of the first.
+            const std::uint64_t offen = kandidaten[w] & ~a.gefragt[w];
+            if (offen == 0) continue;
+            if (frisch) a.letzteAntwort = test(w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen)));
+            frisch = false;
+            a.letzte = w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(offen));
+            a.gefragt[w] |= offen;
+            if (a.letzteAntwort & 1u) a.wahr[0][w] |= offen;
+            if (a.letzteAntwort & 2u) a.wahr[1][w] |= offen;
+            continue;
+        }
         for (std::uint64_t offen = kandidaten[w] & ~a.gefragt[w]; offen != 0; offen &= offen - 1) {
             const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen));
             if (frisch || !gleich(i, a.letzte, stellen)) a.letzteAntwort = test(i);
