@@ -944,6 +944,9 @@ Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const V
 // each call, and its positions are numbered on across the calls, so that no
 // field takes an identifier made at another call's position.
 struct Bereitschaft {
+    const std::string feld;  // the rule's hit field, message id and text
+    const std::string id;
+    const std::string text;
     const Filterbestand filter;
     Lesungen lesungen;
     std::vector<SchrittBereit> kette;
@@ -955,7 +958,8 @@ struct Bereitschaft {
     std::size_t sicher = 0;
     std::uint64_t nummer = 0;
 
-    Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel) : filter(ctrl, regel.filter) {
+    Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel)
+        : feld(regel.feld), id(regel.id), text(regel.text), filter(ctrl, regel.filter) {
         kette.reserve(regel.kette.size());
         for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
         // A chain whose first step fails everywhere reports nothing.
@@ -1060,9 +1064,9 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
         menge = std::make_unique<Stellenmenge>(auswerten(ctrl, *raum, *bereit->vorab, alle));
     }
     const std::size_t erster = menge != nullptr ? bereit->sicher : 0;
-    const std::string feld(regel.feld);
-    const std::string id(regel.id);
-    const std::string text(regel.text);
+    const std::string& feld = bereit->feld;
+    const std::string& id = bereit->id;
+    const std::string& text = bereit->text;
     IterationState state;
     std::vector<int> at(raum->getBreite());
     const auto besuche = [&](std::size_t i) {
