@@ -939,15 +939,16 @@ Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const V
 
 // A rule's row made ready: its filters, references, value sets and
 // literals, whether its first step fails everywhere, and the clauses of its
-// chain. A row without row filters is made once per run and kept for every
-// call of the rule (one per investor); its steps forget their verdicts at
-// each call, and its positions are numbered on across the calls, so that no
-// field takes an identifier made at another call's position.
+// chain. A row is made once per run and kept for every call of the rule
+// (one per investor), with new row filters at each call; its steps forget
+// their verdicts at each call, and its positions are numbered on across the
+// calls, so that no field takes an identifier made at another call's
+// position.
 struct Bereitschaft {
     const std::string feld;  // the rule's hit field, message id and text
     const std::string id;
     const std::string text;
-    const Filterbestand filter;
+    std::unique_ptr<Filterbestand> filter;
     Lesungen lesungen;
     std::vector<SchrittBereit> kette;
     bool scheitert = false;
@@ -959,9 +960,10 @@ struct Bereitschaft {
     std::uint64_t nummer = 0;
 
     Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel)
-        : feld(regel.feld), id(regel.id), text(regel.text), filter(ctrl, regel.filter) {
+        : feld(regel.feld), id(regel.id), text(regel.text),
+          filter(std::make_unique<Filterbestand>(ctrl, regel.filter)) {
         kette.reserve(regel.kette.size());
-        for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, filter, lesungen));
+        for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, *filter, lesungen));
         // A chain whose first step fails everywhere reports nothing.
         scheitert = !kette.empty() && scheitertUeberall(ctrl, kette.front());
         Stellenvorrat* vorrat = Stellenvorrat::von(ctrl);
@@ -996,6 +998,41 @@ struct Bereitschaft {
     void vergiss() {
         for (SchrittBereit& schritt : kette) vergiss(schritt);
     }
+
+    // Row filters keep what they learnt of one rule call: each later call
+    // of the row has filters of its own, read by the references of the
+    // chain that name them ("Name#k"); no field of one place names one.
+    void erneuereFilter(const RuntimeController& ctrl, const Kettenregel& regel) {
+        auto neu = std::make_unique<Filterbestand>(ctrl, regel.filter);
+        auto schritt = kette.begin();
+        for (const Schritt& s : regel.kette) erneuere(*schritt++, s, *neu);
+        filter = std::move(neu);
+    }
+    static void erneuere(SchrittBereit& r, const Schritt& schritt, const Filterbestand& f) {
+        std::size_t i = 0;
+        for (const char* name : schritt.felder) {
+            if (std::strchr(name, '#') != nullptr) r.felder[i] = f.referenz(name);
+            ++i;
+        }
+        if (schritt.test == Test::zahl) {
+            erneuere(r.links, schritt.links, f);
+            erneuere(r.rechts, schritt.rechts, f);
+        }
+        auto teil = r.teile.begin();
+        for (const Schritt& t : schritt.teile) erneuere(*teil++, t, f);
+    }
+    // As bereite names the Betrag's fields.
+    static void erneuere(BetragBereit& r, const Betrag& b, const Filterbestand& f) {
+        if (b.art == Betrag::zahl) return;
+        const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet ||
+                             b.art == Betrag::hoechstensNull || b.art == Betrag::aufgerundetNegativ;
+        std::size_t i = 0;
+        for (const char* name : b.felder) {
+            const char* feld = rechnet && i > 0 ? name + 1 : name;
+            if (std::strchr(feld, '#') != nullptr) r.felder[i] = f.referenz(feld);
+            ++i;
+        }
+    }
     static void vergiss(SchrittBereit& schritt) {
         schritt.gemerkt = false;
         for (SchrittBereit& teil : schritt.teile) vergiss(teil);
@@ -1012,7 +1049,11 @@ public:
         Bereitschaften* alle = &context->runCache<Bereitschaften>(&kBereitschaften);
         if (alle->outdatedFor(&ctrl, context->getGeneration())) alle->reihen.clear();
         std::unique_ptr<Bereitschaft>& b = alle->reihen[&regel];
-        if (b == nullptr) b = std::make_unique<Bereitschaft>(ctrl, regel);
+        if (b == nullptr) {
+            b = std::make_unique<Bereitschaft>(ctrl, regel);
+        } else if (regel.filter.size() != 0) {
+            b->erneuereFilter(ctrl, regel);
+        }
         b->vergiss();
         return b.get();
     }
@@ -1030,10 +1071,8 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     RuleFrame frame(ctrl, regel.pfad, regel.art);
     if (regel.nichtInTeilpruefung && frame.isPartialValidation()) return;
     if (!setzeRaum(frame, indexes, regel.raum)) return;
-    // Row filters keep what they learnt of one rule call: a row with
-    // filters is made ready at each call.
     std::unique_ptr<Bereitschaft> eigene;
-    Bereitschaft* bereit = regel.filter.size() == 0 ? Bereitschaften::fuer(ctrl, regel) : nullptr;
+    Bereitschaft* bereit = Bereitschaften::fuer(ctrl, regel);
     if (bereit == nullptr) {
         eigene = std::make_unique<Bereitschaft>(ctrl, regel);
         bereit = eigene.get();
