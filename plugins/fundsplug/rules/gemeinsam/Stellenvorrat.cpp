@@ -87,7 +87,10 @@ Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
 }
 
 void Stellenvorrat::pruefeStand(const RuntimeController& ctrl) {
-    if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) raeume.clear();
+    if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) {
+        raeume.clear();
+        gefundenGilt = false;
+    }
 }
 
 int Stellenvorrat::nummer(const std::string& test) {
@@ -103,8 +106,11 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
     const int wildcard = space.getWildcardLayer();
     const auto sicht = std::tie(index, wildcard, space.getLower(), space.getUpper());
     ++uhr;
-    const auto da = raeume.find(sicht);
+    // The rules of a position mostly walk the space the rule before walked.
+    const auto da = gefundenGilt && gefunden->first == sicht ? gefunden : raeume.find(sicht);
     if (da != raeume.end()) {
+        gefunden = da;
+        gefundenGilt = true;
         if (da->second != nullptr) da->second->zuletzt = uhr;
         return da->second.get();
     }
@@ -123,6 +129,7 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
             }
             if (it->second != nullptr) frei.push_back(std::move(it->second));
             it = raeume.erase(it);
+            gefundenGilt = false;
         }
     }
     std::unique_ptr<Raumstellen> raum;
@@ -167,7 +174,9 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         frei.push_back(std::move(raum));
     }
     Schluessel schluessel{index, wildcard, space.getLower(), space.getUpper()};
-    return raeume.emplace(std::move(schluessel), std::move(raum)).first->second.get();
+    gefunden = raeume.emplace(std::move(schluessel), std::move(raum)).first;
+    gefundenGilt = true;
+    return gefunden->second.get();
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

@@ -171,6 +171,9 @@ private:
     using Schluessel = std::tuple<const void*, int, std::vector<int>, std::vector<int>>;
     std::uint64_t uhr = 0;
     std::map<Schluessel, std::unique_ptr<Raumstellen>, std::less<>> raeume;  // null: not kept
+    // The space found last, while it is kept.
+    std::map<Schluessel, std::unique_ptr<Raumstellen>, std::less<>>::iterator gefunden;
+    bool gefundenGilt = false;
     // The positions of spaces dropped, kept for the spaces walked next.
     std::vector<std::unique_ptr<Raumstellen>> frei;
     std::map<std::string, int> nummern;
