@@ -174,6 +174,11 @@ struct Stelle {
     // identifier, and for an identifier with a semantic index.
     const StoredValue* const* fund(Lesung& l, Raumstellen::Fund& f) const {
         if (raum == nullptr || !alleBekannt || l.fundnummer < 0) return nullptr;
+        if (l.leer && (l.stellen & ~1u & raum->semantischeSchichten()) == 0) {
+            // Found nowhere, as leerAn tells at each of the space's positions.
+            f = Raumstellen::Fund{true, nullptr};
+            return &f.wert;
+        }
         f = raum->funde(l.fundnummer).fund(platz, [&] {
             if (l.leer && leerAn(l, raum->stelle(platz), raum->getBreite())) return Raumstellen::Fund{true, nullptr};
             const RtInternalIdentifier& at = id(l);
