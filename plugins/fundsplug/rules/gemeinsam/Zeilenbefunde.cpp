@@ -85,7 +85,9 @@ std::size_t Zeilenbefunde::position(const RuntimeController& ctrl, const Iterati
     if (letzteGilt && pos.getIndexes() == letzte.indexe && pos.getKey() == letzte.schluessel) return letzteNummer;
     letzte.indexe = pos.getIndexes();
     letzte.schluessel = pos.getKey();
-    letzteNummer = positionen.emplace(letzte, positionen.size()).first->second;
+    const auto bekannt = positionen.find(letzte);
+    letzteNummer =
+        bekannt != positionen.end() ? bekannt->second : positionen.emplace(letzte, positionen.size()).first->second;
     letzteGilt = true;
     return letzteNummer;
 }
