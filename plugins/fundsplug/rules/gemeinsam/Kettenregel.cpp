@@ -377,8 +377,7 @@ std::optional<IXORationalNumber> summeAmOrt(const Stelle& st, const BetragBereit
     const std::size_t breite = st.raum->getBreite();
     for (std::size_t i = 0; i < b.felder.size(); ++i) {
         Lesung* l = b.lesungen[i];
-        if (l == nullptr || l->zahlnummer < 0 || b.felder[i].hasFilter() ||
-            !l->referenz->getDisplayVariant().empty()) {
+        if (l == nullptr || l->zahlnummer < 0 || b.felder[i].hasFilter() || !l->referenz->getDisplayVariant().empty()) {
             return std::nullopt;
         }
         if (breite < 32 && (l->stellen >> breite) != 0) return std::nullopt;
@@ -965,7 +964,9 @@ struct Bereitschaft {
     std::uint64_t nummer = 0;
 
     Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel)
-        : feld(regel.feld), id(regel.id), text(regel.text),
+        : feld(regel.feld),
+          id(regel.id),
+          text(regel.text),
           filter(std::make_unique<Filterbestand>(ctrl, regel.filter)) {
         kette.reserve(regel.kette.size());
         for (const Schritt& schritt : regel.kette) kette.push_back(bereite(schritt, *filter, lesungen));
@@ -1029,8 +1030,8 @@ struct Bereitschaft {
     // As bereite names the Betrag's fields.
     static void erneuere(BetragBereit& r, const Betrag& b, const Filterbestand& f) {
         if (b.art == Betrag::zahl) return;
-        const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet ||
-                             b.art == Betrag::hoechstensNull || b.art == Betrag::aufgerundetNegativ;
+        const bool rechnet = b.art == Betrag::saldo || b.art == Betrag::abgerundet || b.art == Betrag::hoechstensNull ||
+                             b.art == Betrag::aufgerundetNegativ;
         std::size_t i = 0;
         for (const char* name : b.felder) {
             const char* feld = rechnet && i > 0 ? name + 1 : name;
