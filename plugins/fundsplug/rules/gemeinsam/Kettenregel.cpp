@@ -89,6 +89,10 @@ struct Lesung {
     bool bewegt = false;          // kennung was moved there
     int zahlnummer = -1;          // its number in the run's Stellenvorrat, for the numbers read; -1: none
     int fundnummer = -1;          // the same for the values looked up
+    // Those values of the space asked last, at its stand then.
+    Raumstellen::Funde* funde = nullptr;
+    const Raumstellen* fundeIn = nullptr;
+    std::uint64_t fundeStand = 0;
     bool leer = false;            // the store holds no value under the field's path
     // getNumberAt where the field is defined and holds no text: the empty
     // number of the field's format, the same at every position.
@@ -123,8 +127,8 @@ struct Lesungen {
         }
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
-        felder.push_back(
-            Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, false, {}, {}, {}});
+        felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, nullptr, nullptr,
+                                0, false, {}, {}, {}});
         return &felder.back();
     }
 };
@@ -179,7 +183,12 @@ struct Stelle {
             f = Raumstellen::Fund{true, nullptr};
             return &f.wert;
         }
-        f = raum->funde(l.fundnummer).fund(platz, [&] {
+        if (l.fundeIn != raum || l.fundeStand != raum->getStand()) {
+            l.funde = &raum->funde(l.fundnummer);
+            l.fundeIn = raum;
+            l.fundeStand = raum->getStand();
+        }
+        f = l.funde->fund(platz, [&] {
             if (l.leer && leerAn(l, raum->stelle(platz), raum->getBreite())) return Raumstellen::Fund{true, nullptr};
             const RtInternalIdentifier& at = id(l);
             if (!at.getSpec().isNone()) return Raumstellen::Fund{};

@@ -70,12 +70,17 @@ void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& 
     z.gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
 }
 
+std::uint64_t Raumstellen::neuerStand() {
+    static std::uint64_t zuletzt = 0;
+    return ++zuletzt;
+}
+
 void Raumstellen::leere() {
     breite = 0;
     indizes.clear();
     wechsel.clear();
     semantisch = 0;
-    ++stand;
+    stand = neuerStand();
 }
 
 Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {

@@ -81,8 +81,10 @@ public:
         Stellenmenge schlicht;
         std::vector<const morvelrules_48_0::StoredValue*> werte;
     };
-    // Those of the field of that number (Stellenvorrat::nummer).
+    // Those of the field of that number (Stellenvorrat::nummer); they stay
+    // where they are while the stand is the same.
     Funde& funde(int nummer);
+    std::uint64_t getStand() const { return stand; }
 
     // The number a field of that number (Stellenvorrat::nummer) was read
     // as at position i, or null where it was not read yet; merkeZahl keeps
@@ -107,10 +109,11 @@ private:
     // before it (breite where none does; 0 at the first position).
     std::vector<std::uint8_t> wechsel;
     std::uint32_t semantisch = 0;
-    // Raised at each leere: an entry below made at another stand (a new
-    // one at none) is one of an earlier space, and is made anew at its
-    // first asking.
-    std::uint64_t stand = 1;
+    // New at each leere, and never that of another Raumstellen: an entry
+    // below made at another stand (a new one at none) is one of an earlier
+    // space, and is made anew at its first asking.
+    static std::uint64_t neuerStand();
+    std::uint64_t stand = neuerStand();
     struct Antworten {
         std::uint64_t stand = 0;
         Stellenmenge gefragt;    // the positions test was asked at
