@@ -64,6 +64,7 @@ void EXMLNutzdatenHandler::beginne(const LeseZiel& ziel, const ILogger* logger,
     firstElement = true;
     leafOpen = false;
     elementStack.clear();
+    offeneZaehler.clear();
     textBuffer.clear();
     aliasValue = boost::none;
     referenzIdValue = boost::none;
@@ -79,6 +80,7 @@ void EXMLNutzdatenHandler::beende() {
     logger = nullptr;
     meldungen = nullptr;
     elementStack.clear();
+    offeneZaehler.clear();
     if (knotenZahl > kMaxKnoten) {
         wurzel.kinder.clear();
         wurzel.kindNachName.clear();
@@ -285,6 +287,7 @@ bool EXMLNutzdatenHandler::heisst(Knoten& kind, const XMLCh* localname) {
 void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
     elementStack.push_back(&knoten);
     ++knoten.counter;  // a new path starts at 0 and so counts 1
+    offeneZaehler.push_back(knoten.counter);
 }
 
 void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
@@ -297,10 +300,7 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         return;
     }
     if (leafOpen && !elementStack.empty()) {
-        indexes.clear();
-        for (const Knoten* level : elementStack) {
-            indexes.push_back(level->counter);
-        }
+        const std::vector<int>* indizes = &offeneZaehler;
         const Knoten& leaf = *elementStack.back();
         bool doubled = false;
         if (elementStack.front()->anhaenge) {
@@ -310,7 +310,9 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         if (doubled) {
             // Later attachment versions nest their elements one level deeper
             // in the model than in the payload.
+            indexes.assign(offeneZaehler.begin(), offeneZaehler.end());
             indexes.insert(indexes.begin() + 1, 1);
+            indizes = &indexes;
             textPfad.assign("/").append(kAnhaenge).append(leaf.path);
         }
         const std::string& path = doubled ? textPfad : leaf.path;
@@ -318,13 +320,13 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             std::ostringstream out;
             out.imbue(std::locale::classic());
             out << "Fuege Element '" << path << "' mit Indices [";
-            for (std::size_t i = 0; i < elementStack.size() && i < indexes.size(); ++i) {
-                out << (i == 0 ? "" : ",") << indexes[i];
+            for (std::size_t i = 0; i < elementStack.size() && i < indizes->size(); ++i) {
+                out << (i == 0 ? "" : ",") << (*indizes)[i];
             }
             out << "] und Wert hinzu.";
             logger->debug(out.str());
         }
-        identifier.refer(path, indexes);
+        identifier.refer(path, *indizes);
         daten->addWert(&identifier, textBuffer);
         if (aliasValue && !aliasValue->empty() && aliasDaten != nullptr) {
             aliasDaten->addWert(&identifier, *aliasValue);
@@ -346,6 +348,7 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             kind->counter = 0;
         }
         elementStack.pop_back();
+        offeneZaehler.pop_back();
     }
 }
 

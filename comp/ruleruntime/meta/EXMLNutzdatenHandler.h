@@ -121,11 +121,15 @@ private:
     // Above the payload's top-level elements; never opened or closed.
     Knoten wurzel;
     std::size_t knotenZahl = 0;
-    // The open elements that belong to paths, outermost first.
+    // The open elements that belong to paths, outermost first, and the
+    // counter of each when it was opened, which is its index in the
+    // identifiers of the values below it: a path's counter moves only
+    // while no element of that path is open.
     std::vector<Knoten*> elementStack;
-    // Reused for every value, so that building an identifier allocates
-    // nothing once the buffer has grown; the identifier refers to these
-    // indexes and to the path of the value's element.
+    std::vector<int> offeneZaehler;
+    // The indexes of a value whose indexes differ from the open counters;
+    // reused, so that it allocates nothing once it has grown. The
+    // identifier refers to the indexes and to the path of the value.
     std::vector<int> indexes;
     EXMLIdentifierImpl identifier;
     boost::optional<std::string> aliasValue;
