@@ -730,6 +730,10 @@ struct Vorab {
     char test = 'g';
     Lesung* lesung = nullptr;
     const StringValueSet* werte = nullptr;
+    std::vector<std::string_view> texte;  // the list's texts
+    // isNotInList's verdict where the text is not listed: an undefined
+    // entry fails, unless an empty one came first.
+    ValidationResultType offen = ResultTrue;
     int nummer = -1;  // the test's number in the run's Stellenvorrat
     std::vector<Vorab> teile;
 };
@@ -763,6 +767,12 @@ Vorab blatt(Stellenvorrat& vorrat, char test, Lesung* l, const StringValueSet* w
     v.lesung = l;
     v.werte = werte;
     v.nummer = vorrat.nummer(testname(test, *l, werte));
+    if (werte == nullptr) return v;
+    for (const IXOString& w : *werte) {
+        v.texte.emplace_back(w.getText());
+        if (v.offen == ResultTrue && w.isUndefined()) v.offen = ResultFalse;
+        if (v.offen == ResultTrue && w.isEmpty()) v.offen = ResultUnknown;
+    }
     return v;
 }
 
@@ -849,14 +859,6 @@ public:
         : ctrl(ctrl), raum(raum), v(v), kennung(v.lesung->kennung), funde(raum.funde(v.lesung->fundnummer)),
           alleBekannt(ctrl.getContext()->knowsEveryIdentifier()) {
         v.lesung->stelle = 0;
-        if (v.werte == nullptr) return;
-        for (const IXOString& w : *v.werte) {
-            texte.emplace_back(w.getText());
-            // isNotInList's verdict where the text is not listed: an
-            // undefined entry fails, unless an empty one came first.
-            if (offen == ResultTrue && w.isUndefined()) offen = ResultFalse;
-            if (offen == ResultTrue && w.isEmpty()) offen = ResultUnknown;
-        }
     }
 
     unsigned operator()(std::size_t i) {
@@ -887,9 +889,9 @@ private:
         }
         const std::string_view text = wert != nullptr ? wert->getInternal() : std::string_view();
         if (text.empty()) return 0u;
-        const bool gelistet = std::find(texte.begin(), texte.end(), text) != texte.end();
+        const bool gelistet = std::find(v.texte.begin(), v.texte.end(), text) != v.texte.end();
         if (v.test == 'l') return gelistet ? 1u : 0u;
-        return !gelistet && holds(offen) ? 1u : 0u;
+        return !gelistet && holds(v.offen) ? 1u : 0u;
     }
 
     // The runtime's own calls.
@@ -915,8 +917,6 @@ private:
     Kennung& kennung;
     Raumstellen::Funde& funde;
     const bool alleBekannt;
-    std::vector<std::string_view> texte;  // the list's texts
-    ValidationResultType offen = ResultTrue;
 };
 
 // The positions among kandidaten where the plan holds, asked as the chain
