@@ -10,7 +10,7 @@
 
 namespace morvelrules_48_0 {
 
-FieldReference::FieldReference() : pathHash(std::hash<std::string>()(path)) {}
+FieldReference::FieldReference() : pathHash(std::hash<std::string>()(path)) { planIndexes(); }
 
 FieldReference::FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
                                const SemanticIndexTemplate* indexTemplate, int kind, std::string displayVariant,
@@ -28,6 +28,20 @@ FieldReference::FieldReference(std::string path, LayerSpec firstLayer, std::vect
       useOuterState(useOuterState) {
     repeatable = this->firstLayer.isRange();
     for (const LayerSpec& l : this->layers) repeatable = repeatable || l.isRange();
+    planIndexes();
+}
+
+void FieldReference::planIndexes() {
+    IndexPlan plan;
+    plan.direct = !repeatable && firstLayer.start != IndexKeyLayer && layers.size() <= kPlannedLayers;
+    plan.usbFromState = firstLayer.start == IndexCurrent;
+    for (std::size_t p = 0; p < layers.size() && plan.direct; ++p) {
+        const int start = layers[p].start;
+        plan.direct = start != IndexKeyLayer;
+        plan.fixedSemantic = plan.fixedSemantic || start == IndexSemantic;
+        if (start == IndexCurrent) plan.stateLayers |= std::uint32_t{1} << p;
+    }
+    indexPlan = plan;
 }
 
 FieldReference::FieldReference(const FieldReference& other)
@@ -41,7 +55,8 @@ FieldReference::FieldReference(const FieldReference& other)
       repeatable(other.repeatable),
       filter(other.filter),
       kind(other.kind),
-      useOuterState(other.useOuterState) {}
+      useOuterState(other.useOuterState),
+      indexPlan(other.indexPlan) {}
 
 FieldReference::FieldReference(FieldReference&& other) noexcept
     : path(std::move(other.path)),
@@ -54,7 +69,8 @@ FieldReference::FieldReference(FieldReference&& other) noexcept
       repeatable(other.repeatable),
       filter(other.filter),
       kind(other.kind),
-      useOuterState(other.useOuterState) {}
+      useOuterState(other.useOuterState),
+      indexPlan(other.indexPlan) {}
 
 FieldReference& FieldReference::operator=(FieldReference other) noexcept {
     swap(other);
@@ -76,6 +92,7 @@ void FieldReference::swap(FieldReference& other) noexcept {
     std::swap(filter, other.filter);
     std::swap(kind, other.kind);
     std::swap(useOuterState, other.useOuterState);
+    std::swap(indexPlan, other.indexPlan);
 }
 
 const LayerSpec& FieldReference::getLayer(std::size_t i) const {

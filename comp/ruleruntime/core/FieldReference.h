@@ -52,6 +52,22 @@ public:
     bool getUseOuterState() const { return useOuterState; }
     std::vector<LayerSpec> getAllLayers() const;
 
+    // How an identifier of the reference takes its Usb number and indexes
+    // at a state, worked out with the reference. Direct: no layer is a
+    // range or the key layer and there are at most kPlannedLayers layers,
+    // so each layer names its own index, except that the Usb layer (when
+    // usbFromState) and the layers whose bit stateLayers sets take the
+    // state's index there. fixedSemantic: a layer names the semantic
+    // marker itself.
+    static constexpr std::size_t kPlannedLayers = 32;
+    struct IndexPlan {
+        bool direct = false;
+        bool usbFromState = false;
+        bool fixedSemantic = false;
+        std::uint32_t stateLayers = 0;
+    };
+    const IndexPlan& getIndexPlan() const { return indexPlan; }
+
     // The identifier at the state; std::runtime_error for a range layer.
     RtInternalIdentifier resolve(const IterationState& state) const;
 
@@ -63,6 +79,8 @@ public:
     void swap(FieldReference& other) noexcept;
 
 private:
+    void planIndexes();
+
     std::string path;
     std::size_t pathHash;
     mutable std::atomic<std::uint64_t> storeKey{0};
@@ -74,6 +92,7 @@ private:
     const FilterPredicate* filter = nullptr;
     int kind = 0;
     bool useOuterState = false;
+    IndexPlan indexPlan;
 };
 
 bool operator<(const FieldReference& a, const FieldReference& b);

@@ -46,20 +46,56 @@ inline int resolveBound(const LayerSpec& layer, const int* state, std::size_t st
 // The identifier takes what the store made of the reference's path; with
 // withCell also the reference's cell and, instead of a copy, the
 // reference's own path, for identifiers that do not outlive the reference.
+// Both keep the indexes as they stand, for the caller to overwrite each: an
+// identifier refilled from the same reference keeps their count.
+std::vector<int>& retargetTo(const FieldReference& reference, int usb, RtInternalIdentifier& out, bool withCell) {
+    if (withCell) {
+        return out.retargetBorrowing(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant(),
+                                     reference.storeKeyCell());
+    }
+    std::vector<int>& indexes =
+        out.retarget(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
+    out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
+    return indexes;
+}
+
+// What resolveBound makes of every layer of a reference whose plan is
+// direct: each layer's own index, and the state's where the layer takes
+// it (the marker of no position where the state is too short).
+void fillDirect(const FieldReference& reference, const FieldReference::IndexPlan& plan, const IterationState& state,
+                const int* at, std::size_t atSize, RtInternalIdentifier& out, bool withCell) {
+    const int usb = plan.usbFromState ? (atSize != 0 ? at[0] : -5) : reference.getFirstLayer().start;
+    std::vector<int>& indexes = retargetTo(reference, usb, out, withCell);
+    const LayerSpec* const layers = reference.getLayers().data();
+    const std::size_t n = reference.getLayers().size();
+    if (indexes.size() != n) indexes.resize(n);
+    int* const place = indexes.data();
+    for (std::size_t p = 0; p < n; ++p) place[p] = layers[p].start;
+    bool semantic = plan.fixedSemantic;
+    for (std::uint32_t rest = plan.stateLayers; rest != 0; rest &= rest - 1) {
+        const auto p = static_cast<std::size_t>(__builtin_ctz(rest));
+        const int v = p + 1 < atSize ? at[p + 1] : -5;
+        semantic = semantic || v == -4;
+        place[p] = v;
+    }
+    if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) out.setSpec(t->resolve(state));
+    if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
+}
+
+// The identifier of the reference at the state, into out (see retargetTo).
 void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out,
                     bool withCell) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     const int* const at = state.getIndexes().data();
     const std::size_t atSize = state.getIndexes().size();
+    const FieldReference::IndexPlan& plan = reference.getIndexPlan();
+    if (plan.direct) {
+        fillDirect(reference, plan, state, at, atSize, out, withCell);
+        return;
+    }
     const int usb = resolveBound(reference.getFirstLayer(), at, atSize, 0);
-    // Both keep the indexes as they stand: they are all written below, and
-    // an identifier refilled from the same reference keeps their count.
-    std::vector<int>& indexes =
-        withCell ? out.retargetBorrowing(reference.getPath(), reference.getPathHash(), usb,
-                                         reference.getDisplayVariant(), reference.storeKeyCell())
-                 : out.retarget(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
-    if (!withCell) out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
+    std::vector<int>& indexes = retargetTo(reference, usb, out, withCell);
     const LayerSpec* const layers = reference.getLayers().data();
     const std::size_t n = reference.getLayers().size();
     if (indexes.size() != n) indexes.resize(n);
