@@ -12,8 +12,9 @@ IXORationalNumber NumberCombiner::result(bool withFilter) const {
 }
 
 void NumberCombiner::add(const IXORationalNumber& value, const IFormatDefinition* format, bool skipOpen) {
-    if (skipOpen && value.getValue() == RationalNumber(0) &&
-        (value.isUndefined() || value.mayBeGreater() || value.mayBeLess())) {
+    // The marks first: a plain value, the usual one, is never open.
+    if (skipOpen && (value.isUndefined() || value.mayBeGreater() || value.mayBeLess()) &&
+        value.getValue() == RationalNumber(0)) {
         addMissing(format);
         return;
     }

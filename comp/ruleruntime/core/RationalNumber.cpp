@@ -139,19 +139,6 @@ RationalNumber::RationalNumber(std::string_view text) {
     normalize(false);
 }
 
-RationalNumber::RationalNumber(const RationalNumber& other) = default;
-
-RationalNumber& RationalNumber::operator=(const RationalNumber& other) {
-    if (this != &other) {
-        Zaehler = other.Zaehler;
-        Nenner = other.Nenner;
-        Gekuerzt = other.Gekuerzt;
-        WertUngueltig = other.WertUngueltig;
-        if (!Gekuerzt) normalize(false);
-    }
-    return *this;
-}
-
 void RationalNumber::normalize(bool force) {
     if (!force && Gekuerzt) return;
     kuerzeGemeinsam(Zaehler, Nenner);

@@ -29,8 +29,18 @@ public:
     explicit RationalNumber(std::string_view text);
     explicit RationalNumber(const std::string& text) : RationalNumber(std::string_view(text)) {}
     explicit RationalNumber(const char* text) : RationalNumber(std::string(text)) {}
-    RationalNumber(const RationalNumber& other);
-    RationalNumber& operator=(const RationalNumber& other);
+    RationalNumber(const RationalNumber& other) = default;
+    // A value not in lowest terms is reduced as it is taken over.
+    RationalNumber& operator=(const RationalNumber& other) {
+        if (this != &other) {
+            Zaehler = other.Zaehler;
+            Nenner = other.Nenner;
+            Gekuerzt = other.Gekuerzt;
+            WertUngueltig = other.WertUngueltig;
+            if (!Gekuerzt) normalize(false);
+        }
+        return *this;
+    }
 
     // Raw construction from numerator and denominator (64 bit); a zero
     // denominator gives an invalid value.
