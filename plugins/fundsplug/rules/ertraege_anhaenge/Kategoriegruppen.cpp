@@ -49,12 +49,13 @@ bool Kategoriegruppen::doppelteArt(const RuntimeController& ctrl, const std::vec
     for (const std::size_t e : g) {
         const std::string& text = texte.eintraege[e][2];
         // getNumberAt of an identifier without a semantic index or display
-        // variant is the number of its text.
+        // variant is the number of its text; its raw text is the text read,
+        // as a field that holds a text is known.
         const bool neu =
             alsZahl
                 ? zahlen.insert(IXORationalNumber(RationalNumber(std::string_view(text)), false, false, false, false))
                       .second
-                : roh.insert(ctrl.getRawText(anlegerart.resolve(texte.an(e)))).second;
+                : roh.insert(text).second;
         if (!neu) return true;
     }
     return false;

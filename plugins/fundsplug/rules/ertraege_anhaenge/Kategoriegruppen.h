@@ -36,8 +36,8 @@ public:
 
     // hasDuplicateValues of the investor kinds of the group's entries, as
     // the runtime reads them there: by number where the field is a number
-    // field, else by raw text; anlegerart is the kind at the entry of the
-    // state, of the path of the rule's own reference.
+    // field, else by raw text; anlegerart is the kind field the groups
+    // were read with.
     bool doppelteArt(const morvelrules_48_0::RuntimeController& ctrl, const std::vector<std::size_t>& gruppe,
                      const morvelrules_48_0::FieldReference& anlegerart) const;
 
