@@ -124,6 +124,21 @@ RuntimeController::FieldText RuntimeController::getFieldText(const IterationStat
     return value;
 }
 
+std::optional<IXOString> RuntimeController::getGivenString(const IterationState& state,
+                                                           const FieldReference& ref) const {
+    const RtInternalIdentifier& id = scratchOf(ref, state);
+    if (!isDefined(id, false)) return std::nullopt;
+    if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
+        // The value found is the one getStringOfDefined reads.
+        const std::optional<std::string_view> v = context->findInternalValue(id);
+        if (!v) return std::nullopt;
+        if (v->empty()) return IXOString::emptyString();
+        return IXOString(std::string(*v), false, false);
+    }
+    if (!context->hasValue(id)) return std::nullopt;
+    return getStringOfDefined(id);
+}
+
 IXORationalNumber RuntimeController::numberOf(const FieldText& value) const {
     // As getNumberAt and getNumberOfDefined make it of the same value.
     if (value.text.isUndefined()) return IXORationalNumber(IXOString::undefinedString(), value.format);

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +103,10 @@ public:
     FieldText getFieldText(const IterationState& state, const FieldReference& ref) const;
     // The number getNumber gives where getFieldText gave the value.
     IXORationalNumber numberOf(const FieldText& value) const;
+    // For a reference that names one field: the text getString gives where
+    // allGiven of the reference alone holds (the field is defined and
+    // holds a value), none where it does not; reading the field once.
+    std::optional<IXOString> getGivenString(const IterationState& state, const FieldReference& ref) const;
     IXODate getDate(const IterationState& state, const FieldReference& ref) const;
     IXODate getDateAt(const RtInternalIdentifier& id) const;
     // The reads above of a field the caller has found defined

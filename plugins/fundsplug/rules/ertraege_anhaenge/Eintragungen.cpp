@@ -229,21 +229,20 @@ void R_tazu_invstg51feststellung_4::mvk_Regel_690(MainValidatorController& ctrl,
     };
     const FieldReference ertragskategorie = eintragsfeld("Ertragskategorie");
     const FieldReference ertragskategorieAlsZahl = eintragsfeld("Ertragskategorie_alsZahl");
-    const ReferenceList ertragskategorieOnly{ertragskategorie};
-    const ReferenceList ertragskategorieAlsZahlOnly{ertragskategorieAlsZahl};
     frame.reportWhere("Ertragskategorie_alsZahl", "10690",
                       "Die Berechnungsregel muss als Zahl gespeichert werden ($#0$. Anleger, $#1$. Anlage ATV, "
                       "$#3$. Anlage WAGE).",
                       [&](const IterationState& s) {
-                          if (!holds(ctrl.allGiven(s, ertragskategorieAlsZahlOnly))) return false;
-                          if (!holds(ctrl.allGiven(s, ertragskategorieOnly))) return false;
+                          // Both fields given, each read once for that and for its text.
+                          const std::optional<IXOString> alsZahl = ctrl.getGivenString(s, ertragskategorieAlsZahl);
+                          if (!alsZahl) return false;
+                          const std::optional<IXOString> kategorie = ctrl.getGivenString(s, ertragskategorie);
+                          if (!kategorie) return false;
                           // The categories of the table differ, so at most one alternative can hold.
-                          const IXOString kategorie = ctrl.getString(s, ertragskategorie);
                           const auto z = std::find_if(std::begin(kZahlen), std::end(kZahlen), [&](const Kategoriezahl& k) {
-                              return holds(ctrl.compareStringLiteral(Equal, kategorie, k.kategorie));
+                              return holds(ctrl.compareStringLiteral(Equal, *kategorie, k.kategorie));
                           });
-                          return z != std::end(kZahlen) &&
-                                 holds(ctrl.compareStringLiteral(NotEqual, ctrl.getString(s, ertragskategorieAlsZahl), z->zahl));
+                          return z != std::end(kZahlen) && holds(ctrl.compareStringLiteral(NotEqual, *alsZahl, z->zahl));
                       });
 }
 
