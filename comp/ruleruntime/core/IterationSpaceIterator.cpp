@@ -33,6 +33,7 @@ void IterationSpaceIterator::reset(const IterationSpace* newSpace) {
     boundedByIndex = keepHashes && space->wildcardLayer < 0;
     knownBounds = 0;
     boundsRevision = 0;
+    fixedFrom = kNoFixedLayers;
 }
 
 void IterationSpaceIterator::next(IterationState& out) {
@@ -78,8 +79,24 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
     // (any further value fails the test), and passes without a probe those
     // from which on the index holds every one; a layer that runs out hands
     // over to the layer above, which moves on.
+    //
+    // The layers from tail on, to the last, each hold one index (as the
+    // inner layers of a reference often do): entered afresh, each takes it
+    // untested; moved on from, each runs out at once. As current keeps
+    // that index from the start of the walk, a descent that reaches them
+    // has reached the position, and a move starts above them.
     const std::size_t last = space->upper.size() - 1;
-    std::size_t layer = fresh ? 0 : last;
+    if (fresh) {
+        std::size_t k = last + 1;
+        while (k > 0 && space->lower[k - 1] == space->upper[k - 1]) --k;
+        fixedFrom = k;
+    }
+    const std::size_t tail = std::min(fixedFrom, last + 1);
+    std::size_t layer = 0;
+    if (!fresh) {
+        if (tail == 0) return false;
+        layer = tail - 1;
+    }
     for (;;) {
         bool found = false;
         if (fresh) {
@@ -119,8 +136,10 @@ bool IterationSpaceIterator::advanceLayers(bool fresh) {
             if (layer == 0) return false;
             --layer;
             fresh = false;
-        } else if (layer == last) {
+        } else if (layer + 1 >= tail) {
             if (filterAccepts()) return true;
+            if (tail == 0) return false;
+            layer = tail - 1;
             fresh = false;
         } else {
             ++layer;

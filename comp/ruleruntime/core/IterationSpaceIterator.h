@@ -94,6 +94,10 @@ private:
     std::array<IndexBounds, kHashedLayers> bounds{};
     unsigned knownBounds = 0;
     std::uint64_t boundsRevision = 0;
+    // The first of the layers that end the space each with one index, as
+    // advanceLayers found them when the walk began; kNoFixedLayers before.
+    static constexpr std::size_t kNoFixedLayers = static_cast<std::size_t>(-1);
+    std::size_t fixedFrom = kNoFixedLayers;
 };
 
 }  // namespace morvelrules_48_0

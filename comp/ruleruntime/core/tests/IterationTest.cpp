@@ -219,6 +219,43 @@ TEST(IterationSpace, FixedKeyLayer) {
     }
 }
 
+class SecondIndexEven : public FilterPredicate {
+public:
+    bool evaluate(const IterationState& s) const override { return s.index(2) % 2 == 0; }
+};
+
+TEST(IterationSpace, LayersOfOneIndexAfterTheLastRangeAreTakenAtEveryPosition) {
+    InstanceIndex index;
+    for (const std::vector<int>& at : Positions{{1, 1, 1, 1}, {1, 3, 1, 1}, {2, 2, 1, 1}}) {
+        index.addInstance(RtInternalIdentifier("F", at, -2));
+    }
+    const std::vector<int> lower{-2, 1, 1, 1, 1};
+    const std::vector<int> upper{-2, 2, 3, 1, 1};
+    EXPECT_EQ(walk(IterationSpace(lower, upper)),
+              (Positions{{-2, 1, 1, 1, 1}, {-2, 1, 2, 1, 1}, {-2, 1, 3, 1, 1}, {-2, 2, 1, 1, 1}, {-2, 2, 2, 1, 1},
+                         {-2, 2, 3, 1, 1}}));
+    EXPECT_EQ(walk(IterationSpace(lower, upper, &index, -1)), walkTestingEveryPosition(index, lower, upper));
+    // A space of such layers only is one position; a filter turning a
+    // position down moves on above those layers.
+    EXPECT_EQ(walk(IterationSpace({-2, 2, 1}, {-2, 2, 1})), (Positions{{-2, 2, 1}}));
+    const SecondIndexEven even;
+    const IterationState outer({-2}, "");
+    EXPECT_EQ(walk(IterationSpace({-2, 1, 1}, {-2, 1, 1}, &even, &outer)), Positions{});
+    const IterationSpace rows({-2, 1, 1, 2}, {-2, 2, 4, 2}, &even, &outer);
+    EXPECT_EQ(walk(rows), (Positions{{-2, 1, 2, 2}, {-2, 1, 4, 2}, {-2, 2, 2, 2}, {-2, 2, 4, 2}}));
+    // An iterator that walked such a space walks the next one in full.
+    const IterationSpace ranges({-2, 1, 1}, {-2, 2, 2});
+    IterationSpaceIterator it = rows.begin();
+    ranges.beginInto(it);
+    Positions again;
+    IterationState s;
+    while (it.hasNext()) {
+        it.next(s);
+        again.push_back(s.getIndexes());
+    }
+    EXPECT_EQ(again, walk(ranges));
+}
+
 TEST(IterationSpace, ClampUpperOnlyLowersRanges) {
     IterationSpace space({-2, 1, 3}, {-2, 99, 3});
     EXPECT_TRUE(space.clampUpper(1, 4));
