@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -125,6 +126,14 @@ TEST_F(ControllerTest, TextAndNumberReadTogetherAreTheTwoReadsApart) {
         EXPECT_EQ(marks(zahl), marks(zahlAllein));
         EXPECT_EQ(zahl.isInvalid(), zahlAllein.isInvalid());
         EXPECT_EQ(zahl.isEmptyMark(), zahlAllein.isEmptyMark());
+        // The given text: allGiven's verdict and getString's text.
+        const std::optional<IXOString> gegeben = c().getGivenString(fall.stelle, ref);
+        ASSERT_EQ(gegeben.has_value(), c().allGiven(fall.stelle, ReferenceList{ref}) == ResultTrue);
+        if (gegeben) {
+            EXPECT_EQ(gegeben->getText(), textAllein.getText());
+            EXPECT_EQ(gegeben->isEmpty(), textAllein.isEmpty());
+            EXPECT_FALSE(gegeben->isUndefined());
+        }
     }
 }
 
