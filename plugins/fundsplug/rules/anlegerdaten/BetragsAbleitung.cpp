@@ -1,10 +1,14 @@
 #include "rules/anlegerdaten/BetragsAbleitung.h"
 
+#include <memory>
+#include <string>
+
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
+#include "rules/gemeinsam/Regelvorrat.h"
 
 namespace tazu_invstg51feststellung_4::anlegerdaten {
 
@@ -35,6 +39,86 @@ struct ErklaerungsRefs {
     FieldReference anleger;
 };
 
+// The texts a row builds its entry from, each ended so that no two run
+// together.
+void haengeAn(std::string& s, const char* text) {
+    if (text != nullptr) s += text;
+    s += text != nullptr ? '\x1f' : '\x1e';
+}
+
+void haengeAn(std::string& s, const tazu::ixo2::TableSpan<Betrag>& betraege) {
+    for (const Betrag& b : betraege) {
+        haengeAn(s, b.feld);
+        s += b.tiefer ? 'T' : 'F';
+        s += b.kategorien.alsListe ? 'L' : 'S';
+        for (int k = 0; k < b.kategorien.anzahl; ++k) haengeAn(s, b.kategorien.werte[k]);
+        s += static_cast<char>('0' + b.kategorien.anzahl);
+    }
+    s += '\x1d';
+}
+
+// What a row's entry is built from: whether it sums, the amounts asked
+// for presence and those summed, the entries' sub-category and investor
+// kind, the field and the declarations.
+std::string schluessel(const BetragsAbleitung& zeile) {
+    std::string s = "Betrag";
+    s += zeile.pruefung == Pruefung::Abgeleitet ? 'A' : 'N';
+    haengeAn(s, zeile.betraege);
+    haengeAn(s, zeile.summiert);
+    haengeAn(s, zeile.unterkategorie);
+    haengeAn(s, zeile.anlegerart);
+    haengeAn(s, zeile.feld);
+    for (const Erklaerung& e : zeile.erklaerungen) {
+        haengeAn(s, e.fonds);
+        haengeAn(s, e.anleger);
+    }
+    return s;
+}
+
+// What a row's call builds before its walk: one filter per amount
+// reference, as the rule names them (the amounts asked for presence are
+// FP_filterCond[0] on, those summed follow), the field, the declarations
+// and the amounts. The references borrow the filters, which borrow the row
+// table's columns, so all live together; the run's later calls of a row
+// that builds the same take it from the run's Regelvorrat.
+struct Aufbau : gemeinsam::Regelvorrat::Eintrag {
+    Aufbau(const MainValidatorController& ctrl, const BetragsAbleitung& zeile) : zeilen(ctrl) {
+        const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
+        const tazu::ixo2::TableSpan<Betrag> summe = zeile.summiert.size > 0 ? zeile.summiert : zeile.betraege;
+        std::vector<const FilterPredicate*> FP_filterCond;
+        for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
+            for (const Betrag& b : runde == 0 ? zeile.betraege : summe) {
+                FilterChain bedingung;
+                if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(zeilen.kategorie(), b.kategorien));
+                if (zeile.unterkategorie != nullptr) {
+                    bedingung.push_back(strIs(zeilen.unterkategorie(), zeile.unterkategorie));
+                }
+                bedingung.push_back(strIs(zeilen.anlegerart(), zeile.anlegerart));
+                FP_filterCond.push_back(zeilen.filter(std::move(bedingung)));
+            }
+        }
+        feld = relativeRef(zeile.feld, {kCur, kCur, 1, 1, 1});
+        feldListe = ReferenceList{feld};
+        for (const Erklaerung& e : zeile.erklaerungen) {
+            erklaerungen.push_back({relativeRef(e.fonds, {1, 1, 1}), relativeRef(e.anleger, {kCur, 1, 1, 1})});
+        }
+        const std::size_t anzahl = zeile.betraege.size;
+        for (std::size_t k = 0; k < anzahl; ++k) {
+            betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], FP_filterCond[k]));
+        }
+        for (std::size_t k = 0; summiert && k < summe.size; ++k) {
+            betraegeSumme.push_back(betragsRef(summe.data[k], FP_filterCond[anzahl + k]));
+        }
+    }
+
+    gemeinsam::Eintragungsauswahl zeilen;
+    FieldReference feld;
+    ReferenceList feldListe;
+    std::vector<ErklaerungsRefs> erklaerungen;
+    ReferenceList betraegeVorhanden;
+    ReferenceList betraegeSumme;
+};
+
 }  // namespace
 
 void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<long>& indexes,
@@ -42,38 +126,14 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
     RuleFrame frame(ctrl, zeile.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!jeAnlageAtv(frame, indexes, Feldtiefe::untergruppe)) return;
-    gemeinsam::Eintragungsauswahl zeilen(ctrl);
-    // One filter per amount reference, as the rule names them: the amounts
-    // asked for presence are FP_filterCond[0] on, those summed follow.
-    const bool summiert = zeile.pruefung == Pruefung::Abgeleitet;
-    const tazu::ixo2::TableSpan<Betrag> summe = zeile.summiert.size > 0 ? zeile.summiert : zeile.betraege;
-    std::vector<const FilterPredicate*> FP_filterCond;
-    for (int runde = 0; runde < (summiert ? 2 : 1); ++runde) {
-        for (const Betrag& b : runde == 0 ? zeile.betraege : summe) {
-            FilterChain bedingung;
-            if (b.kategorien.anzahl > 0) bedingung.push_back(kategorieTest(zeilen.kategorie(), b.kategorien));
-            if (zeile.unterkategorie != nullptr) {
-                bedingung.push_back(strIs(zeilen.unterkategorie(), zeile.unterkategorie));
-            }
-            bedingung.push_back(strIs(zeilen.anlegerart(), zeile.anlegerart));
-            FP_filterCond.push_back(zeilen.filter(std::move(bedingung)));
-        }
-    }
-    const FieldReference feld = relativeRef(zeile.feld, {kCur, kCur, 1, 1, 1});
-    const ReferenceList feldListe{feld};
-    std::vector<ErklaerungsRefs> erklaerungen;
-    for (const Erklaerung& e : zeile.erklaerungen) {
-        erklaerungen.push_back({relativeRef(e.fonds, {1, 1, 1}), relativeRef(e.anleger, {kCur, 1, 1, 1})});
-    }
-    ReferenceList betraegeVorhanden;
-    ReferenceList betraegeSumme;
-    const std::size_t anzahl = zeile.betraege.size;
-    for (std::size_t k = 0; k < anzahl; ++k) {
-        betraegeVorhanden.push_back(betragsRef(zeile.betraege.data[k], FP_filterCond[k]));
-    }
-    for (std::size_t k = 0; summiert && k < summe.size; ++k) {
-        betraegeSumme.push_back(betragsRef(summe.data[k], FP_filterCond[anzahl + k]));
-    }
+    std::unique_ptr<Aufbau> eigener;
+    const Aufbau& aufbau = gemeinsam::Regelvorrat::fuer(ctrl, schluessel(zeile), eigener,
+                                                        [&] { return std::make_unique<Aufbau>(ctrl, zeile); });
+    const FieldReference& feld = aufbau.feld;
+    const ReferenceList& feldListe = aufbau.feldListe;
+    const std::vector<ErklaerungsRefs>& erklaerungen = aufbau.erklaerungen;
+    const ReferenceList& betraegeVorhanden = aufbau.betraegeVorhanden;
+    const ReferenceList& betraegeSumme = aufbau.betraegeSumme;
     // Every kind but Pflicht opens with the field given. Every kind but
     // Verbot asks some amount given, which only amounts held somewhere can
     // be; Verbot asks them all absent and reads them all.
