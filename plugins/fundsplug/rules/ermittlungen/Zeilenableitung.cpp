@@ -1,11 +1,14 @@
 #include "rules/ermittlungen/Zeilenableitung.h"
 
 #include <cstddef>
+#include <memory>
+#include <string>
 
 #include "ruleruntime/core/DataFilter.h"
 #include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
 #include "rules/gemeinsam/Feststellungsbausteine.h"
+#include "rules/gemeinsam/Regelvorrat.h"
 
 namespace tazu_invstg51feststellung_4::ermittlungsregeln {
 
@@ -74,18 +77,75 @@ IXORationalNumber gerundet(const RuntimeController& ctrl, const IXORationalNumbe
     return wert;
 }
 
+// The texts a rule builds its entry from, each ended so that no two run
+// together.
+void haengeAn(std::string& s, const char* text) {
+    if (text != nullptr) s += text;
+    s += text != nullptr ? '\x1f' : '\x1e';
+}
+
+void haengeAn(std::string& s, Zeilenbetraege betraege) {
+    for (const Zeilenbetrag& b : betraege) {
+        haengeAn(s, b.name);
+        s += b.tiefe == Tiefe::gruppe ? 'G' : 'Z';
+        for (const Zeilentest& t : b.filter) {
+            s += static_cast<char>('0' + static_cast<int>(t.art));
+            for (const char* w : t.werte) haengeAn(s, w);
+        }
+        s += '\x1d';
+    }
+    s += '\x1c';
+}
+
+// What a rule's entry is built from: its kind, the investor kind, the
+// amounts asked for presence, the field and, for a derivation, the
+// amounts of its terms.
+std::string schluessel(const Zeilenableitung& regel) {
+    std::string s = "Zeile";
+    s += static_cast<char>('0' + static_cast<int>(regel.art));
+    haengeAn(s, regel.anlegerart);
+    haengeAn(s, regel.vorhanden);
+    haengeAn(s, regel.feld);
+    if (regel.art == Zeilenableitung::ableitung) {
+        for (const Zeilensumme& summe : regel.summen) haengeAn(s, summe.betraege);
+    }
+    return s;
+}
+
+// What a rule's call builds before its walk, in the order the rule names
+// it: the filters and amounts asked for presence, the field and, for a
+// derivation, the terms' amounts and the shares gain's switches. The run's
+// later calls of a rule that builds the same take it from the run's
+// Regelvorrat.
+struct Aufbau : gemeinsam::Regelvorrat::Eintrag {
+    Aufbau(const MainValidatorController& ctrl, const Zeilenableitung& regel)
+        : zeilen(ctrl, regel.anlegerart), vorhanden(zeilen.betraege(regel.vorhanden)), ziel{anlagefeld(regel.feld)} {
+        if (regel.art != Zeilenableitung::ableitung) return;
+        for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
+        aktien = aktiengewinn();
+    }
+
+    Zeilen zeilen;
+    const ReferenceList vorhanden;
+    const ReferenceList ziel;
+    std::vector<ReferenceList> terme;
+    Schalterpaar aktien;
+};
+
 }  // namespace
 
 void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, const Zeilenableitung& regel) {
     RuleFrame frame(ctrl, regel.pfad, kFehlerRegel);
     if (frame.isPartialValidation()) return;
     if (!anlagenAtv(frame, indexes)) return;
-    Zeilen zeilen(ctrl, regel.anlegerart);
-    const ReferenceList vorhanden = zeilen.betraege(regel.vorhanden);
+    std::unique_ptr<Aufbau> eigener;
+    const Aufbau& aufbau = gemeinsam::Regelvorrat::fuer(ctrl, schluessel(regel), eigener,
+                                                        [&] { return std::make_unique<Aufbau>(ctrl, regel); });
+    const ReferenceList& vorhanden = aufbau.vorhanden;
     // The Anlage's field these blocks read. The derivation and the must-not
     // rule open with it given; the derivation and the must rule ask some
     // amount given, which only amounts held somewhere can be.
-    const ReferenceList ziel{anlagefeld(regel.feld)};
+    const ReferenceList& ziel = aufbau.ziel;
     const ReferenceList gehalten = anlegerdaten::mitWerten(ctrl, vorhanden);
     if (regel.art == Zeilenableitung::pflicht) {
         if (!gehalten.empty()) pruefePflicht(frame, regel.feld, regel.id, gehalten);
@@ -95,9 +155,8 @@ void pruefe(MainValidatorController& ctrl, const std::vector<long>& indexes, con
         if (!anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) pruefeVerbot(frame, regel.feld, regel.id, vorhanden);
         return;
     }
-    std::vector<ReferenceList> terme;
-    for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
-    const Schalterpaar aktien = aktiengewinn();
+    const std::vector<ReferenceList>& terme = aufbau.terme;
+    const Schalterpaar& aktien = aufbau.aktien;
     if (gehalten.empty() || anlegerdaten::nirgendsAlleGegeben(ctrl, ziel)) return;
     ermittlungen::pruefeAbleitung(
         frame, regel.feld, regel.id,

@@ -11,8 +11,9 @@
 // one investor kind picked by a row filter of their own (categories,
 // subcategory, in the order each rule tests them): the derivation from
 // weighted sums of the rows' amounts and its companions, each rule one
-// Zeilenableitung. The rows are static data; the function builds every
-// filter and reference per call on the caller's controller.
+// Zeilenableitung. The rows are static data; the function builds the
+// filters and references on the caller's controller, once per run for each
+// rule that builds the same.
 namespace tazu_invstg51feststellung_4::ermittlungsregeln {
 
 // One test of a row filter on the income row under test.
