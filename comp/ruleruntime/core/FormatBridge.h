@@ -24,6 +24,25 @@ bool isNumberFormat(const IFormatDefinition* format);
 // An empty field of this format may stand for a value below 0: true unless
 // the format is a number format that admits no minus sign.
 bool emptyNumberMayBeLess(const IFormatDefinition* format);
+// The same with the answer for the format asked last kept: the reads of one
+// controller, and the fields of one aggregate, mostly ask one format after
+// another. The formats must outlive the object.
+class EmptyNumberBound {
+public:
+    bool mayBeLess(const IFormatDefinition* format) {
+        if (!known || format != asked) {
+            answer = emptyNumberMayBeLess(format);
+            asked = format;
+            known = true;
+        }
+        return answer;
+    }
+
+private:
+    const IFormatDefinition* asked = nullptr;
+    bool known = false;
+    bool answer = false;
+};
 // True when the format is a date format.
 bool isDateFormat(const IFormatDefinition* format);
 

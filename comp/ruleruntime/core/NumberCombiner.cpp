@@ -30,7 +30,7 @@ void NumberCombiner::addMissing(const IFormatDefinition* format) {
 bool NumberCombiner::SummeCombiner::missingMayDecrease(const IFormatDefinition* format) const {
     // An empty field of a number format without minus sign cannot stand for
     // something below 0.
-    return emptyNumberMayBeLess(format);
+    return emptyBound.mayBeLess(format);
 }
 
 }  // namespace morvelrules_48_0

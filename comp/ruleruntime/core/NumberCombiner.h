@@ -2,6 +2,7 @@
 #define MORVELRULES_CORE_NUMBERCOMBINER_H
 
 #include "ruleruntime/core/Combiner.h"
+#include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/IXORationalNumber.h"
 
 namespace morvelrules_48_0 {
@@ -37,6 +38,9 @@ protected:
     IXORationalNumber combine(const IXORationalNumber& acc, const IXORationalNumber& v) const override { return acc.add(v); }
     bool missingMayIncrease() const override { return true; }
     bool missingMayDecrease(const IFormatDefinition* format) const override;
+
+private:
+    mutable EmptyNumberBound emptyBound;
 };
 
 class NumberCombiner::MinWertCombiner : public NumberCombiner {

@@ -151,7 +151,10 @@ IXORationalNumber RuntimeController::getNumberOfDefined(const RtInternalIdentifi
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
         // What the number of getStringAt's text is, without that copy.
         const std::optional<std::string_view> v = context->findInternalValue(id);
-        if (!v || v->empty()) return IXORationalNumber(IXOString::emptyString(), formatOf(id.getPath()));
+        if (!v || v->empty()) {
+            // As IXORationalNumber makes the empty text with the field's format.
+            return IXORationalNumber(RationalNumber(), false, true, emptyBound.mayBeLess(formatOf(id.getPath())), true);
+        }
         return IXORationalNumber(RationalNumber(*v), false, false, false, false);
     }
     return IXORationalNumber(getStringOfDefined(id), formatOf(id.getPath()));

@@ -13,6 +13,7 @@
 
 #include "ruleruntime/core/ExpansionSlots.h"
 #include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/FormatCache.h"
 #include "ruleruntime/core/IXODate.h"
 #include "ruleruntime/core/IXORationalNumber.h"
@@ -304,6 +305,7 @@ private:
     IXODate dateOf(const RtInternalIdentifier& id, bool knownDefined) const;
 
     FormatCache formats;
+    mutable EmptyNumberBound emptyBound;
     mutable long vzJahr = 0;
     mutable bool vzJahrRead = false;
     mutable bool hModel = false;
