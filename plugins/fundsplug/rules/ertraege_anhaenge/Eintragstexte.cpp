@@ -53,6 +53,7 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
             at[kEintragStelle] = j;
             z.assign(at, std::string());
             std::vector<std::string>& texte = t.eintraege[static_cast<std::size_t>(j - 1)];
+            texte.reserve(felder.size());
             for (const FieldReference& feld : felder) {
                 const IXOString text = ctrl.getString(z, feld);
                 if (text.isEmptyOrUndefined()) break;
