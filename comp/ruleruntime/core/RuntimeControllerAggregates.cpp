@@ -15,17 +15,44 @@ namespace morvelrules_48_0 {
 
 namespace {
 
+// The identifier a reference that names one field gives at the state,
+// where it is the one position the reference's expansion walks, read
+// there as the walk reads it: a reference without range, key layer,
+// filter, key template or outer state, in a run that checks every layer,
+// whose identifier holds no marker of a key, a semantic index or a
+// position the state lacks. Null for every other reference. The
+// controller's scratch identifier holds it until its next read.
+template <auto scratchOf>
+const RtInternalIdentifier* oneField(const RuntimeController& rc, const FieldReference& ref,
+                                     const IterationState& state) {
+    if (ref.isRepeatable() || ref.hasFilter() || !ref.getIndexPlan().direct || ref.getUseOuterState() ||
+        ref.getIndexTemplate() != nullptr || rc.getLayerMask().isNotEmpty()) {
+        return nullptr;
+    }
+    const RtInternalIdentifier& id = (rc.*scratchOf)(ref, state);
+    const auto marker = [](int v) { return v == IndexSemantic || v == IndexNotFound || v == IndexKeyLayer; };
+    if (marker(id.getUsb()) || std::any_of(id.getIndexes().begin(), id.getIndexes().end(), marker)) return nullptr;
+    return &id;
+}
+
 // The walk every aggregate over references shares: clamp each expansion to
 // what the run recorded, report cut or missing positions to the combiner,
 // and end with the undefined value as soon as one field is undefined. A
 // field's format comes from the controller's table of formats, which asks
 // the meta model once per field.
-template <auto getter, auto formatOf, typename In, typename Out>
-Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const IterationState& state, const ReferenceList& refs,
-              Combiner<In, Out>& combiner) {
+template <auto getter, auto formatOf, auto scratchOf, typename In, typename Out>
+Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const IterationState& state,
+              const ReferenceList& refs, Combiner<In, Out>& combiner) {
     bool anyFilter = false;
     const bool hModel = rc.getMeta() != nullptr && rc.hModelOfRun();
     for (const FieldReference& ref : refs) {
+        if (const RtInternalIdentifier* id = oneField<scratchOf>(rc, ref, state)) {
+            // Its expansion's one position, which no clamp cuts.
+            const IFormatDefinition* format = (rc.*formatOf)(ref.getPath());
+            if (!rc.isDefined(*id, false)) return combiner.undefinedResult();
+            combiner.add((rc.*getter)(*id), format, true);
+            continue;
+        }
         const ExpansionSlots::Lease lease(rc.getExpansionSlots(), ref, state);
         ReferenceExpansion& e = lease.expansion();
         const long long n = e.boxSize();
@@ -55,57 +82,71 @@ Out aggregate(const RuntimeController& rc, ValidationContext& ctx, const Iterati
 
 IXORationalNumber RuntimeController::summe(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::SummeCombiner c;
-    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MaxWertCombiner c;
-    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::minWertOf(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::MinWertCombiner c;
-    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::firstNumber(const IterationState& state, const ReferenceList& refs) const {
     NumberCombiner::FirstValueCombinerNumber c;
-    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::maxDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MaxValueCombiner c;
-    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf, &RuntimeController::scratchOf>(
+        *this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::minDatum(const IterationState& state, const ReferenceList& refs) const {
     DateCombiner::MinValueCombiner c;
-    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf, &RuntimeController::scratchOf>(
+        *this, *context, state, refs, c);
 }
 
 IXODate RuntimeController::firstDate(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerDate c;
-    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf, &RuntimeController::scratchOf>(
+        *this, *context, state, refs, c);
 }
 
 IXOString RuntimeController::firstString(const IterationState& state, const ReferenceList& refs) const {
     FirstValueCombinerString c;
-    return aggregate<&RuntimeController::getStringOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getStringOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
-IXORationalNumber RuntimeController::numberOfDifferentNumbers(const IterationState& state, const ReferenceList& refs) const {
+IXORationalNumber RuntimeController::numberOfDifferentNumbers(const IterationState& state,
+                                                              const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXORationalNumber> c;
-    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getNumberOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
-IXORationalNumber RuntimeController::numberOfDifferentStrings(const IterationState& state, const ReferenceList& refs) const {
+IXORationalNumber RuntimeController::numberOfDifferentStrings(const IterationState& state,
+                                                              const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXOString> c;
-    return aggregate<&RuntimeController::getStringOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getStringOfDefined, &RuntimeController::formatOf,
+                     &RuntimeController::scratchOf>(*this, *context, state, refs, c);
 }
 
-IXORationalNumber RuntimeController::numberOfDifferentDates(const IterationState& state, const ReferenceList& refs) const {
+IXORationalNumber RuntimeController::numberOfDifferentDates(const IterationState& state,
+                                                            const ReferenceList& refs) const {
     NumberOfDifferentValuesCombiner<IXODate> c;
-    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf>(*this, *context, state, refs, c);
+    return aggregate<&RuntimeController::getDateOfDefined, &RuntimeController::formatOf, &RuntimeController::scratchOf>(
+        *this, *context, state, refs, c);
 }
 
 IXORationalNumber RuntimeController::maxWert(const NumberValueSet& values) const {
@@ -142,7 +183,8 @@ IXORationalNumber RuntimeController::countGiven(const IterationState& state, con
         const ExpansionSlots::Lease lease(expansions, ref, state);
         ReferenceExpansion& e = lease.expansion();
         if (e.firstLayerIsRange() && context->isPartialUsbSubset()) return IXORationalNumber::undefinedNumber();
-        if (layerMask.isNotEmpty() && e.isNotCoveredWithKey(*context, !hModel)) return IXORationalNumber::undefinedNumber();
+        if (layerMask.isNotEmpty() && e.isNotCoveredWithKey(*context, !hModel))
+            return IXORationalNumber::undefinedNumber();
         total += e.boxSize();
         clampExpansion(e, true);
         e.attachInstanceIndexIfLarge(*context);
@@ -196,7 +238,8 @@ IXORationalNumber countEqual(const RuntimeController& rc, const ValidationContex
 
 IXORationalNumber RuntimeController::countEqualString(const std::string& text, const IterationState& state,
                                                       const ReferenceList& refs) const {
-    return countEqual(*this, *context, state, refs, [&](const RtInternalIdentifier& id) { return getRawText(id) == text; });
+    return countEqual(*this, *context, state, refs,
+                      [&](const RtInternalIdentifier& id) { return getRawText(id) == text; });
 }
 
 IXORationalNumber RuntimeController::countEqualNumber(const IXORationalNumber& v, const IterationState& state,
@@ -211,7 +254,8 @@ IXORationalNumber RuntimeController::countGivenGroups(const IterationState& stat
     long long total = 0;
     for (const auto& [group, members] : groups) {
         GroupExpansion g(group, members, state);
-        if (layerMask.isNotEmpty() && g.anyMemberNotCovered(*context, false)) return IXORationalNumber::undefinedNumber();
+        if (layerMask.isNotEmpty() && g.anyMemberNotCovered(*context, false))
+            return IXORationalNumber::undefinedNumber();
         total += g.outerBoxSize();
         g.prepare(*context, layerMask);
         for (RtInternalIdentifier id = g.nextIdentifier(); !id.getPath().empty(); id = g.nextIdentifier()) {

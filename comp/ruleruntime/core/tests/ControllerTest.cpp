@@ -227,6 +227,32 @@ TEST_F(ControllerTest, AggregatesCarryMayBeMarks) {
     EXPECT_EQ(c().firstString(at(3), {relativeRef("Art", {-1, {1, 2}, 1})}).getText(), "");
 }
 
+TEST_F(ControllerTest, AggregatesReadAFieldAtItsOnePosition) {
+    // A reference without ranges is read at the one position its
+    // expansion would walk: a number, a flagged field, an absent one, and
+    // states with a key layer's marker or too short to name the position.
+    const FieldReference betrag = relativeRef("Betrag", {-1, -1, 1});
+    const struct {
+        const char* fall;
+        IterationState stelle;
+        const char* wert;
+        const char* zeichen;
+    } faelle[] = {{"given", at(1, 2), "5", "---"},
+                  {"flagged", at(2, 1), "0", "U--"},
+                  {"absent", at(3, 1), "0", "-GL"},
+                  {"key layer", IterationState({-2, 1, -6}, "1"), "0", "-GL"}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const IXORationalNumber sum = c().summe(f.stelle, {betrag, relativeRef("Betrag", {-1, 1, 1})});
+        const IXORationalNumber alone = c().summe(f.stelle, {betrag});
+        EXPECT_TRUE(alone.getValue() == RationalNumber(f.wert));
+        EXPECT_EQ(marks(alone), f.zeichen);
+        EXPECT_EQ(marks(sum), marks(alone));
+    }
+    EXPECT_EQ(c().firstString(at(4, 1), {relativeRef("Art", {-1, -1, 1})}).getText(), "C");
+    EXPECT_THROW(c().summe(IterationState({-2, 1}, ""), {betrag}), std::runtime_error);
+}
+
 TEST_F(ControllerTest, AggregatesOverValues) {
     const NumberValueSet values{IXORationalNumber("3"), IXORationalNumber(RationalNumber(5), false, true, false, false),
                                 IXORationalNumber("0")};

@@ -231,9 +231,12 @@ TEST(IterationSpace, LayersOfOneIndexAfterTheLastRangeAreTakenAtEveryPosition) {
     }
     const std::vector<int> lower{-2, 1, 1, 1, 1};
     const std::vector<int> upper{-2, 2, 3, 1, 1};
-    EXPECT_EQ(walk(IterationSpace(lower, upper)),
-              (Positions{{-2, 1, 1, 1, 1}, {-2, 1, 2, 1, 1}, {-2, 1, 3, 1, 1}, {-2, 2, 1, 1, 1}, {-2, 2, 2, 1, 1},
-                         {-2, 2, 3, 1, 1}}));
+    EXPECT_EQ(walk(IterationSpace(lower, upper)), (Positions{{-2, 1, 1, 1, 1},
+                                                             {-2, 1, 2, 1, 1},
+                                                             {-2, 1, 3, 1, 1},
+                                                             {-2, 2, 1, 1, 1},
+                                                             {-2, 2, 2, 1, 1},
+                                                             {-2, 2, 3, 1, 1}}));
     EXPECT_EQ(walk(IterationSpace(lower, upper, &index, -1)), walkTestingEveryPosition(index, lower, upper));
     // A space of such layers only is one position; a filter turning a
     // position down moves on above those layers.
