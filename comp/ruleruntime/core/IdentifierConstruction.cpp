@@ -48,24 +48,27 @@ inline int resolveBound(const LayerSpec& layer, const int* state, std::size_t st
 // reference's own path, for identifiers that do not outlive the reference.
 // Both keep the indexes as they stand, for the caller to overwrite each: an
 // identifier refilled from the same reference keeps their count.
-std::vector<int>& retargetTo(const FieldReference& reference, int usb, RtInternalIdentifier& out, bool withCell) {
-    if (withCell) {
+template <bool withCell>
+std::vector<int>& retargetTo(const FieldReference& reference, int usb, RtInternalIdentifier& out) {
+    if constexpr (withCell) {
         return out.retargetBorrowing(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant(),
                                      reference.storeKeyCell());
+    } else {
+        std::vector<int>& indexes =
+            out.retarget(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
+        out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
+        return indexes;
     }
-    std::vector<int>& indexes =
-        out.retarget(reference.getPath(), reference.getPathHash(), usb, reference.getDisplayVariant());
-    out.noteStoreKey(reference.storeKeyCell().load(std::memory_order_relaxed));
-    return indexes;
 }
 
 // What resolveBound makes of every layer of a reference whose plan is
 // direct: each layer's own index, and the state's where the layer takes
 // it (the marker of no position where the state is too short).
+template <bool withCell>
 void fillDirect(const FieldReference& reference, const FieldReference::IndexPlan& plan, const IterationState& state,
-                const int* at, std::size_t atSize, RtInternalIdentifier& out, bool withCell) {
+                const int* at, std::size_t atSize, RtInternalIdentifier& out) {
     const int usb = plan.usbFromState ? (atSize != 0 ? at[0] : -5) : reference.getFirstLayer().start;
-    std::vector<int>& indexes = retargetTo(reference, usb, out, withCell);
+    std::vector<int>& indexes = retargetTo<withCell>(reference, usb, out);
     const LayerSpec* const layers = reference.getLayers().data();
     const std::size_t n = reference.getLayers().size();
     if (indexes.size() != n) indexes.resize(n);
@@ -83,19 +86,19 @@ void fillDirect(const FieldReference& reference, const FieldReference::IndexPlan
 }
 
 // The identifier of the reference at the state, into out (see retargetTo).
-void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out,
-                    bool withCell) {
+template <bool withCell>
+void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out) {
     const IterationState& state =
         reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
     const int* const at = state.getIndexes().data();
     const std::size_t atSize = state.getIndexes().size();
     const FieldReference::IndexPlan& plan = reference.getIndexPlan();
     if (plan.direct) {
-        fillDirect(reference, plan, state, at, atSize, out, withCell);
+        fillDirect<withCell>(reference, plan, state, at, atSize, out);
         return;
     }
     const int usb = resolveBound(reference.getFirstLayer(), at, atSize, 0);
-    std::vector<int>& indexes = retargetTo(reference, usb, out, withCell);
+    std::vector<int>& indexes = retargetTo<withCell>(reference, usb, out);
     const LayerSpec* const layers = reference.getLayers().data();
     const std::size_t n = reference.getLayers().size();
     if (indexes.size() != n) indexes.resize(n);
@@ -119,11 +122,11 @@ RtInternalIdentifier identifierOf(const FieldReference& reference, const Iterati
 }
 
 void identifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out) {
-    fillIdentifier(reference, state, out, false);
+    fillIdentifier<false>(reference, state, out);
 }
 
 void scratchIdentifierInto(const FieldReference& reference, const IterationState& state, RtInternalIdentifier& out) {
-    fillIdentifier(reference, state, out, true);
+    fillIdentifier<true>(reference, state, out);
 }
 
 }  // namespace morvelrules_48_0

@@ -56,20 +56,6 @@ std::vector<int>& RtInternalIdentifier::refillBorrowing(const std::string& newPa
     return out;
 }
 
-std::vector<int>& RtInternalIdentifier::retargetBorrowing(const std::string& newPath, std::size_t hashOfNewPath,
-                                                          int newUsb, const std::string& newVariant,
-                                                          std::atomic<std::uint64_t>& cell) {
-    path.borrowed = &newPath;
-    pathHash = hashOfNewPath;
-    pathHashKnown = true;
-    storeKey.value.store(cell.load(std::memory_order_relaxed), std::memory_order_relaxed);
-    storeKey.cell = &cell;
-    usb = newUsb;
-    if (displayVariant != newVariant) displayVariant.assign(newVariant);
-    if (!spec.isNone()) spec = SemanticIndexSpec();
-    return indexes;
-}
-
 void RtInternalIdentifier::retargetCommon(const std::string& newPath, int newUsb, const std::string& newVariant) {
     // A borrowed path may have been another than the one held here, and
     // the store key and hash were that one's.

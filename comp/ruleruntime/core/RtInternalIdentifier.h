@@ -91,7 +91,17 @@ public:
                                       const std::string& newVariant, std::atomic<std::uint64_t>& cell);
     // As refillBorrowing, the indexes staying as they are (see retarget).
     std::vector<int>& retargetBorrowing(const std::string& newPath, std::size_t hashOfNewPath, int newUsb,
-                                        const std::string& newVariant, std::atomic<std::uint64_t>& cell);
+                                        const std::string& newVariant, std::atomic<std::uint64_t>& cell) {
+        path.borrowed = &newPath;
+        pathHash = hashOfNewPath;
+        pathHashKnown = true;
+        storeKey.value.store(cell.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        storeKey.cell = &cell;
+        usb = newUsb;
+        if (displayVariant != newVariant) displayVariant.assign(newVariant);
+        if (!spec.isNone()) spec = SemanticIndexSpec();
+        return indexes;
+    }
 
     // What a value store made of the path (its own serial and the path's
     // number there), 0 when unknown. Only a store reads and writes it; it
