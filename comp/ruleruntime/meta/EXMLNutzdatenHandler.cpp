@@ -30,6 +30,12 @@ const XMLCh kVerifikationsId[] = u"verifikationsId";
 
 const XMLCh kNutzdatenXml[] = u"Nutzdaten";
 const XMLCh kAnhaengeXml[] = u"Anhaenge";
+
+// Whether the parser's name is the given one; nearly every name of a
+// payload differs from it in its first unit.
+bool gleicherName(const XMLCh* localname, const XMLCh* name) {
+    return localname[0] == name[0] && xc::XMLString::equals(localname, name);
+}
 const char* const kAnhaenge = "Anhaenge";
 }  // namespace
 
@@ -110,7 +116,7 @@ void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, cons
 void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                         const XMLCh* const, const xc::Attributes& attrs) {
     textBuffer.clear();
-    if (xc::XMLString::equals(localname, kNutzdatenXml)) {
+    if (gleicherName(localname, kNutzdatenXml)) {
         return;
     }
     leafOpen = true;
@@ -127,7 +133,7 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
         return;
     }
     const XMLSize_t attributeCount = attrs.getLength();
-    if (!xc::XMLString::equals(localname, kAnhaengeXml)) {
+    if (!gleicherName(localname, kAnhaengeXml)) {
         if (attributeCount == 0) {
             aliasValue = boost::none;
             referenzIdValue = boost::none;
@@ -296,7 +302,7 @@ void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t 
 
 void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
                                       const XMLCh* const) {
-    if (xc::XMLString::equals(localname, kNutzdatenXml)) {
+    if (gleicherName(localname, kNutzdatenXml)) {
         return;
     }
     if (leafOpen && !elementStack.empty()) {

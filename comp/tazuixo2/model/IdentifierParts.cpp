@@ -12,8 +12,14 @@ constexpr std::size_t kFirstSlots = 16;
 constexpr std::size_t kFirstPositionBlock = 8;
 constexpr std::size_t kLargestPositionBlock = 1024;
 
+// The few indexes of a position are compared one by one, without a call.
 bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
-    return p.usb == usb && p.indexes == indexes;
+    if (p.usb != usb || p.indexes.size() != indexes.size())
+        return false;
+    for (std::size_t i = 0; i < indexes.size(); ++i)
+        if (p.indexes[i] != indexes[i])
+            return false;
+    return true;
 }
 
 } // namespace
