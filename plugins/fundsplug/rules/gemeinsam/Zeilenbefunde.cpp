@@ -80,14 +80,28 @@ std::size_t Zeilenbefunde::position(const RuntimeController& ctrl, const Iterati
         summenJe.clear();
         werteJe.clear();
         positionen.clear();
+        stellen.clear();
         letzteGilt = false;
     }
-    if (letzteGilt && pos.getIndexes() == letzte.indexe && pos.getKey() == letzte.schluessel) return letzteNummer;
-    letzte.indexe = pos.getIndexes();
-    letzte.schluessel = pos.getKey();
-    const auto bekannt = positionen.find(letzte);
-    letzteNummer =
-        bekannt != positionen.end() ? bekannt->second : positionen.emplace(letzte, positionen.size()).first->second;
+    const auto ist = [&pos](const Stelle& s) { return pos.getIndexes() == s.indexe && pos.getKey() == s.schluessel; };
+    if (letzteGilt) {
+        if (ist(stellen[letzteNummer])) return letzteNummer;
+        const std::size_t naechste = letzteNummer + 1;
+        if (naechste < stellen.size() && ist(stellen[naechste])) return letzteNummer = naechste;
+        // The next rule call walks the same positions again.
+        if (ist(stellen[anfang])) return letzteNummer = anfang;
+    }
+    gesuchteStelle.indexe = pos.getIndexes();
+    gesuchteStelle.schluessel = pos.getKey();
+    const auto bekannt = positionen.find(gesuchteStelle);
+    if (bekannt != positionen.end()) {
+        letzteNummer = bekannt->second;
+    } else {
+        letzteNummer = stellen.size();
+        positionen.emplace(gesuchteStelle, letzteNummer);
+        stellen.push_back(gesuchteStelle);
+    }
+    anfang = letzteNummer;
     letzteGilt = true;
     return letzteNummer;
 }

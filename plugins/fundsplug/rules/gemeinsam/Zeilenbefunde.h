@@ -127,9 +127,17 @@ private:
     // holds some.
     std::vector<signed char> werteJe;
     std::unordered_map<Stelle, std::size_t, StelleHash> positionen;
-    // The position asked last, and its number.
-    Stelle letzte;
+    // Per position number its position. A rule call walks its positions in
+    // the order of their numbers, and the next call walks the same ones
+    // again: the position after the one asked last and the first of the
+    // walk are tried before the table.
+    std::vector<Stelle> stellen;
+    // Scratch: the position looked up in the table.
+    Stelle gesuchteStelle;
+    // The number of the position asked last, valid while letzteGilt, and
+    // of the last one the table gave, where the walk began.
     std::size_t letzteNummer = 0;
+    std::size_t anfang = 0;
     bool letzteGilt = false;
 };
 
