@@ -39,10 +39,15 @@ Zeilenbefunde* Zeilenbefunde::desLaufs(const RuntimeController& ctrl) {
     return &context->runCache<Zeilenbefunde>(&kBefunde);
 }
 
-std::size_t Zeilenbefunde::SpalteHash::operator()(const Spalte& s) const {
-    std::uint64_t h = s.pfadHash;
-    for (int x : {s.kette, s.art, s.erste.start, s.erste.end}) h = extendIndexHash(h, x);
-    for (const LayerSpec& l : s.ebenen) {
+bool Zeilenbefunde::Spalte::liest(int k, const FieldReference& ref) const {
+    return kette == k && art == ref.getKind() && aussen == ref.getUseOuterState() && erste == ref.getFirstLayer() &&
+           ebenen == ref.getLayers() && pfad == ref.getPath() && variante == ref.getDisplayVariant();
+}
+
+std::size_t Zeilenbefunde::spaltenHash(int kette, const FieldReference& ref) {
+    std::uint64_t h = ref.getPathHash();
+    for (int x : {kette, ref.getKind(), ref.getFirstLayer().start, ref.getFirstLayer().end}) h = extendIndexHash(h, x);
+    for (const LayerSpec& l : ref.getLayers()) {
         h = extendIndexHash(h, l.start);
         h = extendIndexHash(h, l.end);
     }
@@ -54,18 +59,14 @@ int Zeilenbefunde::spaltennummer(const RuntimeController& ctrl, const FieldRefer
     const Eintragungstabelle* tabelle = Eintragungstabelle::desLaufs(ctrl);
     const int kette = Eintragungsauswahl::kettennummer(ref.getFilter(), ctrl, *tabelle);
     if (kette < 0) return -1;
-    suche.kette = kette;
-    suche.art = ref.getKind();
-    suche.aussen = ref.getUseOuterState();
-    suche.erste = ref.getFirstLayer();
-    suche.ebenen = ref.getLayers();
-    suche.variante = ref.getDisplayVariant();
-    suche.pfad = ref.getPath();
-    suche.pfadHash = ref.getPathHash();
-    const auto bekannt = spaltenNummern.find(suche);
-    if (bekannt != spaltenNummern.end()) return bekannt->second;
-    const int n = static_cast<int>(spaltenNummern.size());
-    spaltenNummern.emplace(suche, n);
+    std::vector<int>& gleicherHash = spaltenJeHash[spaltenHash(kette, ref)];
+    for (int n : gleicherHash) {
+        if (spaltenliste[static_cast<std::size_t>(n)].liest(kette, ref)) return n;
+    }
+    const int n = static_cast<int>(spaltenliste.size());
+    spaltenliste.push_back(Spalte{kette, ref.getKind(), ref.getUseOuterState(), ref.getFirstLayer(), ref.getLayers(),
+                                  ref.getDisplayVariant(), ref.getPath()});
+    gleicherHash.push_back(n);
     return n;
 }
 

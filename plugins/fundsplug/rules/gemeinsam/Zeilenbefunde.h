@@ -71,15 +71,11 @@ private:
         std::vector<morvelrules_48_0::LayerSpec> ebenen;
         std::string variante;
         std::string pfad;
-        std::size_t pfadHash = 0;
-        bool operator==(const Spalte& o) const {
-            return kette == o.kette && art == o.art && aussen == o.aussen && erste == o.erste && ebenen == o.ebenen &&
-                   pfad == o.pfad && variante == o.variante;
-        }
+        // Whether the reference, whose rows the chain chooses, reads this
+        // column.
+        bool liest(int kette, const morvelrules_48_0::FieldReference& ref) const;
     };
-    struct SpalteHash {
-        std::size_t operator()(const Spalte& s) const;
-    };
+    static std::size_t spaltenHash(int kette, const morvelrules_48_0::FieldReference& ref);
 
     // The number of the reference's column, the same for the whole run;
     // -1 when the reference is no column of rows chosen by the table.
@@ -115,10 +111,11 @@ private:
         return v[p];
     }
 
-    std::unordered_map<Spalte, int, SpalteHash> spaltenNummern;
+    // Per column number its column, and the numbers of the columns of
+    // each hash.
+    std::vector<Spalte> spaltenliste;
+    std::unordered_map<std::size_t, std::vector<int>> spaltenJeHash;
     std::map<std::vector<int>, int> listenNummern;
-    // Scratch: the column asked.
-    Spalte suche;
     // Per column (or list) number, per position number.
     std::vector<std::vector<signed char>> gegebenJe;
     std::vector<std::vector<signed char>> fehlendJe;
