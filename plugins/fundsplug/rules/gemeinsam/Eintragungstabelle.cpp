@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "ruleruntime/core/IterationSpaceIterator.h"
 #include "ruleruntime/core/RuleFrame.h"
@@ -165,7 +166,7 @@ void Eintragungstabelle::pruefeStand(const RuntimeController& ctrl) {
     const bool andererFrager = !madeFor(&ctrl);
     if (!outdatedFor(&ctrl, jetzt)) return;
     zeilen.clear();
-    zuletzt[0] = zuletzt[1] = nullptr;
+    std::fill(std::begin(zuletzt), std::end(zuletzt), nullptr);
     // The verdicts are the controller's; the texts read stay, as they are
     // only numbered.
     if (andererFrager) {
@@ -202,17 +203,20 @@ Eintragungstabelle::Wahl Eintragungstabelle::auswahl(const RuntimeController& ct
 }
 
 Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace& space) {
-    if (zuletzt[0] != nullptr && zuletzt[0]->first.von(space)) return zuletzt[0]->second;
-    if (zuletzt[1] != nullptr && zuletzt[1]->first.von(space)) {
-        std::swap(zuletzt[0], zuletzt[1]);
-        return zuletzt[0]->second;
+    for (std::size_t j = 0; j < kZuletzt && zuletzt[j] != nullptr; ++j) {
+        if (!zuletzt[j]->first.von(space)) continue;
+        std::pair<const Raum, Zeilen>* const gefunden = zuletzt[j];
+        for (; j > 0; --j) zuletzt[j] = zuletzt[j - 1];
+        zuletzt[0] = gefunden;
+        return gefunden->second;
     }
     suche.unten = space.getLower();
     suche.oben = space.getUpper();
     suche.schluessel = space.getFixedKey();
     suche.index = space.getInstanceIndex();
     suche.wildcard = space.getWildcardLayer();
-    zuletzt[1] = zuletzt[0];
+    // The latest moves to second place; the first place is the space's.
+    for (std::size_t j = kZuletzt - 1; j > 0; --j) zuletzt[j] = zuletzt[j - 1];
     const auto bekannt = zeilen.find(suche);
     if (bekannt != zeilen.end()) {
         zuletzt[0] = &*bekannt;

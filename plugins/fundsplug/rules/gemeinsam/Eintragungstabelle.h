@@ -152,11 +152,13 @@ private:
     std::unordered_map<std::string, int> nummern;
     Texte texte[3];
     std::unordered_map<Raum, Zeilen, RaumHash> zeilen;
-    // The two spaces asked last, the later one first: the filters of a
-    // rule ask for the same space one after the other, or for the rows and
-    // for a group below them in turn, which are then found without
-    // building a key.
-    std::pair<const Raum, Zeilen>* zuletzt[2] = {nullptr, nullptr};
+    // The spaces asked last, the latest first: the filters of a rule ask
+    // for the same space one after the other, or for the rows and for a
+    // group below them in turn, and a rule's calls walk an investor's
+    // Anlagen one after the other, so those are found without building a
+    // key. The second is always the space asked before the latest.
+    static constexpr std::size_t kZuletzt = 4;
+    std::pair<const Raum, Zeilen>* zuletzt[kZuletzt] = {};
     // Scratch: the key of the space asked and the signature of a chain or
     // the key of a text, their storage reused.
     Raum suche;
