@@ -19,6 +19,9 @@ const char kVorrat = 0;
 // How many spaces' positions are kept at most: those of one investor's
 // rules with room to spare.
 constexpr std::size_t kRaeume = 24;
+// How many of the spaces dropped are kept for the spaces walked next: each
+// keeps the storage of the largest space it held, so they are few.
+constexpr std::size_t kFrei = 8;
 
 }  // namespace
 
@@ -132,7 +135,7 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
                 ++it;
                 continue;
             }
-            if (it->second != nullptr) frei.push_back(std::move(it->second));
+            if (it->second != nullptr && frei.size() < kFrei) frei.push_back(std::move(it->second));
             it = raeume.erase(it);
             gefundenGilt = false;
         }
@@ -176,7 +179,7 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         }
     } else {
         raum->leere();
-        frei.push_back(std::move(raum));
+        if (frei.size() < kFrei) frei.push_back(std::move(raum));
     }
     Schluessel schluessel{index, wildcard, space.getLower(), space.getUpper()};
     gefunden = raeume.emplace(std::move(schluessel), std::move(raum)).first;
