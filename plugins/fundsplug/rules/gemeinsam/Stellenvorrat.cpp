@@ -178,8 +178,9 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
             raum->wechsel[i] = static_cast<std::uint8_t>(k);
         }
     } else {
-        raum->leere();
+        // A space not kept stands as null, and its rules walk it themselves.
         if (frei.size() < kFrei) frei.push_back(std::move(raum));
+        raum.reset();
     }
     Schluessel schluessel{index, wildcard, space.getLower(), space.getUpper()};
     gefunden = raeume.emplace(std::move(schluessel), std::move(raum)).first;
