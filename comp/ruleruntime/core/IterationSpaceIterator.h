@@ -36,7 +36,6 @@ public:
     // std::runtime_error "NoSuchElement" past the end.
     void moveOn();
     int getFixedLayer() const;
-    void setSpace(const IterationSpace* value) { space = value; }
 
 private:
     friend class IterationSpace;

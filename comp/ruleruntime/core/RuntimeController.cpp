@@ -90,11 +90,19 @@ IXOString RuntimeController::getStringAt(const RtInternalIdentifier& id) const {
     return getStringOfDefined(id);
 }
 
+namespace {
+
+// The text of a plain field's stored internal value.
+IXOString textOfInternal(std::string_view v) {
+    return v.empty() ? IXOString::emptyString() : IXOString(std::string(v), false, false);
+}
+
+}  // namespace
+
 IXOString RuntimeController::getStringOfDefined(const RtInternalIdentifier& id) const {
     if (id.getSpec().isNone() && id.getDisplayVariant().empty()) {
         const std::optional<std::string_view> v = context->findInternalValue(id);
-        if (!v || v->empty()) return IXOString::emptyString();
-        return IXOString(std::string(*v), false, false);
+        return v ? textOfInternal(*v) : IXOString::emptyString();
     }
     std::string t = context->getValueText(id);
     if (t.empty()) return IXOString::emptyString();
@@ -132,8 +140,7 @@ std::optional<IXOString> RuntimeController::getGivenString(const IterationState&
         // The value found is the one getStringOfDefined reads.
         const std::optional<std::string_view> v = context->findInternalValue(id);
         if (!v) return std::nullopt;
-        if (v->empty()) return IXOString::emptyString();
-        return IXOString(std::string(*v), false, false);
+        return textOfInternal(*v);
     }
     if (!context->hasValue(id)) return std::nullopt;
     return getStringOfDefined(id);

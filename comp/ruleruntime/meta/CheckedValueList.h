@@ -31,7 +31,6 @@ public:
     PathId intern(const std::string& path);
     const std::string& pathText(PathId path) const { return paths[path]->text; }
     // std::hash of the path text, worked out once.
-    std::size_t pathHash(PathId path) const { return paths[path]->hash; }
     std::size_t pathCount() const { return paths.size(); }
 
     // Stores the texts under the key unless the key is there already;
@@ -79,7 +78,7 @@ public:
         std::size_t indexCount;
         std::string_view given;
         std::string_view internal;
-        // The path's text and its std::hash, as pathText() and pathHash().
+        // The path's text (as pathText()) and its std::hash.
         const std::string* pathText;
         std::size_t pathHash;
     };

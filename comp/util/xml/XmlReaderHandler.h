@@ -84,13 +84,12 @@ private:
     // every '<' opens an element's start or end tag: that one is found
     // here, anything else by nextTagPast.
     std::size_t nextTag(std::size_t from) const {
-        if (from < length_) {
-            const void* lt = std::memchr(data_ + from, '<', length_ - from);
-            if (lt == nullptr) return length_;
-            const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(lt) - data_);
-            if (p + 1 < length_ && data_[p + 1] != '!' && data_[p + 1] != '?') return p;
-        }
-        return nextTagPast(from);
+        if (from >= length_) return length_;
+        const void* lt = std::memchr(data_ + from, '<', length_ - from);
+        if (lt == nullptr) return length_;
+        const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(lt) - data_);
+        if (p + 1 < length_ && data_[p + 1] != '!' && data_[p + 1] != '?') return p;
+        return nextTagPast(p);
     }
     std::size_t nextTagPast(std::size_t from) const;
     std::size_t behind(std::size_t from, const char* end) const;

@@ -23,6 +23,8 @@ const char* const kTextDarfNichtAngegebenWerden =
 
 namespace {
 
+using gemeinsam::haengeAn;
+
 FilterTest kategorieTest(const FieldReference& ertragskategorie, const Kategorien& k) {
     if (!k.alsListe) return strIs(ertragskategorie, k.werte[0]);
     return k.anzahl == 1 ? inList(ertragskategorie, {k.werte[0]}) : inList(ertragskategorie, {k.werte[0], k.werte[1]});
@@ -41,11 +43,6 @@ struct ErklaerungsRefs {
 
 // The texts a row builds its entry from, each ended so that no two run
 // together.
-void haengeAn(std::string& s, const char* text) {
-    if (text != nullptr) s += text;
-    s += text != nullptr ? '\x1f' : '\x1e';
-}
-
 void haengeAn(std::string& s, const tazu::ixo2::TableSpan<Betrag>& betraege) {
     for (const Betrag& b : betraege) {
         haengeAn(s, b.feld);

@@ -17,6 +17,8 @@ using namespace ermittlungen;
 
 namespace {
 
+using gemeinsam::haengeAn;
+
 // The row filters and references of one rule call; the references borrow
 // the filters, which borrow the row table's columns, so all live together.
 class Zeilen {
@@ -79,11 +81,6 @@ IXORationalNumber gerundet(const RuntimeController& ctrl, const IXORationalNumbe
 
 // The texts a rule builds its entry from, each ended so that no two run
 // together.
-void haengeAn(std::string& s, const char* text) {
-    if (text != nullptr) s += text;
-    s += text != nullptr ? '\x1f' : '\x1e';
-}
-
 void haengeAn(std::string& s, Zeilenbetraege betraege) {
     for (const Zeilenbetrag& b : betraege) {
         haengeAn(s, b.name);

@@ -27,12 +27,6 @@ bool schlicht(const FieldReference& feld) {
 
 }  // namespace
 
-IterationState Eintragstexte::an(std::size_t eintrag) const {
-    std::vector<int> at = stelle;
-    at[kEintragStelle] = static_cast<int>(eintrag + 1);
-    return IterationState(std::move(at), std::string());
-}
-
 std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const IterationState& s,
                                            const ReferenceList& felder, const ReferenceList& eintragung, int bis) {
     const std::vector<int>& stelle = s.getIndexes();
@@ -44,7 +38,6 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
     // No entry past the recorded count holds a value.
     const int anzahl = std::max(0, std::min(bis, ctrl.getRepetitionCount(kEintragSchicht)));
     Eintragstexte t;
-    t.stelle = stelle;
     t.eintraege.resize(static_cast<std::size_t>(anzahl));
     std::vector<int> at = stelle;
     IterationState z;

@@ -21,10 +21,6 @@ struct Eintragstexte {
     // Per entry (from the first): empty for one that holds nothing, else
     // the fields' texts in the order asked.
     std::vector<std::vector<std::string>> eintraege;
-    // The state of each entry (the entry's index at state index 4).
-    morvelrules_48_0::IterationState an(std::size_t eintrag) const;
-
-    std::vector<int> stelle;
 };
 
 // The texts for the Anlage ATV of the entry position s, of the entries up

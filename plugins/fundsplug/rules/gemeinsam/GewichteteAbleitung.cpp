@@ -16,6 +16,8 @@ using namespace morvelrules_48_0;
 
 namespace {
 
+using gemeinsam::haengeAn;
+
 // The row filters and references of one rule call; the references borrow
 // the filters, which borrow the row table's columns, so all live together.
 class Zeilenwerte {
@@ -76,11 +78,6 @@ bool passt(const RuntimeController& ctrl, const IterationState& pos, Gewinn soll
 
 // The texts a call builds its entry from, each ended so that no two run
 // together.
-void haengeAn(std::string& s, const char* text) {
-    if (text != nullptr) s += text;
-    s += text != nullptr ? '\x1f' : '\x1e';
-}
-
 void haengeAn(std::string& s, std::initializer_list<Spalte> spalten) {
     for (const Spalte& spalte : spalten) {
         haengeAn(s, spalte.name);

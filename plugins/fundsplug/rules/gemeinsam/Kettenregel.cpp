@@ -145,6 +145,13 @@ bool leerAn(const Lesung& l, const int* indizes, std::size_t anzahl) {
     return true;
 }
 
+// Whether the field is found nowhere at the space's positions: leerAn at
+// each of them, as no position carries the semantic marker on a layer the
+// field takes from it.
+bool nirgends(const Lesung& l, const Raumstellen& raum) {
+    return l.leer && (l.stellen & ~1u & raum.semantischeSchichten()) == 0;
+}
+
 // One position of the walk: the runtime, the state and the position's
 // number, which tells the fields whether their identifiers are this
 // position's; and where the walk visits a space's kept positions, those
@@ -178,7 +185,7 @@ struct Stelle {
     // identifier, and for an identifier with a semantic index.
     const StoredValue* const* fund(Lesung& l, Raumstellen::Fund& f) const {
         if (raum == nullptr || !alleBekannt || l.fundnummer < 0) return nullptr;
-        if (l.leer && (l.stellen & ~1u & raum->semantischeSchichten()) == 0) {
+        if (nirgends(l, *raum)) {
             // Found nowhere, as leerAn tells at each of the space's positions.
             f = Raumstellen::Fund{true, nullptr};
             return &f.wert;
@@ -928,8 +935,7 @@ Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const V
     if (v.art == Vorab::blatt) {
         // A field whose path holds no value is found nowhere, unless a
         // semantic marker on one of its layers gives it a semantic index.
-        const bool fest = v.lesung->leer && ctrl.getContext()->knowsEveryIdentifier() &&
-                          (v.lesung->stellen & ~1u & raum.semantischeSchichten()) == 0;
+        const bool fest = nirgends(*v.lesung, raum) && ctrl.getContext()->knowsEveryIdentifier();
         return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, Blattfrage(ctrl, raum, v),
                           fest);
     }

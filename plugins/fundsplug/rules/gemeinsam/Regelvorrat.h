@@ -20,6 +20,13 @@
 // rows it chose from other data.
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
+// Appends a name of what an entry is built from to its key: the text and a
+// separator, or another separator for none.
+inline void haengeAn(std::string& s, const char* text) {
+    if (text != nullptr) s += text;
+    s += text != nullptr ? '\x1f' : '\x1e';
+}
+
 class Regelvorrat : public morvelrules_48_0::ValidationContext::RunCache {
 public:
     class Eintrag {
