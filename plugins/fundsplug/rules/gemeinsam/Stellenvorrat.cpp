@@ -20,7 +20,9 @@ const char kVorrat = 0;
 // rules with room to spare.
 constexpr std::size_t kRaeume = 24;
 // How many of the spaces dropped are kept for the spaces walked next: each
-// keeps the storage of the largest space it held, so they are few.
+// keeps the storage of the largest space it held, so they are few. A full
+// store drops no more than that many at once, so that none of its storage
+// is freed only to be made again for the spaces walked next.
 constexpr std::size_t kFrei = 8;
 
 }  // namespace
@@ -123,12 +125,14 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         return da->second.get();
     }
     if (raeume.size() >= kRaeume) {
-        // Drops the half asked least recently, and at least one: spaces
-        // whose walk raised all count as asked never, and may be half or more.
+        // Drops the kFrei asked least recently, and at least one: spaces
+        // whose walk raised all count as asked never, and may be more.
         std::vector<std::uint64_t> zeiten;
+        zeiten.reserve(raeume.size());
         for (const auto& r : raeume) zeiten.push_back(r.second != nullptr ? r.second->zuletzt : 0);
-        std::nth_element(zeiten.begin(), zeiten.begin() + zeiten.size() / 2, zeiten.end());
-        const std::uint64_t grenze = zeiten[zeiten.size() / 2];
+        const auto letzte = zeiten.begin() + static_cast<std::ptrdiff_t>(std::min(kFrei, zeiten.size()) - 1);
+        std::nth_element(zeiten.begin(), letzte, zeiten.end());
+        const std::uint64_t grenze = *letzte;
         for (auto it = raeume.begin(); it != raeume.end();) {
             const std::uint64_t z = it->second != nullptr ? it->second->zuletzt : 0;
             if (z > grenze) {
