@@ -191,7 +191,7 @@ struct Stelle {
             return &f.wert;
         }
         if (l.fundeIn != raum || l.fundeStand != raum->getStand()) {
-            l.funde = &raum->funde(l.fundnummer);
+            l.funde = &raum->funde(l.fundnummer, l.stellen);
             l.fundeIn = raum;
             l.fundeStand = raum->getStand();
         }
@@ -863,7 +863,11 @@ public:
     // The field's identifier moves on from position to position here; the
     // chain's walk makes it anew at its first position.
     Blattfrage(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v)
-        : ctrl(ctrl), raum(raum), v(v), kennung(v.lesung->kennung), funde(raum.funde(v.lesung->fundnummer)),
+        : ctrl(ctrl),
+          raum(raum),
+          v(v),
+          kennung(v.lesung->kennung),
+          funde(raum.funde(v.lesung->fundnummer, v.lesung->stellen)),
           alleBekannt(ctrl.getContext()->knowsEveryIdentifier()) {
         v.lesung->stelle = 0;
     }

@@ -41,8 +41,68 @@ T& Raumstellen::eintragFuer(std::vector<std::unique_ptr<T>>& liste, int nummer, 
     return eintrag;
 }
 
-Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
-    return eintragFuer(antworten, nummer, [this](Antworten& a) {
+bool Raumstellen::gleicheStellen(const Raumstellen& andere, std::uint32_t stellen) const {
+    if (andere.anzahl() != anzahl()) return false;
+    const auto an = [](const Raumstellen& r, std::size_t i, unsigned k) {
+        return k < r.breite ? r.stelle(i)[k] : static_cast<int>(IndexNotFound);
+    };
+    for (std::size_t i = 0; i < anzahl(); ++i) {
+        for (std::uint32_t rest = stellen; rest != 0; rest &= rest - 1) {
+            const auto k = static_cast<unsigned>(__builtin_ctz(rest));
+            if (an(*this, i, k) != an(andere, i, k)) return false;
+        }
+    }
+    return true;
+}
+
+const Raumstellen::Zwillinge& Raumstellen::zwillingeFuer(std::uint32_t stellen) {
+    auto z = std::find_if(zwillinge.begin(), zwillinge.end(), [&](const Zwillinge& w) { return w.stellen == stellen; });
+    if (z == zwillinge.end()) {
+        zwillinge.emplace_back();
+        z = std::prev(zwillinge.end());
+        z->stellen = stellen;
+    }
+    if (z->loeschungen != vorrat->loeschungen) {
+        z->raeume.clear();
+        z->bisStand = 0;
+        z->loeschungen = vorrat->loeschungen;
+    }
+    if (z->bisStand < vorrat->neuesterStand) {
+        for (const auto& eintrag : vorrat->raeume) {
+            const Raumstellen* r = eintrag.second.get();
+            if (r == nullptr || r == this || r->stand <= z->bisStand || !gleicheStellen(*r, stellen)) continue;
+            z->raeume.emplace_back(r, r->stand);
+        }
+        z->bisStand = vorrat->neuesterStand;
+    }
+    return *z;
+}
+
+template <typename T>
+const T* Raumstellen::vomZwilling(std::vector<std::unique_ptr<T>> Raumstellen::*liste, int nummer,
+                                  std::uint32_t stellen) {
+    if (vorrat == nullptr) return nullptr;
+    const auto n = static_cast<std::size_t>(nummer);
+    for (const auto& [r, standDann] : zwillingeFuer(stellen).raeume) {
+        if (r->stand != standDann) continue;
+        const std::vector<std::unique_ptr<T>>& eintraege = r->*liste;
+        if (n < eintraege.size() && eintraege[n] != nullptr && eintraege[n]->stand == standDann) {
+            return eintraege[n].get();
+        }
+    }
+    return nullptr;
+}
+
+Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer, std::uint32_t stellen) {
+    return eintragFuer(antworten, nummer, [&](Antworten& a) {
+        if (const Antworten* z = vomZwilling(&Raumstellen::antworten, nummer, stellen)) {
+            a.gefragt = z->gefragt;
+            a.wahr[0] = z->wahr[0];
+            a.wahr[1] = z->wahr[1];
+            a.letzte = z->letzte;
+            a.letzteAntwort = z->letzteAntwort;
+            return;
+        }
         a.gefragt.assign(woerter(), 0);
         a.wahr[0].assign(woerter(), 0);
         a.wahr[1].assign(woerter(), 0);
@@ -51,8 +111,14 @@ Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer) {
     });
 }
 
-Raumstellen::Funde& Raumstellen::funde(int nummer) {
-    return eintragFuer(fundlisten, nummer, [this](Funde& f) {
+Raumstellen::Funde& Raumstellen::funde(int nummer, std::uint32_t stellen) {
+    return eintragFuer(fundlisten, nummer, [&](Funde& f) {
+        if (const Funde* z = vomZwilling(&Raumstellen::fundlisten, nummer, stellen)) {
+            f.gesucht = z->gesucht;
+            f.schlicht = z->schlicht;
+            f.werte = z->werte;
+            return;
+        }
         f.gesucht.assign(woerter(), 0);
         f.schlicht.assign(woerter(), 0);
         f.werte.resize(anzahl());
@@ -85,6 +151,7 @@ void Raumstellen::leere() {
     indizes.clear();
     wechsel.clear();
     semantisch = 0;
+    zwillinge.clear();
     stand = neuerStand();
 }
 
@@ -99,8 +166,19 @@ Stellenvorrat* Stellenvorrat::von(const RuntimeController& ctrl) {
 void Stellenvorrat::pruefeStand(const RuntimeController& ctrl) {
     if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) {
         raeume.clear();
+        ++loeschungen;
         gefundenGilt = false;
     }
+}
+
+void Stellenvorrat::loesche(std::unique_ptr<Raumstellen>& raum) {
+    if (raum == nullptr) return;
+    if (frei.size() < kFrei) {
+        frei.push_back(std::move(raum));
+        return;
+    }
+    raum.reset();
+    ++loeschungen;
 }
 
 int Stellenvorrat::nummer(const std::string& test) {
@@ -139,7 +217,7 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
                 ++it;
                 continue;
             }
-            if (it->second != nullptr && frei.size() < kFrei) frei.push_back(std::move(it->second));
+            loesche(it->second);
             it = raeume.erase(it);
             gefundenGilt = false;
         }
@@ -154,6 +232,8 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
     }
     raum->breite = space.getLower().size();
     raum->zuletzt = uhr;
+    raum->vorrat = this;
+    neuesterStand = raum->stand;
     bool brauchbar = raum->breite > 0;
     try {
         IterationState state;
@@ -183,7 +263,7 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         }
     } else {
         // A space not kept stands as null, and its rules walk it themselves.
-        if (frei.size() < kFrei) frei.push_back(std::move(raum));
+        loesche(raum);
         raum.reset();
     }
     Schluessel schluessel{index, wildcard, space.getLower(), space.getUpper()};

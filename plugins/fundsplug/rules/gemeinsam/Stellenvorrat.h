@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ruleruntime/core/IXORationalNumber.h"
@@ -26,6 +27,8 @@ namespace tazu_invstg51feststellung_4::gemeinsam {
 // A set of positions of a space by their number in the walk's order.
 using Stellenmenge = std::vector<std::uint64_t>;
 
+class Stellenvorrat;
+
 // The positions of one space, in the order its walk visits them.
 class Raumstellen {
 public:
@@ -44,7 +47,9 @@ public:
     // of stellen (bit k: state index k), and is not asked again where none
     // of them changed since the last position it was asked at.
     // A test that answers the same at every position (fest) is asked once,
-    // at the first position asked for.
+    // at the first position asked for. Where another kept space has the
+    // same positions on the layers of stellen, what it learnt of the test
+    // holds here too, and the test is asked only where neither asked it.
     template <typename Test>
     Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten, Test&& test,
                        bool fest = false);
@@ -81,9 +86,10 @@ public:
         Stellenmenge schlicht;
         std::vector<const morvelrules_48_0::StoredValue*> werte;
     };
-    // Those of the field of that number (Stellenvorrat::nummer); they stay
+    // Those of the field of that number (Stellenvorrat::nummer), whose
+    // identifier takes the layers of stellen from the position; they stay
     // where they are while the stand is the same.
-    Funde& funde(int nummer);
+    Funde& funde(int nummer, std::uint32_t stellen);
     std::uint64_t getStand() const { return stand; }
 
     // The number a field of that number (Stellenvorrat::nummer) was read
@@ -102,6 +108,25 @@ private:
     // first asking at this stand.
     template <typename T, typename Mache>
     T& eintragFuer(std::vector<std::unique_ptr<T>>& liste, int nummer, Mache&& mache);
+
+    // The kept spaces whose positions are these, one by one, on the layers
+    // of a mask (bit k: layer k, an index beyond a space's layers naming
+    // none): a test or field that takes those layers from the position
+    // answers at each of their positions as at the same one here. Each
+    // with its stand when compared: once the stand moved on, it holds
+    // another space.
+    struct Zwillinge {
+        std::uint32_t stellen = 0;
+        std::uint64_t bisStand = 0;     // the spaces of later stands are not compared yet
+        std::uint64_t loeschungen = 0;  // Stellenvorrat::loeschungen when compared
+        std::vector<std::pair<const Raumstellen*, std::uint64_t>> raeume;
+    };
+    const Zwillinge& zwillingeFuer(std::uint32_t stellen);
+    bool gleicheStellen(const Raumstellen& andere, std::uint32_t stellen) const;
+    // The entry of that number in the list of a twin for stellen, made at
+    // that twin's present stand; null where none has one.
+    template <typename T>
+    const T* vomZwilling(std::vector<std::unique_ptr<T>> Raumstellen::*liste, int nummer, std::uint32_t stellen);
 
     std::size_t breite = 0;
     std::vector<int> indizes;  // breite indexes per position
@@ -122,7 +147,7 @@ private:
         unsigned letzteAntwort = 0;
     };
     std::vector<std::unique_ptr<Antworten>> antworten;  // by test number; null: not asked yet
-    Antworten& antwortenFuer(int nummer);
+    Antworten& antwortenFuer(int nummer, std::uint32_t stellen);
     // Whether position i has the same indexes as position j at stellen.
     // Where j is the position before i, the first layer they differ on
     // tells it for every layer up to that one.
@@ -150,6 +175,8 @@ private:
     std::vector<std::unique_ptr<Zahlen>> zahlen;  // by field number; null: not read yet
     std::vector<std::unique_ptr<Funde>> fundlisten;  // by field number; null: not looked up yet
     std::uint64_t zuletzt = 0;                          // when last handed out
+    const Stellenvorrat* vorrat = nullptr;  // the store keeping it, where its twins are found
+    std::vector<Zwillinge> zwillinge;       // by mask, for this stand
 };
 
 class Stellenvorrat : public morvelrules_48_0::ValidationContext::RunCache {
@@ -169,7 +196,12 @@ public:
     int nummer(const std::string& test);
 
 private:
+    friend class Raumstellen;
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
+    // Keeps the positions of a space dropped for the spaces walked next,
+    // where there is room, or frees them; every list of twins made before
+    // a space is freed is made anew.
+    void loesche(std::unique_ptr<Raumstellen>& raum);
 
     using Schluessel = std::tuple<const void*, int, std::vector<int>, std::vector<int>>;
     std::uint64_t uhr = 0;
@@ -180,12 +212,16 @@ private:
     // The positions of spaces dropped, kept for the spaces walked next.
     std::vector<std::unique_ptr<Raumstellen>> frei;
     std::map<std::string, int> nummern;
+    // How many kept positions were freed (the lists of twins must not name
+    // them), and the stand of the space walked last.
+    std::uint64_t loeschungen = 0;
+    std::uint64_t neuesterStand = 0;
 };
 
 template <typename Test>
 Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
                                 Test&& test, bool fest) {
-    Antworten& a = antwortenFuer(nummer);
+    Antworten& a = antwortenFuer(nummer, stellen);
     // The last answer holds where the position asked last was asked in
     // this run and the indexes at stellen are the same.
     bool frisch = a.gefragt.empty() || (a.gefragt[a.letzte / 64] >> (a.letzte % 64) & 1) == 0;
