@@ -37,6 +37,14 @@ bool gleicherName(const XMLCh* localname, const XMLCh* name) {
     return localname[0] == name[0] && xc::XMLString::equals(localname, name);
 }
 const char* const kAnhaenge = "Anhaenge";
+
+// Whether the text holds a unit of a surrogate pair: only such text can
+// fail to become UTF-8.
+bool mitSurrogat(const XMLCh* chars, XMLSize_t length) {
+    for (XMLSize_t i = 0; i < length; ++i)
+        if (chars[i] >= 0xD800 && chars[i] <= 0xDFFF) return true;
+    return false;
+}
 }  // namespace
 
 EXMLNutzdatenHandler::EXMLNutzdatenHandler(const EXMLLeseEinstellungen& einstellungen)
@@ -297,6 +305,10 @@ void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
 }
 
 void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
+    // Text outside an open leaf (the line breaks behind end tags) is
+    // dropped at the next start or end unread; it is passed over unless
+    // its transcoding could fail, which ends the read as before.
+    if (!leafOpen && !mitSurrogat(chars, length)) return;
     transcoder.appendUtf8(textBuffer, chars, length);
 }
 

@@ -21,7 +21,14 @@ bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
         return a.getUsb() < b.getUsb();
     const std::vector<int>& x = a.getIndices();
     const std::vector<int>& y = b.getIndices();
-    return &x != &y && x < y;
+    if (&x == &y)
+        return false;
+    // The few indexes one by one, as std::lexicographical_compare would.
+    const std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return x[i] < y[i];
+    return x.size() < y.size();
 }
 
 std::size_t hashOf(const IXOIdentifier& id) {

@@ -201,7 +201,7 @@ std::size_t XmlReaderHandler::nextTagEnd(std::size_t from) const {
 }
 
 void XmlReaderHandler::rawStartTag(bool withAttributes) {
-    tagStart_ = nextTag(cursor_);
+    tagStart_ = nextStartTag(cursor_);
     // The tag ends at the first '>' outside its attribute values; a tag
     // without attributes (namespace declarations are reported as such) has
     // no value to hold one.
@@ -398,6 +398,7 @@ void XmlReaderHandler::offerContent() {
             handedOn_.child = c;
             handedOn_.depth = 0;
             handedOn_.prefixes.clear();
+            handedOn_.defaultDeclarations = 0;
             handedOn_.bare = true;
             handedOn_.topElements = 0;
             handedOn_.firstTopStart = handedOn_.lastTopEnd = 0;
@@ -425,9 +426,7 @@ bool XmlReaderHandler::prefixKnownInside(const XMLCh* qname, bool& unprefixed) c
 // Without a default namespace declared inside, an unprefixed element of the
 // content alone is in no namespace.
 const XMLCh* XmlReaderHandler::unprefixedUriInside(const XMLCh* uri) const {
-    // Most content declares nothing.
-    if (handedOn_.prefixes.empty()) return XMLUni::fgZeroLenString;
-    return declaredInside(u"") ? uri : XMLUni::fgZeroLenString;
+    return handedOn_.defaultDeclarations > 0 ? uri : XMLUni::fgZeroLenString;
 }
 
 void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
@@ -506,6 +505,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh
     // those of the handed-on element itself are not inside it.
     if (handedOn_.handler != nullptr) {
         handedOn_.prefixes.emplace_back(prefix);
+        if (*prefix == 0) ++handedOn_.defaultDeclarations;
         handedOn_.handler->startPrefixMapping(prefix, uri);
     }
     // A declaration below a passed-over element is in scope only there.
@@ -523,6 +523,7 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
         for (auto it = prefixes.rbegin(); it != prefixes.rend(); ++it) {
             if (*it == std::u16string_view(prefix)) {
                 prefixes.erase(std::next(it).base());
+                if (*prefix == 0) --handedOn_.defaultDeclarations;
                 break;
             }
         }

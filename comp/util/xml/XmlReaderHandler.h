@@ -91,6 +91,16 @@ private:
         if (p + 1 < length_ && data_[p + 1] != '!' && data_[p + 1] != '?') return p;
         return nextTagPast(p);
     }
+    // As nextTag, for a start tag: most follow the tag before directly or
+    // behind a line break, and are found without a search.
+    std::size_t nextStartTag(std::size_t from) const {
+        for (std::size_t p = from; p < from + 2 && p + 1 < length_; ++p) {
+            if (data_[p] != '<') continue;
+            if (data_[p + 1] != '!' && data_[p + 1] != '?') return p;
+            return nextTagPast(p);
+        }
+        return nextTag(from);
+    }
     std::size_t nextTagPast(std::size_t from) const;
     std::size_t behind(std::size_t from, const char* end) const;
     // The first '>' at or after from; the end of the data when there is none.
@@ -165,6 +175,9 @@ private:
         // namespace), innermost last; only these are bound in a parse of
         // the content alone.
         std::vector<std::u16string> prefixes;
+        // How many of them declare the default namespace, which every
+        // unprefixed element asks about.
+        std::size_t defaultDeclarations = 0;
         bool bare = true;
         std::size_t topElements = 0;
         std::size_t firstTopStart = 0; // the '<' of the first top-level element
