@@ -26,27 +26,40 @@ std::uint64_t newSerial() {
     return nextSerial.fetch_add(1, std::memory_order_relaxed);
 }
 
+// Two neighbouring indexes as one 64-bit word.
+inline std::uint64_t pairAt(const int* indexes) {
+    std::uint64_t pair = 0;
+    std::memcpy(&pair, indexes, sizeof pair);
+    return pair;
+}
+
 // The rules read the rows of a group one after the other, so the hash
 // places the keys that differ only in the low three bits of the row index
 // (the table's rowPosition, or the last index for a key too short for
 // it) in the eight slots of one cache line (tables have at least eight
 // slots): the low bits hold those three bits, the rest of the position
 // and the tag (upper half) come from the other parts and the row index's
-// upper bits, and the tag differs for each of the eight. Each part is
-// folded in by one odd multiplication and the whole mixed once.
+// upper bits, and the tag differs for each of the eight. The indexes are
+// folded in two at a time by one odd multiplication each, the pair that
+// holds the row index with those three bits cleared, and the whole mixed
+// once.
 inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::size_t rowPosition) {
     constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
     std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
     std::uint32_t low3 = 0;
     if (count != 0) {
-        // The indexes before the row, the row, the ones after it.
         const std::size_t row = rowPosition < count ? rowPosition : count - 1;
-        std::size_t i = 0;
-        for (; i < row; ++i) h = (h ^ static_cast<std::uint32_t>(indexes[i])) * kFold;
-        const auto v = static_cast<std::uint32_t>(indexes[row]);
-        low3 = v & 7u;
-        h = (h ^ ((v >> 3) ^ 0x5bd1e995u)) * kFold;
-        for (++i; i < count; ++i) h = (h ^ static_cast<std::uint32_t>(indexes[i])) * kFold;
+        low3 = static_cast<std::uint32_t>(indexes[row]) & 7u;
+        // A copy of the row's pair (or of the last index alone) with the
+        // three bits cleared.
+        const std::size_t first = row & ~std::size_t{1};
+        int rowPair[2] = {indexes[first], first + 1 < count ? indexes[first + 1] : 0};
+        rowPair[row - first] &= ~7;
+        std::size_t k = 0;
+        for (; k < first; k += 2) h = (h ^ pairAt(indexes + k)) * kFold;
+        h = (h ^ pairAt(rowPair)) * kFold;
+        for (k += 2; k + 2 <= count; k += 2) h = (h ^ pairAt(indexes + k)) * kFold;
+        if (k < count) h = (h ^ static_cast<std::uint32_t>(indexes[k])) * kFold;
     }
     h ^= h >> 29;
     h *= 0xbf58476d1ce4e5b9ULL;
@@ -187,10 +200,11 @@ inline bool ValueStore::sameKey(const StoredValue& v, int usb, const int* indexe
     }
     if (!v.pooled() || v.count() != count) return false;
     const int* stored = indexesOf(v, nullptr);
-    for (std::size_t k = 0; k < count; ++k) {
-        if (stored[k] != indexes[k]) return false;
+    std::size_t k = 0;
+    for (; k + 2 <= count; k += 2) {
+        if (pairAt(stored + k) != pairAt(indexes + k)) return false;
     }
-    return true;
+    return k == count || stored[k] == indexes[k];
 }
 
 inline std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, int usb, const int* indexes,
