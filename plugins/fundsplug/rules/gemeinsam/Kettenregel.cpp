@@ -733,10 +733,13 @@ struct Vorab {
     enum Art : unsigned char { blatt, und, oder };
     Art art = und;
     // A test of one field (blatt): 'g' given, 'f' absent (strict), 'l' in
-    // the list, 'n' not in the list.
+    // the list, 'n' not in the list, 't' its text against the literal by
+    // vergleich (Equal or NotEqual, which raise for no texts).
     char test = 'g';
     Lesung* lesung = nullptr;
     const StringValueSet* werte = nullptr;
+    int vergleich = Equal;
+    std::string literal;
     std::vector<std::string_view> texte;  // the list's texts
     // isNotInList's verdict where the text is not listed: an undefined
     // entry fails, unless an empty one came first.
@@ -804,6 +807,23 @@ bool liste(Stellenvorrat& vorrat, const SchrittBereit& schritt, char test, Vorab
     return true;
 }
 
+// The same for the text test of a step's first field, where its
+// comparison is one of those that raise for no texts.
+bool textTest(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
+    Lesung* l = schritt.lesungen.empty() ? nullptr : schritt.lesungen.front();
+    if (!vorrathaltig(l) || !l->referenz->getDisplayVariant().empty()) return false;
+    if (schritt.vergleich != Equal && schritt.vergleich != NotEqual) return false;
+    out = Vorab();
+    out.art = Vorab::blatt;
+    out.test = 't';
+    out.lesung = l;
+    out.vergleich = schritt.vergleich;
+    out.literal = schritt.text;
+    out.nummer = vorrat.nummer(testname('t', *l, nullptr) + '\x1f' + std::to_string(schritt.vergleich) + '\x1f' +
+                               schritt.text);
+    return true;
+}
+
 Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
     switch (schritt.test) {
         case Test::gegeben:
@@ -818,17 +838,19 @@ Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
             return liste(vorrat, schritt, 'l', out) ? Wissen::genau : Wissen::nichts;
         case Test::nichtInListe:
             return liste(vorrat, schritt, 'n', out) ? Wissen::genau : Wissen::nichts;
+        case Test::text:
+            return textTest(vorrat, schritt, out) ? Wissen::genau : Wissen::nichts;
         case Test::gegebenInListe:
         case Test::gegebenNichtInListe:
         case Test::gegebenText: {
             // allGiven fails at the first field not given, before the list
             // or text test reads anything.
             if (!anwesenheit(vorrat, schritt, 'g', Vorab::und, out)) return Wissen::nichts;
-            if (schritt.test == Test::gegebenText) return Wissen::hoechstens;
             Vorab l;
-            if (!liste(vorrat, schritt, schritt.test == Test::gegebenInListe ? 'l' : 'n', l)) {
-                return Wissen::hoechstens;
-            }
+            const bool bekannt = schritt.test == Test::gegebenText
+                                     ? textTest(vorrat, schritt, l)
+                                     : liste(vorrat, schritt, schritt.test == Test::gegebenInListe ? 'l' : 'n', l);
+            if (!bekannt) return Wissen::hoechstens;
             out.teile.push_back(std::move(l));
             return Wissen::genau;
         }
@@ -857,7 +879,7 @@ Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
 // The answers of a test of one field at the positions of a space, as the
 // chain's own step asks them of the field's identifier there: for its
 // state, bit 0 given (getFieldState not strict 0), bit 1 absent (strict 1);
-// for a list test, bit 0.
+// for a list or text test, bit 0.
 class Blattfrage {
 public:
     // The field's identifier moves on from position to position here; the
@@ -900,6 +922,9 @@ private:
         }
         const std::string_view text = wert != nullptr ? wert->getInternal() : std::string_view();
         if (text.empty()) return 0u;
+        // getStringAt of such an identifier is the stored text, and an
+        // empty one compares as false.
+        if (v.test == 't') return holds(ctrl.compareTexts(v.vergleich, std::string(text), v.literal)) ? 1u : 0u;
         const bool gelistet = std::find(v.texte.begin(), v.texte.end(), text) != v.texte.end();
         if (v.test == 'l') return gelistet ? 1u : 0u;
         return !gelistet && holds(v.offen) ? 1u : 0u;
@@ -917,6 +942,8 @@ private:
                 return ctrl.isDefined(id, true) ? 2u : 0u;
             case 'l':
                 return holds(ctrl.isInListAt(id, *v.werte)) ? 1u : 0u;
+            case 't':
+                return holds(ctrl.compareStringLiteral(v.vergleich, ctrl.getStringAt(id), v.literal)) ? 1u : 0u;
             default:
                 return holds(ctrl.isNotInListAt(id, *v.werte)) ? 1u : 0u;
         }
