@@ -199,3 +199,39 @@ TEST(FundErtraegeStellen, ChainsReadingTheSameAmountsJudgeEachEntryByItsOwnAlone
         EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
     }
 }
+
+TEST(FundErtraegeStellen, InvestorsOfTheSameShapeAreJudgedByTheirOwnTextsAloneAndInOneRun) {
+    // Two investors with one Anlage of two entries each, so that the
+    // positions of one investor's rules are as many as the other's: line
+    // 323 is required for category 3 where the investor kind is 1, and
+    // category 6 allows only sub-category 6. The entries of investor 2
+    // differ from those of investor 1 only in the texts these rules test;
+    // what the run learnt of investor 1's entries must not judge them.
+    auto h = harness();
+    Daten d(h);
+    const auto eintrag = [&](int anleger, int e, const char* kat, const char* unter, const char* art) {
+        const Stelle stelle{anleger, 1, e};
+        d.setze(kEintragung + "Ertragskategorie", kat, stelle);
+        d.setze(kEintragung + "Unterkategorie", unter, stelle);
+        d.setze(kEintragung + "Anlegerart", art, stelle);
+        d.setze(kEintragung + "Verwendung/AusgeschuettetErtrag", "10.00", stelle);
+    };
+    eintrag(1, 1, "3", "1", "1");
+    eintrag(1, 2, "6", "5", "1");
+    eintrag(2, 1, "3", "1", "2");
+    eintrag(2, 2, "6", "6", "2");
+    struct Regel {
+        const char* methode;
+        const char* id;
+        std::vector<std::string> erwartet;
+    };
+    const Regel regeln[] = {
+        {"mvk_Regel_407", "10407", {"10407 1 1 1 1 1 1"}},
+        {"mvk_Regel_112", "10112", {"10112 1 1 1 2 1"}},
+    };
+    const tazu::ixo2::testing::Befunde lauf = h.validiere();
+    for (const Regel& r : regeln) {
+        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
+        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
+    }
+}
