@@ -17,6 +17,9 @@ namespace {
 // The key the run's context keeps the table under.
 const char kTabelle = 0;
 
+// The most rows a space's list makes room for before its walk.
+constexpr long long kPlatzFuerZeilen = 1024;
+
 // The verdicts of the controller's text and list tests, of a text read.
 ValidationResultType inListe(const IXOString& s, const StringValueSet& set) {
     return !s.getText().empty() && set.count(s) > 0 ? ResultTrue : ResultFalse;
@@ -203,28 +206,43 @@ Eintragungstabelle::Wahl Eintragungstabelle::auswahl(const RuntimeController& ct
 }
 
 Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace& space) {
-    for (std::size_t j = 0; j < kZuletzt && zuletzt[j] != nullptr; ++j) {
-        if (!zuletzt[j]->first.von(space)) continue;
-        std::pair<const Raum, Zeilen>* const gefunden = zuletzt[j];
-        for (; j > 0; --j) zuletzt[j] = zuletzt[j - 1];
-        zuletzt[0] = gefunden;
-        return gefunden->second;
+    std::pair<const Raum, Zeilen>* const vorher = zuletzt[0];
+    if (vorher != nullptr && vorher->first.von(space)) return vorher->second;
+    // The space that followed the latest the last time is tried first,
+    // then the others asked last.
+    std::pair<const Raum, Zeilen>* gefunden = vorher != nullptr ? vorher->second.naechster : nullptr;
+    if (gefunden != nullptr && !gefunden->first.von(space)) gefunden = nullptr;
+    std::size_t j = 1;
+    for (; j < kZuletzt && zuletzt[j] != nullptr; ++j) {
+        if (gefunden != nullptr ? zuletzt[j] == gefunden : zuletzt[j]->first.von(space)) break;
     }
+    if (j < kZuletzt && zuletzt[j] != nullptr) {
+        gefunden = zuletzt[j];
+    } else {
+        j = kZuletzt - 1;
+    }
+    // The latest moves to second place; the first place is the space's.
+    for (; j > 0; --j) zuletzt[j] = zuletzt[j - 1];
+    if (gefunden == nullptr) gefunden = gesucht(space);
+    zuletzt[0] = gefunden;
+    if (vorher != nullptr) vorher->second.naechster = gefunden;
+    return gefunden->second;
+}
+
+std::pair<const Eintragungstabelle::Raum, Eintragungstabelle::Zeilen>* Eintragungstabelle::gesucht(
+    const IterationSpace& space) {
     suche.unten = space.getLower();
     suche.oben = space.getUpper();
     suche.schluessel = space.getFixedKey();
     suche.index = space.getInstanceIndex();
     suche.wildcard = space.getWildcardLayer();
-    // The latest moves to second place; the first place is the space's.
-    for (std::size_t j = kZuletzt - 1; j > 0; --j) zuletzt[j] = zuletzt[j - 1];
     const auto bekannt = zeilen.find(suche);
-    if (bekannt != zeilen.end()) {
-        zuletzt[0] = &*bekannt;
-        return bekannt->second;
-    }
+    if (bekannt != zeilen.end()) return &*bekannt;
     Zeilen z;
     const IterationSpace bare = space.withoutFilter();
     IterationState zeile;
+    // Room for the box's positions, as far as a box of rows goes.
+    z.alle.reserve(static_cast<std::size_t>(std::clamp(bare.boxSize(), 0LL, kPlatzFuerZeilen)));
     for (IterationSpaceIterator i = bare.begin(); i.hasNext();) {
         i.next(zeile);
         z.alle.emplace_back(zeile.getIndexes(), zeile.getKey());
@@ -232,8 +250,7 @@ Eintragungstabelle::Zeilen& Eintragungstabelle::zeilenFuer(const IterationSpace&
     for (int k = 0; k < 3; ++k) z.texte[k].assign(z.anzahl(), -1);
     // The space asked before this one: mostly the rows above this one's.
     if (zuletzt[1] != nullptr) verknuepfe(z, zuletzt[1]->second);
-    zuletzt[0] = &*zeilen.emplace(suche, std::move(z)).first;
-    return zuletzt[0]->second;
+    return &*zeilen.emplace(suche, std::move(z)).first;
 }
 
 int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,

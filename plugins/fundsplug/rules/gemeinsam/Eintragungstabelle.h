@@ -122,6 +122,10 @@ private:
         std::vector<Geteilt> listen;
         Zeilen* vorlage = nullptr;
         std::vector<std::uint32_t> vorlagenZeile;
+        // The space asked right after this one the last time another was
+        // asked after it: the rules walk the same positions in the same
+        // order, so it is mostly the one asked next again.
+        std::pair<const Raum, Zeilen>* naechster = nullptr;
 
         std::size_t anzahl() const { return alle.size(); }
         // The list of the rows numbered in nummern, made at the first ask.
@@ -136,6 +140,9 @@ private:
     // the rows were read from.
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
     Zeilen& zeilenFuer(const morvelrules_48_0::IterationSpace& space);
+    // The entry of a space not among those asked last, from the table or
+    // made now; zuletzt[1] is the space asked before it.
+    std::pair<const Raum, Zeilen>* gesucht(const morvelrules_48_0::IterationSpace& space);
     // The number of the text of column k in row i, read at the first ask.
     int text(const morvelrules_48_0::RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
              const morvelrules_48_0::IterationSpace& space);
