@@ -8,9 +8,16 @@
 #include <vector>
 
 #include "ErtraegeAnhaengeFall.h"
+#include "ruleruntime/core/MainValidatorController.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/IValidatorIntern.h"
+#include "ruleruntime/meta/ValidationCommand.h"
 
 using namespace fundsplug_test;
 using namespace fundsplug_test::ertraege_anhaenge;
+using namespace morvelrules_48_0;
+using tazu::ixo2::testing::BefundSammler;
+using tazu::ixo2::testing::mitSchluessel;
 
 namespace {
 
@@ -237,5 +244,69 @@ TEST(FundErtraegeEintragungen, RulesWithRowFiltersReportNothingInAPartialValidat
     for (const std::string& t : treffer(h.validiereTeil(felder))) {
         EXPECT_NE(t.substr(0, 6), "10149 ") << t;
         EXPECT_NE(t.substr(0, 6), "10691 ") << t;
+    }
+}
+
+namespace {
+
+// Runs the rules in the given order, in one run, on every investor.
+class Regelfolge : public IValidatorIntern {
+public:
+    explicit Regelfolge(std::vector<const char*> regeln) : regeln(std::move(regeln)) {}
+
+    void checkPreliminary(MainValidatorController&) const override {}
+    void checkAll(MainValidatorController& ctrl, const ValidierungsModus&) const override {
+        for (const char* name : regeln) fundRegeln().runTimed(ctrl, *fundRegeln().find(name), {0});
+    }
+    void checkPartial(MainValidatorController&, const ValidierungsModus&,
+                      const std::map<std::string, RtInternalIdentifier>&) const override {}
+
+private:
+    std::vector<const char*> regeln;
+};
+
+}  // namespace
+
+TEST(FundErtraegeEintragungen, RulesThatReadTheSameEntriesInOneRunEachReportAsAlone)
+{
+    // The group rule and the order rule read kind and sub-category of the
+    // same entries, each with a field of its own; the entries of the two
+    // Anlagen ATV and of the two investors differ.
+    const auto daten = [](Daten& d) {
+        const char* felder[] = {"Anlegerart", "Ertragskategorie", "Unterkategorie", "Ertragskategorie_alsZahl"};
+        const std::vector<std::pair<Stelle, std::vector<const char*>>> eintraege{
+            {{1, 1, 1}, {"2", "5", "4", "5"}}, {{1, 1, 2}, {"1", "5", "4", "5"}},
+            {{1, 2, 1}, {"1", "6", "1", "6"}}, {{1, 2, 2}, {"2", "6", "1", "6"}},
+            {{1, 2, 3}, {"3", "6", "1", "6"}}, {{2, 1, 1}, {"2", "7", "1", "7"}},
+            {{2, 1, 2}, {"1", "7", "1", "7"}}, {{2, 1, 3}, {"1", "8", "1", "8"}},
+        };
+        for (const auto& [at, werte] : eintraege) {
+            for (std::size_t i = 0; i < werte.size(); ++i) {
+                d.setze(std::string("/FB/AT/EK/Eintragung/") + felder[i], werte[i], at);
+            }
+        }
+    };
+    const auto allein = [&](const char* regel) {
+        auto h = harness();
+        Daten d(h);
+        daten(d);
+        return treffer(h.regel(regel));
+    };
+    const std::vector<std::string> gruppen = allein("mvk_Regel_149");
+    const std::vector<std::string> folge = allein("mvk_Regel_691");
+    ASSERT_EQ(gruppen, (std::vector<std::string>{"10149 1 1 1 1 1", "10149 2 1 1 1 1", "10149 2 1 1 3 1"}));
+    ASSERT_EQ(folge, (std::vector<std::string>{"10691 1 1 1 2 1", "10691 2 1 1 2 1", "10691 2 1 1 3 1"}));
+    for (const bool gruppenZuerst : {true, false}) {
+        SCOPED_TRACE(gruppenZuerst ? "group rule first" : "order rule first");
+        auto h = harness();
+        Daten d(h);
+        daten(d);
+        BefundSammler sammler;
+        const Regelfolge regeln(gruppenZuerst ? std::vector<const char*>{"mvk_Regel_149", "mvk_Regel_691"}
+                                              : std::vector<const char*>{"mvk_Regel_691", "mvk_Regel_149"});
+        ValidationCommand command(&regeln, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
+        command.validate(&h.getDaten(), {}, sammler);
+        EXPECT_EQ(treffer(mitSchluessel(sammler.befunde, "10149")), gruppen);
+        EXPECT_EQ(treffer(mitSchluessel(sammler.befunde, "10691")), folge);
     }
 }
