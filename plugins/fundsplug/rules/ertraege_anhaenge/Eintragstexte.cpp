@@ -102,7 +102,9 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
     // No entry past the recorded count holds a value.
     const int anzahl = std::max(0, std::min(bis, ctrl.getRepetitionCount(kEintragSchicht)));
     Eintragstexte t;
-    t.eintraege.resize(static_cast<std::size_t>(anzahl));
+    t.breite = felder.size();
+    t.texte.resize(static_cast<std::size_t>(anzahl) * felder.size());
+    t.haeltEtwas.assign(static_cast<std::size_t>(anzahl), 1);
     std::vector<int> at = stelle;
     // The fields' texts the run read before, where a context keeps them.
     ValidationContext* const context = ctrl.getContext();
@@ -122,9 +124,9 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
         for (int j = 1; j <= anzahl; ++j) {
             at[kEintragStelle] = j;
             z.assign(at, std::string());
-            std::vector<std::string>& texte = t.eintraege[static_cast<std::size_t>(j - 1)];
-            texte.reserve(felder.size());
-            for (std::size_t f = 0; f < felder.size(); ++f) {
+            const std::size_t e = static_cast<std::size_t>(j - 1);
+            std::size_t f = 0;
+            for (; f < felder.size(); ++f) {
                 const IXOString* text = &eigener;
                 if (gelesen.empty()) {
                     eigener = ctrl.getString(z, felder[f]);
@@ -142,13 +144,13 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
                     text = &g.text;
                 }
                 if (text->isEmptyOrUndefined()) break;
-                texte.push_back(text->getText());
+                t.texte[e * t.breite + f] = text->getText();
             }
-            if (texte.size() == felder.size()) continue;
+            if (f == felder.size()) continue;
             // An entry without any of them takes no part; one with only
             // some is left to the row filters.
             if (holds(ctrl.allGiven(z, eintragung)) || holds(ctrl.anyGiven(z, felder))) return std::nullopt;
-            texte.clear();
+            t.haeltEtwas[e] = 0;
         }
     } catch (const std::exception&) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #ifndef TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_EINTRAGSTEXTE_H
 #define TAZU_INVSTG51FESTSTELLUNG_4_RULES_ERTRAEGE_ANHAENGE_EINTRAGSTEXTE_H
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,9 +19,16 @@
 namespace tazu_invstg51feststellung_4::ertraege_anhaenge {
 
 struct Eintragstexte {
-    // Per entry (from the first): empty for one that holds nothing, else
-    // the fields' texts in the order asked.
-    std::vector<std::vector<std::string>> eintraege;
+    // The entries read (from the first).
+    std::size_t anzahl() const { return haeltEtwas.size(); }
+    // Whether entry e holds the fields; one that holds nothing takes no part.
+    bool haelt(std::size_t e) const { return haeltEtwas[e] != 0; }
+    // The text of field f (in the order asked) of entry e that holds them.
+    const std::string& text(std::size_t e, std::size_t f) const { return texte[e * breite + f]; }
+
+    std::size_t breite = 0;                 // the fields asked
+    std::vector<std::string> texte;         // breite per entry
+    std::vector<unsigned char> haeltEtwas;  // per entry
 };
 
 // The texts for the Anlage ATV of the entry position s, of the entries up

@@ -22,12 +22,12 @@ std::optional<Kategoriegruppen> Kategoriegruppen::fuer(const RuntimeController& 
     if (!t) return std::nullopt;
     Kategoriegruppen k;
     k.texte = std::move(*t);
-    k.gruppe.assign(k.texte.eintraege.size(), -1);
+    k.gruppe.assign(k.texte.anzahl(), -1);
     std::map<std::pair<std::string, std::string>, int> nummern;
-    for (std::size_t e = 0; e < k.texte.eintraege.size(); ++e) {
-        const std::vector<std::string>& text = k.texte.eintraege[e];
-        if (text.empty()) continue;
-        const auto [platz, neu] = nummern.emplace(std::make_pair(text[0], text[1]), static_cast<int>(k.gruppen.size()));
+    for (std::size_t e = 0; e < k.texte.anzahl(); ++e) {
+        if (!k.texte.haelt(e)) continue;
+        const auto [platz, neu] =
+            nummern.emplace(std::make_pair(k.texte.text(e, 0), k.texte.text(e, 1)), static_cast<int>(k.gruppen.size()));
         if (neu) k.gruppen.emplace_back();
         k.gruppe[e] = platz->second;
         k.gruppen[static_cast<std::size_t>(platz->second)].push_back(e);
@@ -47,7 +47,7 @@ bool Kategoriegruppen::doppelteArt(const RuntimeController& ctrl, const std::vec
     NumberValueSet zahlen;
     TextSet roh;
     for (const std::size_t e : g) {
-        const std::string& text = texte.eintraege[e][2];
+        const std::string& text = texte.text(e, 2);
         // getNumberAt of an identifier without a semantic index or display
         // variant is the number of its text; its raw text is the text read,
         // as a field that holds a text is known.

@@ -38,21 +38,22 @@ std::optional<std::vector<bool>> sortierverstoesse(const RuntimeController& ctrl
     const std::optional<Eintragstexte> t =
         eintragstexte(ctrl, s, {f.anlegerart, f.kategorieZahl, f.unterkategorie}, f.eintragung, f.bis);
     if (!t) return std::nullopt;
-    std::vector<bool> verstoss(t->eintraege.size(), false);
+    std::vector<bool> verstoss(t->anzahl(), false);
     // The greatest kind before the entry; the greatest category number per
     // kind; the greatest sub-category per kind and category number (kinds
     // and categories equal as texts). getNumber reads each text as it stands.
     Groesste art;
     std::map<std::string, Groesste> kategorie;
     std::map<std::pair<std::string, std::string>, Groesste> unter;
-    for (std::size_t j = 0; j < t->eintraege.size(); ++j) {
-        const std::vector<std::string>& e = t->eintraege[j];
-        if (e.empty()) continue;
-        const RationalNumber a{std::string_view(e[0])};
-        const RationalNumber k{std::string_view(e[1])};
-        const RationalNumber u{std::string_view(e[2])};
-        Groesste& kategorieDerArt = kategorie[e[0]];
-        Groesste& unterDerKategorie = unter[{e[0], e[1]}];
+    for (std::size_t j = 0; j < t->anzahl(); ++j) {
+        if (!t->haelt(j)) continue;
+        const std::string& artText = t->text(j, 0);
+        const std::string& kategorieText = t->text(j, 1);
+        const RationalNumber a{std::string_view(artText)};
+        const RationalNumber k{std::string_view(kategorieText)};
+        const RationalNumber u{std::string_view(t->text(j, 2))};
+        Groesste& kategorieDerArt = kategorie[artText];
+        Groesste& unterDerKategorie = unter[{artText, kategorieText}];
         verstoss[j] = art.uebertrifft(a) || kategorieDerArt.uebertrifft(k) || unterDerKategorie.uebertrifft(u);
         art.nimm(a);
         kategorieDerArt.nimm(k);
