@@ -116,10 +116,12 @@ std::string schluessel(const Zeilenableitung& regel) {
 // Regelvorrat.
 struct Aufbau : gemeinsam::Regelvorrat::Eintrag {
     Aufbau(const MainValidatorController& ctrl, const Zeilenableitung& regel)
-        : zeilen(ctrl, regel.anlegerart), vorhanden(zeilen.betraege(regel.vorhanden)), ziel{anlagefeld(regel.feld)} {
+        : zeilen(ctrl, regel.anlegerart),
+          vorhanden(zeilen.betraege(regel.vorhanden)),
+          ziel{anlagefeld(regel.feld)},
+          aktien(aktiengewinn()) {
         if (regel.art != Zeilenableitung::ableitung) return;
         for (const Zeilensumme& s : regel.summen) terme.push_back(zeilen.betraege(s.betraege));
-        aktien = aktiengewinn();
     }
 
     Zeilen zeilen;

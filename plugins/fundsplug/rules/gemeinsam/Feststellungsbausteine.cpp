@@ -1,5 +1,9 @@
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
+#include <algorithm>
+
+#include "ruleruntime/core/ValidationContext.h"
+
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
 using namespace morvelrules_48_0;
@@ -34,27 +38,66 @@ FieldReference anlegerfeld(const char* name) {
 }
 
 Schalterpaar aktiengewinn() {
-    return {hauptformularfeld("AktiengewinnErmittelt"), anlegerfeld("Fonds_Aktiengewinn_Anlegerindividuell")};
+    return {Schalter(hauptformularfeld("AktiengewinnErmittelt")),
+            Schalter(anlegerfeld("Fonds_Aktiengewinn_Anlegerindividuell"))};
 }
 
 Schalterpaar abkommensgewinn() {
-    return {hauptformularfeld("AbkommensgewinnErmittelt"), anlegerfeld("Fonds_Abkommensgewinn_Anlegerindividuell")};
+    return {Schalter(hauptformularfeld("AbkommensgewinnErmittelt")),
+            Schalter(anlegerfeld("Fonds_Abkommensgewinn_Anlegerindividuell"))};
 }
 
 Schalterpaar teilfreistellungsgewinn() {
-    return {hauptformularfeld("TFG"), anlegerfeld("Fonds_Teilfreistellungsgewinn_Anlegerindividuell")};
+    return {Schalter(hauptformularfeld("TFG")),
+            Schalter(anlegerfeld("Fonds_Teilfreistellungsgewinn_Anlegerindividuell"))};
+}
+
+bool Schalter::stelleVon(const IterationState& pos) const {
+    // As an identifier of a reference whose plan is direct takes its Usb
+    // number and indexes: from the reference's own layers, and from the
+    // state where the plan says so.
+    const FieldReference::IndexPlan& plan = feld.getIndexPlan();
+    if (!plan.direct || plan.fixedSemantic || feld.getIndexTemplate() != nullptr || feld.getUseOuterState()) {
+        return false;
+    }
+    const std::vector<int>& at = pos.getIndexes();
+    const auto vom = [&](std::size_t i) { return i < at.size() ? at[i] : -5; };
+    stelle.clear();
+    if (plan.usbFromState) stelle.push_back(vom(0));
+    for (std::uint32_t rest = plan.stateLayers; rest != 0; rest &= rest - 1) {
+        stelle.push_back(vom(static_cast<std::size_t>(__builtin_ctz(rest)) + 1));
+    }
+    // A semantic marker takes the state's key as well.
+    return std::find(stelle.begin(), stelle.end(), -4) == stelle.end();
+}
+
+const IXOString& Schalter::text(const RuntimeController& ctrl, const IterationState& pos) const {
+    const ValidationContext* const jetzt = ctrl.getContext();
+    const bool benannt = jetzt != nullptr && stelleVon(pos);
+    if (benannt && frager == &ctrl && kontext == jetzt && stand == jetzt->getGeneration() && stelle == gelesen) {
+        return gelesenerText;
+    }
+    // Nothing is kept while the text is read, in case reading raises.
+    frager = nullptr;
+    gelesenerText = ctrl.getString(pos, feld);
+    if (!benannt) return gelesenerText;
+    gelesen.swap(stelle);
+    frager = &ctrl;
+    kontext = jetzt;
+    stand = jetzt->getGeneration();
+    return gelesenerText;
 }
 
 bool ermittelt(const RuntimeController& ctrl, const IterationState& pos, const Schalterpaar& schalter) {
     // The investor's switch is read only when the main form's does not
     // decide.
-    return holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.hauptformular), "1")) ||
-           holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.anleger), "1"));
+    return holds(ctrl.compareStringLiteral(Equal, schalter.hauptformular.text(ctrl, pos), "1")) ||
+           holds(ctrl.compareStringLiteral(Equal, schalter.anleger.text(ctrl, pos), "1"));
 }
 
 bool nichtErmittelt(const RuntimeController& ctrl, const IterationState& pos, const Schalterpaar& schalter) {
-    return holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.hauptformular), "2")) &&
-           holds(ctrl.compareStringLiteral(Equal, ctrl.getString(pos, schalter.anleger), "2"));
+    return holds(ctrl.compareStringLiteral(Equal, schalter.hauptformular.text(ctrl, pos), "2")) &&
+           holds(ctrl.compareStringLiteral(Equal, schalter.anleger.text(ctrl, pos), "2"));
 }
 
 void pruefePflicht(RuleFrame& frame, const char* feldname, const char* id, const Anlagenfeld& feld,

@@ -1,10 +1,13 @@
 #ifndef TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_FESTSTELLUNGSBAUSTEINE_H
 #define TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_FESTSTELLUNGSBAUSTEINE_H
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/IXORationalNumber.h"
+#include "ruleruntime/core/IXOString.h"
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/core/RuntimeController.h"
@@ -15,7 +18,7 @@
 // reference they read, the switch pairs that tell whether a fund gain
 // counts as determined, the shapes of their test chains and their five
 // texts. Everything here is built per rule call on the caller's frame;
-// nothing is kept.
+// nothing is kept but the text a switch read last.
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // The texts. "$#0$" and "$#1$" stand for the Anleger and the Anlage ATV of
@@ -52,11 +55,43 @@ morvelrules_48_0::FieldReference hauptformularfeld(const char* name);
 // A field of the investor at the position (/FB/Allgemein/...).
 morvelrules_48_0::FieldReference anlegerfeld(const char* name);
 
+// One switch of a fund gain, which keeps the text it read last: a
+// derivation asks its switches at every position, and one position after
+// the other mostly names the same field (the main form's always, the
+// investor's at each of the investor's Anlagen), whose text stays the same
+// as long as the data does.
+class Schalter {
+public:
+    explicit Schalter(morvelrules_48_0::FieldReference feld) : feld(std::move(feld)) {}
+
+    const morvelrules_48_0::FieldReference& referenz() const { return feld; }
+    // ctrl.getString(pos, referenz()).
+    const morvelrules_48_0::IXOString& text(const morvelrules_48_0::RuntimeController& ctrl,
+                                            const morvelrules_48_0::IterationState& pos) const;
+
+private:
+    // Fills stelle with the indexes of the position that the field's
+    // identifier there takes; false where the identifier takes more of
+    // the position than its indexes (nothing is kept then).
+    bool stelleVon(const morvelrules_48_0::IterationState& pos) const;
+
+    morvelrules_48_0::FieldReference feld;
+    // Those indexes at the position asked, and at the position whose text
+    // is kept, read by the controller from the context at its generation
+    // (no controller: nothing is kept).
+    mutable std::vector<int> stelle;
+    mutable std::vector<int> gelesen;
+    mutable morvelrules_48_0::IXOString gelesenerText;
+    mutable const morvelrules_48_0::RuntimeController* frager = nullptr;
+    mutable const morvelrules_48_0::ValidationContext* kontext = nullptr;
+    mutable std::uint64_t stand = 0;
+};
+
 // A fund gain's two switches: the main form's for all investors and the
 // investor's own.
 struct Schalterpaar {
-    morvelrules_48_0::FieldReference hauptformular;
-    morvelrules_48_0::FieldReference anleger;
+    Schalter hauptformular;
+    Schalter anleger;
 };
 
 Schalterpaar aktiengewinn();

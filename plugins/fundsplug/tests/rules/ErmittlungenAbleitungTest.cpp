@@ -9,8 +9,15 @@
 #include <tuple>
 
 #include "ErmittlungenAnlage.h"
+#include "ruleruntime/core/MainValidatorController.h"
+#include "ruleruntime/core/ValidationContext.h"
+#include "ruleruntime/meta/IMetaDataValidierung.h"
+#include "ruleruntime/meta/IValidatorIntern.h"
+#include "ruleruntime/meta/ValidationCommand.h"
 
 using namespace fundsplug_test;
+using namespace morvelrules_48_0;
+using tazu::ixo2::testing::BefundSammler;
 using tazu::ixo2::testing::mitSchluessel;
 
 namespace {
@@ -343,4 +350,92 @@ TEST(ErmittlungenAbleitungJeAnlage, EachAnlageIsDerivedFromItsOwnRows)
                   "Das Feld wurde aus den Angaben zu den nach den Wirkungen beim Anleger gegliederten Einkünften "
                   "fehlerhaft abgeleitet (1. Anleger, " + std::to_string(anlage) + ". Anlage ATV).");
     }
+}
+
+namespace {
+
+// The deduction of corporate investors where the treaty gain is not
+// determined: the main form leaves it to the investor, whose own switch
+// says "2"; the rows derive 14.00, so 18.00 is reported.
+const char* const kSchalterRegel = "mvk_Regel_345_2";
+const char* const kSchalterId = "10345_2";
+
+void schalterAnlage(AnlageAtv& a)
+{
+    a.zeile(1, "1", "9", {{"Erg_Ang_ohne_AbkG/AuslSt_AbkG", "8.00"}});
+    a.zeile(2, "1", "12", {{"Erg_Ang/AuslSt", "10.00"}});
+    a.feld("/FB/AT/Feststellungen/KjP/KSt_AuslStAbzug", "18.00");
+}
+
+// Runs the rule, stores the first investor's treaty switch, runs the rule
+// again, in one run; counts the rule's reports after each call.
+class ZweiAufrufe : public IValidatorIntern {
+public:
+    explicit ZweiAufrufe(const BefundSammler& sammler) : sammler(sammler) {}
+
+    void checkPreliminary(MainValidatorController&) const override {}
+    void checkAll(MainValidatorController& ctrl, const ValidierungsModus&) const override
+    {
+        const tazu::ixo2::CompiledRule& regel = *fundRegeln().find(kSchalterRegel);
+        fundRegeln().runTimed(ctrl, regel, {0});
+        nachErstem = mitSchluessel(sammler.befunde, kSchalterId).size();
+        const std::string pfad = std::string(kAnleger) + "Fonds_Abkommensgewinn_Anlegerindividuell";
+        RtInternalIdentifier id(ctrl.getMeta()->getUniqueName(pfad), indizesImPfad(pfad, 1, 1, 1), -2);
+        id.setUsb(ctrl.getContext()->getIndexMapper().toInternalIndex(id));
+        ctrl.getContext()->putValue(id, "2", "2");
+        fundRegeln().runTimed(ctrl, regel, {0});
+        nachZweitem = mitSchluessel(sammler.befunde, kSchalterId).size() - nachErstem;
+    }
+    void checkPartial(MainValidatorController&, const ValidierungsModus&,
+                      const std::map<std::string, RtInternalIdentifier>&) const override
+    {
+    }
+
+    mutable std::size_t nachErstem = 0;
+    mutable std::size_t nachZweitem = 0;
+
+private:
+    const BefundSammler& sammler;
+};
+
+}  // namespace
+
+// Two investors with the same rows and the same wrong determination, each
+// with a treaty switch of its own: the rule applies to the one whose
+// switch says "2" alone, whichever investor comes first.
+TEST(ErmittlungenAbleitungJeAnleger, EachInvestorsOwnSwitchDecides)
+{
+    const std::pair<const char*, const char*> schalter[] = {{"2", "1"}, {"1", "2"}};
+    for (const auto& [erster, zweiter] : schalter) {
+        auto h = harness();
+        AnlageAtv a(h, 1, 1);
+        gewinne(a, "1", "2", "1");
+        anlegerGewinne(a, nullptr, erster, nullptr);
+        schalterAnlage(a);
+        AnlageAtv b(h, 2, 1);
+        anlegerGewinne(b, nullptr, zweiter, nullptr);
+        schalterAnlage(b);
+        const auto befunde = mitSchluessel(h.regel(kSchalterRegel, {0}), kSchalterId);
+        ASSERT_EQ(befunde.size(), 1u) << erster << " " << zweiter;
+        EXPECT_EQ(befunde[0].text,
+                  std::string("Das Feld wurde aus den Angaben zu den nach den Wirkungen beim Anleger gegliederten "
+                              "Einkünften fehlerhaft abgeleitet (") +
+                      (*erster == '2' ? "1" : "2") + ". Anleger, 1. Anlage ATV).");
+    }
+}
+
+// The investor's switch is stored between two calls of one run: the
+// second call reads it as it is then.
+TEST(ErmittlungenAbleitungJeAnleger, ASwitchStoredBetweenTwoCallsOfARunReachesTheSecond)
+{
+    auto h = harness();
+    AnlageAtv a(h);
+    gewinne(a, "1", "2", "1");
+    schalterAnlage(a);
+    BefundSammler sammler;
+    const ZweiAufrufe regeln(sammler);
+    ValidationCommand command(&regeln, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
+    command.validate(&h.getDaten(), {}, sammler);
+    EXPECT_EQ(regeln.nachErstem, 0u);
+    EXPECT_EQ(regeln.nachZweitem, 1u);
 }
