@@ -94,6 +94,10 @@ struct Lesung {
     const Raumstellen* fundeIn = nullptr;
     std::uint64_t fundeStand = 0;
     bool leer = false;            // the store holds no value under the field's path
+    // The numbers read of it in the space asked last, at its stand then.
+    Raumstellen::Zahlen* zahlen = nullptr;
+    const Raumstellen* zahlenIn = nullptr;
+    std::uint64_t zahlenStand = 0;
     // getNumberAt where the field is defined and holds no text: the empty
     // number of the field's format, the same at every position.
     std::optional<IXORationalNumber> leereZahl;
@@ -128,7 +132,7 @@ struct Lesungen {
         if (stellen == ~0u) return nullptr;
         namen.push_back(name);
         felder.push_back(Lesung{name, &referenz, stellen, Kennung(referenz, stellen), 0, false, -1, -1, nullptr, nullptr,
-                                0, false, {}, {}, {}});
+                                0, false, nullptr, nullptr, 0, {}, {}, {}});
         return &felder.back();
     }
 };
@@ -202,6 +206,15 @@ struct Stelle {
             return Raumstellen::Fund{true, ctrl.getContext()->findStoredValue(at)};
         });
         return f.schlicht ? &f.wert : nullptr;
+    }
+    // The numbers the run read of the field at the kept positions.
+    Raumstellen::Zahlen& zahlen(Lesung& l) const {
+        if (l.zahlenIn != raum || l.zahlenStand != raum->getStand()) {
+            l.zahlen = &raum->zahlen(l.zahlnummer);
+            l.zahlenIn = raum;
+            l.zahlenStand = raum->getStand();
+        }
+        return *l.zahlen;
     }
     int zustand(Lesung& l, bool streng) const {
         hierher(l);
@@ -373,9 +386,10 @@ IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i
     Lesung* l = b.lesungen[i];
     if (l == nullptr) return st.ctrl.getNumber(st.s, b.felder[i]);
     if (st.raum == nullptr || l->zahlnummer < 0) return st.ctrl.getNumberAt(st.id(*l));
-    if (const IXORationalNumber* gelesen = st.raum->zahl(l->zahlnummer, st.platz)) return *gelesen;
+    Raumstellen::Zahlen& gelesen = st.zahlen(*l);
+    if (const IXORationalNumber* zahl = gelesen.zahl(st.platz)) return *zahl;
     const IXORationalNumber zahl = zahlAn(st, *l);
-    st.raum->merkeZahl(l->zahlnummer, st.platz, zahl);
+    gelesen.merke(st.platz, zahl);
     return zahl;
 }
 
@@ -419,9 +433,10 @@ std::optional<IXORationalNumber> summeAmOrt(const Stelle& st, const BetragBereit
 
 IXORationalNumber wert(const Stelle& st, const BetragBereit& b) {
     if (b.merknummer < 0 || st.raum == nullptr) return rechne(st, b);
-    if (const IXORationalNumber* gemerkt = st.raum->zahl(b.merknummer, st.platz)) return *gemerkt;
+    Raumstellen::Zahlen& gemerkt = st.raum->zahlen(b.merknummer);
+    if (const IXORationalNumber* w = gemerkt.zahl(st.platz)) return *w;
     const IXORationalNumber w = rechne(st, b);
-    st.raum->merkeZahl(b.merknummer, st.platz, w);
+    gemerkt.merke(st.platz, w);
     return w;
 }
 

@@ -125,20 +125,11 @@ Raumstellen::Funde& Raumstellen::funde(int nummer, std::uint32_t stellen) {
     });
 }
 
-const IXORationalNumber* Raumstellen::zahl(int nummer, std::size_t i) const {
-    const auto n = static_cast<std::size_t>(nummer);
-    if (n >= zahlen.size() || zahlen[n] == nullptr || zahlen[n]->stand != stand) return nullptr;
-    const Zahlen& z = *zahlen[n];
-    return (z.gelesen[i / 64] >> (i % 64) & 1) != 0 ? &z.werte[i] : nullptr;
-}
-
-void Raumstellen::merkeZahl(int nummer, std::size_t i, const IXORationalNumber& zahl) {
-    Zahlen& z = eintragFuer(zahlen, nummer, [this](Zahlen& neu) {
+Raumstellen::Zahlen& Raumstellen::zahlen(int nummer) {
+    return eintragFuer(zahlenlisten, nummer, [this](Zahlen& neu) {
         neu.gelesen.assign(woerter(), 0);
         neu.werte.resize(anzahl());
     });
-    z.werte[i] = zahl;
-    z.gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
 }
 
 std::uint64_t Raumstellen::neuerStand() {

@@ -92,11 +92,28 @@ public:
     Funde& funde(int nummer, std::uint32_t stellen);
     std::uint64_t getStand() const { return stand; }
 
-    // The number a field of that number (Stellenvorrat::nummer) was read
-    // as at position i, or null where it was not read yet; merkeZahl keeps
-    // it for every chain of the run.
-    const morvelrules_48_0::IXORationalNumber* zahl(int nummer, std::size_t i) const;
-    void merkeZahl(int nummer, std::size_t i, const morvelrules_48_0::IXORationalNumber& zahl);
+    // The numbers a field (or an amount) was read as at the positions:
+    // zahl(i) is null where position i was not read yet, and merke keeps
+    // the number read there for every chain of the run.
+    class Zahlen {
+    public:
+        const morvelrules_48_0::IXORationalNumber* zahl(std::size_t i) const {
+            return (gelesen[i / 64] >> (i % 64) & 1) != 0 ? &werte[i] : nullptr;
+        }
+        void merke(std::size_t i, const morvelrules_48_0::IXORationalNumber& zahl) {
+            werte[i] = zahl;
+            gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+
+    private:
+        friend class Raumstellen;
+        std::uint64_t stand = 0;  // the Raumstellen's stand it was made for
+        Stellenmenge gelesen;     // the positions read
+        std::vector<morvelrules_48_0::IXORationalNumber> werte;
+    };
+    // Those of the field (or amount) of that number (Stellenvorrat::nummer);
+    // they stay where they are while the stand is the same.
+    Zahlen& zahlen(int nummer);
 
 private:
     friend class Stellenvorrat;
@@ -167,12 +184,7 @@ private:
         }
         return true;
     }
-    struct Zahlen {
-        std::uint64_t stand = 0;
-        Stellenmenge gelesen;  // the positions read
-        std::vector<morvelrules_48_0::IXORationalNumber> werte;
-    };
-    std::vector<std::unique_ptr<Zahlen>> zahlen;  // by field number; null: not read yet
+    std::vector<std::unique_ptr<Zahlen>> zahlenlisten;  // by field number; null: not read yet
     std::vector<std::unique_ptr<Funde>> fundlisten;  // by field number; null: not looked up yet
     std::uint64_t zuletzt = 0;                          // when last handed out
     const Stellenvorrat* vorrat = nullptr;  // the store keeping it, where its twins are found
