@@ -972,34 +972,36 @@ private:
     const bool alleBekannt;
 };
 
-// The positions among kandidaten where the plan holds, asked as the chain
-// asks its steps: the parts of an "and" from the first on, each only where
-// those before it held, the parts of an "or" each only where none before
-// it held.
-Stellenmenge auswerten(const RuntimeController& ctrl, Raumstellen& raum, const Vorab& v,
-                       const Stellenmenge& kandidaten) {
+// Narrows m, positions among candidates, to those where the plan holds,
+// asked as the chain asks its steps: the parts of an "and" from the first
+// on, each only where those before it held, the parts of an "or" each only
+// where none before it held. An "or" at depth tiefe of the plan works in
+// the run's sets 2 tiefe + 1 and 2 tiefe + 2; m is none of them.
+void auswerten(const RuntimeController& ctrl, Stellenvorrat& vorrat, Raumstellen& raum, const Vorab& v,
+               Stellenmenge& m, std::size_t tiefe) {
     if (v.art == Vorab::blatt) {
         // A field whose path holds no value is found nowhere, unless a
         // semantic marker on one of its layers gives it a semantic index.
         const bool fest = nirgends(*v.lesung, raum) && ctrl.getContext()->knowsEveryIdentifier();
-        return raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, kandidaten, Blattfrage(ctrl, raum, v),
-                          fest);
+        raum.menge(v.nummer, v.test == 'f' ? 1 : 0, v.lesung->stellen, m, Blattfrage(ctrl, raum, v), fest);
+        return;
     }
     if (v.art == Vorab::und) {
-        Stellenmenge m(kandidaten);
-        for (const Vorab& teil : v.teile) m = auswerten(ctrl, raum, teil, m);
-        return m;
+        for (const Vorab& teil : v.teile) auswerten(ctrl, vorrat, raum, teil, m, tiefe + 1);
+        return;
     }
-    Stellenmenge m(kandidaten.size(), 0);
-    Stellenmenge rest(kandidaten);
+    Stellenmenge& rest = vorrat.menge(2 * tiefe + 1);
+    Stellenmenge& t = vorrat.menge(2 * tiefe + 2);
+    rest = m;
+    std::fill(m.begin(), m.end(), 0);
     for (const Vorab& teil : v.teile) {
-        const Stellenmenge t = auswerten(ctrl, raum, teil, rest);
+        t = rest;
+        auswerten(ctrl, vorrat, raum, teil, t, tiefe + 1);
         for (std::size_t w = 0; w < m.size(); ++w) {
             m[w] |= t[w];
             rest[w] &= ~t[w];
         }
     }
-    return m;
 }
 
 // A rule's row made ready: its filters, references, value sets and
@@ -1163,11 +1165,15 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     // The walk of the space's kept positions, or of those the chain's plan
     // leaves, in the walk's order: what reportWhere does at each, and its
     // evaluation-error report at the space's first position.
-    std::unique_ptr<Stellenmenge> menge;
+    // The plan's positions stand in the run's first set, which no part of
+    // a plan uses.
+    const Stellenmenge* menge = nullptr;
     if (bereit->vorab != nullptr) {
-        Stellenmenge alle(raum->woerter(), ~std::uint64_t{0});
+        Stellenmenge& alle = vorrat->menge(0);
+        alle.assign(raum->woerter(), ~std::uint64_t{0});
         if (raum->anzahl() % 64 != 0) alle.back() = (std::uint64_t{1} << (raum->anzahl() % 64)) - 1;
-        menge = std::make_unique<Stellenmenge>(auswerten(ctrl, *raum, *bereit->vorab, alle));
+        auswerten(ctrl, *vorrat, *raum, *bereit->vorab, alle, 0);
+        menge = &alle;
     }
     const std::size_t erster = menge != nullptr ? bereit->sicher : 0;
     const std::string& feld = bereit->feld;

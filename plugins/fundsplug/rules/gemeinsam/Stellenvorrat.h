@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -37,8 +38,8 @@ public:
     const int* stelle(std::size_t i) const { return indizes.data() + i * breite; }
     std::size_t woerter() const { return (anzahl() + 63) / 64; }
 
-    // The positions among kandidaten where answer `antwort` (0 or 1) of
-    // test holds: test answers two questions at once, as bits 0 and 1 of
+    // Narrows kandidaten to the positions where answer `antwort` (0 or 1)
+    // of test holds: test answers two questions at once, as bits 0 and 1 of
     // its result, asked with the position's number i (its indexes are
     // stelle(i)).
     // test is asked once per run and position for the test's number
@@ -51,8 +52,8 @@ public:
     // same positions on the layers of stellen, what it learnt of the test
     // holds here too, and the test is asked only where neither asked it.
     template <typename Test>
-    Stellenmenge menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten, Test&& test,
-                       bool fest = false);
+    void menge(int nummer, int antwort, std::uint32_t stellen, Stellenmenge& kandidaten, Test&& test,
+               bool fest = false);
 
     // The layers (bit k: layer k, below 32) on which some position carries
     // the semantic marker.
@@ -207,6 +208,14 @@ public:
     // the same number in every run.
     int nummer(const std::string& test);
 
+    // The k-th of the sets of positions a rule call works out its chain's
+    // plan in, kept for the run so that no call makes sets of its own; it
+    // stays where it is while the store lives.
+    Stellenmenge& menge(std::size_t k) {
+        if (k >= mengen.size()) mengen.resize(k + 1);
+        return mengen[k];
+    }
+
 private:
     friend class Raumstellen;
     void pruefeStand(const morvelrules_48_0::RuntimeController& ctrl);
@@ -224,6 +233,7 @@ private:
     // The positions of spaces dropped, kept for the spaces walked next.
     std::vector<std::unique_ptr<Raumstellen>> frei;
     std::map<std::string, int> nummern;
+    std::deque<Stellenmenge> mengen;
     // How many kept positions were freed (the lists of twins must not name
     // them), and the stand of the space walked last.
     std::uint64_t loeschungen = 0;
@@ -231,8 +241,8 @@ private:
 };
 
 template <typename Test>
-Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, const Stellenmenge& kandidaten,
-                                Test&& test, bool fest) {
+void Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, Stellenmenge& kandidaten, Test&& test,
+                        bool fest) {
     Antworten& a = antwortenFuer(nummer, stellen);
     // The last answer holds where the position asked last was asked in
     // this run and the indexes at stellen are the same.
@@ -261,10 +271,8 @@ Stellenmenge Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, 
             if (a.letzteAntwort & 2u) a.wahr[1][w] |= bit;
         }
     }
-    Stellenmenge m(kandidaten);
     const Stellenmenge& wahr = a.wahr[antwort != 0 ? 1 : 0];
-    for (std::size_t w = 0; w < m.size(); ++w) m[w] &= wahr[w];
-    return m;
+    for (std::size_t w = 0; w < kandidaten.size(); ++w) kandidaten[w] &= wahr[w];
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam
