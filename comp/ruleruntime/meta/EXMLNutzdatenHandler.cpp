@@ -291,14 +291,14 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* loc
 
 // The name at the address met last for the child is the child's; another
 // address is compared unit by unit and, when it holds the name, kept.
-bool EXMLNutzdatenHandler::heisst(Knoten& kind, const XMLCh* localname) {
+inline bool EXMLNutzdatenHandler::heisst(Knoten& kind, const XMLCh* localname) {
     if (kind.parserName == localname) return true;
     if (!xc::XMLString::equals(kind.name16.c_str(), localname)) return false;
     kind.parserName = localname;
     return true;
 }
 
-void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
+inline void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
     elementStack.push_back(&knoten);
     ++knoten.counter;  // a new path starts at 0 and so counts 1
     offeneZaehler.push_back(knoten.counter);

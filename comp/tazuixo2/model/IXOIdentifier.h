@@ -77,18 +77,22 @@ private:
     void own(const std::string& otherPath, const Position& otherPosition);
     // A moved-from identifier names the empty path at an empty position.
     void release() noexcept {
-        static const std::string noPath;
-        static const Position noPosition;
         path = &noPath;
         position = &noPosition;
         owned.reset();
     }
+    // Made before any identifier is, so that a move asks for neither.
+    static const std::string noPath;
+    static const Position noPosition;
 
     // Either into owned or into parts kept elsewhere.
     const std::string* path;
     const Position* position;
     std::unique_ptr<Owned> owned;
 };
+
+inline const std::string IXOIdentifier::noPath;
+inline const IXOIdentifier::Position IXOIdentifier::noPosition;
 
 // The order of IXOIdentifier's operator< between the identifiers of a map
 // and any other identifier, so that a look-up needs no identifier of its

@@ -13,13 +13,25 @@ constexpr std::size_t kFirstPositionBlock = 8;
 constexpr std::size_t kLargestPositionBlock = 1024;
 
 // The few indexes of a position are compared one by one, without a call.
-bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
-    if (p.usb != usb || p.indexes.size() != indexes.size())
+inline bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
+    const std::size_t n = indexes.size();
+    if (p.usb != usb || p.indexes.size() != n)
         return false;
-    for (std::size_t i = 0; i < indexes.size(); ++i)
-        if (p.indexes[i] != indexes[i])
+    const int* a = p.indexes.data();
+    const int* b = indexes.data();
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
             return false;
     return true;
+}
+
+// The place of a path among the recent ones, by its length and two of its
+// characters.
+inline std::size_t recentPlace(const std::string& text, std::size_t places) {
+    const std::size_t n = text.size();
+    return n == 0 ? 0
+                  : (n * 131 + static_cast<unsigned char>(text[n - 1]) * 7 +
+                     static_cast<unsigned char>(text[n / 2])) % places;
 }
 
 } // namespace
@@ -31,12 +43,24 @@ std::size_t positionHash(const std::vector<int>& indexes, int usb, std::size_t s
     return h;
 }
 
+// A payload's values come row after row under the same few paths and the
+// same position: the recent parts are tried here first, in one call.
 IXOIdentifier IdentifierParts::keyOf(const morvelrules_48_0::IIdentifier& identifier) {
     const std::vector<int>& indexes = identifier.getIndices();
     if (indexes.empty())
         throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
-    const IXOIdentifier::Position& at = position(indexes, identifier.getUsb());
-    return IXOIdentifier::borrowing(path(identifier.getPath()), at);
+    const int usb = identifier.getUsb();
+    const std::string& text = identifier.getPath();
+    Recent& parts = recentParts();
+    const IXOIdentifier::Position** last =
+        indexes.size() < parts.positions.size() ? &parts.positions[indexes.size()] : &parts.positions[0];
+    const IXOIdentifier::Position* at = *last;
+    if (at == nullptr || !samePosition(*at, indexes, usb))
+        at = &lookUpPosition(indexes, usb, *last);
+    const std::string*& recentPath = parts.paths[recentPlace(text, parts.paths.size())];
+    if (recentPath == nullptr || *recentPath != text)
+        recentPath = &*paths.insert(text).first;
+    return IXOIdentifier::borrowing(*recentPath, *at);
 }
 
 IdentifierParts::Recent& IdentifierParts::recentParts() {
@@ -47,10 +71,7 @@ IdentifierParts::Recent& IdentifierParts::recentParts() {
 
 const std::string& IdentifierParts::path(const std::string& text) {
     auto& recentPaths = recentParts().paths;
-    const std::size_t n = text.size();
-    const std::size_t at = n == 0 ? 0
-                                  : (n * 131 + static_cast<unsigned char>(text[n - 1]) * 7 +
-                                     static_cast<unsigned char>(text[n / 2])) % recentPaths.size();
+    const std::size_t at = recentPlace(text, recentPaths.size());
     const std::string* recentPath = recentPaths[at];
     if (recentPath != nullptr && *recentPath == text)
         return *recentPath;
@@ -65,6 +86,12 @@ const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>&
         indexes.size() < lastPositions.size() ? &lastPositions[indexes.size()] : &lastPositions[0];
     if (*last != nullptr && samePosition(**last, indexes, usb))
         return **last;
+    return lookUpPosition(indexes, usb, *last);
+}
+
+const IXOIdentifier::Position& IdentifierParts::lookUpPosition(const std::vector<int>& indexes, int usb,
+                                                               const IXOIdentifier::Position*& recentOne) {
+    const IXOIdentifier::Position** last = &recentOne;
     if (slots.empty())
         slots.resize(kFirstSlots);
     else if (2 * (positionCount + 1) > slots.size())

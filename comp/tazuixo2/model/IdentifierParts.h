@@ -51,6 +51,10 @@ private:
         std::array<const IXOIdentifier::Position*, 16> positions{};
     };
     Recent& recentParts();
+    // The position in the table of all, added when new, and kept as the
+    // recent one given.
+    const IXOIdentifier::Position& lookUpPosition(const std::vector<int>& indexes, int usb,
+                                                  const IXOIdentifier::Position*& recentOne);
     const IXOIdentifier::Position& addPosition(const std::vector<int>& indexes, int usb);
     void grow();
 

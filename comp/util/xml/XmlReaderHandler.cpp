@@ -236,15 +236,16 @@ void XmlReaderHandler::rawEndTag() {
 
 void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const Attributes& attrs) {
-    if (findTagStarts_) rawStartTag(attrs.getLength() > 0); // every tag, to keep the cursor in step
+    const XMLSize_t attributeCount = attrs.getLength();
+    if (findTagStarts_) rawStartTag(attributeCount > 0); // every tag, to keep the cursor in step
     if (skipping_) {
         // The element whose content is passed over counts in counterDepth.
         if (context_.counterDepth + ++skippedLevels_ > kMaxElementDepth) throw DocumentTooDeep();
-        if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs);
+        if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs, attributeCount);
         return;
     }
     if (context_.counterDepth >= kMaxElementDepth) throw DocumentTooDeep();
-    if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs);
+    if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs, attributeCount);
     if (findTagStarts_) {
         lastOffset_ = tagStart_;
         if (rootStarts_) {
@@ -430,7 +431,7 @@ const XMLCh* XmlReaderHandler::unprefixedUriInside(const XMLCh* uri) const {
 }
 
 void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
-                                   const Attributes& attrs) {
+                                   const Attributes& attrs, XMLSize_t count) {
     HandedOn& h = handedOn_;
     if (h.depth == 0 && ++h.topElements == 1)
         h.firstTopStart = findTagStarts_ ? tagStart_ : (lastOffset_ > length_ ? length_ : lastOffset_);
@@ -441,7 +442,6 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
     if (!unprefixed && !prefixKnownInside(qname, unprefixed)) h.bare = false;
     if (unprefixed) uri = unprefixedUriInside(uri);
     const Attributes* handed = &attrs;
-    const XMLSize_t count = attrs.getLength();
     for (XMLSize_t i = 0; i < count; ++i) {
         const XMLCh* name = attrs.getQName(i);
         if (AttributesWithoutDeclarations::isDeclaration(name)) {

@@ -115,7 +115,7 @@ private:
     bool anyFullMatch() const;
     void offerContent();
     void handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
-                     const XERCES_CPP_NAMESPACE::Attributes& attrs);
+                     const XERCES_CPP_NAMESPACE::Attributes& attrs, XMLSize_t count);
     void handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname);
     void closeHandedOn(std::size_t contentStart, std::size_t length);
     bool declaredInside(std::u16string_view prefix) const;
