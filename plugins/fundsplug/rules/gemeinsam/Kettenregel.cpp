@@ -849,6 +849,10 @@ Wissen plane(Stellenvorrat& vorrat, const SchrittBereit& schritt, Vorab& out) {
             return anwesenheit(vorrat, schritt, 'g', Vorab::oder, out) ? Wissen::genau : Wissen::nichts;
         case Test::einesFehlt:
             return anwesenheit(vorrat, schritt, 'f', Vorab::oder, out) ? Wissen::genau : Wissen::nichts;
+        case Test::teilweise:
+            // Fields partly given are given in part: the test can hold only
+            // where one of them is given.
+            return anwesenheit(vorrat, schritt, 'g', Vorab::oder, out) ? Wissen::hoechstens : Wissen::nichts;
         case Test::inListe:
             return liste(vorrat, schritt, 'l', out) ? Wissen::genau : Wissen::nichts;
         case Test::nichtInListe:
