@@ -21,8 +21,7 @@ const RtInternalIdentifier& Kennung::an(const IterationState& s) {
     return id;
 }
 
-const RtInternalIdentifier& Kennung::an(const int* indizes, std::size_t anzahl) {
-    if (rueckbar && ruecke(indizes, anzahl)) return id;
+const RtInternalIdentifier& Kennung::inGanzem(const int* indizes, std::size_t anzahl) {
     hilfsindizes.assign(indizes, indizes + anzahl);
     hilfe.assign(hilfsindizes, std::string());
     fuelle(hilfe);
@@ -42,21 +41,6 @@ void Kennung::fuelle(const IterationState& s) {
         indizesVonId = &id.retargetBorrowing(referenz->getPath(), referenz->getPathHash(), id.getUsb(),
                                              referenz->getDisplayVariant(), referenz->storeKeyCell());
     }
-}
-
-bool Kennung::ruecke(const int* indizes, std::size_t anzahl) {
-    // A part beyond the state names no position (-5).
-    if (mitUsb) id.setUsb(anzahl > 0 ? indizes[0] : static_cast<int>(IndexNotFound));
-    std::vector<int>& werte = *indizesVonId;
-    bool semantisch = false;
-    for (const unsigned char k : teile) {
-        const int wert = k < anzahl ? indizes[k] : static_cast<int>(IndexNotFound);
-        semantisch = semantisch || wert == IndexSemantic;
-        werte[k - 1u] = wert;
-    }
-    // A semantic marker read from the state makes the identifier take the
-    // state's key: it is made in full.
-    return !semantisch;
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

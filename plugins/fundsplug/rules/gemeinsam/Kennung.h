@@ -35,14 +35,33 @@ public:
 
     const morvelrules_48_0::RtInternalIdentifier& an(const morvelrules_48_0::IterationState& s);
     // The same at a position of these indexes without a key.
-    const morvelrules_48_0::RtInternalIdentifier& an(const int* indizes, std::size_t anzahl);
+    const morvelrules_48_0::RtInternalIdentifier& an(const int* indizes, std::size_t anzahl) {
+        if (rueckbar && ruecke(indizes, anzahl)) return id;
+        return inGanzem(indizes, anzahl);
+    }
     // The identifier at the position it was moved to last.
     const morvelrules_48_0::RtInternalIdentifier& letzte() const { return id; }
 
 private:
     // Writes the parts taken from the position; false where the
     // identifier must be made in full there.
-    bool ruecke(const int* indizes, std::size_t anzahl);
+    bool ruecke(const int* indizes, std::size_t anzahl) {
+        // A part beyond the state names no position (-5).
+        constexpr int kKeine = morvelrules_48_0::IndexNotFound;
+        if (mitUsb) id.setUsb(anzahl > 0 ? indizes[0] : kKeine);
+        int* werte = indizesVonId->data();
+        bool semantisch = false;
+        for (const unsigned char k : teile) {
+            const int wert = k < anzahl ? indizes[k] : kKeine;
+            semantisch |= wert == morvelrules_48_0::IndexSemantic;
+            werte[k - 1u] = wert;
+        }
+        // A semantic marker read from the state makes the identifier take
+        // the state's key: it is made in full.
+        return !semantisch;
+    }
+    // Makes the identifier in full at a position of these indexes.
+    const morvelrules_48_0::RtInternalIdentifier& inGanzem(const int* indizes, std::size_t anzahl);
     void fuelle(const morvelrules_48_0::IterationState& s);
 
     const morvelrules_48_0::FieldReference* referenz;
