@@ -121,6 +121,8 @@ void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, cons
     refuse("Eine Dokumenttypdeklaration (DOCTYPE) ist in den Nutzdaten nicht erlaubt.");
 }
 
+// Most elements of a payload have no attributes and a parent: their start
+// is told here, anything else in the functions it calls.
 void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                         const XMLCh* const, const xc::Attributes& attrs) {
     textBuffer.clear();
@@ -129,35 +131,47 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
     }
     leafOpen = true;
     if (firstElement) {
-        std::string name = transcoder.toUtf8(localname);
-        if (!rootSteps(name, attrs)) {
-            return;
-        }
-        if (einstellungen.rootInPath && name != kAnhaenge && !einstellungen.rootPathName.empty()) {
-            name = einstellungen.rootPathName;
-        }
-        if (elementStack.size() >= kMaxTiefe) refuseDepth();
-        openElement(kindNachUtf8(name));
+        startRoot(localname, attrs);
         return;
     }
     const XMLSize_t attributeCount = attrs.getLength();
+    if (attributeCount == 0 && !gleicherName(localname, kAnhaengeXml)) {
+        aliasValue = boost::none;
+        referenzIdValue = boost::none;
+    } else {
+        readAttributes(localname, attrs, attributeCount);
+    }
+    if (elementStack.size() >= kMaxTiefe) refuseDepth();
+    // Below the top level the name in the path is always the local name.
+    openElement(elementStack.empty() ? kindOben(localname) : kindNachXml(localname));
+}
+
+void EXMLNutzdatenHandler::startRoot(const XMLCh* localname, const xc::Attributes& attrs) {
+    std::string name = transcoder.toUtf8(localname);
+    if (!rootSteps(name, attrs)) {
+        return;
+    }
+    if (einstellungen.rootInPath && name != kAnhaenge && !einstellungen.rootPathName.empty()) {
+        name = einstellungen.rootPathName;
+    }
+    if (elementStack.size() >= kMaxTiefe) refuseDepth();
+    openElement(kindNachUtf8(name));
+}
+
+void EXMLNutzdatenHandler::readAttributes(const XMLCh* localname, const xc::Attributes& attrs,
+                                          XMLSize_t attributeCount) {
     if (!gleicherName(localname, kAnhaengeXml)) {
-        if (attributeCount == 0) {
-            aliasValue = boost::none;
-            referenzIdValue = boost::none;
-        } else {
-            bool hasAlias = false;
-            bool hasReferenz = false;
-            std::string alias = attribute(attrs, kAlias, hasAlias);
-            std::string referenz = attribute(attrs, kReferenzId, hasReferenz);
-            aliasValue = hasAlias ? boost::optional<std::string>(std::move(alias)) : boost::none;
-            referenzIdValue =
-                hasReferenz ? boost::optional<std::string>(std::move(referenz)) : boost::none;
-            const XMLSize_t known = (hasAlias ? 1 : 0) + (hasReferenz ? 1 : 0);
-            if (attributeCount > known) {
-                melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
-                      "ungueltigeAttributeVorhanden");
-            }
+        bool hasAlias = false;
+        bool hasReferenz = false;
+        std::string alias = attribute(attrs, kAlias, hasAlias);
+        std::string referenz = attribute(attrs, kReferenzId, hasReferenz);
+        aliasValue = hasAlias ? boost::optional<std::string>(std::move(alias)) : boost::none;
+        referenzIdValue =
+            hasReferenz ? boost::optional<std::string>(std::move(referenz)) : boost::none;
+        const XMLSize_t known = (hasAlias ? 1 : 0) + (hasReferenz ? 1 : 0);
+        if (attributeCount > known) {
+            melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
+                  "ungueltigeAttributeVorhanden");
         }
     } else {
         // The attributes of an enclosing element never belong to the
@@ -176,10 +190,6 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
                   "ungueltigeAttributeVorhanden");
         }
     }
-    if (elementStack.size() >= kMaxTiefe) refuseDepth();
-    // Below the top level the name in the path is always the local name.
-    openElement(elementStack.empty() ? kindNachUtf8(transcoder.toUtf8(localname))
-                                     : kindNachXml(localname));
 }
 
 bool EXMLNutzdatenHandler::rootSteps(const std::string& name, const xc::Attributes& attrs) {
@@ -258,6 +268,10 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachUtf8(const std::stri
     return neuesKind(wurzel, name);
 }
 
+EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindOben(const XMLCh* localname) {
+    return kindNachUtf8(transcoder.toUtf8(localname));
+}
+
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* localname) {
     Knoten& parent = *elementStack.back();
     // Payloads repeat the same sequence of children: the child opened last
@@ -275,6 +289,10 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* loc
             return *parent.zuletzt;
         }
     }
+    return kindGesucht(parent, localname);
+}
+
+EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindGesucht(Knoten& parent, const XMLCh* localname) {
     Knoten* kind = nullptr;
     const auto found = parent.kindNachName.find(std::u16string_view(localname));
     if (found != parent.kindNachName.end()) {
@@ -334,16 +352,7 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
             textPfad.assign("/").append(kAnhaenge).append(leaf.path);
         }
         const std::string& path = doubled ? textPfad : leaf.path;
-        if (logger != nullptr && logger->isDebugEnabled()) {
-            std::ostringstream out;
-            out.imbue(std::locale::classic());
-            out << "Fuege Element '" << path << "' mit Indices [";
-            for (std::size_t i = 0; i < elementStack.size() && i < indizes->size(); ++i) {
-                out << (i == 0 ? "" : ",") << (*indizes)[i];
-            }
-            out << "] und Wert hinzu.";
-            logger->debug(out.str());
-        }
+        if (logger != nullptr && logger->isDebugEnabled()) meldeWert(path, *indizes);
         identifier.refer(path, *indizes);
         daten->addWert(&identifier, textBuffer);
         if (aliasValue && !aliasValue->empty() && aliasDaten != nullptr) {
@@ -368,6 +377,17 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         elementStack.pop_back();
         offeneZaehler.pop_back();
     }
+}
+
+void EXMLNutzdatenHandler::meldeWert(const std::string& path, const std::vector<int>& indizes) const {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << "Fuege Element '" << path << "' mit Indices [";
+    for (std::size_t i = 0; i < elementStack.size() && i < indizes.size(); ++i) {
+        out << (i == 0 ? "" : ",") << indizes[i];
+    }
+    out << "] und Wert hinzu.";
+    logger->debug(out.str());
 }
 
 void EXMLNutzdatenHandler::warning(const xc::SAXParseException& exc) {

@@ -103,10 +103,18 @@ private:
         Knoten* zuletzt = nullptr;  // the child opened last, tried first
     };
 
+    void startRoot(const XMLCh* localname, const XERCES_CPP_NAMESPACE::Attributes& attrs);
+    void readAttributes(const XMLCh* localname, const XERCES_CPP_NAMESPACE::Attributes& attrs,
+                        XMLSize_t attributeCount);
     bool rootSteps(const std::string& name, const XERCES_CPP_NAMESPACE::Attributes& attrs);
     void openElement(Knoten& knoten);
     Knoten& kindNachUtf8(const std::string& name);
+    Knoten& kindOben(const XMLCh* localname);
     Knoten& kindNachXml(const XMLCh* localname);
+    // The child of the name among all of the parent's, made when new.
+    Knoten& kindGesucht(Knoten& parent, const XMLCh* localname);
+    // Tells the debug log of the value about to be added.
+    void meldeWert(const std::string& path, const std::vector<int>& indizes) const;
     static bool heisst(Knoten& kind, const XMLCh* localname);
     Knoten& neuesKind(Knoten& parent, std::string name);
     void melde(const std::string& text, const std::string& schluessel);

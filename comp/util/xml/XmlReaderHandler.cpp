@@ -244,6 +244,11 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
         if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs, attributeCount);
         return;
     }
+    startWalked(uri, localname, qname, attrs, attributeCount);
+}
+
+void XmlReaderHandler::startWalked(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
+                                   const Attributes& attrs, XMLSize_t attributeCount) {
     if (context_.counterDepth >= kMaxElementDepth) throw DocumentTooDeep();
     if (handedOn_.handler != nullptr) handOnStart(uri, localname, qname, attrs, attributeCount);
     if (findTagStarts_) {
@@ -279,7 +284,7 @@ void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const l
     if (listener_ != nullptr && handedOn_.handler == nullptr) offerContent();
 
     const bool stopPathReached = !stopPath_.empty() && XmlPath::isFullMatch(stopPath_, context_.currentPath);
-    if (!stopPathReached && attrs.getLength() > 0 && attributeCouldMatch()) {
+    if (!stopPathReached && attributeCount > 0 && attributeCouldMatch()) {
         bool stopNow = false;
         scanAttributes(attrs, tagStart, stopNow);
         if (stopNow) {
@@ -346,6 +351,10 @@ void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const loc
         }
         skipping_ = false; // the element whose content was passed over ends
     }
+    endWalked(qname, handedOnEnds);
+}
+
+void XmlReaderHandler::endWalked(const XMLCh* qname, bool handedOnEnds) {
     if (context_.openElements.empty()) return;
     const XmlParseContext::OpenElement open = context_.openElements.back();
     const std::size_t endOffset = findTagStarts_ ? afterTag_ : sourceOffset();
@@ -441,6 +450,12 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
     bool unprefixed = qname == localname;
     if (!unprefixed && !prefixKnownInside(qname, unprefixed)) h.bare = false;
     if (unprefixed) uri = unprefixedUriInside(uri);
+    h.handler->startElement(uri, localname, qname, count == 0 ? attrs : attributesInside(attrs, count));
+}
+
+// The attributes as a parse of the content alone reports them: without the
+// namespace declarations among them.
+const Attributes& XmlReaderHandler::attributesInside(const Attributes& attrs, XMLSize_t count) {
     const Attributes* handed = &attrs;
     for (XMLSize_t i = 0; i < count; ++i) {
         const XMLCh* name = attrs.getQName(i);
@@ -451,10 +466,10 @@ void XmlReaderHandler::handOnStart(const XMLCh* uri, const XMLCh* localname, con
             }
         } else {
             bool plain = false;
-            if (!prefixKnownInside(name, plain)) h.bare = false;
+            if (!prefixKnownInside(name, plain)) handedOn_.bare = false;
         }
     }
-    h.handler->startElement(uri, localname, qname, *handed);
+    return *handed;
 }
 
 void XmlReaderHandler::handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname) {

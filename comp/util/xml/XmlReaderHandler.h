@@ -105,6 +105,11 @@ private:
     std::size_t behind(std::size_t from, const char* end) const;
     // The first '>' at or after from; the end of the data when there is none.
     std::size_t nextTagEnd(std::size_t from) const;
+    // The start and end of an element whose content is walked, not passed
+    // over: most of a document's elements are passed over.
+    void startWalked(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
+                     const XERCES_CPP_NAMESPACE::Attributes& attrs, XMLSize_t attributeCount);
+    void endWalked(const XMLCh* qname, bool handedOnEnds);
     void rawStartTag(bool withAttributes);
     void rawEndTag();
     void pushStep(const std::string& name, std::int32_t index, XmlPathStep::Kind kind);
@@ -116,6 +121,8 @@ private:
     void offerContent();
     void handOnStart(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname,
                      const XERCES_CPP_NAMESPACE::Attributes& attrs, XMLSize_t count);
+    const XERCES_CPP_NAMESPACE::Attributes& attributesInside(const XERCES_CPP_NAMESPACE::Attributes& attrs,
+                                                             XMLSize_t count);
     void handOnEnd(const XMLCh* uri, const XMLCh* localname, const XMLCh* qname);
     void closeHandedOn(std::size_t contentStart, std::size_t length);
     bool declaredInside(std::u16string_view prefix) const;
