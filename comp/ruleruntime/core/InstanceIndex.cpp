@@ -91,6 +91,8 @@ void InstanceIndex::noteNext(std::size_t length, std::uint32_t entry, int next, 
 
 void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     ++revision;
+    const int usb = id.getUsb();
+    const int* const indexes = id.getIndexes().data();
     const std::size_t total = id.getIndexes().size() + 1;
     while (levels.size() < total) {
         levels.emplace_back();
@@ -100,10 +102,9 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
     // place already (most of them: the fields of one group come one after
     // another); the others are looked up, their hashes built one index at
     // a time.
-    const int* const indexes = id.getIndexes().data();
     const std::size_t known = std::min(total, lastAdded.size());
     std::size_t shared = 0;
-    if (known != 0 && lastAdded[0] == id.getUsb()) {
+    if (known != 0 && lastAdded[0] == usb) {
         shared = 1;
         while (shared < known && lastAdded[shared] == indexes[shared - 1]) ++shared;
     }
@@ -112,26 +113,41 @@ void InstanceIndex::addInstance(const RtInternalIdentifier& id) {
         lastEntries.resize(total);
         lastHashes.resize(total);
     }
-    if (shared == 0) lastAdded[0] = id.getUsb();
+    if (shared == 0) lastAdded[0] = usb;
     for (std::size_t k = std::max<std::size_t>(shared, 1); k < total; ++k) lastAdded[k] = indexes[k - 1];
-    // The shared prefixes' hashes are those worked out for the one before.
+    // The shared prefixes' hashes are those worked out for the one before;
+    // the others are built one index at a time.
     std::size_t hash = shared == 0 ? kPrefixHashSeed : lastHashes[shared - 1];
     for (std::size_t length = shared + 1; length <= total; ++length) {
         hash = extendPrefixHash(hash, lastAdded[length - 1]);
         lastHashes[length - 1] = hash;
+    }
+    if (shared == total) return;
+    // A prefix in place has all its own prefixes in place: the whole key
+    // found, nothing is added. Values come in key order: the key usually
+    // stands right behind the one this level found last.
+    Level& deepest = levels[total - 1];
+    std::uint32_t found = deepest.findAfter(lastAdded.data(), lastEntries[total - 1]);
+    if (found == 0) found = deepest.findHashed(lastAdded.data(), hash);
+    if (found != 0) {
+        lastEntries[total - 1] = found - 1;
+        exactEntries = std::min(exactEntries, shared);
+        return;
+    }
+    // From the first level whose entry is not known for the key, each
+    // prefix is found or added; an added one is noted under its parent.
+    for (std::size_t length = std::min(exactEntries, shared) + 1; length <= total; ++length) {
         Level& level = levels[length - 1];
-        // Values come in key order, path group after path group: a prefix
-        // met again usually stands right behind the one this level found
-        // last, where the group that added it first put it.
         const std::uint32_t near = level.findAfter(lastAdded.data(), lastEntries[length - 1]);
         if (near != 0) {
             lastEntries[length - 1] = near - 1;
             continue;  // known, and noted under its parent when it was added
         }
         bool added = false;
-        lastEntries[length - 1] = level.insertHashed(lastAdded.data(), hash, added);
+        lastEntries[length - 1] = level.insertHashed(lastAdded.data(), lastHashes[length - 1], added);
         if (added) noteNext(length - 1, length >= 2 ? lastEntries[length - 2] : 0, lastAdded[length - 1], true);
     }
+    exactEntries = total;
 }
 
 void InstanceIndex::expandWildcard(std::size_t q) {

@@ -134,10 +134,11 @@ private:
     std::vector<bool> expandedPositions;
     std::vector<int> scratch;
     // [Usb, index 1, ...] of the identifier added last: every prefix of it
-    // is in place, entry k of lastEntries the entry number of the one of
-    // length k + 1.
+    // is in place. Entry k of lastEntries: the entry number of the one of
+    // length k + 1 for k < exactEntries, else only where to look first.
     std::vector<int> lastAdded;
     std::vector<std::uint32_t> lastEntries;
+    std::size_t exactEntries = 0;
     // Entry k: the hash of lastAdded's prefix of length k + 1.
     std::vector<std::size_t> lastHashes;
     Following followingFirst;
