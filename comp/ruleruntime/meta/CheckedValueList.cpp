@@ -240,12 +240,17 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
 
     // A run: the entries [next, end) of one path's key order that share an
     // index count; the order's first two keys are the path length and the
-    // index count, so runs merge only with the runs that share them.
+    // index count, so runs merge only with the runs that share them. A run
+    // holds the Usb number and indexes of its next entry and its path's
+    // rank, so that two runs compare without a look-up.
     struct Run {
         PathId path;
         std::uint32_t next;
         std::uint32_t end;
         std::uint32_t indexCount;
+        int usb = 0;
+        const int* indexes = nullptr;
+        std::uint32_t rank = 0;
     };
     std::vector<Run> runs;
     std::vector<std::uint32_t> runsLeft(paths.size(), 0);
@@ -271,25 +276,23 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
         const Path& p = *paths[r.path];
         return p.entries[p.order.empty() ? r.next : p.order[r.next]];
     };
-    // Usb, indexes, then the path's rank: the rest of the order within a
-    // group.
-    const auto later = [this, &entryOf, &rank](const Run& a, const Run& b) {
-        const Entry& x = entryOf(a);
-        const Entry& y = entryOf(b);
-        if (x.usb != y.usb) return x.usb > y.usb;
-        const int* xi = paths[a.path]->ints.data() + x.indexAt;
-        const int* yi = paths[b.path]->ints.data() + y.indexAt;
-        for (std::uint32_t i = 0; i < x.indexCount; ++i) {
-            if (xi[i] != yi[i]) return xi[i] > yi[i];
-        }
-        return rank[a.path] > rank[b.path];
+    // The indexes stay where they are until the path is released, after
+    // its last run.
+    const auto seat = [this, &entryOf](Run& r) {
+        const Entry& e = entryOf(r);
+        r.usb = e.usb;
+        r.indexes = paths[r.path]->ints.data() + e.indexAt;
     };
+    for (Run& r : runs) {
+        r.rank = rank[r.path];
+        seat(r);
+    }
     const auto handOut = [this, &visit, &entryOf](const Run& r) {
         const Path& p = *paths[r.path];
         const Entry& e = entryOf(r);
         const std::string_view texts(p.texts);
         const std::string_view given = texts.substr(e.textAt, e.givenLength);
-        visit(Item{r.path, e.usb, p.ints.data() + e.indexAt, e.indexCount, given,
+        visit(Item{r.path, e.usb, r.indexes, e.indexCount, given,
                    e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
                    &p.text, p.hash});
     };
@@ -304,10 +307,22 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
                groupEnd->indexCount == first->indexCount) {
             ++groupEnd;
         }
+        // Usb, indexes, then the path's rank: the rest of the order within
+        // the group.
+        const std::uint32_t n = first->indexCount;
+        const auto later = [n](const Run& a, const Run& b) {
+            if (a.usb != b.usb) return a.usb > b.usb;
+            for (std::uint32_t i = 0; i < n; ++i) {
+                if (a.indexes[i] != b.indexes[i]) return a.indexes[i] > b.indexes[i];
+            }
+            return a.rank > b.rank;
+        };
         // A heap of the group's runs by their next entry, the least on top;
-        // a run that moves on sinks from the top to its place.
+        // a run that moves on sinks from the top to its place. While the
+        // top stays, the lesser of its two children is known.
         auto last = groupEnd;
         std::make_heap(first, last, later);
+        std::size_t lesserChild = 0;  // 0: not known
         while (first != last) {
             handOut(*first);
             if (++first->next == first->end) {
@@ -315,12 +330,19 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
                 std::pop_heap(first, last, later);
                 --last;
                 finish(done);
+                lesserChild = 0;
                 continue;
             }
-            const std::size_t n = static_cast<std::size_t>(last - first);
-            std::size_t at = 0;
-            for (std::size_t child = 1; child < n; child = 2 * at + 1) {
-                if (child + 1 < n && later(first[child], first[child + 1])) ++child;
+            seat(*first);
+            const std::size_t size = static_cast<std::size_t>(last - first);
+            if (size == 1) continue;
+            if (lesserChild == 0) lesserChild = size > 2 && later(first[1], first[2]) ? 2 : 1;
+            if (!later(first[0], first[lesserChild])) continue;
+            std::swap(first[0], first[lesserChild]);
+            std::size_t at = lesserChild;
+            lesserChild = 0;
+            for (std::size_t child = 2 * at + 1; child < size; child = 2 * at + 1) {
+                if (child + 1 < size && later(first[child], first[child + 1])) ++child;
                 if (!later(first[at], first[child])) break;
                 std::swap(first[at], first[child]);
                 at = child;
