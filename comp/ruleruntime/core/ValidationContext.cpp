@@ -66,7 +66,14 @@ ValidationContext::PathFacts& ValidationContext::factsOf(const std::string& path
 void ValidationContext::putValue(LoadPath& load, const RtInternalIdentifier& id, std::string_view givenText,
                                  std::string_view internalValue) {
     ++generation;
-    semanticIndexes.onValueSet(load.semantic, id, internalValue);
+    // A path that is no index field, in a container without index fields,
+    // gives the registry nothing to note: once its facts are known, its
+    // values pass the registry by.
+    const SemanticIndexRegistry::PathFacts* const semantic = load.semantic;
+    if (semantic == nullptr || semantic->indexField ||
+        (semantic->indexFields != nullptr && !semantic->indexFields->empty())) {
+        semanticIndexes.onValueSet(load.semantic, id, internalValue);
+    }
     if (load.facts == nullptr) load.facts = &factsOf(id.getPath());
     PathFacts& facts = *load.facts;
     const std::vector<int>& indexes = id.getIndexes();

@@ -611,7 +611,8 @@ void CheckCommand::transferValues(const Admission* admission) {
                 return values.indexesInKeyOrder(path, k, n);
             });
         }
-        id.setUsb(context.getIndexMapper().toInternalIndex(id));
+        // The mapper keeps a Usb number of 0 or none as it is.
+        if (item.usb != 0 && item.usb != -2) id.setUsb(context.getIndexMapper().toInternalIndex(id));
         context.putValue(pathLoad.load, id, item.given, item.internal);
     });
     context.loadValues();
