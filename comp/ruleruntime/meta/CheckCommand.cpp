@@ -324,9 +324,10 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
     if (r == 2) {
         ++testIdCount;
     }
-    std::string internal;
+    // The internal value is made in place.
+    std::optional<std::string> internal;
     try {
-        internal = format->convert(v, *settings, false, definitionData);
+        internal.emplace(format->convert(v, *settings, false, definitionData));
     } catch (const std::exception& e) {
         // A value the format accepted but cannot convert must not end the
         // whole validation: it stays out of the rules like a failing one.
@@ -337,7 +338,7 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         context.addErroneousField(t);
         return;
     }
-    storeValue(t, keyPath, name, v, internal, registersUsb);
+    storeValue(t, keyPath, name, v, *internal, registersUsb);
 }
 
 int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
