@@ -1,5 +1,7 @@
 #include "ruleruntime/formats/FormatDefinitionString.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -161,7 +163,7 @@ int FormatDefinitionString::check(const FeldWertPruefung& pruefung, const IMetaD
             return meldeFormalenFehlerMitFeldname(K::stringFalschesMuster, ersetzeFeldUndWert(fehlertext, pruefung),
                                                   pruefung);
         }
-    } else if (!wertemenge.empty() && feldtyp != "NichtAbgeschlosseneEnumeration") {
+    } else if (!wertemenge.empty() && !offeneEnumeration) {
         const bool anzeigeform = !wertZuAnzeige.empty() && pruefung.einstellungen != nullptr &&
                                  pruefung.einstellungen->isKonvertiereEnumerationen();
         const bool gefunden = anzeigeform
@@ -173,7 +175,8 @@ int FormatDefinitionString::check(const FeldWertPruefung& pruefung, const IMetaD
                                                   pruefung);
         }
     }
-    if (!zeilenumbruchErlaubt && wert.find_first_of("\n\r") != std::string::npos) {
+    if (!zeilenumbruchErlaubt && (std::memchr(wert.data(), '\n', wert.size()) != nullptr ||
+                                  std::memchr(wert.data(), '\r', wert.size()) != nullptr)) {
         return meldeFormalenFehlerMitFeldname(K::stringMitNewline, getRuntimeFehlertext(48), pruefung);
     }
     return pruefeZeichenlaenge(minLaenge, maxLaenge, pruefung);
@@ -188,7 +191,7 @@ std::string FormatDefinitionString::convert(const std::string& wert, const Darst
 }
 
 int FormatDefinitionString::compare(const std::string& a, const std::string& b) const {
-    if (hatWerteliste && feldtyp != "NichtAbgeschlosseneEnumeration" && !werte.empty()) {
+    if (hatWerteliste && !offeneEnumeration && !werte.empty()) {
         const auto position = [&](const std::string& s) {
             return static_cast<long>(std::find(werte.begin(), werte.end(), s) - werte.begin());
         };

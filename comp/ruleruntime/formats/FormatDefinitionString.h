@@ -48,6 +48,9 @@ private:
     void setzeParameterwerte();
 
     std::string feldtyp;
+    // The field type names an open enumeration, whose values are not
+    // tested against its list.
+    bool offeneEnumeration = feldtyp == "NichtAbgeschlosseneEnumeration";
     int minLaenge = -1;
     int maxLaenge = -1;
     int minLaengeAngabe = -1;

@@ -45,6 +45,14 @@ std::string ersetzeFeldUndWert(const std::string& text, const FeldWertPruefung& 
 
 int pruefeZeichenlaenge(int minLaenge, int maxLaenge, const FeldWertPruefung& pruefung) {
     using K = IFormaleFehlerConstants;
+    // A text has no more characters than bytes and, as they are counted, at
+    // least a third as many: within the limits by its bytes, it is not
+    // counted.
+    const std::size_t bytes = pruefung.wert.size();
+    if ((maxLaenge <= 0 || bytes <= static_cast<std::size_t>(maxLaenge)) &&
+        (minLaenge <= 0 || (bytes + 2) / 3 >= static_cast<std::size_t>(minLaenge))) {
+        return 0;
+    }
     const int n = static_cast<int>(utf8Length(pruefung.wert));
     if (minLaenge > 0 && n < minLaenge) {
         const std::string t =

@@ -29,6 +29,7 @@ TEST(FormatDefinitionString, PatternNewlineAndLengths) {
     const StringParameter ohneText{-1, -1, -1, -1, "[0-9]+", "", false, false};
     const StringParameter laenge{4, 5, 4, 5, "", "", false, false};
     const StringParameter umbruch{-1, 10, -1, 10, nullptr, nullptr, true, false};
+    const StringParameter kurz{3, 10, 3, 10, "", "", false, false};
     struct Fall {
         const StringParameter* p;
         std::string wert;
@@ -45,6 +46,10 @@ TEST(FormatDefinitionString, PatternNewlineAndLengths) {
         {&umbruch, "ab\ncd", "", ""},
         {&laenge, "\xC3\xA4\xC3\xB6\xC3\xBC", "stringZuKurz", "Das Feld " + F + " muss mindestens 4 Zeichen enthalten."},
         {&laenge, "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F", "", ""},  // four characters, eight bytes
+        // Three-byte characters within the maximum by their bytes: two of
+        // them are too few, three enough.
+        {&kurz, "\xE2\x82\xAC\xE2\x82\xAC", "stringZuKurz", "Das Feld " + F + " muss mindestens 3 Zeichen enthalten."},
+        {&kurz, "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", "", ""},
         {&laenge, "abcdef", "stringZuLang", "Das Feld " + F + " darf maximal 5 Zeichen enthalten."},
     };
     for (const Fall& f : faelle) {
