@@ -224,7 +224,7 @@ void CheckedValueList::sortByKey(Path& p) {
     }
 }
 
-void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
+std::vector<CheckedValueList::Run> CheckedValueList::runsToDrain() {
     // The paths ranked by length, then bytes: equal lengths compare as
     // their bytes do.
     std::vector<PathId> byText(paths.size());
@@ -238,22 +238,8 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
     std::vector<std::uint32_t> rank(paths.size());
     for (std::size_t i = 0; i < byText.size(); ++i) rank[byText[i]] = static_cast<std::uint32_t>(i);
 
-    // A run: the entries [next, end) of one path's key order that share an
-    // index count; the order's first two keys are the path length and the
-    // index count, so runs merge only with the runs that share them. A run
-    // holds the Usb number and indexes of its next entry and its path's
-    // rank, so that two runs compare without a look-up.
-    struct Run {
-        PathId path;
-        std::uint32_t next;
-        std::uint32_t end;
-        std::uint32_t indexCount;
-        int usb = 0;
-        const int* indexes = nullptr;
-        std::uint32_t rank = 0;
-    };
     std::vector<Run> runs;
-    std::vector<std::uint32_t> runsLeft(paths.size(), 0);
+    runsLeft.assign(paths.size(), 0);
     for (PathId id = 0; id < paths.size(); ++id) {
         Path& p = *paths[id];
         if (p.entries.empty()) continue;
@@ -262,7 +248,14 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
         for (std::size_t k = 0; k < p.entries.size();) {
             std::size_t j = k + 1;
             while (j < p.entries.size() && at(j).indexCount == at(k).indexCount) ++j;
-            runs.push_back(Run{id, static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(j), at(k).indexCount});
+            Run r;
+            r.path = id;
+            r.next = static_cast<std::uint32_t>(k);
+            r.end = static_cast<std::uint32_t>(j);
+            r.indexCount = at(k).indexCount;
+            r.rank = rank[id];
+            seat(r);
+            runs.push_back(r);
             ++runsLeft[id];
             k = j;
         }
@@ -271,86 +264,13 @@ void CheckedValueList::drain(const std::function<void(const Item&)>& visit) {
         return std::make_tuple(paths[a.path]->text.size(), a.indexCount, a.path) <
                std::make_tuple(paths[b.path]->text.size(), b.indexCount, b.path);
     });
+    return runs;
+}
 
-    const auto entryOf = [this](const Run& r) -> const Entry& {
-        const Path& p = *paths[r.path];
-        return p.entries[p.order.empty() ? r.next : p.order[r.next]];
-    };
-    // The indexes stay where they are until the path is released, after
-    // its last run.
-    const auto seat = [this, &entryOf](Run& r) {
-        const Entry& e = entryOf(r);
-        r.usb = e.usb;
-        r.indexes = paths[r.path]->ints.data() + e.indexAt;
-    };
-    for (Run& r : runs) {
-        r.rank = rank[r.path];
-        seat(r);
-    }
-    const auto handOut = [this, &visit, &entryOf](const Run& r) {
-        const Path& p = *paths[r.path];
-        const Entry& e = entryOf(r);
-        const std::string_view texts(p.texts);
-        const std::string_view given = texts.substr(e.textAt, e.givenLength);
-        visit(Item{r.path, e.usb, r.indexes, e.indexCount, given,
-                   e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
-                   &p.text, p.hash});
-    };
-    const auto finish = [this, &runsLeft](PathId path) {
-        if (--runsLeft[path] != 0) return;
-        total -= paths[path]->entries.size();
-        release(*paths[path]);
-    };
-    for (auto first = runs.begin(); first != runs.end();) {
-        auto groupEnd = first + 1;
-        while (groupEnd != runs.end() && paths[groupEnd->path]->text.size() == paths[first->path]->text.size() &&
-               groupEnd->indexCount == first->indexCount) {
-            ++groupEnd;
-        }
-        // Usb, indexes, then the path's rank: the rest of the order within
-        // the group.
-        const std::uint32_t n = first->indexCount;
-        const auto later = [n](const Run& a, const Run& b) {
-            if (a.usb != b.usb) return a.usb > b.usb;
-            for (std::uint32_t i = 0; i < n; ++i) {
-                if (a.indexes[i] != b.indexes[i]) return a.indexes[i] > b.indexes[i];
-            }
-            return a.rank > b.rank;
-        };
-        // A heap of the group's runs by their next entry, the least on top;
-        // a run that moves on sinks from the top to its place. While the
-        // top stays, the lesser of its two children is known.
-        auto last = groupEnd;
-        std::make_heap(first, last, later);
-        std::size_t lesserChild = 0;  // 0: not known
-        while (first != last) {
-            handOut(*first);
-            if (++first->next == first->end) {
-                const PathId done = first->path;
-                std::pop_heap(first, last, later);
-                --last;
-                finish(done);
-                lesserChild = 0;
-                continue;
-            }
-            seat(*first);
-            const std::size_t size = static_cast<std::size_t>(last - first);
-            if (size == 1) continue;
-            if (lesserChild == 0) lesserChild = size > 2 && later(first[1], first[2]) ? 2 : 1;
-            if (!later(first[0], first[lesserChild])) continue;
-            std::swap(first[0], first[lesserChild]);
-            std::size_t at = lesserChild;
-            lesserChild = 0;
-            for (std::size_t child = 2 * at + 1; child < size; child = 2 * at + 1) {
-                if (child + 1 < size && later(first[child], first[child + 1])) ++child;
-                if (!later(first[at], first[child])) break;
-                std::swap(first[at], first[child]);
-                at = child;
-            }
-        }
-        first = groupEnd;
-    }
-    total = 0;
+void CheckedValueList::finishRun(PathId path) {
+    if (--runsLeft[path] != 0) return;
+    total -= paths[path]->entries.size();
+    release(*paths[path]);
 }
 
 }  // namespace morvelrules_48_0

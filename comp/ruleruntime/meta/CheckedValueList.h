@@ -1,6 +1,7 @@
 #ifndef MORVELRULES_META_CHECKEDVALUELIST_H
 #define MORVELRULES_META_CHECKEDVALUELIST_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -82,9 +83,10 @@ public:
         const std::string* pathText;
         std::size_t pathHash;
     };
-    // Hands every entry to visit in order and leaves the list empty; the
-    // path ids stay valid.
-    void drain(const std::function<void(const Item&)>& visit);
+    // Hands every entry to visit(const Item&) in order and leaves the list
+    // empty; the path ids stay valid.
+    template <typename Visit>
+    void drain(Visit&& visit);
     // Drops every entry and its texts; the path ids stay valid.
     void clearEntries();
 
@@ -135,12 +137,110 @@ private:
     // Fills the path's order.
     static void sortByKey(Path& p);
 
+    // A run: the entries [next, end) of one path's key order that share an
+    // index count; the order's first two keys are the path length and the
+    // index count, so runs merge only with the runs that share them. A run
+    // holds the Usb number and indexes of its next entry and its path's
+    // rank, so that two runs compare without a look-up.
+    struct Run {
+        PathId path = 0;
+        std::uint32_t next = 0;
+        std::uint32_t end = 0;
+        std::uint32_t indexCount = 0;
+        int usb = 0;
+        const int* indexes = nullptr;
+        std::uint32_t rank = 0;
+    };
+    // Every path's runs by path length, index count and path, each at its
+    // first entry; notes in runsLeft how many each path has.
+    std::vector<Run> runsToDrain();
+    const Entry& nextEntry(const Run& r) const {
+        const Path& p = *paths[r.path];
+        return p.entries[p.order.empty() ? r.next : p.order[r.next]];
+    }
+    // Reads the run's next entry into it; the indexes stay where they are
+    // until the path is released, after its last run.
+    void seat(Run& r) const {
+        const Entry& e = nextEntry(r);
+        r.usb = e.usb;
+        r.indexes = paths[r.path]->ints.data() + e.indexAt;
+    }
+    Item itemOf(const Run& r) const {
+        const Path& p = *paths[r.path];
+        const Entry& e = nextEntry(r);
+        const std::string_view texts(p.texts);
+        const std::string_view given = texts.substr(e.textAt, e.givenLength);
+        return Item{r.path, e.usb, r.indexes, e.indexCount, given,
+                    e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
+                    &p.text, p.hash};
+    }
+    bool sameGroup(const Run& a, const Run& b) const {
+        return a.indexCount == b.indexCount && paths[a.path]->text.size() == paths[b.path]->text.size();
+    }
+    // Whether a's next entry comes after b's in a group of runs with count
+    // indexes: by Usb number, indexes, then the path's rank.
+    static bool runAfter(const Run& a, const Run& b, std::uint32_t count) {
+        if (a.usb != b.usb) return a.usb > b.usb;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (a.indexes[i] != b.indexes[i]) return a.indexes[i] > b.indexes[i];
+        }
+        return a.rank > b.rank;
+    }
+    // Lets go of the path's storage once its last run is handed out.
+    void finishRun(PathId path);
+
     // Each path on its own, so that the texts handed out stay where they
     // are; found in one step by its id.
     std::vector<std::unique_ptr<Path>> paths;
     std::unordered_map<std::string, PathId> pathIds;
     std::size_t total = 0;
+    // During drain(): per path, the runs not handed out yet.
+    std::vector<std::uint32_t> runsLeft;
 };
+
+template <typename Visit>
+void CheckedValueList::drain(Visit&& visit) {
+    std::vector<Run> runs = runsToDrain();
+    for (auto first = runs.begin(); first != runs.end();) {
+        auto groupEnd = first + 1;
+        while (groupEnd != runs.end() && sameGroup(*groupEnd, *first)) ++groupEnd;
+        const std::uint32_t count = first->indexCount;
+        const auto later = [count](const Run& a, const Run& b) { return runAfter(a, b, count); };
+        // A heap of the group's runs by their next entry, the least on top;
+        // a run that moves on sinks from the top to its place. While the
+        // top stays, the lesser of its two children is known.
+        auto last = groupEnd;
+        std::make_heap(first, last, later);
+        std::size_t lesserChild = 0;  // 0: not known
+        while (first != last) {
+            visit(itemOf(*first));
+            if (++first->next == first->end) {
+                const PathId done = first->path;
+                std::pop_heap(first, last, later);
+                --last;
+                finishRun(done);
+                lesserChild = 0;
+                continue;
+            }
+            seat(*first);
+            const std::size_t size = static_cast<std::size_t>(last - first);
+            if (size == 1) continue;
+            if (lesserChild == 0) lesserChild = size > 2 && later(first[1], first[2]) ? 2 : 1;
+            if (!later(first[0], first[lesserChild])) continue;
+            std::swap(first[0], first[lesserChild]);
+            std::size_t at = lesserChild;
+            lesserChild = 0;
+            for (std::size_t child = 2 * at + 1; child < size; child = 2 * at + 1) {
+                if (child + 1 < size && later(first[child], first[child + 1])) ++child;
+                if (!later(first[at], first[child])) break;
+                std::swap(first[at], first[child]);
+                at = child;
+            }
+        }
+        first = groupEnd;
+    }
+    total = 0;
+}
 
 }  // namespace morvelrules_48_0
 
