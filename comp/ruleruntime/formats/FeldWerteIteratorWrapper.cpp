@@ -19,8 +19,9 @@ std::string adresse(const void* p) {
 
 }  // namespace
 
-FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(const ILogger* l, IDatenIterator* it) : logger(l), iterator(it) {
-    if (logger != nullptr && logger->isTraceEnabled()) {
+FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(const ILogger* l, IDatenIterator* it)
+    : logger(l), iterator(it), traced(logger != nullptr && logger->isTraceEnabled()) {
+    if (traced) {
         logger->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + adresse(iterator.get()));
     }
 }
@@ -39,7 +40,7 @@ const IIdentifier* FeldWerteIteratorWrapper::currentTraced(bool twice) const {
         throw std::runtime_error(text);
     }
     const IIdentifier* id = iterator->getIdentifier();
-    if (logger != nullptr && logger->isTraceEnabled()) {
+    if (traced) {
         const std::string line =
             "Aktuelles Element des FeldWerteIterators @" + adresse(iterator.get()) + " liefert <" + adresse(id) + ">.";
         logger->trace(line);
@@ -49,7 +50,7 @@ const IIdentifier* FeldWerteIteratorWrapper::currentTraced(bool twice) const {
 }
 
 void FeldWerteIteratorWrapper::next() {
-    if (logger != nullptr && logger->isTraceEnabled()) {
+    if (traced) {
         logger->trace("FeldWerteIterator @" + adresse(iterator.get()) + " wird weitergeschaltet.");
     }
     if (iterator != nullptr) iterator->next();

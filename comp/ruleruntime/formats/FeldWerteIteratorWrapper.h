@@ -10,7 +10,8 @@ namespace morvelrules_48_0 {
 class IIdentifier;
 class ILogger;
 
-// Walks the field values of a payload and traces every step.
+// Walks the field values of a payload and traces every step; whether the
+// logger traces is asked once, as the walk starts.
 class FeldWerteIteratorWrapper {
 public:
     // Owns the iterator; the logger is borrowed and may be null.
@@ -33,6 +34,7 @@ private:
 
     const ILogger* logger;
     std::unique_ptr<IDatenIterator> iterator;
+    const bool traced;
 };
 
 }  // namespace morvelrules_48_0

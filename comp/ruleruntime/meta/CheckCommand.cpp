@@ -116,6 +116,7 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
     const std::unique_ptr<Admission> admission = buildAdmission(relevant);
     values.clearEntries();  // nothing left over from a run that raised
     last = LastPath();
+    traceFields = logger.isTraceEnabled();
     {
         FeldWerteIteratorWrapper it(logger.getLogger(), context.getRunInput()->createIterator());
         while (it.isValid()) {
@@ -264,10 +265,12 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
          !checkIndexesWithinMax(t, max, ergebnis))) {
         return;
     }
-    if (!checkUsbAgainst(t, facts->usbLimit, ergebnis)) {
+    // A field without Usb numbers whose value gives none passes the Usb
+    // check at once.
+    if ((facts->usbLimit != -2 || t.getUsb() != -2) && !checkUsbAgainst(t, facts->usbLimit, ergebnis)) {
         return;
     }
-    if (logger.isTraceEnabled()) {
+    if (traceFields) {
         logger.trace("Field == " + context.getRunInput()->getXPath(&t));
     }
     if (admission != nullptr && !isAdmitted(admission, RtInternalIdentifier(name, t.getIndices(), t.getUsb()))) {

@@ -144,6 +144,8 @@ private:
 
     CheckedValueList values;
     LastPath last;
+    // Whether the logger traces, asked once per formal check.
+    bool traceFields = false;
     // Per key path id: -1 not asked yet, -2 none, else the parent's id.
     std::vector<long long> parentKeyPaths;
     std::unordered_map<std::string, FieldFacts> fieldFacts;
