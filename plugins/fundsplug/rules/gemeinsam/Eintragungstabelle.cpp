@@ -7,6 +7,7 @@
 #include "ruleruntime/core/IterationSpaceIterator.h"
 #include "ruleruntime/core/RuleFrame.h"
 #include "ruleruntime/formats/HashMix.h"
+#include "rules/gemeinsam/Feldtexte.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
@@ -19,6 +20,9 @@ const char kTabelle = 0;
 
 // The most rows a space's list makes room for before its walk.
 constexpr long long kPlatzFuerZeilen = 1024;
+
+// The last row whose texts the run's Feldtexte keep.
+constexpr int kFeldtexteBis = 100000;
 
 // The verdicts of the controller's text and list tests, of a text read.
 ValidationResultType inListe(const IXOString& s, const StringValueSet& set) {
@@ -84,6 +88,7 @@ Eintragungstabelle::Eintragungstabelle()
     : spalten{relativeRef("Ertragskategorie", {kCur, kCur, 1, kCur, 1}),
               relativeRef("Unterkategorie", {kCur, kCur, 1, kCur, 1}),
               relativeRef("Anlegerart", {kCur, kCur, 1, kCur, 1})} {
+    for (int k = 0; k < 3; ++k) eintragsstelle[k] = Feldtexte::eintragsstelle(spalten[k]);
     // A column's identifier at a row takes the row's index for its first
     // layer and for each further one: equal first indexes, equal texts.
     // A semantic layer would also take the row's key.
@@ -262,7 +267,7 @@ int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, st
     if (nummer < 0) {
         const IterationState& zeile = z.alle[i];
         probe.assign(zeile.getIndexes(), zeile.getKey(), space.getOuter());
-        IXOString s = ctrl.getString(probe, spalten[k]);
+        IXOString s = lies(ctrl, k);
         Texte& t = texte[k];
         const bool schlicht = !s.isEmpty() && !s.isUndefined();
         if (!schlicht) {
@@ -281,6 +286,22 @@ int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, st
         }
     }
     return nummer;
+}
+
+IXOString Eintragungstabelle::lies(const RuntimeController& ctrl, int k) {
+    Feldtexte* const feldtexte = Feldtexte::desLaufs(ctrl);
+    std::vector<Feldtexte::Text>* const gelesen = feldtexte != nullptr ? feldtexte->spalte(spalten[k], probe) : nullptr;
+    const int zeile = gelesen != nullptr ? probe.getIndexes()[static_cast<std::size_t>(eintragsstelle[k])] : 0;
+    if (zeile < 1 || zeile > kFeldtexteBis) return ctrl.getString(probe, spalten[k]);
+    if (gelesen->size() < static_cast<std::size_t>(zeile)) gelesen->resize(static_cast<std::size_t>(zeile));
+    Feldtexte::Text& t = (*gelesen)[static_cast<std::size_t>(zeile - 1)];
+    // A text whose reading raised raises again; one read here that raises
+    // is not kept.
+    if (!t.gelesen || t.raised) {
+        t.text = ctrl.getString(probe, spalten[k]);
+        t.gelesen = true;
+    }
+    return t.text;
 }
 
 void Eintragungstabelle::pruefe(const RuntimeController& ctrl, Kette& kette, std::size_t n, Zeilen& z,

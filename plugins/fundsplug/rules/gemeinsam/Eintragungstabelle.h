@@ -146,12 +146,18 @@ private:
     // The number of the text of column k in row i, read at the first ask.
     int text(const morvelrules_48_0::RuntimeController& ctrl, Zeilen& z, int k, std::size_t i,
              const morvelrules_48_0::IterationSpace& space);
+    // The text of column k at the row in probe, as the run's Feldtexte
+    // keep it where they do.
+    morvelrules_48_0::IXOString lies(const morvelrules_48_0::RuntimeController& ctrl, int k);
     // Keeps in zeilennummern the rows of it at which test n of the chain
     // does not yield ResultFalse; their texts are read at the first ask.
     void pruefe(const morvelrules_48_0::RuntimeController& ctrl, Kette& kette, std::size_t n, Zeilen& z,
                 const morvelrules_48_0::IterationSpace& space);
 
     const morvelrules_48_0::FieldReference spalten[3];
+    // Per column the state index of the row the run's Feldtexte keep its
+    // texts by (-1: they keep none).
+    int eintragsstelle[3] = {-1, -1, -1};
     // How many first indexes of a row the columns read (0: rows are never
     // pointed at one another).
     std::size_t praefix = 0;

@@ -270,8 +270,9 @@ private:
 TEST(FundErtraegeEintragungen, RulesThatReadTheSameEntriesInOneRunEachReportAsAlone)
 {
     // The group rule and the order rule read kind and sub-category of the
-    // same entries, each with a field of its own; the entries of the two
-    // Anlagen ATV and of the two investors differ.
+    // same entries, each with a field of its own, and the must rule of the
+    // foreign-tax credit chooses its rows by kind and category; the entries
+    // of the two Anlagen ATV and of the two investors differ.
     const auto daten = [](Daten& d) {
         const char* felder[] = {"Anlegerart", "Ertragskategorie", "Unterkategorie", "Ertragskategorie_alsZahl"};
         const std::vector<std::pair<Stelle, std::vector<const char*>>> eintraege{
@@ -285,6 +286,8 @@ TEST(FundErtraegeEintragungen, RulesThatReadTheSameEntriesInOneRunEachReportAsAl
                 d.setze(std::string("/FB/AT/EK/Eintragung/") + felder[i], werte[i], at);
             }
         }
+        d.setze("/FB/AT/EK/Eintragung/Erg_Ang/AuslSt", "1.00", {1, 1, 2});
+        d.setze("/FB/AT/EK/Eintragung/Erg_Ang/AuslSt", "1.00", {1, 2, 1});
     };
     const auto allein = [&](const char* regel) {
         auto h = harness();
@@ -296,17 +299,22 @@ TEST(FundErtraegeEintragungen, RulesThatReadTheSameEntriesInOneRunEachReportAsAl
     const std::vector<std::string> folge = allein("mvk_Regel_691");
     ASSERT_EQ(gruppen, (std::vector<std::string>{"10149 1 1 1 1 1", "10149 2 1 1 1 1", "10149 2 1 1 3 1"}));
     ASSERT_EQ(folge, (std::vector<std::string>{"10691 1 1 1 2 1", "10691 2 1 1 2 1", "10691 2 1 1 3 1"}));
-    for (const bool gruppenZuerst : {true, false}) {
-        SCOPED_TRACE(gruppenZuerst ? "group rule first" : "order rule first");
+    const std::vector<std::string> pflicht = allein("mvk_Regel_344a");
+    ASSERT_FALSE(pflicht.empty());
+    const std::vector<std::vector<const char*>> reihenfolgen = {{"mvk_Regel_149", "mvk_Regel_691", "mvk_Regel_344a"},
+                                                                {"mvk_Regel_691", "mvk_Regel_149", "mvk_Regel_344a"},
+                                                                {"mvk_Regel_344a", "mvk_Regel_149", "mvk_Regel_691"}};
+    for (const auto& reihenfolge : reihenfolgen) {
+        SCOPED_TRACE(std::string(reihenfolge.front()) + " first");
         auto h = harness();
         Daten d(h);
         daten(d);
         BefundSammler sammler;
-        const Regelfolge regeln(gruppenZuerst ? std::vector<const char*>{"mvk_Regel_149", "mvk_Regel_691"}
-                                              : std::vector<const char*>{"mvk_Regel_691", "mvk_Regel_149"});
+        const Regelfolge regeln(reihenfolge);
         ValidationCommand command(&regeln, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
         command.validate(&h.getDaten(), {}, sammler);
         EXPECT_EQ(treffer(mitSchluessel(sammler.befunde, "10149")), gruppen);
         EXPECT_EQ(treffer(mitSchluessel(sammler.befunde, "10691")), folge);
+        EXPECT_EQ(treffer(mitSchluessel(sammler.befunde, "10344a")), pflicht);
     }
 }

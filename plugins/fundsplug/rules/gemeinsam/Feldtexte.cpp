@@ -1,0 +1,68 @@
+#include "rules/gemeinsam/Feldtexte.h"
+
+#include "ruleruntime/formats/HashMix.h"
+
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+using namespace morvelrules_48_0;
+
+namespace {
+
+// The key the run's context keeps the texts under.
+const char kFeldtexte = 0;
+
+// The marker of a semantic index at a state's layer.
+constexpr int kSemantisch = -4;
+
+}  // namespace
+
+Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
+    ValidationContext* context = ctrl.getContext();
+    if (context == nullptr) return nullptr;
+    Feldtexte& t = context->runCache<Feldtexte>(&kFeldtexte);
+    if (t.outdatedFor(&ctrl, context->getGeneration())) {
+        t.spalten.clear();
+        t.nachHash.clear();
+    }
+    return &t;
+}
+
+int Feldtexte::eintragsstelle(const FieldReference& feld) {
+    const FieldReference::IndexPlan& plan = feld.getIndexPlan();
+    if (!plan.direct || plan.fixedSemantic || plan.stateLayers == 0 || feld.getIndexTemplate() != nullptr ||
+        feld.getUseOuterState()) {
+        return -1;
+    }
+    return 32 - __builtin_clz(plan.stateLayers);
+}
+
+std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, const IterationState& pos) {
+    const int eintrag = eintragsstelle(feld);
+    const std::vector<int>& at = pos.getIndexes();
+    if (eintrag < 0 || static_cast<std::size_t>(eintrag) >= at.size()) return nullptr;
+    // The indexes the field's identifier takes, as it takes them, but the
+    // entry's.
+    const FieldReference::IndexPlan& plan = feld.getIndexPlan();
+    suche.clear();
+    if (plan.usbFromState) suche.push_back(at.empty() ? -5 : at[0]);
+    for (std::uint32_t rest = plan.stateLayers; rest != 0; rest &= rest - 1) {
+        const auto i = static_cast<std::size_t>(__builtin_ctz(rest)) + 1;
+        if (static_cast<int>(i) != eintrag) suche.push_back(i < at.size() ? at[i] : -5);
+    }
+    if (at[static_cast<std::size_t>(eintrag)] == kSemantisch) return nullptr;
+    std::uint64_t h = feld.getPathHash();
+    for (const int i : suche) {
+        if (i == kSemantisch) return nullptr;
+        foldHash(h, static_cast<unsigned int>(i));
+    }
+    std::vector<std::size_t>& gleicherHash = nachHash[mixBits(h)];
+    for (const std::size_t n : gleicherHash) {
+        Spalte& s = *spalten[n];
+        if (s.stelle == suche && s.feld == feld) return &s.texte;
+    }
+    gleicherHash.push_back(spalten.size());
+    spalten.push_back(std::make_unique<Spalte>(Spalte{feld, suche, {}}));
+    return &spalten.back()->texte;
+}
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam

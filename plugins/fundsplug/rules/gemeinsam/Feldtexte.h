@@ -1,0 +1,69 @@
+#ifndef TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_FELDTEXTE_H
+#define TAZU_INVSTG51FESTSTELLUNG_4_GEMEINSAM_FELDTEXTE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "ruleruntime/core/FieldReference.h"
+#include "ruleruntime/core/IXOString.h"
+#include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/RuntimeController.h"
+#include "ruleruntime/core/ValidationContext.h"
+
+// The texts the run read of fields of the Anlage WAGE entries: the entry
+// table reads category, sub-category and investor kind of the income rows,
+// and the rules that compare an Anlage's entries with each other read some
+// of the same fields of the same entries. A field's text at an entry is the
+// same for each of them as long as the data stays the same.
+//
+// The run's context keeps the texts, so they never outlive the data they
+// were read from; they are forgotten whenever the data changes (the
+// context's generation moves) or another controller asks.
+namespace tazu_invstg51feststellung_4::gemeinsam {
+
+class Feldtexte : public morvelrules_48_0::ValidationContext::RunCache {
+public:
+    // A text of a field at one entry, read at the first ask; raised: the
+    // reading raised a std::exception.
+    struct Text {
+        bool gelesen = false;
+        bool raised = false;
+        morvelrules_48_0::IXOString text;
+    };
+
+    // The texts of the controller's run, fresh for its data; null when the
+    // controller reads no context.
+    static Feldtexte* desLaufs(const morvelrules_48_0::RuntimeController& ctrl);
+
+    // Where a field's identifier at a position takes just the position's
+    // indexes on some of the field's layers (its plan is direct and names
+    // neither a key nor a template nor the outer state), the last of those
+    // is the entry's, the others name the Anlage: the state index of the
+    // entry, or -1 for any other field.
+    static int eintragsstelle(const morvelrules_48_0::FieldReference& feld);
+
+    // The texts of the field at the entries of the Anlage of the position
+    // (the position's entry does not count), one per entry from the first;
+    // null where the field's eintragsstelle is -1, the position does not
+    // reach it or names a semantic index on one of the field's layers.
+    std::vector<Text>* spalte(const morvelrules_48_0::FieldReference& feld,
+                              const morvelrules_48_0::IterationState& pos);
+
+private:
+    struct Spalte {
+        morvelrules_48_0::FieldReference feld;
+        std::vector<int> stelle;  // the Anlage's indexes the field takes
+        std::vector<Text> texte;
+    };
+
+    std::vector<std::unique_ptr<Spalte>> spalten;
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> nachHash;
+    std::vector<int> suche;  // scratch: the indexes asked
+};
+
+}  // namespace tazu_invstg51feststellung_4::gemeinsam
+
+#endif
