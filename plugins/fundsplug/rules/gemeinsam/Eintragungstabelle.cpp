@@ -290,10 +290,11 @@ int Eintragungstabelle::text(const RuntimeController& ctrl, Zeilen& z, int k, st
 
 IXOString Eintragungstabelle::lies(const RuntimeController& ctrl, int k) {
     Feldtexte* const feldtexte = Feldtexte::desLaufs(ctrl);
-    std::vector<Feldtexte::Text>* const gelesen = feldtexte != nullptr ? feldtexte->spalte(spalten[k], probe) : nullptr;
+    std::vector<Feldtexte::Text>* const gelesen =
+        feldtexte != nullptr ? feldtexte->spalte(spalten[k], probe, merkstellen[k]) : nullptr;
     const int zeile = gelesen != nullptr ? probe.getIndexes()[static_cast<std::size_t>(eintragsstelle[k])] : 0;
     if (zeile < 1 || zeile > kFeldtexteBis) return ctrl.getString(probe, spalten[k]);
-    if (gelesen->size() < static_cast<std::size_t>(zeile)) gelesen->resize(static_cast<std::size_t>(zeile));
+    Feldtexte::fasse(*gelesen, static_cast<std::size_t>(zeile));
     Feldtexte::Text& t = (*gelesen)[static_cast<std::size_t>(zeile - 1)];
     // A text whose reading raised raises again; one read here that raises
     // is not kept.

@@ -15,6 +15,7 @@
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValidationContext.h"
+#include "rules/gemeinsam/Feldtexte.h"
 
 // The income rows of the Anlagen ATV of one validation run, with the
 // texts of their category, subcategory and investor kind, and the rows
@@ -158,6 +159,8 @@ private:
     // Per column the state index of the row the run's Feldtexte keep its
     // texts by (-1: they keep none).
     int eintragsstelle[3] = {-1, -1, -1};
+    // Per column the texts of the Feldtexte found last.
+    Feldtexte::Merkstelle merkstellen[3];
     // How many first indexes of a row the columns read (0: rows are never
     // pointed at one another).
     std::size_t praefix = 0;

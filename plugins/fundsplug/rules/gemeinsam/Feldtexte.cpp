@@ -1,5 +1,7 @@
 #include "rules/gemeinsam/Feldtexte.h"
 
+#include <algorithm>
+
 #include "ruleruntime/formats/HashMix.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
@@ -23,6 +25,7 @@ Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
     if (t.outdatedFor(&ctrl, context->getGeneration())) {
         t.spalten.clear();
         t.nachHash.clear();
+        ++t.stand;
     }
     return &t;
 }
@@ -36,10 +39,11 @@ int Feldtexte::eintragsstelle(const FieldReference& feld) {
     return 32 - __builtin_clz(plan.stateLayers);
 }
 
-std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, const IterationState& pos) {
+bool Feldtexte::anlageVon(const FieldReference& feld, const IterationState& pos) {
     const int eintrag = eintragsstelle(feld);
     const std::vector<int>& at = pos.getIndexes();
-    if (eintrag < 0 || static_cast<std::size_t>(eintrag) >= at.size()) return nullptr;
+    if (eintrag < 0 || static_cast<std::size_t>(eintrag) >= at.size()) return false;
+    if (at[static_cast<std::size_t>(eintrag)] == kSemantisch) return false;
     // The indexes the field's identifier takes, as it takes them, but the
     // entry's.
     const FieldReference::IndexPlan& plan = feld.getIndexPlan();
@@ -47,14 +51,17 @@ std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, cons
     if (plan.usbFromState) suche.push_back(at.empty() ? -5 : at[0]);
     for (std::uint32_t rest = plan.stateLayers; rest != 0; rest &= rest - 1) {
         const auto i = static_cast<std::size_t>(__builtin_ctz(rest)) + 1;
-        if (static_cast<int>(i) != eintrag) suche.push_back(i < at.size() ? at[i] : -5);
+        if (static_cast<int>(i) == eintrag) continue;
+        const int v = i < at.size() ? at[i] : -5;
+        if (v == kSemantisch) return false;
+        suche.push_back(v);
     }
-    if (at[static_cast<std::size_t>(eintrag)] == kSemantisch) return nullptr;
+    return true;
+}
+
+std::vector<Feldtexte::Text>* Feldtexte::gefunden(const FieldReference& feld) {
     std::uint64_t h = feld.getPathHash();
-    for (const int i : suche) {
-        if (i == kSemantisch) return nullptr;
-        foldHash(h, static_cast<unsigned int>(i));
-    }
+    for (const int i : suche) foldHash(h, static_cast<unsigned int>(i));
     std::vector<std::size_t>& gleicherHash = nachHash[mixBits(h)];
     for (const std::size_t n : gleicherHash) {
         Spalte& s = *spalten[n];
@@ -63,6 +70,24 @@ std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, cons
     gleicherHash.push_back(spalten.size());
     spalten.push_back(std::make_unique<Spalte>(Spalte{feld, suche, {}}));
     return &spalten.back()->texte;
+}
+
+std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, const IterationState& pos) {
+    return anlageVon(feld, pos) ? gefunden(feld) : nullptr;
+}
+
+std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, const IterationState& pos,
+                                                Merkstelle& merk) {
+    if (!anlageVon(feld, pos)) return nullptr;
+    if (merk.stand == stand && merk.stelle == suche) return merk.texte;
+    merk.texte = gefunden(feld);
+    merk.stelle = suche;
+    merk.stand = stand;
+    return merk.texte;
+}
+
+void Feldtexte::fasse(std::vector<Text>& texte, std::size_t n) {
+    if (texte.size() < n) texte.resize(std::max(n, 2 * texte.size()));
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

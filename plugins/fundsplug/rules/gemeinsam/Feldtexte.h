@@ -52,6 +52,21 @@ public:
     std::vector<Text>* spalte(const morvelrules_48_0::FieldReference& feld,
                               const morvelrules_48_0::IterationState& pos);
 
+    // What a caller that asks for one field only, again and again, keeps
+    // of the texts found last: mostly those of the same Anlage again.
+    struct Merkstelle {
+        std::uint64_t stand = 0;  // 0: none kept
+        std::vector<int> stelle;
+        std::vector<Text>* texte = nullptr;
+    };
+    // spalte(feld, pos) for the caller's one field, trying the texts kept
+    // in merk first and keeping those found there.
+    std::vector<Text>* spalte(const morvelrules_48_0::FieldReference& feld, const morvelrules_48_0::IterationState& pos,
+                              Merkstelle& merk);
+
+    // Grows the texts to hold entry n (from 1), with room for more.
+    static void fasse(std::vector<Text>& texte, std::size_t n);
+
 private:
     struct Spalte {
         morvelrules_48_0::FieldReference feld;
@@ -59,9 +74,17 @@ private:
         std::vector<Text> texte;
     };
 
+    // Fills suche with the indexes of the position that name the field's
+    // Anlage; false where spalte gives null.
+    bool anlageVon(const morvelrules_48_0::FieldReference& feld, const morvelrules_48_0::IterationState& pos);
+    std::vector<Text>* gefunden(const morvelrules_48_0::FieldReference& feld);
+
     std::vector<std::unique_ptr<Spalte>> spalten;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> nachHash;
     std::vector<int> suche;  // scratch: the indexes asked
+    // Counts the times every text was forgotten, from 1: a Merkstelle of
+    // another count holds nothing.
+    std::uint64_t stand = 1;
 };
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam
