@@ -1,5 +1,6 @@
 #include "rules/ertraege_anhaenge/Sortierfolge.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,9 +43,12 @@ std::optional<std::vector<bool>> sortierverstoesse(const RuntimeController& ctrl
     // The greatest kind before the entry; the greatest category number per
     // kind; the greatest sub-category per kind and category number (kinds
     // and categories equal as texts). getNumber reads each text as it stands.
+    struct DerArt {
+        Groesste kategorie;
+        std::map<std::string, Groesste, std::less<>> unter;  // by category
+    };
     Groesste art;
-    std::map<std::string, Groesste> kategorie;
-    std::map<std::pair<std::string, std::string>, Groesste> unter;
+    std::map<std::string, DerArt, std::less<>> arten;
     for (std::size_t j = 0; j < t->anzahl(); ++j) {
         if (!t->haelt(j)) continue;
         const std::string& artText = t->text(j, 0);
@@ -52,8 +56,9 @@ std::optional<std::vector<bool>> sortierverstoesse(const RuntimeController& ctrl
         const RationalNumber a{std::string_view(artText)};
         const RationalNumber k{std::string_view(kategorieText)};
         const RationalNumber u{std::string_view(t->text(j, 2))};
-        Groesste& kategorieDerArt = kategorie[artText];
-        Groesste& unterDerKategorie = unter[{artText, kategorieText}];
+        DerArt& derArt = arten.try_emplace(artText).first->second;
+        Groesste& kategorieDerArt = derArt.kategorie;
+        Groesste& unterDerKategorie = derArt.unter.try_emplace(kategorieText).first->second;
         verstoss[j] = art.uebertrifft(a) || kategorieDerArt.uebertrifft(k) || unterDerKategorie.uebertrifft(u);
         art.nimm(a);
         kategorieDerArt.nimm(k);
