@@ -27,6 +27,9 @@ IXODaten::~IXODaten() = default;
 std::string IXODaten::getWert(const morvelrules_48_0::IIdentifier* identifier) const {
     if (!identifier)
         return std::string();
+    // A key of the values (the rules' walks hand them out) has indexes.
+    if (const auto* eigener = werte.eigenerEintrag(*identifier))
+        return eigener->second;
     if (identifier->getIndices().empty())
         throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
     const auto it = werte.find(*identifier);

@@ -169,18 +169,9 @@ void IXOWerte::clear() {
 }
 
 IXOWerte::const_iterator IXOWerte::find(const morvelrules_48_0::IIdentifier& identifier) const {
-    ordne();
-    if (!eintraege.empty()) {
-        // A key handed out by a walk of these values names its own place.
-        const morvelrules_48_0::IIdentifier* erster = &eintraege.front().first;
-        const std::uintptr_t abstand =
-            reinterpret_cast<std::uintptr_t>(&identifier) - reinterpret_cast<std::uintptr_t>(erster);
-        if (abstand < eintraege.size() * sizeof(Eintrag) && abstand % sizeof(Eintrag) == 0) {
-            const const_iterator it = eintraege.begin() + static_cast<std::ptrdiff_t>(abstand / sizeof(Eintrag));
-            if (static_cast<const morvelrules_48_0::IIdentifier*>(&it->first) == &identifier)
-                return it;
-        }
-    }
+    // A key handed out by a walk of these values names its own place.
+    if (const Eintrag* eigener = eigenerEintrag(identifier))
+        return eintraege.begin() + (eigener - eintraege.data());
     return suche(identifier);
 }
 

@@ -67,6 +67,21 @@ public:
     // The value under the identifier; end() when none is stored. An
     // identifier that is a key of these values is found without a search.
     const_iterator find(const morvelrules_48_0::IIdentifier& identifier) const;
+    // The value of an identifier that is a key of these values (one a walk
+    // of them handed out), found by its place; null for any other.
+    const Eintrag* eigenerEintrag(const morvelrules_48_0::IIdentifier& identifier) const {
+        ordne();
+        if (eintraege.empty())
+            return nullptr;
+        const morvelrules_48_0::IIdentifier* erster = &eintraege.front().first;
+        const std::uintptr_t abstand =
+            reinterpret_cast<std::uintptr_t>(&identifier) - reinterpret_cast<std::uintptr_t>(erster);
+        if (abstand >= eintraege.size() * sizeof(Eintrag) || abstand % sizeof(Eintrag) != 0)
+            return nullptr;
+        const Eintrag& eintrag = eintraege[abstand / sizeof(Eintrag)];
+        return static_cast<const morvelrules_48_0::IIdentifier*>(&eintrag.first) == &identifier ? &eintrag
+                                                                                               : nullptr;
+    }
     std::size_t count(const morvelrules_48_0::IIdentifier& identifier) const {
         return find(identifier) == end() ? 0 : 1;
     }
