@@ -16,6 +16,10 @@ const char kFeldtexte = 0;
 // The marker of a semantic index at a state's layer.
 constexpr int kSemantisch = -4;
 
+// The entries a field's texts make room for at first: as many as an
+// Anlage's rows mostly come to.
+constexpr std::size_t kPlatz = 64;
+
 }  // namespace
 
 Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
@@ -87,7 +91,7 @@ std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, cons
 }
 
 void Feldtexte::fasse(std::vector<Text>& texte, std::size_t n) {
-    if (texte.size() < n) texte.resize(std::max(n, 2 * texte.size()));
+    if (texte.size() < n) texte.resize(std::max({n, 2 * texte.size(), kPlatz}));
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam
