@@ -277,17 +277,20 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* loc
     // Payloads repeat the same sequence of children: the child opened last
     // (a repetition), the one that first followed it, or, in the next
     // instance of the parent, its first child is the likely one.
+    // The children's names differ, so at most one of the three holds the
+    // name: each is asked by the address of the name first, the one that
+    // follows first, as most elements follow their elder sibling.
     if (parent.zuletzt != nullptr) {
-        if (heisst(*parent.zuletzt, localname)) return *parent.zuletzt;
-        const std::size_t next = parent.zuletzt->pos + 1;
-        if (next < parent.kinder.size() && heisst(*parent.kinder[next], localname)) {
-            parent.zuletzt = parent.kinder[next].get();
-            return *parent.zuletzt;
-        }
-        if (parent.zuletzt->pos > 0 && heisst(*parent.kinder.front(), localname)) {
-            parent.zuletzt = parent.kinder.front().get();
-            return *parent.zuletzt;
-        }
+        Knoten* const zuletzt = parent.zuletzt;
+        const std::size_t next = zuletzt->pos + 1;
+        Knoten* const folgend = next < parent.kinder.size() ? parent.kinder[next].get() : nullptr;
+        Knoten* const erstes = zuletzt->pos > 0 ? parent.kinder.front().get() : nullptr;
+        if (folgend != nullptr && folgend->parserName == localname) return *(parent.zuletzt = folgend);
+        if (zuletzt->parserName == localname) return *zuletzt;
+        if (erstes != nullptr && erstes->parserName == localname) return *(parent.zuletzt = erstes);
+        if (heisst(*zuletzt, localname)) return *zuletzt;
+        if (folgend != nullptr && heisst(*folgend, localname)) return *(parent.zuletzt = folgend);
+        if (erstes != nullptr && heisst(*erstes, localname)) return *(parent.zuletzt = erstes);
     }
     return kindGesucht(parent, localname);
 }

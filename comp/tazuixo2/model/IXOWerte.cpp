@@ -184,7 +184,7 @@ IXOWerte::const_iterator IXOWerte::suche(const morvelrules_48_0::IIdentifier& id
 }
 
 template <typename Wert>
-void IXOWerte::anhaengen(IXOIdentifier&& key, Wert&& wert) {
+inline void IXOWerte::anhaengen(IXOIdentifier&& key, Wert&& wert) {
     eintraege.emplace_back(std::move(key), std::forward<Wert>(wert));
     if (!zulauf)
         zulauf = std::make_unique<Zulauf>();
