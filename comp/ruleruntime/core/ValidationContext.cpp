@@ -87,7 +87,12 @@ void ValidationContext::putValue(LoadPath& load, const RtInternalIdentifier& id,
         n = n > 0 ? n - 1 : 0;
     }
     if (repetitionCounts.size() < n) repetitionCounts.resize(n, 1);
-    for (std::size_t p = 0; p < n; ++p) repetitionCounts[p] = std::max(repetitionCounts[p], indexes[p]);
+    // A count mostly stays: it is written only where an index passes it.
+    int* const counts = repetitionCounts.data();
+    const int* const given = indexes.data();
+    for (std::size_t p = 0; p < n; ++p) {
+        if (given[p] > counts[p]) counts[p] = given[p];
+    }
     maxUsb = std::max(maxUsb, id.getUsb());
     if (facts.hasUsbMax) usbFieldsPresent = true;
     // The segment's sets only grow: a pair this path noted last is there.
