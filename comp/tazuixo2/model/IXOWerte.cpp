@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <functional>
 #include <numeric>
 #include <unordered_map>
@@ -23,11 +24,23 @@ bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
     const std::vector<int>& y = b.getIndices();
     if (&x == &y)
         return false;
-    // The few indexes one by one, as std::lexicographical_compare would.
+    // The few indexes as std::lexicographical_compare would, the equal ones
+    // passed over two at a time.
     const std::size_t n = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < n; ++i)
-        if (x[i] != y[i])
-            return x[i] < y[i];
+    const int* xi = x.data();
+    const int* yi = y.data();
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        std::uint64_t p;
+        std::uint64_t q;
+        std::memcpy(&p, xi + i, sizeof p);
+        std::memcpy(&q, yi + i, sizeof q);
+        if (p != q)
+            break;
+    }
+    for (; i < n; ++i)
+        if (xi[i] != yi[i])
+            return xi[i] < yi[i];
     return x.size() < y.size();
 }
 

@@ -1,6 +1,8 @@
 #include "tazuixo2/model/IdentifierParts.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace tazu::ixo2 {
@@ -12,17 +14,23 @@ constexpr std::size_t kFirstSlots = 16;
 constexpr std::size_t kFirstPositionBlock = 8;
 constexpr std::size_t kLargestPositionBlock = 1024;
 
-// The few indexes of a position are compared one by one, without a call.
+// The few indexes of a position are compared two at a time, without a call.
 inline bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
     const std::size_t n = indexes.size();
     if (p.usb != usb || p.indexes.size() != n)
         return false;
     const int* a = p.indexes.data();
     const int* b = indexes.data();
-    for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
             return false;
-    return true;
+    }
+    return i == n || a[i] == b[i];
 }
 
 // The place of a path among the recent ones, by its length and two of its
