@@ -66,24 +66,24 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
             const std::size_t e = static_cast<std::size_t>(j - 1);
             std::size_t f = 0;
             for (; f < felder.size(); ++f) {
-                const IXOString* text = &eigener;
                 if (gelesen[f] == nullptr) {
                     eigener = ctrl.getString(z, felder[f]);
-                } else {
-                    gemeinsam::Feldtexte::Text& g = (*gelesen[f])[e];
-                    if (!g.gelesen) {
-                        try {
-                            g.text = ctrl.getString(z, felder[f]);
-                        } catch (const std::exception&) {
-                            g.raised = true;
-                        }
-                        g.gelesen = true;
-                    }
-                    if (g.raised) return std::nullopt;
-                    text = &g.text;
+                    if (eigener.isEmptyOrUndefined()) break;
+                    t.texte[e * t.breite + f] = eigener.getText();
+                    continue;
                 }
-                if (text->isEmptyOrUndefined()) break;
-                t.texte[e * t.breite + f] = text->getText();
+                gemeinsam::Feldtexte::Text& g = (*gelesen[f])[e];
+                if (!g.gelesen) {
+                    try {
+                        feldtexte->behalte(g, ctrl.getString(z, felder[f]));
+                    } catch (const std::exception&) {
+                        g.raised = true;
+                    }
+                    g.gelesen = true;
+                }
+                if (g.raised) return std::nullopt;
+                if (g.isEmptyOrUndefined()) break;
+                t.texte[e * t.breite + f] = g.getText();
             }
             if (f == felder.size()) continue;
             // An entry without any of them takes no part; one with only

@@ -299,10 +299,12 @@ IXOString Eintragungstabelle::lies(const RuntimeController& ctrl, int k) {
     // A text whose reading raised raises again; one read here that raises
     // is not kept.
     if (!t.gelesen || t.raised) {
-        t.text = ctrl.getString(probe, spalten[k]);
+        IXOString text = ctrl.getString(probe, spalten[k]);
+        feldtexte->behalte(t, text);
         t.gelesen = true;
+        return text;
     }
-    return t.text;
+    return t.alsString();
 }
 
 void Eintragungstabelle::pruefe(const RuntimeController& ctrl, Kette& kette, std::size_t n, Zeilen& z,

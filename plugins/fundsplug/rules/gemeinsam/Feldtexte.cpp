@@ -1,6 +1,9 @@
 #include "rules/gemeinsam/Feldtexte.h"
 
 #include <algorithm>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
 
 #include "ruleruntime/formats/HashMix.h"
 
@@ -20,6 +23,10 @@ constexpr int kSemantisch = -4;
 // Anlage's rows mostly come to.
 constexpr std::size_t kPlatz = 64;
 
+// The size of a block of the kept texts' characters; a text longer than
+// an eighth of it gets a block of its own.
+constexpr std::size_t kBlock = 16 * 1024;
+
 }  // namespace
 
 Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
@@ -29,6 +36,9 @@ Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
     if (t.outdatedFor(&ctrl, context->getGeneration())) {
         t.spalten.clear();
         t.nachHash.clear();
+        t.bloecke.clear();
+        t.frei = nullptr;
+        t.rest = 0;
         ++t.stand;
     }
     return &t;
@@ -88,6 +98,33 @@ std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, cons
     merk.stelle = suche;
     merk.stand = stand;
     return merk.texte;
+}
+
+void Feldtexte::behalte(Text& t, const IXOString& text) {
+    const std::string& s = text.getText();
+    if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Feldtexte: Text zu lang");
+    const char* zeichen = nullptr;
+    if (!s.empty()) {
+        if (s.size() > kBlock / 8) {
+            bloecke.push_back(std::make_unique<char[]>(s.size()));
+            std::memcpy(bloecke.back().get(), s.data(), s.size());
+            zeichen = bloecke.back().get();
+        } else {
+            if (s.size() > rest) {
+                bloecke.push_back(std::make_unique<char[]>(kBlock));
+                frei = bloecke.back().get();
+                rest = kBlock;
+            }
+            std::memcpy(frei, s.data(), s.size());
+            zeichen = frei;
+            frei += s.size();
+            rest -= s.size();
+        }
+    }
+    t.zeichen = zeichen;
+    t.laenge = static_cast<std::uint32_t>(s.size());
+    t.empty = text.isEmpty();
+    t.undefined = text.isUndefined();
 }
 
 void Feldtexte::fasse(std::vector<Text>& texte, std::size_t n) {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,12 +29,26 @@ namespace tazu_invstg51feststellung_4::gemeinsam {
 class Feldtexte : public morvelrules_48_0::ValidationContext::RunCache {
 public:
     // A text of a field at one entry, read at the first ask; raised: the
-    // reading raised a std::exception.
+    // reading raised a std::exception. Its characters stand in the run's
+    // store of texts (behalte), so that the many texts of a large run take
+    // little room.
     struct Text {
         bool gelesen = false;
         bool raised = false;
-        morvelrules_48_0::IXOString text;
+        bool empty = false;
+        bool undefined = false;
+        std::uint32_t laenge = 0;
+        const char* zeichen = nullptr;
+
+        bool isEmptyOrUndefined() const { return empty || undefined; }
+        std::string_view getText() const { return std::string_view(zeichen, laenge); }
+        morvelrules_48_0::IXOString alsString() const {
+            return morvelrules_48_0::IXOString(std::string(getText()), empty, undefined);
+        }
     };
+
+    // Keeps the string in t, its characters in the run's store of texts.
+    void behalte(Text& t, const morvelrules_48_0::IXOString& text);
 
     // The texts of the controller's run, fresh for its data; null when the
     // controller reads no context.
@@ -82,6 +98,10 @@ private:
     std::vector<std::unique_ptr<Spalte>> spalten;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> nachHash;
     std::vector<int> suche;  // scratch: the indexes asked
+    // The characters of the texts kept, in blocks that never move.
+    std::vector<std::unique_ptr<char[]>> bloecke;
+    char* frei = nullptr;
+    std::size_t rest = 0;
     // Counts the times every text was forgotten, from 1: a Merkstelle of
     // another count holds nothing.
     std::uint64_t stand = 1;
