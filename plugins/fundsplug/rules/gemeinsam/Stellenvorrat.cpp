@@ -20,10 +20,13 @@ const char kVorrat = 0;
 // rules with room to spare.
 constexpr std::size_t kRaeume = 24;
 // How many of the spaces dropped are kept for the spaces walked next: each
-// keeps the storage of the largest space it held, so they are few. A full
-// store drops no more than that many at once, so that none of its storage
-// is freed only to be made again for the spaces walked next.
+// keeps the storage of the largest space it held, so they are few.
 constexpr std::size_t kFrei = 8;
+// How many spaces a full store drops at once: the half asked least
+// recently. Dropping fewer would free less storage only to make it again
+// for the spaces walked next, but would keep more spaces' storage at once:
+// the peak memory of a large run stays within bounds this way.
+constexpr std::size_t kFallen = kRaeume / 2;
 
 }  // namespace
 
@@ -194,12 +197,12 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         return da->second.get();
     }
     if (raeume.size() >= kRaeume) {
-        // Drops the kFrei asked least recently, and at least one: spaces
+        // Drops the kFallen asked least recently, and at least one: spaces
         // whose walk raised all count as asked never, and may be more.
         std::vector<std::uint64_t> zeiten;
         zeiten.reserve(raeume.size());
         for (const auto& r : raeume) zeiten.push_back(r.second != nullptr ? r.second->zuletzt : 0);
-        const auto letzte = zeiten.begin() + static_cast<std::ptrdiff_t>(std::min(kFrei, zeiten.size()) - 1);
+        const auto letzte = zeiten.begin() + static_cast<std::ptrdiff_t>(std::min(kFallen, zeiten.size()) - 1);
         std::nth_element(zeiten.begin(), letzte, zeiten.end());
         const std::uint64_t grenze = *letzte;
         for (auto it = raeume.begin(); it != raeume.end();) {
