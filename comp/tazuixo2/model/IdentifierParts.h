@@ -44,7 +44,7 @@ private:
     struct Recent {
         // The paths, by a few of their characters: a row's values come
         // under the same handful of paths row after row.
-        std::array<const std::string*, 64> paths{};
+        std::array<const std::string*, 256> paths{};
         // The position used last for each number of indexes (beyond the
         // array, in its first place): the values of one row come one after
         // the other, those of its groups nested a level deeper between them.
