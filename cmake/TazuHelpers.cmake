@@ -103,6 +103,7 @@ endfunction()
 #   One plug-in as a shared library. Symbols are hidden unless marked for
 #   export, undefined symbols are refused at link time, and the library
 #   lands in <build>/plugins, where the reference host looks by default.
+#   With TAZU_LTO active it is optimised across its libraries when linked.
 #   A TEST plug-in lands in a testplugins folder beside its tests instead
 #   and is never installed.
 set(TAZU_BUILD_PLUGIN_DIR "${PROJECT_BINARY_DIR}/plugins")
@@ -117,6 +118,9 @@ function(tazu_add_plugin name)
         PREFIX "lib"
         LIBRARY_OUTPUT_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/testplugins")
     return()
+  endif()
+  if(TAZU_LTO_ACTIVE)
+    set_target_properties(${name} PROPERTIES TAZU_LTO_LINK ON)
   endif()
   set_target_properties(${name} PROPERTIES
       PREFIX "lib"
