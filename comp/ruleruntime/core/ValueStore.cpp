@@ -43,7 +43,7 @@ inline std::uint64_t pairAt(const int* indexes) {
 // folded in two at a time by one odd multiplication each, the pair that
 // holds the row index with those three bits cleared, and the whole mixed
 // once.
-inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::size_t rowPosition) {
+[[gnu::always_inline]] inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::size_t rowPosition) {
     constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
     std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
     std::uint32_t low3 = 0;
@@ -207,7 +207,7 @@ inline bool ValueStore::sameKey(const StoredValue& v, int usb, const int* indexe
     return k == count || stored[k] == indexes[k];
 }
 
-inline std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, int usb, const int* indexes,
+[[gnu::always_inline]] inline std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, int usb, const int* indexes,
                                         std::size_t count, Slot* freeSlot) const {
     const std::size_t lineCount = table.lines.size();
     if (lineCount == 0) return 0;
