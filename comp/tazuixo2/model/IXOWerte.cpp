@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <functional>
 #include <numeric>
 #include <unordered_map>
@@ -24,23 +23,11 @@ bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
     const std::vector<int>& y = b.getIndices();
     if (&x == &y)
         return false;
-    // The few indexes as std::lexicographical_compare would, the equal ones
-    // passed over two at a time.
+    // The indexes as std::lexicographical_compare would.
     const std::size_t n = std::min(x.size(), y.size());
-    const int* xi = x.data();
-    const int* yi = y.data();
-    std::size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        std::uint64_t p;
-        std::uint64_t q;
-        std::memcpy(&p, xi + i, sizeof p);
-        std::memcpy(&q, yi + i, sizeof q);
-        if (p != q)
-            break;
-    }
-    for (; i < n; ++i)
-        if (xi[i] != yi[i])
-            return xi[i] < yi[i];
+    const std::size_t i = sameLeadingIndexes(x.data(), y.data(), n);
+    if (i < n)
+        return x[i] < y[i];
     return x.size() < y.size();
 }
 

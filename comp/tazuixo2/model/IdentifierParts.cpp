@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 namespace tazu::ixo2 {
@@ -14,23 +13,9 @@ constexpr std::size_t kFirstSlots = 16;
 constexpr std::size_t kFirstPositionBlock = 8;
 constexpr std::size_t kLargestPositionBlock = 1024;
 
-// The few indexes of a position are compared two at a time, without a call.
 inline bool samePosition(const IXOIdentifier::Position& p, const std::vector<int>& indexes, int usb) {
     const std::size_t n = indexes.size();
-    if (p.usb != usb || p.indexes.size() != n)
-        return false;
-    const int* a = p.indexes.data();
-    const int* b = indexes.data();
-    std::size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        std::uint64_t x;
-        std::uint64_t y;
-        std::memcpy(&x, a + i, sizeof x);
-        std::memcpy(&y, b + i, sizeof y);
-        if (x != y)
-            return false;
-    }
-    return i == n || a[i] == b[i];
+    return p.usb == usb && p.indexes.size() == n && sameLeadingIndexes(p.indexes.data(), indexes.data(), n) == n;
 }
 
 // The place of a path among the recent ones, by its length and two of its

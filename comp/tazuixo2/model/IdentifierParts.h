@@ -5,12 +5,32 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
 namespace tazu::ixo2 {
+
+// How many of the first n indexes of a and b are equal, counted from the
+// first: the few indexes of a position are compared two at a time, without
+// a call.
+inline std::size_t sameLeadingIndexes(const int* a, const int* b, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + i, sizeof x);
+        std::memcpy(&y, b + i, sizeof y);
+        if (x != y)
+            break;
+    }
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
 
 // A hash of a position (indexes and Usb number), begun from seed, for the
 // tables of a data block's keys.

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "ErtraegeAnhaengeFall.h"
+#include "Regelfolge.h"
 #include "ruleruntime/core/MainValidatorController.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
-#include "ruleruntime/meta/IValidatorIntern.h"
 #include "ruleruntime/meta/ValidationCommand.h"
 
 using namespace fundsplug_test;
@@ -247,26 +247,6 @@ TEST(FundErtraegeEintragungen, RulesWithRowFiltersReportNothingInAPartialValidat
     }
 }
 
-namespace {
-
-// Runs the rules in the given order, in one run, on every investor.
-class Regelfolge : public IValidatorIntern {
-public:
-    explicit Regelfolge(std::vector<const char*> regeln) : regeln(std::move(regeln)) {}
-
-    void checkPreliminary(MainValidatorController&) const override {}
-    void checkAll(MainValidatorController& ctrl, const ValidierungsModus&) const override {
-        for (const char* name : regeln) fundRegeln().runTimed(ctrl, *fundRegeln().find(name), {0});
-    }
-    void checkPartial(MainValidatorController&, const ValidierungsModus&,
-                      const std::map<std::string, RtInternalIdentifier>&) const override {}
-
-private:
-    std::vector<const char*> regeln;
-};
-
-}  // namespace
-
 TEST(FundErtraegeEintragungen, RulesThatReadTheSameEntriesInOneRunEachReportAsAlone)
 {
     // The group rule and the order rule read kind and sub-category of the
@@ -310,7 +290,7 @@ TEST(FundErtraegeEintragungen, RulesThatReadTheSameEntriesInOneRunEachReportAsAl
         Daten d(h);
         daten(d);
         BefundSammler sammler;
-        const Regelfolge regeln(reihenfolge);
+        const Regelfolge regeln(reihenfolge, 0);
         ValidationCommand command(&regeln, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
         command.validate(&h.getDaten(), {}, sammler);
         EXPECT_EQ(treffer(mitSchluessel(sammler.befunde, "10149")), gruppen);

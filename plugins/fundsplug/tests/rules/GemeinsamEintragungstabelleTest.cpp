@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "ErmittlungenAnlage.h"
+#include "Regelfolge.h"
 #include "ruleruntime/core/DataFilter.h"
 #include "ruleruntime/core/MainValidatorController.h"
 #include "ruleruntime/core/ValidationContext.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
-#include "ruleruntime/meta/IValidatorIntern.h"
 #include "ruleruntime/meta/ValidationCommand.h"
 
 using namespace fundsplug_test;
@@ -124,26 +124,6 @@ TEST(GemeinsamEintragungstabelle, ASecondCallOfTheRunSeesTheDataAsItIsThen) {
     }
 }
 
-namespace {
-
-// Runs the rules in the given order, in one run, on investor 1.
-class Regelfolge : public IValidatorIntern {
-public:
-    explicit Regelfolge(std::vector<const char*> regeln) : regeln(std::move(regeln)) {}
-
-    void checkPreliminary(MainValidatorController&) const override {}
-    void checkAll(MainValidatorController& ctrl, const ValidierungsModus&) const override {
-        for (const char* name : regeln) fundRegeln().runTimed(ctrl, *fundRegeln().find(name), {1});
-    }
-    void checkPartial(MainValidatorController&, const ValidierungsModus&,
-                      const std::map<std::string, RtInternalIdentifier>&) const override {}
-
-private:
-    std::vector<const char*> regeln;
-};
-
-}  // namespace
-
 // The foreign-tax deduction's must rules of corporate investors (kind 1)
 // and of private investors (kind 3) ask the same column of other rows for
 // another field; both build their rule row anew at each call.
@@ -158,7 +138,7 @@ TEST(GemeinsamEintragungstabelle, RulesOfOneRunKeepTheirOwnRowsAndFields) {
         a.zeile(2, "3", "1", {{"Erg_Ang/AuslSt", "2.00"}});
         a.feld("/FB/AT/Feststellungen/KjP/KSt_AuslStAbzug", "1.00");
         BefundSammler sammler;
-        const Regelfolge regeln(folge);
+        const Regelfolge regeln(folge, 1);
         ValidationCommand command(&regeln, &h.modus(), fundMeta().getMetaDataValidierung(), nullptr);
         command.validate(&h.getDaten(), {}, sammler);
         EXPECT_EQ(mitSchluessel(sammler.befunde, "10345a").size(), 0u);
