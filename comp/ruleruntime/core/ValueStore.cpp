@@ -22,6 +22,9 @@ namespace {
 
 std::atomic<std::uint64_t> nextSerial{1};
 
+// The size of a block of the values' texts.
+constexpr std::size_t kTextBlock = 64 * 1024;
+
 std::uint64_t newSerial() {
     return nextSerial.fetch_add(1, std::memory_order_relaxed);
 }
@@ -43,7 +46,8 @@ inline std::uint64_t pairAt(const int* indexes) {
 // folded in two at a time by one odd multiplication each, the pair that
 // holds the row index with those three bits cleared, and the whole mixed
 // once.
-[[gnu::always_inline]] inline std::size_t keyHash(int usb, const int* indexes, std::size_t count, std::size_t rowPosition) {
+[[gnu::always_inline]] inline std::size_t keyHash(int usb, const int* indexes, std::size_t count,
+                                                  std::size_t rowPosition) {
     constexpr std::uint64_t kFold = 0x9e3779b97f4a7c15ULL;
     std::uint64_t h = (static_cast<std::uint64_t>(count) << 32) ^ static_cast<std::uint32_t>(usb);
     std::uint32_t low3 = 0;
@@ -104,10 +108,6 @@ inline std::uint32_t tagOf(std::size_t hash) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
 }
 
-// Texts up to this size share blocks of kTextBlock bytes; a longer one
-// gets a block of its own, so that little of a block stays unused.
-constexpr std::size_t kTextBlock = 64 * 1024;
-constexpr std::size_t kOwnBlock = kTextBlock / 8;
 
 }  // namespace
 
@@ -122,7 +122,7 @@ const ParsedDate& ValueStore::dateOf(const StoredValue& value, const IFormatDefi
     return read.date;
 }
 
-ValueStore::ValueStore() : serial(newSerial()) {}
+ValueStore::ValueStore() : serial(newSerial()), texts(kTextBlock) {}
 
 std::uint32_t ValueStore::lookUpPathNumber(const RtInternalIdentifier& id) const {
     const std::uint32_t number = lookUpPath(id.getPath(), id.getPathHash());
@@ -200,15 +200,15 @@ inline bool ValueStore::sameKey(const StoredValue& v, int usb, const int* indexe
     }
     if (!v.pooled() || v.count() != count) return false;
     const int* stored = indexesOf(v, nullptr);
-    std::size_t k = 0;
-    for (; k + 2 <= count; k += 2) {
-        if (pairAt(stored + k) != pairAt(indexes + k)) return false;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (stored[k] != indexes[k]) return false;
     }
-    return k == count || stored[k] == indexes[k];
+    return true;
 }
 
-[[gnu::always_inline]] inline std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, int usb, const int* indexes,
-                                        std::size_t count, Slot* freeSlot) const {
+[[gnu::always_inline]] inline std::uint32_t ValueStore::findIn(const PathTable& table, std::size_t hash, int usb,
+                                                               const int* indexes, std::size_t count,
+                                                               Slot* freeSlot) const {
     const std::size_t lineCount = table.lines.size();
     if (lineCount == 0) return 0;
     const Line* const lines = table.lines.data();
@@ -331,20 +331,7 @@ void ValueStore::grow(PathTable& table) {
 inline const char* ValueStore::keepText(std::string_view internal, const std::string_view* given) {
     const std::size_t size = internal.size() + (given != nullptr ? sizeof(std::uint32_t) + given->size() : 0);
     if (size == 0) return nullptr;
-    char* place = nullptr;
-    if (size > kOwnBlock) {
-        textBlocks.push_back(std::make_unique<char[]>(size));
-        place = textBlocks.back().get();
-    } else {
-        if (size > textLeft) {
-            textBlocks.push_back(std::make_unique<char[]>(kTextBlock));
-            textFree = textBlocks.back().get();
-            textLeft = kTextBlock;
-        }
-        place = textFree;
-        textFree += size;
-        textLeft -= size;
-    }
+    char* const place = texts.room(size);
     if (!internal.empty()) std::memcpy(place, internal.data(), internal.size());
     if (given != nullptr) {
         const auto length = static_cast<std::uint32_t>(given->size());

@@ -13,6 +13,7 @@
 
 #include "ruleruntime/core/FormatBridge.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
+#include "ruleruntime/core/TextArena.h"
 
 namespace morvelrules_48_0 {
 
@@ -189,9 +190,7 @@ private:
     std::vector<int> indexPool;
     std::vector<std::vector<StoredValue>> chunks;
     std::size_t valueCount = 0;
-    std::vector<std::unique_ptr<char[]>> textBlocks;
-    char* textFree = nullptr;
-    std::size_t textLeft = 0;
+    TextArena texts;
     std::unordered_map<RtInternalIdentifier, StoredValue, RtInternalIdentifierHash> withSpec;
     // Most values are no dates: the parsed ones stand apart.
     mutable std::unordered_map<const StoredValue*, DateRead> dateReads;

@@ -23,10 +23,6 @@ constexpr int kSemantisch = -4;
 // Anlage's rows mostly come to.
 constexpr std::size_t kPlatz = 64;
 
-// The size of a block of the kept texts' characters; a text longer than
-// an eighth of it gets a block of its own.
-constexpr std::size_t kBlock = 16 * 1024;
-
 }  // namespace
 
 Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
@@ -36,9 +32,7 @@ Feldtexte* Feldtexte::desLaufs(const RuntimeController& ctrl) {
     if (t.outdatedFor(&ctrl, context->getGeneration())) {
         t.spalten.clear();
         t.nachHash.clear();
-        t.bloecke.clear();
-        t.frei = nullptr;
-        t.rest = 0;
+        t.zeichenVorrat.clear();
         ++t.stand;
     }
     return &t;
@@ -103,23 +97,10 @@ std::vector<Feldtexte::Text>* Feldtexte::spalte(const FieldReference& feld, cons
 void Feldtexte::behalte(Text& t, const IXOString& text) {
     const std::string& s = text.getText();
     if (s.size() > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("Feldtexte: Text zu lang");
-    const char* zeichen = nullptr;
+    char* zeichen = nullptr;
     if (!s.empty()) {
-        if (s.size() > kBlock / 8) {
-            bloecke.push_back(std::make_unique<char[]>(s.size()));
-            std::memcpy(bloecke.back().get(), s.data(), s.size());
-            zeichen = bloecke.back().get();
-        } else {
-            if (s.size() > rest) {
-                bloecke.push_back(std::make_unique<char[]>(kBlock));
-                frei = bloecke.back().get();
-                rest = kBlock;
-            }
-            std::memcpy(frei, s.data(), s.size());
-            zeichen = frei;
-            frei += s.size();
-            rest -= s.size();
-        }
+        zeichen = zeichenVorrat.room(s.size());
+        std::memcpy(zeichen, s.data(), s.size());
     }
     t.zeichen = zeichen;
     t.laenge = static_cast<std::uint32_t>(s.size());

@@ -13,6 +13,7 @@
 #include "ruleruntime/core/IXOString.h"
 #include "ruleruntime/core/IterationState.h"
 #include "ruleruntime/core/RuntimeController.h"
+#include "ruleruntime/core/TextArena.h"
 #include "ruleruntime/core/ValidationContext.h"
 
 // The texts the run read of fields of the Anlage WAGE entries: the entry
@@ -98,10 +99,8 @@ private:
     std::vector<std::unique_ptr<Spalte>> spalten;
     std::unordered_map<std::uint64_t, std::vector<std::size_t>> nachHash;
     std::vector<int> suche;  // scratch: the indexes asked
-    // The characters of the texts kept, in blocks that never move.
-    std::vector<std::unique_ptr<char[]>> bloecke;
-    char* frei = nullptr;
-    std::size_t rest = 0;
+    // The characters of the texts kept.
+    morvelrules_48_0::TextArena zeichenVorrat{16 * 1024};
     // Counts the times every text was forgotten, from 1: a Merkstelle of
     // another count holds nothing.
     std::uint64_t stand = 1;
