@@ -1,7 +1,6 @@
 #include "tazuixo2/model/IdentifierParts.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 
 namespace tazu::ixo2 {
@@ -42,18 +41,9 @@ IXOIdentifier IdentifierParts::keyOf(const morvelrules_48_0::IIdentifier& identi
     const std::vector<int>& indexes = identifier.getIndices();
     if (indexes.empty())
         throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
-    const int usb = identifier.getUsb();
-    const std::string& text = identifier.getPath();
     Recent& parts = recentParts();
-    const IXOIdentifier::Position** last =
-        indexes.size() < parts.positions.size() ? &parts.positions[indexes.size()] : &parts.positions[0];
-    const IXOIdentifier::Position* at = *last;
-    if (at == nullptr || !samePosition(*at, indexes, usb))
-        at = &lookUpPosition(indexes, usb, *last);
-    const std::string*& recentPath = parts.paths[recentPlace(text, parts.paths.size())];
-    if (recentPath == nullptr || *recentPath != text)
-        recentPath = &*paths.insert(text).first;
-    return IXOIdentifier::borrowing(*recentPath, *at);
+    const IXOIdentifier::Position& at = positionIn(parts, indexes, identifier.getUsb());
+    return IXOIdentifier::borrowing(pathIn(parts, identifier.getPath()), at);
 }
 
 IdentifierParts::Recent& IdentifierParts::recentParts() {
@@ -63,28 +53,32 @@ IdentifierParts::Recent& IdentifierParts::recentParts() {
 }
 
 const std::string& IdentifierParts::path(const std::string& text) {
-    auto& recentPaths = recentParts().paths;
-    const std::size_t at = recentPlace(text, recentPaths.size());
-    const std::string* recentPath = recentPaths[at];
-    if (recentPath != nullptr && *recentPath == text)
-        return *recentPath;
-    // Inserting looks the text up before it makes a node.
-    recentPaths[at] = &*paths.insert(text).first;
-    return *recentPaths[at];
+    return pathIn(recentParts(), text);
 }
 
 const IXOIdentifier::Position& IdentifierParts::position(const std::vector<int>& indexes, int usb) {
-    auto& lastPositions = recentParts().positions;
-    const IXOIdentifier::Position** last =
-        indexes.size() < lastPositions.size() ? &lastPositions[indexes.size()] : &lastPositions[0];
-    if (*last != nullptr && samePosition(**last, indexes, usb))
-        return **last;
-    return lookUpPosition(indexes, usb, *last);
+    return positionIn(recentParts(), indexes, usb);
+}
+
+inline const std::string& IdentifierParts::pathIn(Recent& parts, const std::string& text) {
+    const std::string*& recentPath = parts.paths[recentPlace(text, parts.paths.size())];
+    // Inserting looks the text up before it makes a node.
+    if (recentPath == nullptr || *recentPath != text)
+        recentPath = &*paths.insert(text).first;
+    return *recentPath;
+}
+
+inline const IXOIdentifier::Position& IdentifierParts::positionIn(Recent& parts, const std::vector<int>& indexes,
+                                                                  int usb) {
+    const IXOIdentifier::Position*& last =
+        indexes.size() < parts.positions.size() ? parts.positions[indexes.size()] : parts.positions[0];
+    if (last != nullptr && samePosition(*last, indexes, usb))
+        return *last;
+    return lookUpPosition(indexes, usb, last);
 }
 
 const IXOIdentifier::Position& IdentifierParts::lookUpPosition(const std::vector<int>& indexes, int usb,
                                                                const IXOIdentifier::Position*& recentOne) {
-    const IXOIdentifier::Position** last = &recentOne;
     if (slots.empty())
         slots.resize(kFirstSlots);
     else if (2 * (positionCount + 1) > slots.size())
@@ -94,13 +88,13 @@ const IXOIdentifier::Position& IdentifierParts::lookUpPosition(const std::vector
     std::size_t i = hash & mask;
     for (; slots[i].position != nullptr; i = (i + 1) & mask) {
         if (slots[i].hash == hash && samePosition(*slots[i].position, indexes, usb)) {
-            *last = slots[i].position;
-            return **last;
+            recentOne = slots[i].position;
+            return *recentOne;
         }
     }
     const IXOIdentifier::Position& added = addPosition(indexes, usb);
     slots[i] = Slot{hash, &added};
-    *last = &added;
+    recentOne = &added;
     return added;
 }
 

@@ -71,6 +71,9 @@ private:
         std::array<const IXOIdentifier::Position*, 16> positions{};
     };
     Recent& recentParts();
+    // path() and position(), with the recent parts at hand.
+    const std::string& pathIn(Recent& parts, const std::string& text);
+    const IXOIdentifier::Position& positionIn(Recent& parts, const std::vector<int>& indexes, int usb);
     // The position in the table of all, added when new, and kept as the
     // recent one given.
     const IXOIdentifier::Position& lookUpPosition(const std::vector<int>& indexes, int usb,

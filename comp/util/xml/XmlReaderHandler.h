@@ -87,19 +87,21 @@ private:
         if (from >= length_) return length_;
         const void* lt = std::memchr(data_ + from, '<', length_ - from);
         if (lt == nullptr) return length_;
-        const std::size_t p = static_cast<std::size_t>(static_cast<const char*>(lt) - data_);
-        if (p + 1 < length_ && data_[p + 1] != '!' && data_[p + 1] != '?') return p;
-        return nextTagPast(p);
+        return tagAt(static_cast<std::size_t>(static_cast<const char*>(lt) - data_));
     }
     // As nextTag, for a start tag: most follow the tag before directly or
     // behind a line break, and are found without a search.
     std::size_t nextStartTag(std::size_t from) const {
         for (std::size_t p = from; p < from + 2 && p + 1 < length_; ++p) {
-            if (data_[p] != '<') continue;
-            if (data_[p + 1] != '!' && data_[p + 1] != '?') return p;
-            return nextTagPast(p);
+            if (data_[p] == '<') return tagAt(p);
         }
         return nextTag(from);
+    }
+    // The tag whose '<' stands at p: that one where it opens an element's
+    // tag, else the next one past it.
+    std::size_t tagAt(std::size_t p) const {
+        if (p + 1 < length_ && data_[p + 1] != '!' && data_[p + 1] != '?') return p;
+        return nextTagPast(p);
     }
     std::size_t nextTagPast(std::size_t from) const;
     std::size_t behind(std::size_t from, const char* end) const;
