@@ -64,8 +64,7 @@ class Schalter {
 public:
     explicit Schalter(morvelrules_48_0::FieldReference feld) : feld(std::move(feld)) {}
 
-    const morvelrules_48_0::FieldReference& referenz() const { return feld; }
-    // ctrl.getString(pos, referenz()).
+    // ctrl.getString(pos, the switch's field).
     const morvelrules_48_0::IXOString& text(const morvelrules_48_0::RuntimeController& ctrl,
                                             const morvelrules_48_0::IterationState& pos) const;
 

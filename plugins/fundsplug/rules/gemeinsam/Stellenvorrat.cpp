@@ -205,6 +205,7 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
         const auto letzte = zeiten.begin() + static_cast<std::ptrdiff_t>(std::min(kFallen, zeiten.size()) - 1);
         std::nth_element(zeiten.begin(), letzte, zeiten.end());
         const std::uint64_t grenze = *letzte;
+        gefundenGilt = false;
         for (auto it = raeume.begin(); it != raeume.end();) {
             const std::uint64_t z = it->second != nullptr ? it->second->zuletzt : 0;
             if (z > grenze) {
@@ -213,7 +214,6 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
             }
             loesche(it->second);
             it = raeume.erase(it);
-            gefundenGilt = false;
         }
     }
     std::unique_ptr<Raumstellen> raum;
@@ -256,9 +256,9 @@ Raumstellen* Stellenvorrat::stellen(const IterationSpace& space) {
             raum->wechsel[i] = static_cast<std::uint8_t>(k);
         }
     } else {
-        // A space not kept stands as null, and its rules walk it themselves.
+        // A space not kept stands as null (loesche leaves it so), and its
+        // rules walk it themselves.
         loesche(raum);
-        raum.reset();
     }
     Schluessel schluessel{index, wildcard, space.getLower(), space.getUpper()};
     gefunden = raeume.emplace(std::move(schluessel), std::move(raum)).first;
