@@ -63,10 +63,11 @@ std::vector<int>& retargetTo(const FieldReference& reference, int usb, RtInterna
 
 // What resolveBound makes of every layer of a reference whose plan is
 // direct: each layer's own index, and the state's where the layer takes
-// it (the marker of no position where the state is too short).
+// it (the marker of no position where the state is too short). True when
+// an index is the marker of a semantic index.
 template <bool withCell>
-void fillDirect(const FieldReference& reference, const FieldReference::IndexPlan& plan, const IterationState& state,
-                const int* at, std::size_t atSize, RtInternalIdentifier& out) {
+bool fillDirect(const FieldReference& reference, const FieldReference::IndexPlan& plan, const int* at,
+                std::size_t atSize, RtInternalIdentifier& out) {
     const int usb = plan.usbFromState ? (atSize != 0 ? at[0] : -5) : reference.getFirstLayer().start;
     std::vector<int>& indexes = retargetTo<withCell>(reference, usb, out);
     const LayerSpec* const layers = reference.getLayers().data();
@@ -81,22 +82,13 @@ void fillDirect(const FieldReference& reference, const FieldReference::IndexPlan
         semantic = semantic || v == -4;
         place[p] = v;
     }
-    if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) out.setSpec(t->resolve(state));
-    if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
+    return semantic;
 }
 
-// The identifier of the reference at the state, into out (see retargetTo).
+// Every layer of any other reference through resolveBound; true as
+// fillDirect.
 template <bool withCell>
-void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out) {
-    const IterationState& state =
-        reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
-    const int* const at = state.getIndexes().data();
-    const std::size_t atSize = state.getIndexes().size();
-    const FieldReference::IndexPlan& plan = reference.getIndexPlan();
-    if (plan.direct) {
-        fillDirect<withCell>(reference, plan, state, at, atSize, out);
-        return;
-    }
+bool fillResolved(const FieldReference& reference, const int* at, std::size_t atSize, RtInternalIdentifier& out) {
     const int usb = resolveBound(reference.getFirstLayer(), at, atSize, 0);
     std::vector<int>& indexes = retargetTo<withCell>(reference, usb, out);
     const LayerSpec* const layers = reference.getLayers().data();
@@ -109,6 +101,19 @@ void fillIdentifier(const FieldReference& reference, const IterationState& state
         semantic = semantic || v == -4;
         place[p] = v;
     }
+    return semantic;
+}
+
+// The identifier of the reference at the state, into out (see retargetTo).
+template <bool withCell>
+void fillIdentifier(const FieldReference& reference, const IterationState& state0, RtInternalIdentifier& out) {
+    const IterationState& state =
+        reference.getUseOuterState() && state0.getOuter() != nullptr ? *state0.getOuter() : state0;
+    const int* const at = state.getIndexes().data();
+    const std::size_t atSize = state.getIndexes().size();
+    const FieldReference::IndexPlan& plan = reference.getIndexPlan();
+    const bool semantic = plan.direct ? fillDirect<withCell>(reference, plan, at, atSize, out)
+                                      : fillResolved<withCell>(reference, at, atSize, out);
     if (const SemanticIndexTemplate* t = reference.getIndexTemplate()) out.setSpec(t->resolve(state));
     if (semantic && out.getSpec().isNone()) out.setSpec(SemanticIndexSpec(state.getKey()));
 }

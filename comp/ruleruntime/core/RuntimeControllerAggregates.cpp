@@ -25,7 +25,8 @@ namespace {
 template <auto scratchOf>
 const RtInternalIdentifier* oneField(const RuntimeController& rc, const FieldReference& ref,
                                      const IterationState& state) {
-    if (ref.isRepeatable() || ref.hasFilter() || !ref.getIndexPlan().direct || ref.getUseOuterState() ||
+    // A repeatable reference never has a direct plan.
+    if (ref.hasFilter() || !ref.getIndexPlan().direct || ref.getUseOuterState() ||
         ref.getIndexTemplate() != nullptr || rc.getLayerMask().isNotEmpty()) {
         return nullptr;
     }

@@ -289,7 +289,7 @@ void CheckCommand::checkFieldAskingMeta(const IIdentifier& t, const Admission* a
         !checkIndexesWithinMax(t, max, ergebnis) || !checkUsb(t, ergebnis)) {
         return;
     }
-    if (logger.isTraceEnabled()) {
+    if (traceFields) {
         logger.trace("Field == " + context.getRunInput()->getXPath(&t));
     }
     if (!isAdmitted(admission, RtInternalIdentifier(name, t.getIndices(), t.getUsb()))) {

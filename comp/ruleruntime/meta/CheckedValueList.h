@@ -31,7 +31,6 @@ public:
     // The id of a path text, the same for every call with that text.
     PathId intern(const std::string& path);
     const std::string& pathText(PathId path) const { return paths[path]->text; }
-    // std::hash of the path text, worked out once.
     std::size_t pathCount() const { return paths.size(); }
 
     // Stores the texts under the key unless the key is there already;
