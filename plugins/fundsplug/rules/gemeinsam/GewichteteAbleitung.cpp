@@ -90,12 +90,9 @@ void haengeAn(std::string& s, std::initializer_list<Spalte> spalten) {
 }
 
 // What a derivation's entry is built from: the investor kind, the
-// counted columns, the terms and the field. The run keeps the entries of
-// the amount and row derivations in the same table, so each kind's key
-// opens with a letter and a separator that no other kind's key opens with,
-// whatever texts follow.
+// counted columns, the terms and the field.
 std::string schluessel(const GewichteteAbleitung& regel) {
-    std::string s = "A\x1c";
+    std::string s;
     haengeAn(s, regel.anlegerart);
     haengeAn(s, regel.vorhanden);
     for (const Summand& summand : regel.summanden) {
@@ -108,7 +105,7 @@ std::string schluessel(const GewichteteAbleitung& regel) {
 }
 
 std::string schluessel(const Begleitregel& regel) {
-    std::string s = "B\x1c";
+    std::string s;
     haengeAn(s, regel.anlegerart);
     haengeAn(s, regel.spalten);
     haengeAn(s, regel.feld);

@@ -17,13 +17,15 @@ Regelvorrat* Regelvorrat::desLaufs(const RuntimeController& ctrl) {
     return &context->runCache<Regelvorrat>(&kVorrat);
 }
 
-Regelvorrat::Eintrag* Regelvorrat::finde(const RuntimeController& ctrl, const std::string& regel) {
+Regelvorrat::Eintrag* Regelvorrat::finde(const RuntimeController& ctrl, const void* typ, const std::string& regel) {
     if (outdatedFor(&ctrl, ctrl.getContext()->getGeneration())) {
         eintraege.clear();
         return nullptr;
     }
-    const auto da = eintraege.find(regel);
-    return da != eintraege.end() ? da->second.get() : nullptr;
+    const auto art = eintraege.find(typ);
+    if (art == eintraege.end()) return nullptr;
+    const auto da = art->second.find(regel);
+    return da != art->second.end() ? da->second.get() : nullptr;
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam

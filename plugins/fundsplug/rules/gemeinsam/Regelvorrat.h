@@ -17,7 +17,8 @@
 //
 // Entries are forgotten whenever the data changes (the context's
 // generation moves) or another controller asks, so a filter never keeps
-// rows it chose from other data.
+// rows it chose from other data. Entries of different types never share a
+// key, whatever their texts.
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
 // Appends a name of what an entry is built from to its key: the text and a
@@ -49,20 +50,27 @@ public:
             eigen = make();
             return *eigen;
         }
-        if (Eintrag* da = vorrat->finde(ctrl, regel)) return static_cast<T&>(*da);
+        if (Eintrag* da = vorrat->finde(ctrl, art<T>(), regel)) return static_cast<T&>(*da);
         std::unique_ptr<T> neu = make();
         T& gemacht = *neu;
-        vorrat->eintraege[regel] = std::move(neu);
+        vorrat->eintraege[art<T>()][regel] = std::move(neu);
         return gemacht;
     }
 
 private:
+    // Names the type of an entry.
+    template <typename T>
+    static const void* art() {
+        static const char kennung = 0;
+        return &kennung;
+    }
     static Regelvorrat* desLaufs(const morvelrules_48_0::RuntimeController& ctrl);
-    // The rule's entry; null when there is none, and none at all when the
-    // data or the controller changed since they were made.
-    Eintrag* finde(const morvelrules_48_0::RuntimeController& ctrl, const std::string& regel);
+    // The rule's entry of that type; null when there is none, and none at
+    // all when the data or the controller changed since they were made.
+    Eintrag* finde(const morvelrules_48_0::RuntimeController& ctrl, const void* typ, const std::string& regel);
 
-    std::unordered_map<std::string, std::unique_ptr<Eintrag>> eintraege;
+    // By the entries' type, then by their texts.
+    std::unordered_map<const void*, std::unordered_map<std::string, std::unique_ptr<Eintrag>>> eintraege;
 };
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam
