@@ -8,6 +8,7 @@
 #include "rules/anlegerdaten/Leerlauf.h"
 #include "rules/anlegerdaten/Regelbausteine.h"
 #include "rules/gemeinsam/Eintragungsauswahl.h"
+#include "rules/gemeinsam/Feststellungsbausteine.h"
 #include "rules/gemeinsam/Regelvorrat.h"
 
 namespace tazu_invstg51feststellung_4::anlegerdaten {
@@ -34,12 +35,6 @@ FieldReference betragsRef(const Betrag& b, const FilterPredicate* filter) {
     return b.tiefer ? relativeRef(b.feld, {kCur, kCur, 1, {1, 180}, 1, 1, 1}, filter)
                     : relativeRef(b.feld, {kCur, kCur, 1, {1, 180}, 1, 1}, filter);
 }
-
-// The declarations of one pair, read at the rule's position.
-struct ErklaerungsRefs {
-    FieldReference fonds;
-    FieldReference anleger;
-};
 
 // The texts a row builds its entry from, each ended so that no two run
 // together.
@@ -97,7 +92,8 @@ struct Aufbau : gemeinsam::Regelvorrat::Eintrag {
         feld = relativeRef(zeile.feld, {kCur, kCur, 1, 1, 1});
         feldListe = ReferenceList{feld};
         for (const Erklaerung& e : zeile.erklaerungen) {
-            erklaerungen.push_back({relativeRef(e.fonds, {1, 1, 1}), relativeRef(e.anleger, {kCur, 1, 1, 1})});
+            erklaerungen.push_back({gemeinsam::Schalter(relativeRef(e.fonds, {1, 1, 1})),
+                                    gemeinsam::Schalter(relativeRef(e.anleger, {kCur, 1, 1, 1}))});
         }
         const std::size_t anzahl = zeile.betraege.size;
         for (std::size_t k = 0; k < anzahl; ++k) {
@@ -111,7 +107,8 @@ struct Aufbau : gemeinsam::Regelvorrat::Eintrag {
     gemeinsam::Eintragungsauswahl zeilen;
     FieldReference feld;
     ReferenceList feldListe;
-    std::vector<ErklaerungsRefs> erklaerungen;
+    // The declarations of each pair, read at the rule's position.
+    std::vector<gemeinsam::Schalterpaar> erklaerungen;
     ReferenceList betraegeVorhanden;
     ReferenceList betraegeSumme;
 };
@@ -128,7 +125,7 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
                                                         [&] { return std::make_unique<Aufbau>(ctrl, zeile); });
     const FieldReference& feld = aufbau.feld;
     const ReferenceList& feldListe = aufbau.feldListe;
-    const std::vector<ErklaerungsRefs>& erklaerungen = aufbau.erklaerungen;
+    const std::vector<gemeinsam::Schalterpaar>& erklaerungen = aufbau.erklaerungen;
     const ReferenceList& betraegeVorhanden = aufbau.betraegeVorhanden;
     const ReferenceList& betraegeSumme = aufbau.betraegeSumme;
     // Every kind but Pflicht opens with the field given. Every kind but
@@ -144,10 +141,9 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
                 if (!holds(ctrl.allGiven(s, feldListe))) return false;
                 for (std::size_t k = 0; k < erklaerungen.size(); ++k) {
-                    const ErklaerungsRefs& e = erklaerungen[k];
                     const bool passt = zeile.erklaerungen.data[k].nichtErmittelt
-                                           ? textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2")
-                                           : textIst(ctrl, s, e.fonds, "1") || textIst(ctrl, s, e.anleger, "1");
+                                           ? gemeinsam::nichtErmittelt(ctrl, s, erklaerungen[k])
+                                           : gemeinsam::ermittelt(ctrl, s, erklaerungen[k]);
                     if (!passt) return false;
                 }
                 if (!holds(ctrl.anyGiven(s, gehalten))) return false;
@@ -162,8 +158,8 @@ void pruefeBetragsAbleitung(MainValidatorController& ctrl, const std::vector<lon
             const IXORationalNumber null("0");
             frame.reportWhere(zeile.feld, zeile.id, zeile.text, [&](const IterationState& s) {
                 if (!holds(ctrl.allGiven(s, feldListe))) return false;
-                for (const ErklaerungsRefs& e : erklaerungen) {
-                    if (!(textIst(ctrl, s, e.fonds, "2") && textIst(ctrl, s, e.anleger, "2"))) return false;
+                for (const gemeinsam::Schalterpaar& e : erklaerungen) {
+                    if (!gemeinsam::nichtErmittelt(ctrl, s, e)) return false;
                 }
                 return holds(ctrl.anyGiven(s, gehalten)) && zahlVergleich(ctrl, s, feld, NotEqual, null);
             });
