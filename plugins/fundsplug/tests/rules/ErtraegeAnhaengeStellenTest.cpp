@@ -19,6 +19,22 @@ const std::string kAllgemeines = "/FB/AT/Allgemeines/";
 const std::string kFeststellung = "/FB/AT/Feststellungen/Feststellung/";
 const std::string kEintragung = "/FB/AT/EK/Eintragung/";
 
+// A rule and what it reports, alone and in the run of every rule.
+struct Regel {
+    const char* methode;
+    const char* id;
+    std::vector<std::string> erwartet;
+};
+
+// Each rule reports the same alone and in one run of all the rules.
+void pruefeAlleinUndImLauf(tazu::ixo2::testing::RuleHarness& h, const std::vector<Regel>& regeln) {
+    const tazu::ixo2::testing::Befunde lauf = h.validiere();
+    for (const Regel& r : regeln) {
+        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
+        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
+    }
+}
+
 }  // namespace
 
 TEST(FundErtraegeStellen, EachEntryIsJudgedByTheIncomeUseAndSharesOfItsOwnAnlage) {
@@ -96,22 +112,13 @@ TEST(FundErtraegeStellen, ChainsOfFieldsHeldAtFewEntriesReportTheSameAloneAndInO
     lfd(2, 1, 2, "LfdEK", "10.00");
     lfd(2, 1, 2, "SaldoEKVorEreignis", "10.00");
     lfd(2, 1, 3, "Vortrag", "5.00");
-    struct Regel {
-        const char* methode;
-        const char* id;
-        std::vector<std::string> erwartet;
-    };
-    const Regel regeln[] = {
+    const std::vector<Regel> regeln = {
         {"mvk_Regel_94", "10094", {"10094 1 1 1 2 1 1", "10094 1 2 1 2 1 1"}},
         {"mvk_Regel_94a", "10094a", {"10094a 1 1 1 3 1 1"}},
         {"mvk_Regel_94b", "10094b", {"10094b 1 1 1 1 1 1", "10094b 2 1 1 3 1 1"}},
         {"mvk_Regel_110", "10110", {"10110 2 1 1 1 1"}},
     };
-    const tazu::ixo2::testing::Befunde lauf = h.validiere();
-    for (const Regel& r : regeln) {
-        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
-        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
-    }
+    pruefeAlleinUndImLauf(h, regeln);
 }
 
 TEST(FundErtraegeStellen, ChainsSharingCategoryTestsWithOtherListsReportTheSameAloneAndInOneRun) {
@@ -142,23 +149,14 @@ TEST(FundErtraegeStellen, ChainsSharingCategoryTestsWithOtherListsReportTheSameA
     feld(2, 1, "Erg_Ang/AuslEK", "100.00");
     feld(2, 1, "Erg_Ang/AuslSt", "10.00");
     feld(2, 1, "Verwendung/STK/Zufluss15", "10.00");
-    struct Regel {
-        const char* methode;
-        const char* id;
-        std::vector<std::string> erwartet;
-    };
-    const Regel regeln[] = {
+    const std::vector<Regel> regeln = {
         {"mvk_Regel_401", "10401", {"10401 1 1 1 1 1 1", "10401 2 1 1 1 1 1"}},
         {"mvk_Regel_409", "10409", {"10409 1 1 1 3 1 1"}},
         {"mvk_Regel_410", "10410", {"10410 1 1 1 1 1 1"}},
         {"mvk_Regel_411", "10411", {"10411 2 1 1 1 1 1"}},
         {"mvk_Regel_403", "10403", {"10403 1 1 1 2 1 1"}},
     };
-    const tazu::ixo2::testing::Befunde lauf = h.validiere();
-    for (const Regel& r : regeln) {
-        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
-        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
-    }
+    pruefeAlleinUndImLauf(h, regeln);
 }
 
 TEST(FundErtraegeStellen, ChainsReadingTheSameAmountsJudgeEachEntryByItsOwnAloneAndInOneRun) {
@@ -183,21 +181,12 @@ TEST(FundErtraegeStellen, ChainsReadingTheSameAmountsJudgeEachEntryByItsOwnAlone
     betraege(1, 2, "-100.00", "50.00", "10.00", "-50.00", "5.00");     // -60 available, line 314 wrong
     betraege(1, 3, "300.00", nullptr, "100.00", "200.00", "150.00");   // all in order
     betraege(2, 1, "100.00", nullptr, "300.00", "-200.00", "1.00");    // -200 available
-    struct Regel {
-        const char* methode;
-        const char* id;
-        std::vector<std::string> erwartet;
-    };
-    const Regel regeln[] = {
+    const std::vector<Regel> regeln = {
         {"mvk_Regel_96", "10096", {"10096 1 1 1 2 1 1"}},
         {"mvk_Regel_99", "10099", {"10099 1 1 1 1 1 1"}},
         {"mvk_Regel_100", "10100", {"10100 1 1 1 2 1 1", "10100 2 1 1 1 1 1"}},
     };
-    const tazu::ixo2::testing::Befunde lauf = h.validiere();
-    for (const Regel& r : regeln) {
-        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
-        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
-    }
+    pruefeAlleinUndImLauf(h, regeln);
 }
 
 TEST(FundErtraegeStellen, InvestorsOfTheSameShapeAreJudgedByTheirOwnTextsAloneAndInOneRun) {
@@ -220,18 +209,9 @@ TEST(FundErtraegeStellen, InvestorsOfTheSameShapeAreJudgedByTheirOwnTextsAloneAn
     eintrag(1, 2, "6", "5", "1");
     eintrag(2, 1, "3", "1", "2");
     eintrag(2, 2, "6", "6", "2");
-    struct Regel {
-        const char* methode;
-        const char* id;
-        std::vector<std::string> erwartet;
-    };
-    const Regel regeln[] = {
+    const std::vector<Regel> regeln = {
         {"mvk_Regel_407", "10407", {"10407 1 1 1 1 1 1"}},
         {"mvk_Regel_112", "10112", {"10112 1 1 1 2 1"}},
     };
-    const tazu::ixo2::testing::Befunde lauf = h.validiere();
-    for (const Regel& r : regeln) {
-        EXPECT_EQ(treffer(h.regel(r.methode)), r.erwartet) << r.methode;
-        EXPECT_EQ(treffer(tazu::ixo2::testing::mitSchluessel(lauf, r.id)), r.erwartet) << r.methode;
-    }
+    pruefeAlleinUndImLauf(h, regeln);
 }
