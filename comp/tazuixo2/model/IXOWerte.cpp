@@ -40,13 +40,14 @@ constexpr std::size_t kVoraus = 8;
 
 } // namespace
 
-// The paths of the appended values, told apart by the address of their
-// text (the keys of a block share it), numbered as they first come; and
-// for each path whether its values came in rising order, each behind the
-// one before. A payload gives a path's values so; seeing it as they come
-// compares each value with its path's previous one, which was stored a
-// row before, instead of comparing them all once more when they are put
-// in order.
+// The appended values, in chunks of a fixed size that never move, so that
+// appending neither moves the values before nor leaves copies behind; and
+// their paths, told apart by the address of their text (the keys of a
+// block share it), numbered as they first come, with for each path
+// whether its values came in rising order, each behind the one before. A
+// payload gives a path's values so; seeing it as they come compares each
+// value with its path's previous one, which was stored a row before,
+// instead of comparing them all once more when they are put in order.
 class IXOWerte::Zulauf {
 public:
     struct Pfad {
@@ -55,8 +56,34 @@ public:
         bool steigend;
     };
 
-    void anhaengen(const std::vector<Eintrag>& eintraege, std::size_t pos) {
-        const IXOIdentifier& key = eintraege[pos].first;
+    std::size_t size() const { return anzahl; }
+    Eintrag& operator[](std::size_t pos) { return stuecke[pos >> kStueckBits][pos & (kStueck - 1)]; }
+    const Eintrag& operator[](std::size_t pos) const { return stuecke[pos >> kStueckBits][pos & (kStueck - 1)]; }
+
+    // Stores the value behind the others, without noting its path.
+    template <typename Wert>
+    void ablegen(IXOIdentifier&& key, Wert&& wert) {
+        if ((anzahl & (kStueck - 1)) == 0) {
+            stuecke.emplace_back();
+            stuecke.back().reserve(kStueck);
+        }
+        stuecke.back().emplace_back(std::move(key), std::forward<Wert>(wert));
+        ++anzahl;
+    }
+    // Takes the value stored last back, one whose path was not noted.
+    IXOIdentifier zuruecknehmen() {
+        IXOIdentifier key = std::move(stuecke.back().back().first);
+        stuecke.back().pop_back();
+        if (stuecke.back().empty())
+            stuecke.pop_back();
+        --anzahl;
+        return key;
+    }
+
+    // Notes the path of the value stored last.
+    void merken() {
+        const std::size_t pos = anzahl - 1;
+        const IXOIdentifier& key = (*this)[pos].first;
         const std::string* text = &key.getPath();
         // A row's values alternate between a handful of paths: those seen
         // lately are found by the address of their text first.
@@ -71,7 +98,7 @@ public:
             }
         }
         Pfad& pfad = pfade[kuerzlich.nummer];
-        if (pfad.steigend && !stelleVor(eintraege[pfad.letzter].first, key))
+        if (pfad.steigend && !stelleVor((*this)[pfad.letzter].first, key))
             pfad.steigend = false;
         pfad.letzter = pos;
         pfadVon.push_back(kuerzlich.nummer);
@@ -82,6 +109,13 @@ public:
     const std::vector<std::uint32_t>& getPfadVon() const { return pfadVon; }
 
 private:
+    // 1024 values of 72 bytes: a chunk stays below the size that the
+    // allocator would map on its own.
+    static constexpr unsigned kStueckBits = 10;
+    static constexpr std::size_t kStueck = std::size_t{1} << kStueckBits;
+
+    std::vector<std::vector<Eintrag>> stuecke;
+    std::size_t anzahl = 0;
     std::unordered_map<const std::string*, std::uint32_t> nummern;
     std::vector<Pfad> pfade;
     std::vector<std::uint32_t> pfadVon;
@@ -98,7 +132,7 @@ class IXOWerte::Kennungen {
 public:
     static constexpr std::size_t kKeine = static_cast<std::size_t>(-1);
 
-    explicit Kennungen(const std::vector<Eintrag>& eintraege) : stellen(16, Hash{&eintraege}, Gleich{&eintraege}) {}
+    explicit Kennungen(const Zulauf& angehaengt) : stellen(16, Hash{&angehaengt}, Gleich{&angehaengt}) {}
 
     // The place of the value last appended under the identifier of the
     // value at pos, kKeine when there is none.
@@ -116,24 +150,25 @@ public:
 
 private:
     struct Hash {
-        const std::vector<Eintrag>* eintraege;
-        std::size_t operator()(std::size_t pos) const { return hashOf((*eintraege)[pos].first); }
+        const Zulauf* angehaengt;
+        std::size_t operator()(std::size_t pos) const { return hashOf((*angehaengt)[pos].first); }
     };
     struct Gleich {
-        const std::vector<Eintrag>* eintraege;
-        bool operator()(std::size_t a, std::size_t b) const { return (*eintraege)[a].first == (*eintraege)[b].first; }
+        const Zulauf* angehaengt;
+        bool operator()(std::size_t a, std::size_t b) const {
+            return (*angehaengt)[a].first == (*angehaengt)[b].first;
+        }
     };
     std::unordered_set<std::size_t, Hash, Gleich> stellen;
 };
 
 IXOWerte::IXOWerte() = default;
 
-IXOWerte::IXOWerte(const IXOWerte& other) : eintraege((other.ordne(), other.eintraege)), geordnet(eintraege.size()) {}
+IXOWerte::IXOWerte(const IXOWerte& other) : eintraege((other.ordne(), other.eintraege)) {}
 
-// The index of identifiers refers to the array it was made for; it is
-// made again when needed.
+// The index of identifiers is made again when needed.
 IXOWerte::IXOWerte(IXOWerte&& other) noexcept
-    : eintraege(std::move(other.eintraege)), geordnet(other.geordnet), zulauf(std::move(other.zulauf)) {
+    : eintraege(std::move(other.eintraege)), zulauf(std::move(other.zulauf)) {
     other.clear();
 }
 
@@ -141,7 +176,6 @@ IXOWerte& IXOWerte::operator=(const IXOWerte& other) {
     if (this != &other) {
         other.ordne();
         eintraege = other.eintraege;
-        geordnet = eintraege.size();
         zulauf.reset();
         kennungen.reset();
     }
@@ -151,7 +185,6 @@ IXOWerte& IXOWerte::operator=(const IXOWerte& other) {
 IXOWerte& IXOWerte::operator=(IXOWerte&& other) noexcept {
     if (this != &other) {
         eintraege = std::move(other.eintraege);
-        geordnet = other.geordnet;
         zulauf = std::move(other.zulauf);
         kennungen.reset();
         other.clear();
@@ -163,9 +196,18 @@ IXOWerte::~IXOWerte() = default;
 
 void IXOWerte::clear() {
     eintraege.clear();
-    geordnet = 0;
     zulauf.reset();
     kennungen.reset();
+}
+
+bool IXOWerte::nachlaufLeer() const {
+    return !zulauf || zulauf->size() == 0;
+}
+
+IXOWerte::Zulauf& IXOWerte::nachlauf() {
+    if (!zulauf)
+        zulauf = std::make_unique<Zulauf>();
+    return *zulauf;
 }
 
 IXOWerte::const_iterator IXOWerte::find(const morvelrules_48_0::IIdentifier& identifier) const {
@@ -176,28 +218,25 @@ IXOWerte::const_iterator IXOWerte::find(const morvelrules_48_0::IIdentifier& ide
 }
 
 IXOWerte::const_iterator IXOWerte::suche(const morvelrules_48_0::IIdentifier& identifier) const {
-    const auto ende = eintraege.begin() + static_cast<std::ptrdiff_t>(geordnet);
-    const auto it = std::lower_bound(eintraege.begin(), ende, identifier, [](const Eintrag& e, const auto& id) {
-        return IXOIdentifierLess()(e.first, id);
-    });
-    return it != ende && !IXOIdentifierLess()(identifier, it->first) ? it : eintraege.end();
+    const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), identifier,
+                                     [](const Eintrag& e, const auto& id) { return IXOIdentifierLess()(e.first, id); });
+    return it != eintraege.end() && !IXOIdentifierLess()(identifier, it->first) ? it : eintraege.end();
 }
 
 template <typename Wert>
 inline void IXOWerte::anhaengen(IXOIdentifier&& key, Wert&& wert) {
-    eintraege.emplace_back(std::move(key), std::forward<Wert>(wert));
-    if (!zulauf)
-        zulauf = std::make_unique<Zulauf>();
-    zulauf->anhaengen(eintraege, eintraege.size() - 1);
+    Zulauf& angehaengt = nachlauf();
+    angehaengt.ablegen(std::move(key), std::forward<Wert>(wert));
+    angehaengt.merken();
 }
 
-// The index of identifiers hashes places in the array: the key is put
-// behind the last value for the look-up and taken back.
+// The index of identifiers hashes places among the appended values: the
+// key is put behind the last one for the look-up and taken back.
 std::size_t IXOWerte::angehaengtUnter(IXOIdentifier& key) {
-    eintraege.emplace_back(std::move(key), std::string());
-    const std::size_t frueher = kennungen->finde(eintraege.size() - 1);
-    key = std::move(eintraege.back().first);
-    eintraege.pop_back();
+    Zulauf& angehaengt = nachlauf();
+    angehaengt.ablegen(std::move(key), std::string());
+    const std::size_t frueher = kennungen->finde(angehaengt.size() - 1);
+    key = angehaengt.zuruecknehmen();
     return frueher;
 }
 
@@ -205,7 +244,6 @@ void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
     if (nachlaufLeer()) {
         if (eintraege.empty() || eintraege.back().first < key) {
             eintraege.emplace_back(std::move(key), wert);
-            ++geordnet;
             return;
         }
         const auto it = suche(key);
@@ -216,49 +254,49 @@ void IXOWerte::setzen(IXOIdentifier key, const std::string& wert) {
     } else if (kennungen) {
         const std::size_t frueher = angehaengtUnter(key);
         if (frueher != Kennungen::kKeine) {
-            eintraege[frueher].second = wert;
+            (*zulauf)[frueher].second = wert;
             return;
         }
         anhaengen(std::move(key), wert);
-        kennungen->merke(eintraege.size() - 1);
+        kennungen->merke(zulauf->size() - 1);
         return;
     }
     anhaengen(std::move(key), wert);
 }
 
-std::pair<IXOWerte::const_iterator, bool> IXOWerte::emplace(IXOIdentifier key, std::string wert) {
+std::pair<const IXOWerte::Eintrag*, bool> IXOWerte::emplace(IXOIdentifier key, std::string wert) {
     if (nachlaufLeer()) {
         if (eintraege.empty() || eintraege.back().first < key) {
             eintraege.emplace_back(std::move(key), std::move(wert));
-            ++geordnet;
-            return {eintraege.end() - 1, true};
+            return {&eintraege.back(), true};
         }
         const auto vorhanden = suche(key);
         if (vorhanden != eintraege.end())
-            return {vorhanden, false};
+            return {&*vorhanden, false};
     }
+    Zulauf& angehaengt = nachlauf();
     if (!kennungen) {
-        kennungen = std::make_unique<Kennungen>(eintraege);
-        for (std::size_t pos = geordnet; pos < eintraege.size(); ++pos)
+        kennungen = std::make_unique<Kennungen>(angehaengt);
+        for (std::size_t pos = 0; pos < angehaengt.size(); ++pos)
             kennungen->merke(pos);
     }
     // An appended value under the key is newer than one in order.
     const std::size_t frueher = angehaengtUnter(key);
     if (frueher != Kennungen::kKeine)
-        return {eintraege.begin() + static_cast<std::ptrdiff_t>(frueher), false};
+        return {&angehaengt[frueher], false};
     const auto vorhanden = suche(key);
     if (vorhanden != eintraege.end())
-        return {vorhanden, false};
+        return {&*vorhanden, false};
     anhaengen(std::move(key), std::move(wert));
-    kennungen->merke(eintraege.size() - 1);
-    return {eintraege.end() - 1, true};
+    kennungen->merke(angehaengt.size() - 1);
+    return {&angehaengt[angehaengt.size() - 1], true};
 }
 
 void IXOWerte::ordneNachlauf() const {
-    const Zulauf& angehaengt = *zulauf;
-    const std::size_t vorne = geordnet;
-    const std::size_t k = eintraege.size() - vorne;
-    const auto schluessel = [&](std::uint32_t i) -> const IXOIdentifier& { return eintraege[vorne + i].first; };
+    Zulauf& angehaengt = *zulauf;
+    const std::size_t vorne = eintraege.size();
+    const std::size_t k = angehaengt.size();
+    const auto schluessel = [&](std::uint32_t i) -> const IXOIdentifier& { return angehaengt[i].first; };
     const std::vector<Zulauf::Pfad>& pfade = angehaengt.getPfade();
     const std::vector<std::uint32_t>& pfadVon = angehaengt.getPfadVon();
 
@@ -325,7 +363,7 @@ void IXOWerte::ordneNachlauf() const {
     // Merged with the values in order before; of the values under one
     // identifier the one stored last stays. Nothing below throws.
     std::vector<Eintrag> neu;
-    neu.reserve(eintraege.size());
+    neu.reserve(vorne + k);
     std::size_t alt = 0;
     // The appended values before this place come before the value in order
     // at alt: they go in without a comparison.
@@ -338,8 +376,8 @@ void IXOWerte::ordneNachlauf() const {
         if (!steigend[r] && p + 1 < anfang[r + 1] && schluessel(i) == schluessel(folge[p + 1]))
             continue;
         if (p + kVoraus < k)
-            __builtin_prefetch(&eintraege[vorne + folge[p + kVoraus]]);
-        Eintrag& e = eintraege[vorne + i];
+            __builtin_prefetch(&angehaengt[folge[p + kVoraus]]);
+        Eintrag& e = angehaengt[i];
         if (alt < vorne && p >= vorAlt) {
             while (alt < vorne && eintraege[alt].first < e.first)
                 neu.push_back(std::move(eintraege[alt++]));
@@ -356,7 +394,6 @@ void IXOWerte::ordneNachlauf() const {
     if (neu.capacity() - neu.size() > neu.size() / 8)
         neu.shrink_to_fit();
     eintraege.swap(neu);
-    geordnet = eintraege.size();
     zulauf.reset();
     kennungen.reset();
 }

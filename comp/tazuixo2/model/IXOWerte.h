@@ -16,13 +16,15 @@ namespace tazu::ixo2 {
 // The field values of a data block, one per identifier, walked in the
 // order of IXOIdentifier's operator<.
 //
-// The values lie in one array. A value that does not belong behind the
-// last one in order is appended as it comes (a payload gives its values in
-// document order, which is not identifier order) and the array is put in
-// order once, before it is next read: the values are grouped by path and
-// each path's values, which a payload gives in rising order, are sorted
-// only where they are not. A value given again for the same identifier
-// replaces the earlier one, as if it had been stored in its place.
+// The values in order lie in one array. A value that does not belong
+// behind the last one in order is appended as it comes (a payload gives its
+// values in document order, which is not identifier order), to a list of
+// its own that stands in chunks which never move, and the values are put
+// in order once, before they are next read: the appended values are
+// grouped by path, each path's values, which a payload gives in rising
+// order, are sorted only where they are not, and all are merged into the
+// array. A value given again for the same identifier replaces the earlier
+// one, as if it had been stored in its place.
 //
 // A read never changes what the values are, only where they lie: iterators
 // and keys stay valid until the next value is stored.
@@ -62,7 +64,7 @@ public:
         ordne();
         return eintraege.size();
     }
-    bool empty() const { return eintraege.empty(); }
+    bool empty() const { return eintraege.empty() && nachlaufLeer(); }
 
     // The value under the identifier; end() when none is stored. An
     // identifier that is a key of these values is found without a search.
@@ -89,9 +91,9 @@ public:
     // Stores the value under the key, in place of any stored before.
     void setzen(IXOIdentifier key, const std::string& wert);
     // Stores the value only when nothing is stored under the key yet; the
-    // flag tells whether it was stored, the iterator points at the value
+    // flag tells whether it was stored, the pointer points at the value
     // now under the key until the next value is stored or read.
-    std::pair<const_iterator, bool> emplace(IXOIdentifier key, std::string wert);
+    std::pair<const Eintrag*, bool> emplace(IXOIdentifier key, std::string wert);
     void reserve(std::size_t n) { eintraege.reserve(n); }
     void clear();
     // Puts the values appended out of order in their place now; every read
@@ -108,22 +110,23 @@ private:
     class Zulauf;
     class Kennungen;
 
-    // Stores the value behind the others, where it is made in place.
+    // Stores the value behind the appended ones, where it is made in place.
     template <typename Wert>
     void anhaengen(IXOIdentifier&& key, Wert&& wert);
-    // The place of the value appended last under the key (the index of
-    // identifiers must be kept), Kennungen::kKeine when there is none.
+    // The place among the appended values of the one appended last under
+    // the key (the index of identifiers must be kept), Kennungen::kKeine
+    // when there is none.
     std::size_t angehaengtUnter(IXOIdentifier& key);
+    Zulauf& nachlauf();
     void ordneNachlauf() const;
-    bool nachlaufLeer() const { return geordnet == eintraege.size(); }
+    bool nachlaufLeer() const;
     const_iterator suche(const morvelrules_48_0::IIdentifier& identifier) const;
 
-    // The first `geordnet` values are in order and each under its own
-    // identifier; the rest came after, in the order they were stored.
+    // The values in order, each under its own identifier.
     mutable std::vector<Eintrag> eintraege;
-    mutable std::size_t geordnet = 0;
-    // The paths of the values appended and whether each path's came in
-    // order, noted as they come.
+    // The values appended after them, in the order they were stored, with
+    // their paths and whether each path's came in order, noted as they
+    // come.
     mutable std::unique_ptr<Zulauf> zulauf;
     // Which identifiers the appended values have, kept only while values
     // are stored that must not replace one.

@@ -61,45 +61,61 @@ private:
     IdentifierParts teile;
 };
 
+// Stores and reads the drawn identifiers as the steps say, and compares
+// the values with the model's at every read and at the end; a copy and a
+// moved set stay equal to them.
+void spiele(unsigned seed, Ziehung& ziehung, int schritte, int leseAlle) {
+    IXOWerte werte;
+    Modell modell;
+    for (int schritt = 0; schritt < schritte; ++schritt) {
+        const std::string wo = "seed " + std::to_string(seed) + " step " + std::to_string(schritt);
+        IXOIdentifier id = ziehung.naechste();
+        const std::string wert = "w" + std::to_string(schritt);
+        if (ziehung.zahl(0, 4) == 0) {
+            const bool neu = modell.emplace(id, wert).second;
+            const auto stored = werte.emplace(id, wert);
+            ASSERT_EQ(stored.second, neu) << wo << ": " << beschreibe(id);
+            EXPECT_EQ(stored.first->first, id) << wo;
+            EXPECT_EQ(stored.first->second, modell[id]) << wo;
+        } else {
+            modell[id] = wert;
+            werte.setzen(id, wert);
+        }
+        if (schritt % leseAlle == leseAlle - 1) {
+            const IXOIdentifier gesucht = ziehung.naechste();
+            const auto it = werte.find(gesucht);
+            const auto m = modell.find(gesucht);
+            ASSERT_EQ(it == werte.end(), m == modell.end()) << wo << ": " << beschreibe(gesucht);
+            if (m != modell.end())
+                EXPECT_EQ(it->second, m->second) << wo;
+        }
+    }
+    erwarteGleich(werte, modell, "seed " + std::to_string(seed));
+    // Once in order, a copy and a moved block stay so.
+    const IXOWerte kopie = werte;
+    erwarteGleich(kopie, modell, "copy of seed " + std::to_string(seed));
+    IXOWerte verschoben = std::move(werte);
+    EXPECT_EQ(verschoben, kopie);
+}
+
 } // namespace
 
 TEST(IXOWerte, AnyMixOfStoresAndReadsLooksLikeAnOrderedMap) {
     for (unsigned seed = 1; seed <= 60; ++seed) {
         Ziehung ziehung(seed);
-        IXOWerte werte;
-        Modell modell;
         // Long runs without a read, as a payload gives, and short ones.
         const int schritte = ziehung.zahl(1, 400);
         const int leseAlle = ziehung.zahl(1, 3) == 1 ? 7 : 1000;
-        for (int schritt = 0; schritt < schritte; ++schritt) {
-            const std::string wo = "seed " + std::to_string(seed) + " step " + std::to_string(schritt);
-            IXOIdentifier id = ziehung.naechste();
-            const std::string wert = "w" + std::to_string(schritt);
-            if (ziehung.zahl(0, 4) == 0) {
-                const bool neu = modell.emplace(id, wert).second;
-                const auto stored = werte.emplace(id, wert);
-                ASSERT_EQ(stored.second, neu) << wo << ": " << beschreibe(id);
-                EXPECT_EQ(stored.first->first, id) << wo;
-                EXPECT_EQ(stored.first->second, modell[id]) << wo;
-            } else {
-                modell[id] = wert;
-                werte.setzen(id, wert);
-            }
-            if (schritt % leseAlle == leseAlle - 1) {
-                const IXOIdentifier gesucht = ziehung.naechste();
-                const auto it = werte.find(gesucht);
-                const auto m = modell.find(gesucht);
-                ASSERT_EQ(it == werte.end(), m == modell.end()) << wo << ": " << beschreibe(gesucht);
-                if (m != modell.end())
-                    EXPECT_EQ(it->second, m->second) << wo;
-            }
-        }
-        erwarteGleich(werte, modell, "seed " + std::to_string(seed));
-        // Once in order, a copy and a moved block stay so.
-        const IXOWerte kopie = werte;
-        erwarteGleich(kopie, modell, "copy of seed " + std::to_string(seed));
-        IXOWerte verschoben = std::move(werte);
-        EXPECT_EQ(verschoben, kopie);
+        spiele(seed, ziehung, schritte, leseAlle);
+    }
+}
+
+// Thousands of values stored between two reads, as a payload's are: the
+// values appended out of order fill several of the chunks they are kept in.
+TEST(IXOWerte, ThousandsOfValuesBetweenTwoReadsLookLikeAnOrderedMap) {
+    for (unsigned seed = 61; seed <= 64; ++seed) {
+        Ziehung ziehung(seed);
+        spiele(seed, ziehung, 2000 + 1000 * static_cast<int>(seed - 61), seed % 2 ? 2500 : 1000000);
     }
 }
 
