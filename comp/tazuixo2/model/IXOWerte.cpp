@@ -109,9 +109,11 @@ public:
     const std::vector<std::uint32_t>& getPfadVon() const { return pfadVon; }
 
 private:
-    // 1024 values of 72 bytes: a chunk stays below the size that the
-    // allocator would map on its own.
-    static constexpr unsigned kStueckBits = 10;
+    // 4096 values of 72 bytes: large enough a chunk for the allocator to
+    // map it on its own, so that the chunks' memory goes back to the
+    // system once the values are put in order, instead of staying behind
+    // in the heap beside what was allocated meanwhile.
+    static constexpr unsigned kStueckBits = 12;
     static constexpr std::size_t kStueck = std::size_t{1} << kStueckBits;
 
     std::vector<std::vector<Eintrag>> stuecke;

@@ -39,14 +39,15 @@ void erwarteGleich(const IXOWerte& werte, const Modell& modell, const std::strin
 // indexes of several depths, so that equal identifiers meet often.
 class Ziehung {
 public:
-    explicit Ziehung(unsigned seed) : zufall(seed) {}
+    // Indexes up to hoechsterIndex: the larger, the fewer equal identifiers.
+    explicit Ziehung(unsigned seed, int hoechsterIndex = 4) : zufall(seed), hoechsterIndex(hoechsterIndex) {}
 
     IXOIdentifier naechste() {
         static const char* const pfade[] = {"/A/B", "/A/C", "/A", "/A/B/C", "/Z", "/A/Ba"};
         const std::string pfad = pfade[zahl(0, 5)];
         std::vector<int> indexes(static_cast<std::size_t>(zahl(1, 3)));
         for (int& i : indexes)
-            i = zahl(1, 4);
+            i = zahl(1, hoechsterIndex);
         static const int usbs[] = {IXOIdentifier::kKeinUsb, 1, 2};
         const int usb = usbs[zahl(0, 2)];
         if (zahl(0, 3) == 0)
@@ -58,6 +59,7 @@ public:
 
 private:
     std::mt19937 zufall;
+    const int hoechsterIndex;
     IdentifierParts teile;
 };
 
@@ -114,8 +116,8 @@ TEST(IXOWerte, AnyMixOfStoresAndReadsLooksLikeAnOrderedMap) {
 // values appended out of order fill several of the chunks they are kept in.
 TEST(IXOWerte, ThousandsOfValuesBetweenTwoReadsLookLikeAnOrderedMap) {
     for (unsigned seed = 61; seed <= 64; ++seed) {
-        Ziehung ziehung(seed);
-        spiele(seed, ziehung, 2000 + 1000 * static_cast<int>(seed - 61), seed % 2 ? 2500 : 1000000);
+        Ziehung ziehung(seed, 40);
+        spiele(seed, ziehung, 8000 + 1500 * static_cast<int>(seed - 61), seed % 2 ? 9000 : 1000000);
     }
 }
 
