@@ -170,30 +170,70 @@ private:
     std::string pfad_;
 };
 
-// The host's check of the whole document, from the program's start to its
-// exit, its report thrown away. The document is valid, so tazu exits 0.
-void BM_Tazu(benchmark::State& state, const Fall* f, const char* optionen)
+// The fastest wall time of each command of the end-to-end comparison, in
+// milliseconds, by case.
+struct Bestzeiten {
+    double xmllint = 0;
+    double json = 0;
+    double schema = 0;
+};
+
+std::map<std::string, Bestzeiten>& bestzeiten()
+{
+    static std::map<std::string, Bestzeiten> zeiten;
+    return zeiten;
+}
+
+// The wall time of one run of the shell command in milliseconds, from the
+// child's start to its exit; negative when it did not exit with 0.
+double laufzeit(const std::string& befehl)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(befehl.c_str());
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1.0;
+}
+
+// Rounds of the end-to-end comparison per run of the benchmark.
+constexpr int kRunden = 5;
+
+// The host's whole check of the transfer document as a user runs it, from
+// the program's start to its exit with its report thrown away, beside
+// xmllint --schema of the payload: a round runs xmllint, tazu check
+// --no-schema --format json and plain tazu check one after the other, so
+// that the three meet the same load of a shared machine, and the fastest
+// run of each is kept. The document is valid, so each exits 0.
+void BM_EndToEnd(benchmark::State& state, const Fall* f)
 {
     const DokumentDatei datei(*f);
-    const std::string befehl =
-        std::string("'") + TAZU_PROGRAM + "' check " + optionen + " '" + datei.pfad() + "' >/dev/null 2>&1";
+    const std::string nutzdatenDatei = "/tmp/fundsplug-bench-e2e-" + std::string(f->name) + ".xml";
+    std::ofstream(nutzdatenDatei, std::ios::binary) << nutzdaten(*f);
+    const std::string xmllint = std::string("xmllint --noout --schema '") + FUNDS_SCHEMA_DIR +
+                                "/InvStG51Feststellung-4.xsd' '" + nutzdatenDatei + "' 2>/dev/null";
+    const std::string tazu = std::string("'") + TAZU_PROGRAM + "' check ";
+    const std::string json = tazu + "--no-schema --format json '" + datei.pfad() + "' >/dev/null 2>&1";
+    const std::string schema = tazu + "'" + datei.pfad() + "' >/dev/null 2>&1";
+    Bestzeiten& best = bestzeiten()[f->name];
+    const auto behalte = [](double& bisher, double ms) {
+        if (bisher <= 0 || ms < bisher) bisher = ms;
+    };
     for (auto _ : state) {
-        const int status = std::system(befehl.c_str());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError(("tazu check " + std::string(optionen) + " did not find the document valid").c_str());
-            break;
+        for (int runde = 0; runde < kRunden; ++runde) {
+            const double x = laufzeit(xmllint), j = laufzeit(json), s = laufzeit(schema);
+            if (x < 0 || j < 0 || s < 0) {
+                state.SkipWithError(x < 0 ? "xmllint refused the payload" : "tazu check did not find the document valid");
+                std::remove(nutzdatenDatei.c_str());
+                return;
+            }
+            behalte(best.xmllint, x);
+            behalte(best.json, j);
+            behalte(best.schema, s);
         }
     }
-}
-
-void BM_TazuJson(benchmark::State& state, const Fall* f)
-{
-    BM_Tazu(state, f, "--no-schema --format json");
-}
-
-void BM_TazuSchema(benchmark::State& state, const Fall* f)
-{
-    BM_Tazu(state, f, "");
+    state.counters["xmllint_ms"] = best.xmllint;
+    state.counters["json_ms"] = best.json;
+    state.counters["check_ms"] = best.schema;
+    std::remove(nutzdatenDatei.c_str());
 }
 
 int schreibe(char** argv)
@@ -250,10 +290,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Load/" + s).c_str(), BM_Load, &f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Formal/" + s).c_str(), BM_Formal, &f)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Full/" + s).c_str(), BM_Full, &f)->Unit(benchmark::kMillisecond)->Iterations(1);
-        benchmark::RegisterBenchmark(("TazuJson/" + s).c_str(), BM_TazuJson, &f)
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(1);
-        benchmark::RegisterBenchmark(("TazuSchema/" + s).c_str(), BM_TazuSchema, &f)
+        benchmark::RegisterBenchmark(("EndToEnd/" + s).c_str(), BM_EndToEnd, &f)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }
@@ -270,15 +307,14 @@ int main(int argc, char** argv)
                     reporter.time("Load/" + s) / sax, reporter.time("Formal/" + s) / sax,
                     reporter.time("Full/" + s) / sax, lint > 0 ? reporter.time("Full/" + s) / lint : 0.0);
     }
-    std::printf("\nend to end, tazu check of the whole document to xmllint --schema of the payload:\n");
-    for (const Fall& f : faelle()) {
-        if (f.gross && !gross) continue;
-        const std::string s = f.name;
-        const double lint = reporter.time("Xmllint/" + s), json = reporter.time("TazuJson/" + s),
-                     schema = reporter.time("TazuSchema/" + s);
-        if (lint <= 0 || (json <= 0 && schema <= 0)) continue;
-        std::printf("  %-18s check --no-schema --format json %7.2fx xmllint, check %7.2fx xmllint\n", s.c_str(),
-                    json / lint, schema / lint);
+    std::printf("\nend to end, tazu check of the whole document to xmllint --schema of the payload"
+                " (fastest of each in rounds of the three in turn):\n");
+    for (const auto& [s, best] : bestzeiten()) {
+        if (best.xmllint <= 0 || best.json <= 0 || best.schema <= 0) continue;
+        std::printf("  %-18s check --no-schema --format json %7.2fx xmllint, check %7.2fx xmllint"
+                    " (%.0f ms, %.0f ms, xmllint %.0f ms)\n",
+                    s.c_str(), best.json / best.xmllint, best.schema / best.xmllint, best.json, best.schema,
+                    best.xmllint);
     }
     benchmark::Shutdown();
     return 0;
