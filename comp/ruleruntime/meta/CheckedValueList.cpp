@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <stdexcept>
 #include <tuple>
 
 #include "ruleruntime/formats/HashMix.h"
@@ -140,20 +141,21 @@ bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t
         if (p.table[findSlot(p, hash, usb, indexes, count)] != 0) return false;
         if ((p.entries.size() + 1) * 2 > p.table.size()) rebuildTable(p, p.table.size() * 2);
     }
+    const bool same = internal == given;
+    const std::size_t textSize = given.size() + (same ? 0 : internal.size());
+    if (p.ints.size() + count >= kSameAsGiven || p.texts.size() + textSize >= kSameAsGiven) {
+        throw std::length_error("CheckedValueList: zu viele Werte eines Pfades");
+    }
     Entry e{};
     e.usb = usb;
     e.indexCount = static_cast<std::uint32_t>(count);
-    e.indexAt = p.ints.size();
+    e.indexAt = static_cast<std::uint32_t>(p.ints.size());
     p.ints.insert(p.ints.end(), indexes, indexes + count);
-    e.textAt = p.texts.size();
-    e.givenLength = given.size();
+    e.textAt = static_cast<std::uint32_t>(p.texts.size());
+    e.givenLength = static_cast<std::uint32_t>(given.size());
+    e.internalLength = same ? kSameAsGiven : static_cast<std::uint32_t>(internal.size());
     p.texts.append(given);
-    if (internal == given) {
-        e.internalLength = kSameAsGiven;
-    } else {
-        e.internalLength = internal.size();
-        p.texts.append(internal);
-    }
+    if (!same) p.texts.append(internal);
     p.entries.push_back(e);
     if (intoTable) {
         placeInTable(p, static_cast<std::uint32_t>(p.entries.size() - 1), hash);

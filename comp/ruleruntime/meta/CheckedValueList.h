@@ -90,15 +90,17 @@ public:
     void clearEntries();
 
 private:
-    static constexpr std::uint64_t kSameAsGiven = ~std::uint64_t{0};
+    static constexpr std::uint32_t kSameAsGiven = ~std::uint32_t{0};
 
+    // Where the key's indexes and texts stand in the path's arrays:
+    // the given text, followed by the internal value where it differs.
     struct Entry {
         std::int32_t usb;
         std::uint32_t indexCount;
-        std::uint64_t indexAt;
-        std::uint64_t textAt;
-        std::uint64_t givenLength;
-        std::uint64_t internalLength;  // kSameAsGiven: internal equals given
+        std::uint32_t indexAt;
+        std::uint32_t textAt;
+        std::uint32_t givenLength;
+        std::uint32_t internalLength;  // kSameAsGiven: internal equals given
     };
     struct Path {
         std::string text;
@@ -167,10 +169,10 @@ private:
     Item itemOf(const Run& r) const {
         const Path& p = *paths[r.path];
         const Entry& e = nextEntry(r);
-        const std::string_view texts(p.texts);
-        const std::string_view given = texts.substr(e.textAt, e.givenLength);
+        const char* const text = p.texts.data() + e.textAt;
+        const std::string_view given(text, e.givenLength);
         return Item{r.path, e.usb, r.indexes, e.indexCount, given,
-                    e.internalLength == kSameAsGiven ? given : texts.substr(e.textAt + e.givenLength, e.internalLength),
+                    e.internalLength == kSameAsGiven ? given : std::string_view(text + e.givenLength, e.internalLength),
                     &p.text, p.hash};
     }
     bool sameGroup(const Run& a, const Run& b) const {
