@@ -28,10 +28,22 @@ inline std::size_t recentPlace(const std::string& text, std::size_t places) {
 
 } // namespace
 
+namespace {
+
+inline std::size_t hashStart(int usb, std::size_t seed) {
+    return seed ^ static_cast<std::size_t>(static_cast<unsigned>(usb)) * 0x9E3779B97F4A7C15ull;
+}
+
+inline std::size_t hashStep(std::size_t h, unsigned index) {
+    return (h ^ index) * 0x100000001B3ull + (h >> 29);
+}
+
+} // namespace
+
 std::size_t positionHash(const std::vector<int>& indexes, int usb, std::size_t seed) {
-    std::size_t h = seed ^ static_cast<std::size_t>(static_cast<unsigned>(usb)) * 0x9E3779B97F4A7C15ull;
+    std::size_t h = hashStart(usb, seed);
     for (const int i : indexes)
-        h = (h ^ static_cast<unsigned>(i)) * 0x100000001B3ull + (h >> 29);
+        h = hashStep(h, static_cast<unsigned>(i));
     return h;
 }
 
@@ -83,8 +95,29 @@ const IXOIdentifier::Position& IdentifierParts::lookUpPosition(const std::vector
         slots.resize(kFirstSlots);
     else if (2 * (positionCount + 1) > slots.size())
         grow();
-    const std::size_t hash = positionHash(indexes, usb);
+    // A position asked for here is mostly a new row's: it differs from
+    // the one of its length used before in the row's index. The slot of
+    // the row after it, whose index moves on as far again, is fetched
+    // now, so that it is at hand when that row comes instead of in memory.
+    const std::size_t n = indexes.size();
+    const IXOIdentifier::Position* const before = recentOne;
+    std::size_t moved = n;
+    unsigned step = 0;
+    if (before != nullptr && before->usb == usb && before->indexes.size() == n) {
+        moved = sameLeadingIndexes(before->indexes.data(), indexes.data(), n);
+        if (moved < n)
+            step = static_cast<unsigned>(indexes[moved]) - static_cast<unsigned>(before->indexes[moved]);
+    }
     const std::size_t mask = slots.size() - 1;
+    std::size_t hash = hashStart(usb, 0);
+    std::size_t next = hash;
+    for (std::size_t k = 0; k < n; ++k) {
+        const unsigned index = static_cast<unsigned>(indexes[k]);
+        hash = hashStep(hash, index);
+        next = hashStep(next, k == moved ? index + step : index);
+    }
+    if (moved < n)
+        __builtin_prefetch(&slots[next & mask]);
     std::size_t i = hash & mask;
     for (; slots[i].position != nullptr; i = (i + 1) & mask) {
         if (slots[i].hash == hash && samePosition(*slots[i].position, indexes, usb)) {
