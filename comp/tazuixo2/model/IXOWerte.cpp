@@ -15,12 +15,10 @@ namespace {
 
 using Eintrag = IXOWerte::Eintrag;
 
-// The order of the keys behind their path: Usb number, then indexes.
-bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
-    if (a.getUsb() != b.getUsb())
-        return a.getUsb() < b.getUsb();
-    const std::vector<int>& x = a.getIndices();
-    const std::vector<int>& y = b.getIndices();
+// The order of positions (Usb number, then indexes) behind one path.
+bool stelleVor(int usbA, const std::vector<int>& x, int usbB, const std::vector<int>& y) {
+    if (usbA != usbB)
+        return usbA < usbB;
     if (&x == &y)
         return false;
     // The indexes as std::lexicographical_compare would.
@@ -29,6 +27,11 @@ bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
     if (i < n)
         return x[i] < y[i];
     return x.size() < y.size();
+}
+
+// The order of the keys behind their path.
+bool stelleVor(const IXOIdentifier& a, const IXOIdentifier& b) {
+    return stelleVor(a.getUsb(), a.getIndices(), b.getUsb(), b.getIndices());
 }
 
 std::size_t hashOf(const IXOIdentifier& id) {
@@ -50,9 +53,12 @@ constexpr std::size_t kVoraus = 8;
 // instead of comparing them all once more when they are put in order.
 class IXOWerte::Zulauf {
 public:
+    // Of its value appended last it keeps the position, so that the next
+    // value is compared with it without fetching that value, a row back.
     struct Pfad {
         const std::string* text;
-        std::size_t letzter; // the place of its value appended last
+        const std::vector<int>* letzteIndizes;
+        int letzterUsb;
         bool steigend;
     };
 
@@ -92,15 +98,17 @@ public:
             const auto [it, neu] = nummern.try_emplace(text, static_cast<std::uint32_t>(pfade.size()));
             kuerzlich = Kuerzlich{text, it->second};
             if (neu) {
-                pfade.push_back(Pfad{text, pos, true});
+                pfade.push_back(Pfad{text, &key.getIndices(), key.getUsb(), true});
                 pfadVon.push_back(kuerzlich.nummer);
                 return;
             }
         }
         Pfad& pfad = pfade[kuerzlich.nummer];
-        if (pfad.steigend && !stelleVor((*this)[pfad.letzter].first, key))
+        const std::vector<int>& indizes = key.getIndices();
+        if (pfad.steigend && !stelleVor(pfad.letzterUsb, *pfad.letzteIndizes, key.getUsb(), indizes))
             pfad.steigend = false;
-        pfad.letzter = pos;
+        pfad.letzteIndizes = &indizes;
+        pfad.letzterUsb = key.getUsb();
         pfadVon.push_back(kuerzlich.nummer);
     }
 
