@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -167,6 +166,7 @@ struct Stelle {
     Raumstellen* raum = nullptr;
     std::size_t platz = 0;
     bool alleBekannt = false;  // the context knows every identifier
+    std::uint64_t ruf = 0;     // the rule call's number, which tells the steps whether their verdicts are its
 
     // Forgets what the field learnt at another position.
     void hierher(Lesung& l) const {
@@ -267,10 +267,10 @@ struct SchrittBereit {
     // worked out of those fields alone, decides the same wherever the state
     // has the same indexes at stellen (the positions its identifiers take):
     // a walk asks it again only where one of them changed, and reads the
-    // verdict of the last asking elsewhere.
+    // verdict of the last asking elsewhere, within one rule call.
     bool merkbar = false;
     std::uint32_t stellen = 0;
-    bool gemerkt = false;
+    std::uint64_t gemerktIn = 0;  // the rule call whose verdict ergebnis is; 0: none
     bool ergebnis = false;
     std::vector<int> schluessel;  // the state's indexes at stellen when last asked
 };
@@ -641,7 +641,7 @@ int indexAn(const IterationState& s, unsigned k) {
 
 bool gilt(const Stelle& st, SchrittBereit& schritt) {
     if (!schritt.merkbar) return entscheide(st, schritt);
-    if (schritt.gemerkt) {
+    if (schritt.gemerktIn == st.ruf) {
         bool gleich = true;
         std::size_t i = 0;
         for (std::uint32_t rest = schritt.stellen; rest != 0 && gleich; rest &= rest - 1, ++i) {
@@ -649,13 +649,13 @@ bool gilt(const Stelle& st, SchrittBereit& schritt) {
         }
         if (gleich) return schritt.ergebnis;
     }
-    schritt.gemerkt = false;
+    schritt.gemerktIn = 0;
     schritt.ergebnis = entscheide(st, schritt);
     schritt.schluessel.clear();
     for (std::uint32_t rest = schritt.stellen; rest != 0; rest &= rest - 1) {
         schritt.schluessel.push_back(indexAn(st.s, static_cast<unsigned>(__builtin_ctz(rest))));
     }
-    schritt.gemerkt = true;
+    schritt.gemerktIn = st.ruf;
     return schritt.ergebnis;
 }
 
@@ -1029,6 +1029,9 @@ struct Bereitschaft {
     std::unique_ptr<Vorab> vorab;
     std::size_t sicher = 0;
     std::uint64_t nummer = 0;
+    // The number of the rule call, new at each: a step's verdict kept at
+    // another call is not this one's. Never 0, which no verdict kept has.
+    std::uint64_t ruf = 1;
 
     Bereitschaft(const RuntimeController& ctrl, const Kettenregel& regel)
         : feld(regel.feld),
@@ -1068,9 +1071,8 @@ struct Bereitschaft {
         for (SchrittBereit& teil : schritt.teile) nummeriere(vorrat, teil);
     }
 
-    void vergiss() {
-        for (SchrittBereit& schritt : kette) vergiss(schritt);
-    }
+    // The steps forget their verdicts: those kept stand for an earlier call.
+    void vergiss() { ++ruf; }
 
     // Row filters keep what they learnt of one rule call: each later call
     // of the row has filters of its own, read by the references of the
@@ -1106,10 +1108,6 @@ struct Bereitschaft {
             ++i;
         }
     }
-    static void vergiss(SchrittBereit& schritt) {
-        schritt.gemerkt = false;
-        for (SchrittBereit& teil : schritt.teile) vergiss(teil);
-    }
 };
 
 // The rows made ready in one run, by row; trusted for the controller and
@@ -1120,20 +1118,66 @@ public:
         ValidationContext* context = ctrl.getContext();
         if (context == nullptr) return nullptr;
         Bereitschaften* alle = &context->runCache<Bereitschaften>(&kBereitschaften);
-        if (alle->outdatedFor(&ctrl, context->getGeneration())) alle->reihen.clear();
-        std::unique_ptr<Bereitschaft>& b = alle->reihen[&regel];
-        if (b == nullptr) {
-            b = std::make_unique<Bereitschaft>(ctrl, regel);
+        if (alle->outdatedFor(&ctrl, context->getGeneration())) alle->leere();
+        Platz& p = alle->platz(&regel);
+        if (p.bereit == nullptr) {
+            p.bereit = std::make_unique<Bereitschaft>(ctrl, regel);
         } else if (regel.filter.size() != 0) {
-            b->erneuereFilter(ctrl, regel);
+            p.bereit->erneuereFilter(ctrl, regel);
         }
-        b->vergiss();
-        return b.get();
+        p.bereit->vergiss();
+        return p.bereit.get();
     }
 
 private:
     static const char kBereitschaften;
-    std::map<const Kettenregel*, std::unique_ptr<Bereitschaft>> reihen;
+    // The rows by their address in an open-addressed table, at most half
+    // full: a rule call finds its row in one slot mostly, where a tree of
+    // the rows would take a walk through nodes no other call of the same
+    // investor left in the cache.
+    struct Platz {
+        const Kettenregel* regel = nullptr;
+        std::unique_ptr<Bereitschaft> bereit;
+    };
+    std::vector<Platz> plaetze;
+    std::size_t belegt = 0;
+
+    static std::size_t erster(const Kettenregel* regel, std::size_t maske) {
+        const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(regel));
+        return static_cast<std::size_t>((a * 0x9e3779b97f4a7c15ULL) >> 32) & maske;
+    }
+    // The row's slot, taken for it where it has none yet.
+    Platz& platz(const Kettenregel* regel) {
+        if (!plaetze.empty()) {
+            const std::size_t maske = plaetze.size() - 1;
+            for (std::size_t i = erster(regel, maske);; i = (i + 1) & maske) {
+                if (plaetze[i].regel == regel) return plaetze[i];
+                if (plaetze[i].regel == nullptr) break;
+            }
+        }
+        if (2 * (belegt + 1) > plaetze.size()) {
+            std::vector<Platz> alt(std::max<std::size_t>(64, 2 * plaetze.size()));
+            alt.swap(plaetze);
+            for (Platz& q : alt) {
+                if (q.regel != nullptr) frei(q.regel) = std::move(q);
+            }
+        }
+        Platz& neu = frei(regel);
+        neu.regel = regel;
+        ++belegt;
+        return neu;
+    }
+    // The free slot a row not in the table takes.
+    Platz& frei(const Kettenregel* regel) {
+        const std::size_t maske = plaetze.size() - 1;
+        std::size_t i = erster(regel, maske);
+        while (plaetze[i].regel != nullptr) i = (i + 1) & maske;
+        return plaetze[i];
+    }
+    void leere() {
+        plaetze.clear();
+        belegt = 0;
+    }
 };
 
 const char Bereitschaften::kBereitschaften = 0;
@@ -1154,7 +1198,7 @@ void pruefeKette(MainValidatorController& ctrl, const std::vector<long>& indexes
     std::vector<SchrittBereit>& kette = bereit->kette;
     const bool alleBekannt = ctrl.getContext() != nullptr && ctrl.getContext()->knowsEveryIdentifier();
     const auto haeltAb = [&](const IterationState& s, std::size_t erster, Raumstellen* raum, std::size_t platz) {
-        const Stelle stelle{ctrl, s, ++bereit->nummer, raum, platz, alleBekannt};
+        const Stelle stelle{ctrl, s, ++bereit->nummer, raum, platz, alleBekannt, bereit->ruf};
         for (std::size_t i = erster; i < kette.size(); ++i) {
             if (!gilt(stelle, kette[i])) return false;
         }
