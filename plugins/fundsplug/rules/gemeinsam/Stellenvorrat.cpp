@@ -130,8 +130,8 @@ Raumstellen::Funde& Raumstellen::funde(int nummer, std::uint32_t stellen) {
 
 Raumstellen::Zahlen& Raumstellen::zahlen(int nummer) {
     return eintragFuer(zahlenlisten, nummer, [this](Zahlen& neu) {
-        neu.gelesen.assign(woerter(), 0);
-        neu.werte.resize(anzahl());
+        neu.platz.assign(anzahl(), 0);
+        neu.werte.clear();
     });
 }
 

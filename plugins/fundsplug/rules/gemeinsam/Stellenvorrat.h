@@ -95,21 +95,29 @@ public:
 
     // The numbers a field (or an amount) was read as at the positions:
     // zahl(i) is null where position i was not read yet, and merke keeps
-    // the number read there for every chain of the run.
+    // the number read there for every chain of the run. A pointer zahl
+    // gives holds until the next merke.
     class Zahlen {
     public:
         const morvelrules_48_0::IXORationalNumber* zahl(std::size_t i) const {
-            return (gelesen[i / 64] >> (i % 64) & 1) != 0 ? &werte[i] : nullptr;
+            return platz[i] != 0 ? &werte[platz[i] - 1] : nullptr;
         }
         void merke(std::size_t i, const morvelrules_48_0::IXORationalNumber& zahl) {
-            werte[i] = zahl;
-            gelesen[i / 64] |= std::uint64_t{1} << (i % 64);
+            if (platz[i] != 0) {
+                werte[platz[i] - 1] = zahl;
+                return;
+            }
+            werte.push_back(zahl);
+            platz[i] = static_cast<std::uint32_t>(werte.size());
         }
 
     private:
         friend class Raumstellen;
         std::uint64_t stand = 0;  // the Raumstellen's stand it was made for
-        Stellenmenge gelesen;     // the positions read
+        // Per position the place of its number in werte + 1 (0: not read):
+        // most fields are read at few of a space's positions, so only the
+        // numbers read are made, kept and destroyed.
+        std::vector<std::uint32_t> platz;
         std::vector<morvelrules_48_0::IXORationalNumber> werte;
     };
     // Those of the field (or amount) of that number (Stellenvorrat::nummer);
