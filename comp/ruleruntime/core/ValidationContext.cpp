@@ -64,7 +64,7 @@ ValidationContext::PathFacts& ValidationContext::factsOf(const std::string& path
 }
 
 void ValidationContext::putValue(LoadPath& load, const RtInternalIdentifier& id, std::string_view givenText,
-                                 std::string_view internalValue) {
+                                 std::string_view internalValue, bool instanceFollows) {
     ++generation;
     // A path that is no index field, in a container without index fields,
     // gives the registry nothing to note: once its facts are known, its
@@ -103,7 +103,7 @@ void ValidationContext::putValue(LoadPath& load, const RtInternalIdentifier& id,
         load.lastUsb = id.getUsb();
         load.lastFirst = first;
     }
-    instanceIndex.addInstance(id);
+    if (!instanceFollows) instanceIndex.addInstance(id);
     values.insert(id, givenText, internalValue);
 }
 

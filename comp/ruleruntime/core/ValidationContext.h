@@ -106,9 +106,11 @@ public:
         putValue(path, id, givenText, internalValue);
     }
     // The same, the identifier's path being the one path ever stored
-    // through that LoadPath.
+    // through that LoadPath. instanceFollows: the identifier's Usb number
+    // and indexes start those of another value the caller stores too, so
+    // that the instance index learns its prefixes from that one.
     void putValue(LoadPath& path, const RtInternalIdentifier& id, std::string_view givenText,
-                  std::string_view internalValue);
+                  std::string_view internalValue, bool instanceFollows = false);
     // Makes room in the store for count values of the identifier's path
     // that putValue is about to store (see ValueStore::reserve).
     void reserveValues(const RtInternalIdentifier& id, std::size_t count,

@@ -573,6 +573,7 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
                 continue;
             }
             std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
+            CheckedValueList::PathId inside = path;
             while (parent) {
                 if (count > 1) --count;
                 if (values.contains(*parent, usb, indexes, count)) break;
@@ -580,11 +581,42 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
                     copy.assign(indexes, indexes + count);
                     indexes = copy.data();
                 }
-                values.add(*parent, usb, indexes, count, marker, marker);
+                if (sameInternalUsb(*parent, inside, usb)) {
+                    values.addEnclosing(*parent, usb, indexes, count, marker);
+                } else {
+                    values.add(*parent, usb, indexes, count, marker, marker);
+                }
+                inside = *parent;
                 parent = parentKeyPath(*parent);
             }
         }
     }
+}
+
+bool CheckCommand::sameInternalUsb(CheckedValueList::PathId group, CheckedValueList::PathId inside, int usb) {
+    // The index mapper keeps 0 and none as they are, keeps any other Usb
+    // number of a path without a Usb limit, and maps it alike for the
+    // paths with one under the same first segment (a group's key and the
+    // key inside it share their first index).
+    if (usb == 0 || usb == -2) return true;
+    if (usbMappings.size() < values.pathCount()) usbMappings.resize(values.pathCount());
+    const auto mappingOf = [this](CheckedValueList::PathId path) -> const UsbMapping& {
+        UsbMapping& m = usbMappings[path];
+        if (m.limited == kUnasked) {
+            try {
+                const std::string& text = values.pathText(path);
+                const bool limited = meta->getMaxUsb(text) != -2;
+                if (limited) m.segment = firstPathSegment(meta->getPfadName(text));
+                m.limited = limited ? 1 : 0;
+            } catch (const std::exception&) {
+                m.limited = kRaised;
+            }
+        }
+        return m;
+    };
+    const UsbMapping& a = mappingOf(group);
+    const UsbMapping& b = mappingOf(inside);
+    return a.limited != kRaised && a.limited == b.limited && (a.limited == 0 || a.segment == b.segment);
 }
 
 void CheckCommand::transferValues(const Admission* admission) {
@@ -617,7 +649,9 @@ void CheckCommand::transferValues(const Admission* admission) {
         }
         // The mapper keeps a Usb number of 0 or none as it is.
         if (item.usb != 0 && item.usb != -2) id.setUsb(context.getIndexMapper().toInternalIndex(id));
-        context.putValue(pathLoad.load, id, item.given, item.internal);
+        // A group's prefixes in the instance index are those of the
+        // entry it encloses, which comes too.
+        context.putValue(pathLoad.load, id, item.given, item.internal, item.enclosing);
     });
     context.loadValues();
 }

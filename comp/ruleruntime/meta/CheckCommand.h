@@ -107,6 +107,10 @@ private:
     // hold a value of their own).
     void addEnclosingGroups(const Admission* admission);
     void transferValues(const Admission* admission);
+    // Whether a key of the Usb number reaches the context with the same
+    // Usb number through the group's key path as through the key path
+    // inside it.
+    bool sameInternalUsb(CheckedValueList::PathId group, CheckedValueList::PathId inside, int usb);
     // The key path of the group enclosing the entries of a key path;
     // empty for a top-level one.
     std::optional<CheckedValueList::PathId> parentKeyPath(CheckedValueList::PathId path);
@@ -148,6 +152,16 @@ private:
     bool traceFields = false;
     // Per key path id: -1 not asked yet, -2 none, else the parent's id.
     std::vector<long long> parentKeyPaths;
+    // Per key path id, what the index mapper reads of it: whether the meta
+    // model gives it a Usb limit (1) or none (0), kUnasked, or kRaised
+    // when it raised on a question; and its first path segment.
+    static constexpr signed char kUnasked = -1;
+    static constexpr signed char kRaised = 2;
+    struct UsbMapping {
+        signed char limited = kUnasked;
+        std::string segment;
+    };
+    std::vector<UsbMapping> usbMappings;
     std::unordered_map<std::string, FieldFacts> fieldFacts;
     std::unordered_map<std::string, int> pathKinds;
     std::unordered_map<std::string, std::string> pfadNames;

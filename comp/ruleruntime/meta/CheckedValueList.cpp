@@ -118,8 +118,8 @@ bool CheckedValueList::contains(PathId path, int usb, const int* indexes, std::s
     return p.table[findSlot(p, hashOf(usb, indexes, count), usb, indexes, count)] != 0;
 }
 
-bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
-                           std::string_view internal) {
+bool CheckedValueList::addEntry(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
+                                std::string_view internal, bool enclosing) {
     Path& p = *paths[path];
     bool intoTable = !p.ascending;
     if (p.ascending && !p.entries.empty()) {
@@ -141,9 +141,9 @@ bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t
         if (p.table[findSlot(p, hash, usb, indexes, count)] != 0) return false;
         if ((p.entries.size() + 1) * 2 > p.table.size()) rebuildTable(p, p.table.size() * 2);
     }
-    const bool same = internal == given;
+    const bool same = enclosing || internal == given;
     const std::size_t textSize = given.size() + (same ? 0 : internal.size());
-    if (p.ints.size() + count >= kSameAsGiven || p.texts.size() + textSize >= kSameAsGiven) {
+    if (p.ints.size() + count >= kEnclosing || p.texts.size() + textSize >= kEnclosing) {
         throw std::length_error("CheckedValueList: zu viele Werte eines Pfades");
     }
     Entry e{};
@@ -153,7 +153,7 @@ bool CheckedValueList::add(PathId path, int usb, const int* indexes, std::size_t
     p.ints.insert(p.ints.end(), indexes, indexes + count);
     e.textAt = static_cast<std::uint32_t>(p.texts.size());
     e.givenLength = static_cast<std::uint32_t>(given.size());
-    e.internalLength = same ? kSameAsGiven : static_cast<std::uint32_t>(internal.size());
+    e.internalLength = enclosing ? kEnclosing : same ? kSameAsGiven : static_cast<std::uint32_t>(internal.size());
     p.texts.append(given);
     if (!same) p.texts.append(internal);
     p.entries.push_back(e);

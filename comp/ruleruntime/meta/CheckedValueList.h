@@ -36,7 +36,14 @@ public:
     // Stores the texts under the key unless the key is there already;
     // false when it was (the first texts stay).
     bool add(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
-             std::string_view internal);
+             std::string_view internal) {
+        return addEntry(path, usb, indexes, count, given, internal, false);
+    }
+    // The same for a group that encloses an entry of the list, whose key
+    // the group's key is the start of; its text stands for both texts.
+    bool addEnclosing(PathId path, int usb, const int* indexes, std::size_t count, std::string_view text) {
+        return addEntry(path, usb, indexes, count, text, text, true);
+    }
     bool add(PathId path, int usb, const std::vector<int>& indexes, std::string_view given, std::string_view internal) {
         return add(path, usb, indexes.data(), indexes.size(), given, internal);
     }
@@ -78,6 +85,8 @@ public:
         std::size_t indexCount;
         std::string_view given;
         std::string_view internal;
+        // Stored by addEnclosing().
+        bool enclosing;
         // The path's text (as pathText()) and its std::hash.
         const std::string* pathText;
         std::size_t pathHash;
@@ -91,6 +100,11 @@ public:
 
 private:
     static constexpr std::uint32_t kSameAsGiven = ~std::uint32_t{0};
+    // An entry of addEnclosing(), whose internal text equals the given one.
+    static constexpr std::uint32_t kEnclosing = kSameAsGiven - 1;
+
+    bool addEntry(PathId path, int usb, const int* indexes, std::size_t count, std::string_view given,
+                  std::string_view internal, bool enclosing);
 
     // Where the key's indexes and texts stand in the path's arrays:
     // the given text, followed by the internal value where it differs.
@@ -100,7 +114,8 @@ private:
         std::uint32_t indexAt;
         std::uint32_t textAt;
         std::uint32_t givenLength;
-        std::uint32_t internalLength;  // kSameAsGiven: internal equals given
+        // kSameAsGiven, kEnclosing: internal equals given
+        std::uint32_t internalLength;
     };
     struct Path {
         std::string text;
@@ -171,9 +186,15 @@ private:
         const Entry& e = nextEntry(r);
         const char* const text = p.texts.data() + e.textAt;
         const std::string_view given(text, e.givenLength);
-        return Item{r.path, e.usb, r.indexes, e.indexCount, given,
-                    e.internalLength == kSameAsGiven ? given : std::string_view(text + e.givenLength, e.internalLength),
-                    &p.text, p.hash};
+        return Item{r.path,
+                    e.usb,
+                    r.indexes,
+                    e.indexCount,
+                    given,
+                    e.internalLength >= kEnclosing ? given : std::string_view(text + e.givenLength, e.internalLength),
+                    e.internalLength == kEnclosing,
+                    &p.text,
+                    p.hash};
     }
     bool sameGroup(const Run& a, const Run& b) const {
         return a.indexCount == b.indexCount && paths[a.path]->text.size() == paths[b.path]->text.size();

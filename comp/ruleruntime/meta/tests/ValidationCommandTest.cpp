@@ -200,6 +200,49 @@ TEST(FormalCheck, InfoLinesAndWhatReachesTheRules) {
     EXPECT_EQ(datum.keys(), (std::vector<std::string>{"datumFormatFalsch"}));  // tested, not "wertZuLang"
 }
 
+// The instance index learns the Usb number and indexes of a group the
+// formal check adds from the values inside it: every field and group that
+// reaches the context is an instance there, under its Usb number as the
+// context keeps it.
+TEST(FormalCheck, EveryStoredFieldAndEnclosingGroupIsAnInstance) {
+    struct Instanz {
+        std::string path;
+        std::vector<int> indexes;
+        int usb;
+    };
+    struct Pruefer : TestRegelwerk {
+        void checkAll(MainValidatorController& ctrl, const ValidierungsModus& modus) const override {
+            TestRegelwerk::checkAll(ctrl, modus);
+            ValidationContext& context = *ctrl.getContext();
+            for (const Instanz& i : erwartet) {
+                const RtInternalIdentifier id(i.path, i.indexes, i.usb);
+                std::vector<int> prefix{i.usb == -2 ? -2 : context.getIndexMapper().toInternalIndex(id)};
+                prefix.insert(prefix.end(), i.indexes.begin(), i.indexes.end());
+                const RtInternalIdentifier stored(i.path, i.indexes, prefix.front());
+                gefunden.push_back(context.hasValue(stored) && context.getInstanceIndex()->contains(prefix, -1));
+            }
+        }
+        std::vector<Instanz> erwartet;
+        mutable std::vector<bool> gefunden;
+    };
+    Pruefer pruefer;
+    pruefer.erwartet = {{"Person_Betrag", {1, 1}, -2},        {"/Person", {1}, -2},
+                        {"Konto_Nummer", {3, 2, 1}, -2},      {"/Person/Konto", {3, 2}, -2},
+                        {"/Person", {3}, -2},                 {"Usb_Wert", {1, 1}, 3},
+                        {"/Usbgruppe", {1}, 3},               {"Usb_Wert", {1, 1}, 1},
+                        {"/Usbgruppe", {1}, 1}};
+    ErgebnisFacade ergebnis;
+    RecordingLogger logger;
+    const DatenImpl d = daten({{"/Usbgruppe/Wert", {1, 1}, "x", 3},
+                               {"/Person/Konto/Nummer", {3, 2, 1}, "7"},
+                               {"/Person/Betrag", {1, 1}, "12,00"},
+                               {"/Usbgruppe/Wert", {1, 1}, "y", 1}});
+    const ValidierungsModus m = modus(2);
+    ValidationCommand command(&pruefer, &m, validierung(), &logger);
+    command.validate(&d, {}, ergebnis);
+    EXPECT_EQ(pruefer.gefunden, std::vector<bool>(pruefer.erwartet.size(), true));
+}
+
 TEST(CheckMode, DecidesWhetherTheRulesRun) {
     const Wert fehler{"/Kopf/Name", {1, 1}, " Max"};
     const Wert testId{"/Person/IdNr", {1, 1}, "01234567888"};
