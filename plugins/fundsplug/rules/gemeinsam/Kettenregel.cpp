@@ -387,7 +387,7 @@ IXORationalNumber zahlVon(const Stelle& st, const BetragBereit& b, std::size_t i
     if (l == nullptr) return st.ctrl.getNumber(st.s, b.felder[i]);
     if (st.raum == nullptr || l->zahlnummer < 0) return st.ctrl.getNumberAt(st.id(*l));
     Raumstellen::Zahlen& gelesen = st.zahlen(*l);
-    if (const IXORationalNumber* zahl = gelesen.zahl(st.platz)) return *zahl;
+    if (std::optional<IXORationalNumber> zahl = gelesen.zahl(st.platz)) return *zahl;
     const IXORationalNumber zahl = zahlAn(st, *l);
     gelesen.merke(st.platz, zahl);
     return zahl;
@@ -434,7 +434,7 @@ std::optional<IXORationalNumber> summeAmOrt(const Stelle& st, const BetragBereit
 IXORationalNumber wert(const Stelle& st, const BetragBereit& b) {
     if (b.merknummer < 0 || st.raum == nullptr) return rechne(st, b);
     Raumstellen::Zahlen& gemerkt = st.raum->zahlen(b.merknummer);
-    if (const IXORationalNumber* w = gemerkt.zahl(st.platz)) return *w;
+    if (std::optional<IXORationalNumber> w = gemerkt.zahl(st.platz)) return *w;
     const IXORationalNumber w = rechne(st, b);
     gemerkt.merke(st.platz, w);
     return w;

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "ruleruntime/core/IXORationalNumber.h"
 #include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/IterationState.h"
+#include "ruleruntime/core/RationalNumber.h"
 #include "ruleruntime/core/RuntimeController.h"
 #include "ruleruntime/core/ValidationContext.h"
 #include "ruleruntime/core/ValueStore.h"
@@ -94,31 +96,41 @@ public:
     std::uint64_t getStand() const { return stand; }
 
     // The numbers a field (or an amount) was read as at the positions:
-    // zahl(i) is null where position i was not read yet, and merke keeps
-    // the number read there for every chain of the run. A pointer zahl
-    // gives holds until the next merke.
+    // zahl(i) is empty where position i was not read yet, and merke keeps
+    // the number read there for every chain of the run.
     class Zahlen {
     public:
-        const morvelrules_48_0::IXORationalNumber* zahl(std::size_t i) const {
-            return platz[i] != 0 ? &werte[platz[i] - 1] : nullptr;
+        std::optional<morvelrules_48_0::IXORationalNumber> zahl(std::size_t i) const {
+            if (platz[i] == 0) return std::nullopt;
+            const Gelesen& g = werte[platz[i] - 1];
+            return morvelrules_48_0::IXORationalNumber(g.wert, (g.marken & 1) != 0, (g.marken & 2) != 0,
+                                                       (g.marken & 4) != 0, (g.marken & 8) != 0);
         }
         void merke(std::size_t i, const morvelrules_48_0::IXORationalNumber& zahl) {
+            const Gelesen g{zahl.getValue(),
+                            static_cast<unsigned char>((zahl.isUndefined() ? 1 : 0) | (zahl.mayBeGreater() ? 2 : 0) |
+                                                       (zahl.mayBeLess() ? 4 : 0) | (zahl.isEmptyMark() ? 8 : 0))};
             if (platz[i] != 0) {
-                werte[platz[i] - 1] = zahl;
+                werte[platz[i] - 1] = g;
                 return;
             }
-            werte.push_back(zahl);
+            werte.push_back(g);
             platz[i] = static_cast<std::uint32_t>(werte.size());
         }
 
     private:
         friend class Raumstellen;
+        // A number as its value and its four marks, which are all it holds.
+        struct Gelesen {
+            morvelrules_48_0::RationalNumber wert;
+            unsigned char marken = 0;
+        };
         std::uint64_t stand = 0;  // the Raumstellen's stand it was made for
         // Per position the place of its number in werte + 1 (0: not read):
         // most fields are read at few of a space's positions, so only the
-        // numbers read are made, kept and destroyed.
+        // numbers read are kept, as plain records.
         std::vector<std::uint32_t> platz;
-        std::vector<morvelrules_48_0::IXORationalNumber> werte;
+        std::vector<Gelesen> werte;
     };
     // Those of the field (or amount) of that number (Stellenvorrat::nummer);
     // they stay where they are while the stand is the same.
