@@ -99,16 +99,12 @@ const T* Raumstellen::vomZwilling(std::vector<std::unique_ptr<T>> Raumstellen::*
 Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer, std::uint32_t stellen) {
     return eintragFuer(antworten, nummer, [&](Antworten& a) {
         if (const Antworten* z = vomZwilling(&Raumstellen::antworten, nummer, stellen)) {
-            a.gefragt = z->gefragt;
-            a.wahr[0] = z->wahr[0];
-            a.wahr[1] = z->wahr[1];
+            a.bits = z->bits;
             a.letzte = z->letzte;
             a.letzteAntwort = z->letzteAntwort;
             return;
         }
-        a.gefragt.assign(woerter(), 0);
-        a.wahr[0].assign(woerter(), 0);
-        a.wahr[1].assign(woerter(), 0);
+        a.bits.assign(3 * woerter(), 0);
         a.letzte = 0;
         a.letzteAntwort = 0;
     });
@@ -117,13 +113,11 @@ Raumstellen::Antworten& Raumstellen::antwortenFuer(int nummer, std::uint32_t ste
 Raumstellen::Funde& Raumstellen::funde(int nummer, std::uint32_t stellen) {
     return eintragFuer(fundlisten, nummer, [&](Funde& f) {
         if (const Funde* z = vomZwilling(&Raumstellen::fundlisten, nummer, stellen)) {
-            f.gesucht = z->gesucht;
-            f.schlicht = z->schlicht;
+            f.bits = z->bits;
             f.werte = z->werte;
             return;
         }
-        f.gesucht.assign(woerter(), 0);
-        f.schlicht.assign(woerter(), 0);
+        f.bits.assign(2 * woerter(), 0);
         f.werte.resize(anzahl());
     });
 }

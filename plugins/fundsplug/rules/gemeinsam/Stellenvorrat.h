@@ -74,19 +74,21 @@ public:
         template <typename Finde>
         Fund fund(std::size_t i, Finde&& finde) {
             const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-            if ((gesucht[i / 64] & bit) != 0) return Fund{(schlicht[i / 64] & bit) != 0, werte[i]};
+            const std::size_t w = 2 * (i / 64);
+            if ((bits[w] & bit) != 0) return Fund{(bits[w + 1] & bit) != 0, werte[i]};
             const Fund neu = finde();
             werte[i] = neu.wert;
-            if (neu.schlicht) schlicht[i / 64] |= bit;
-            gesucht[i / 64] |= bit;
+            if (neu.schlicht) bits[w + 1] |= bit;
+            bits[w] |= bit;
             return neu;
         }
 
     private:
         friend class Raumstellen;
         std::uint64_t stand = 0;  // the Raumstellen's stand it was made for
-        Stellenmenge gesucht;     // the positions looked up
-        Stellenmenge schlicht;
+        // Per word of positions two words side by side: the positions
+        // looked up, and those where the identifier is schlicht.
+        Stellenmenge bits;
         std::vector<const morvelrules_48_0::StoredValue*> werte;
     };
     // Those of the field of that number (Stellenvorrat::nummer), whose
@@ -179,8 +181,12 @@ private:
     std::uint64_t stand = neuerStand();
     struct Antworten {
         std::uint64_t stand = 0;
-        Stellenmenge gefragt;    // the positions test was asked at
-        Stellenmenge wahr[2];    // those where each answer holds
+        // Per word of positions three words, side by side as the walk
+        // reads them: the positions test was asked at, and those where
+        // each answer holds.
+        Stellenmenge bits;
+        std::uint64_t& gefragt(std::size_t w) { return bits[3 * w]; }
+        std::uint64_t& wahr(unsigned antwort, std::size_t w) { return bits[3 * w + 1 + antwort]; }
         std::size_t letzte = 0;  // the position asked last, and its answers
         unsigned letzteAntwort = 0;
     };
@@ -266,33 +272,33 @@ void Raumstellen::menge(int nummer, int antwort, std::uint32_t stellen, Stellenm
     Antworten& a = antwortenFuer(nummer, stellen);
     // The last answer holds where the position asked last was asked in
     // this run and the indexes at stellen are the same.
-    bool frisch = a.gefragt.empty() || (a.gefragt[a.letzte / 64] >> (a.letzte % 64) & 1) == 0;
+    bool frisch = a.bits.empty() || (a.gefragt(a.letzte / 64) >> (a.letzte % 64) & 1) == 0;
     for (std::size_t w = 0; w < kandidaten.size(); ++w) {
         if (fest) {
             // A word's open positions at once, with the answer of the first.
-            const std::uint64_t offen = kandidaten[w] & ~a.gefragt[w];
+            const std::uint64_t offen = kandidaten[w] & ~a.gefragt(w);
             if (offen == 0) continue;
             if (frisch) a.letzteAntwort = test(w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen)));
             frisch = false;
             a.letzte = w * 64 + 63 - static_cast<std::size_t>(__builtin_clzll(offen));
-            a.gefragt[w] |= offen;
-            if (a.letzteAntwort & 1u) a.wahr[0][w] |= offen;
-            if (a.letzteAntwort & 2u) a.wahr[1][w] |= offen;
+            a.gefragt(w) |= offen;
+            if (a.letzteAntwort & 1u) a.wahr(0, w) |= offen;
+            if (a.letzteAntwort & 2u) a.wahr(1, w) |= offen;
             continue;
         }
-        for (std::uint64_t offen = kandidaten[w] & ~a.gefragt[w]; offen != 0; offen &= offen - 1) {
+        for (std::uint64_t offen = kandidaten[w] & ~a.gefragt(w); offen != 0; offen &= offen - 1) {
             const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(offen));
             if (frisch || !gleich(i, a.letzte, stellen)) a.letzteAntwort = test(i);
             frisch = false;
             a.letzte = i;
             const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-            a.gefragt[w] |= bit;
-            if (a.letzteAntwort & 1u) a.wahr[0][w] |= bit;
-            if (a.letzteAntwort & 2u) a.wahr[1][w] |= bit;
+            a.gefragt(w) |= bit;
+            if (a.letzteAntwort & 1u) a.wahr(0, w) |= bit;
+            if (a.letzteAntwort & 2u) a.wahr(1, w) |= bit;
         }
     }
-    const Stellenmenge& wahr = a.wahr[antwort != 0 ? 1 : 0];
-    for (std::size_t w = 0; w < kandidaten.size(); ++w) kandidaten[w] &= wahr[w];
+    const unsigned welche = antwort != 0 ? 1 : 0;
+    for (std::size_t w = 0; w < kandidaten.size(); ++w) kandidaten[w] &= a.wahr(welche, w);
 }
 
 }  // namespace tazu_invstg51feststellung_4::gemeinsam
