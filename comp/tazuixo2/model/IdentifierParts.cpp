@@ -26,10 +26,6 @@ inline std::size_t recentPlace(const std::string& text, std::size_t places) {
                      static_cast<unsigned char>(text[n / 2])) % places;
 }
 
-} // namespace
-
-namespace {
-
 inline std::size_t hashStart(int usb, std::size_t seed) {
     return seed ^ static_cast<std::size_t>(static_cast<unsigned>(usb)) * 0x9E3779B97F4A7C15ull;
 }

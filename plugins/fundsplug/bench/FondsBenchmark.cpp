@@ -142,33 +142,37 @@ void BM_Full(benchmark::State& state, const Fall* f)
     if (z.fehler > 0) state.SkipWithError(("not valid: " + z.erster).c_str());
 }
 
-void BM_Xmllint(benchmark::State& state, const Fall* f)
-{
-    const std::string datei = "/tmp/fundsplug-bench-" + std::string(f->name) + ".xml";
-    std::ofstream(datei, std::ios::binary) << nutzdaten(*f);
-    const std::string befehl = std::string("xmllint --noout --schema '") + FUNDS_SCHEMA_DIR +
-                               "/InvStG51Feststellung-4.xsd' '" + datei + "' 2>/dev/null";
-    for (auto _ : state)
-        if (std::system(befehl.c_str()) != 0) state.SkipWithError("xmllint refused the payload");
-    std::remove(datei.c_str());
-}
-
-// The whole transfer document of a case as a file, for as long as the
-// benchmark that runs tazu on it.
-class DokumentDatei {
+// A text as a file under /tmp, for as long as the benchmark that runs a
+// program on it.
+class BenchDatei {
 public:
-    explicit DokumentDatei(const Fall& f) : pfad_("/tmp/fundsplug-bench-dokument-" + std::string(f.name) + ".xml")
+    BenchDatei(const std::string& name, const std::string& text) : pfad_("/tmp/fundsplug-bench-" + name + ".xml")
     {
-        std::ofstream(pfad_, std::ios::binary) << fb::FondsErklaerungGenerator::dokument(f.groesse);
+        std::ofstream(pfad_, std::ios::binary) << text;
     }
-    ~DokumentDatei() { std::remove(pfad_.c_str()); }
-    DokumentDatei(const DokumentDatei&) = delete;
-    DokumentDatei& operator=(const DokumentDatei&) = delete;
+    ~BenchDatei() { std::remove(pfad_.c_str()); }
+    BenchDatei(const BenchDatei&) = delete;
+    BenchDatei& operator=(const BenchDatei&) = delete;
     const std::string& pfad() const { return pfad_; }
 
 private:
     std::string pfad_;
 };
+
+// xmllint --schema of a payload file against the data type's schema.
+std::string xmllintBefehl(const BenchDatei& nutzdatenDatei)
+{
+    return std::string("xmllint --noout --schema '") + FUNDS_SCHEMA_DIR + "/InvStG51Feststellung-4.xsd' '" +
+           nutzdatenDatei.pfad() + "' 2>/dev/null";
+}
+
+void BM_Xmllint(benchmark::State& state, const Fall* f)
+{
+    const BenchDatei datei(f->name, nutzdaten(*f));
+    const std::string befehl = xmllintBefehl(datei);
+    for (auto _ : state)
+        if (std::system(befehl.c_str()) != 0) state.SkipWithError("xmllint refused the payload");
+}
 
 // The fastest wall time of each command of the end-to-end comparison, in
 // milliseconds, by case.
@@ -205,11 +209,9 @@ constexpr int kRunden = 5;
 // run of each is kept. The document is valid, so each exits 0.
 void BM_EndToEnd(benchmark::State& state, const Fall* f)
 {
-    const DokumentDatei datei(*f);
-    const std::string nutzdatenDatei = "/tmp/fundsplug-bench-e2e-" + std::string(f->name) + ".xml";
-    std::ofstream(nutzdatenDatei, std::ios::binary) << nutzdaten(*f);
-    const std::string xmllint = std::string("xmllint --noout --schema '") + FUNDS_SCHEMA_DIR +
-                                "/InvStG51Feststellung-4.xsd' '" + nutzdatenDatei + "' 2>/dev/null";
+    const BenchDatei datei("dokument-" + std::string(f->name), fb::FondsErklaerungGenerator::dokument(f->groesse));
+    const BenchDatei nutzdatenDatei("e2e-" + std::string(f->name), nutzdaten(*f));
+    const std::string xmllint = xmllintBefehl(nutzdatenDatei);
     const std::string tazu = std::string("'") + TAZU_PROGRAM + "' check ";
     const std::string json = tazu + "--no-schema --format json '" + datei.pfad() + "' >/dev/null 2>&1";
     const std::string schema = tazu + "'" + datei.pfad() + "' >/dev/null 2>&1";
@@ -222,7 +224,6 @@ void BM_EndToEnd(benchmark::State& state, const Fall* f)
             const double x = laufzeit(xmllint), j = laufzeit(json), s = laufzeit(schema);
             if (x < 0 || j < 0 || s < 0) {
                 state.SkipWithError(x < 0 ? "xmllint refused the payload" : "tazu check did not find the document valid");
-                std::remove(nutzdatenDatei.c_str());
                 return;
             }
             behalte(best.xmllint, x);
@@ -233,7 +234,6 @@ void BM_EndToEnd(benchmark::State& state, const Fall* f)
     state.counters["xmllint_ms"] = best.xmllint;
     state.counters["json_ms"] = best.json;
     state.counters["check_ms"] = best.schema;
-    std::remove(nutzdatenDatei.c_str());
 }
 
 int schreibe(char** argv)
