@@ -53,8 +53,7 @@ void haengeAn(std::string& s, const tazu::ixo2::TableSpan<Betrag>& betraege) {
 // for presence and those summed, the entries' sub-category and investor
 // kind, the field and the declarations.
 std::string schluessel(const BetragsAbleitung& zeile) {
-    std::string s = "Betrag";
-    s += zeile.pruefung == Pruefung::Abgeleitet ? 'A' : 'N';
+    std::string s(1, zeile.pruefung == Pruefung::Abgeleitet ? 'A' : 'N');
     haengeAn(s, zeile.betraege);
     haengeAn(s, zeile.summiert);
     haengeAn(s, zeile.unterkategorie);

@@ -98,8 +98,7 @@ void haengeAn(std::string& s, Zeilenbetraege betraege) {
 // amounts asked for presence, the field and, for a derivation, the
 // amounts of its terms.
 std::string schluessel(const Zeilenableitung& regel) {
-    std::string s = "Zeile";
-    s += static_cast<char>('0' + static_cast<int>(regel.art));
+    std::string s(1, static_cast<char>('0' + static_cast<int>(regel.art)));
     haengeAn(s, regel.anlegerart);
     haengeAn(s, regel.vorhanden);
     haengeAn(s, regel.feld);

@@ -52,9 +52,7 @@ std::optional<Eintragstexte> eintragstexte(const RuntimeController& ctrl, const 
         if (feldtexte != nullptr && gemeinsam::Feldtexte::eintragsstelle(feld) == static_cast<int>(kEintragStelle)) {
             spalte = feldtexte->spalte(feld, s);
         }
-        if (spalte != nullptr && spalte->size() < static_cast<std::size_t>(anzahl)) {
-            spalte->resize(static_cast<std::size_t>(anzahl));
-        }
+        if (spalte != nullptr) gemeinsam::Feldtexte::fasse(*spalte, static_cast<std::size_t>(anzahl));
         gelesen.push_back(spalte);
     }
     IterationState z;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "ruleruntime/formats/HashMix.h"
+#include "rules/gemeinsam/Planindizes.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
@@ -15,9 +16,6 @@ namespace {
 
 // The key the run's context keeps the texts under.
 const char kFeldtexte = 0;
-
-// The marker of a semantic index at a state's layer.
-constexpr int kSemantisch = -4;
 
 // The entries a field's texts make room for at first: as many as an
 // Anlage's rows mostly come to.
@@ -51,20 +49,10 @@ bool Feldtexte::anlageVon(const FieldReference& feld, const IterationState& pos)
     const int eintrag = eintragsstelle(feld);
     const std::vector<int>& at = pos.getIndexes();
     if (eintrag < 0 || static_cast<std::size_t>(eintrag) >= at.size()) return false;
-    if (at[static_cast<std::size_t>(eintrag)] == kSemantisch) return false;
+    if (at[static_cast<std::size_t>(eintrag)] == morvelrules_48_0::IndexSemantic) return false;
     // The indexes the field's identifier takes, as it takes them, but the
     // entry's.
-    const FieldReference::IndexPlan& plan = feld.getIndexPlan();
-    suche.clear();
-    if (plan.usbFromState) suche.push_back(at.empty() ? -5 : at[0]);
-    for (std::uint32_t rest = plan.stateLayers; rest != 0; rest &= rest - 1) {
-        const auto i = static_cast<std::size_t>(__builtin_ctz(rest)) + 1;
-        if (static_cast<int>(i) == eintrag) continue;
-        const int v = i < at.size() ? at[i] : -5;
-        if (v == kSemantisch) return false;
-        suche.push_back(v);
-    }
-    return true;
+    return planIndizes(feld, pos, suche, eintrag);
 }
 
 std::vector<Feldtexte::Text>* Feldtexte::gefunden(const FieldReference& feld) {

@@ -1,8 +1,7 @@
 #include "rules/gemeinsam/Feststellungsbausteine.h"
 
-#include <algorithm>
-
 #include "ruleruntime/core/ValidationContext.h"
+#include "rules/gemeinsam/Planindizes.h"
 
 namespace tazu_invstg51feststellung_4::gemeinsam {
 
@@ -52,28 +51,9 @@ Schalterpaar teilfreistellungsgewinn() {
             Schalter(anlegerfeld("Fonds_Teilfreistellungsgewinn_Anlegerindividuell"))};
 }
 
-bool Schalter::stelleVon(const IterationState& pos) const {
-    // As an identifier of a reference whose plan is direct takes its Usb
-    // number and indexes: from the reference's own layers, and from the
-    // state where the plan says so.
-    const FieldReference::IndexPlan& plan = feld.getIndexPlan();
-    if (!plan.direct || plan.fixedSemantic || feld.getIndexTemplate() != nullptr || feld.getUseOuterState()) {
-        return false;
-    }
-    const std::vector<int>& at = pos.getIndexes();
-    const auto vom = [&](std::size_t i) { return i < at.size() ? at[i] : -5; };
-    stelle.clear();
-    if (plan.usbFromState) stelle.push_back(vom(0));
-    for (std::uint32_t rest = plan.stateLayers; rest != 0; rest &= rest - 1) {
-        stelle.push_back(vom(static_cast<std::size_t>(__builtin_ctz(rest)) + 1));
-    }
-    // A semantic marker takes the state's key as well.
-    return std::find(stelle.begin(), stelle.end(), -4) == stelle.end();
-}
-
 const IXOString& Schalter::text(const RuntimeController& ctrl, const IterationState& pos) const {
     const ValidationContext* const jetzt = ctrl.getContext();
-    const bool benannt = jetzt != nullptr && stelleVon(pos);
+    const bool benannt = jetzt != nullptr && planIndizes(feld, pos, stelle);
     if (benannt && frager == &ctrl && kontext == jetzt && stand == jetzt->getGeneration() && stelle == gelesen) {
         return gelesenerText;
     }

@@ -69,15 +69,11 @@ public:
                                             const morvelrules_48_0::IterationState& pos) const;
 
 private:
-    // Fills stelle with the indexes of the position that the field's
-    // identifier there takes; false where the identifier takes more of
-    // the position than its indexes (nothing is kept then).
-    bool stelleVon(const morvelrules_48_0::IterationState& pos) const;
-
     morvelrules_48_0::FieldReference feld;
-    // Those indexes at the position asked, and at the position whose text
-    // is kept, read by the controller from the context at its generation
-    // (no controller: nothing is kept).
+    // The indexes the field's identifier takes from the position asked
+    // (planIndizes), and from the position whose text is kept, read by the
+    // controller from the context at its generation (no controller:
+    // nothing is kept).
     mutable std::vector<int> stelle;
     mutable std::vector<int> gelesen;
     mutable morvelrules_48_0::IXOString gelesenerText;
