@@ -12,8 +12,17 @@ namespace morvelrules_48_0 {
 IndexMapper::IndexMapper(const IMetaDataValidierung* meta)
     : perContainer(meta != nullptr && !meta->getUsbIndexFeldNamen().empty()), meta(meta) {}
 
+std::string IndexMapper::segmentOf(const std::string& path) const {
+    return firstPathSegment(meta != nullptr ? meta->getPfadName(path) : path);
+}
+
+std::optional<std::string> IndexMapper::usbScopeOf(const std::string& path) const {
+    if (meta == nullptr || meta->getMaxUsb(path) == -2) return std::nullopt;
+    return segmentOf(path);
+}
+
 std::string IndexMapper::keyOf(const RtInternalIdentifier& id, bool firstIndexZeroAsOne) const {
-    const std::string segment = firstPathSegment(meta != nullptr ? meta->getPfadName(id.getPath()) : id.getPath());
+    const std::string segment = segmentOf(id.getPath());
     if (!perContainer) return segment;
     int first = id.getIndexes().empty() ? 0 : id.getIndexes().front();
     if (first == 0 && firstIndexZeroAsOne) first = 1;
@@ -22,7 +31,7 @@ std::string IndexMapper::keyOf(const RtInternalIdentifier& id, bool firstIndexZe
 
 int IndexMapper::toInternalIndex(const RtInternalIdentifier& id) {
     const int u = id.getUsb();
-    if (u == 0 || u == -2 || meta == nullptr || meta->getMaxUsb(id.getPath()) == -2) return u;
+    if (keepsUsb(u) || meta == nullptr || meta->getMaxUsb(id.getPath()) == -2) return u;
     const std::string key = keyOf(id, true);
     int r = -1;
     if (perContainer) {

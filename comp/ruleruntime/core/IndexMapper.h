@@ -2,6 +2,7 @@
 #define MORVELRULES_CORE_INDEXMAPPER_H
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -19,7 +20,15 @@ public:
     IndexMapper(const IndexMapper&) = delete;
     IndexMapper& operator=(const IndexMapper&) = delete;
 
+    // Whether a Usb number stays as it is, whatever the path: 0 and none.
+    static bool keepsUsb(int usb) { return usb == 0 || usb == -2; }
     int toInternalIndex(const RtInternalIdentifier& id);
+    // What of a path decides how the Usb numbers of its identifiers map:
+    // nothing for a path that keeps them as they are (no Usb limit, or no
+    // meta model), else its first path segment. Identifiers whose paths
+    // answer alike and that share their first index map a Usb number
+    // alike. Raises where the meta model does.
+    std::optional<std::string> usbScopeOf(const std::string& path) const;
     int toExternalIndex(const RtInternalIdentifier& id) const;
     // Records the value of a Usb index field; a value that is no integer
     // raises std::runtime_error.
@@ -33,6 +42,7 @@ public:
 
 private:
     std::string keyOf(const RtInternalIdentifier& id, bool firstIndexZeroAsOne) const;
+    std::string segmentOf(const std::string& path) const;
     void registerPair(const std::string& key, int usb, int external);
 
     std::map<std::string, std::map<int, int>> internalToUsbByKey;

@@ -108,7 +108,6 @@ inline std::uint32_t tagOf(std::size_t hash) {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(hash) >> 32);
 }
 
-
 }  // namespace
 
 const ParsedDate& ValueStore::dateOf(const StoredValue& value, const IFormatDefinition* format, long vzJahr) const {

@@ -327,10 +327,9 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
     if (r == 2) {
         ++testIdCount;
     }
-    // The internal value is made in place.
-    std::optional<std::string> internal;
+    std::string internal;
     try {
-        internal.emplace(format->convert(v, *settings, false, definitionData));
+        internal = format->convert(v, *settings, false, definitionData);
     } catch (const std::exception& e) {
         // A value the format accepted but cannot convert must not end the
         // whole validation: it stays out of the rules like a failing one.
@@ -341,7 +340,7 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         context.addErroneousField(t);
         return;
     }
-    storeValue(t, keyPath, name, v, *internal, registersUsb);
+    storeValue(t, keyPath, name, v, internal, registersUsb);
 }
 
 int CheckCommand::checkValue(const std::string& v, const IIdentifier& t, const IFormatDefinition& format,
@@ -594,29 +593,24 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
 }
 
 bool CheckCommand::sameInternalUsb(CheckedValueList::PathId group, CheckedValueList::PathId inside, int usb) {
-    // The index mapper keeps 0 and none as they are, keeps any other Usb
-    // number of a path without a Usb limit, and maps it alike for the
-    // paths with one under the same first segment (a group's key and the
-    // key inside it share their first index).
-    if (usb == 0 || usb == -2) return true;
+    // A group's key and the key inside it share their first index.
+    if (IndexMapper::keepsUsb(usb)) return true;
     if (usbMappings.size() < values.pathCount()) usbMappings.resize(values.pathCount());
     const auto mappingOf = [this](CheckedValueList::PathId path) -> const UsbMapping& {
         UsbMapping& m = usbMappings[path];
-        if (m.limited == kUnasked) {
+        if (!m.asked) {
+            m.asked = true;
             try {
-                const std::string& text = values.pathText(path);
-                const bool limited = meta->getMaxUsb(text) != -2;
-                if (limited) m.segment = firstPathSegment(meta->getPfadName(text));
-                m.limited = limited ? 1 : 0;
+                m.scope = context.getIndexMapper().usbScopeOf(values.pathText(path));
             } catch (const std::exception&) {
-                m.limited = kRaised;
+                m.raised = true;
             }
         }
         return m;
     };
     const UsbMapping& a = mappingOf(group);
     const UsbMapping& b = mappingOf(inside);
-    return a.limited != kRaised && a.limited == b.limited && (a.limited == 0 || a.segment == b.segment);
+    return !a.raised && !b.raised && a.scope == b.scope;
 }
 
 void CheckCommand::transferValues(const Admission* admission) {
@@ -647,8 +641,7 @@ void CheckCommand::transferValues(const Admission* admission) {
                 return values.indexesInKeyOrder(path, k, n);
             });
         }
-        // The mapper keeps a Usb number of 0 or none as it is.
-        if (item.usb != 0 && item.usb != -2) id.setUsb(context.getIndexMapper().toInternalIndex(id));
+        if (!IndexMapper::keepsUsb(item.usb)) id.setUsb(context.getIndexMapper().toInternalIndex(id));
         // A group's prefixes in the instance index are those of the
         // entry it encloses, which comes too.
         context.putValue(pathLoad.load, id, item.given, item.internal, item.enclosing);

@@ -152,14 +152,13 @@ private:
     bool traceFields = false;
     // Per key path id: -1 not asked yet, -2 none, else the parent's id.
     std::vector<long long> parentKeyPaths;
-    // Per key path id, what the index mapper reads of it: whether the meta
-    // model gives it a Usb limit (1) or none (0), kUnasked, or kRaised
-    // when it raised on a question; and its first path segment.
-    static constexpr signed char kUnasked = -1;
-    static constexpr signed char kRaised = 2;
+    // Per key path id, what decides how the index mapper maps its Usb
+    // numbers (IndexMapper::usbScopeOf), once asked; raised: the meta model
+    // raised on the question.
     struct UsbMapping {
-        signed char limited = kUnasked;
-        std::string segment;
+        bool asked = false;
+        bool raised = false;
+        std::optional<std::string> scope;
     };
     std::vector<UsbMapping> usbMappings;
     std::unordered_map<std::string, FieldFacts> fieldFacts;

@@ -1,6 +1,7 @@
 #include "ruleruntime/meta/CheckedValueList.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <numeric>
 #include <stdexcept>
@@ -246,7 +247,7 @@ std::vector<CheckedValueList::Run> CheckedValueList::runsToDrain() {
         Path& p = *paths[id];
         if (p.entries.empty()) continue;
         if (!p.ascending) sortByKey(p);
-        const auto at = [&p](std::size_t k) -> const Entry& { return p.entries[p.order.empty() ? k : p.order[k]]; };
+        const auto at = [&p](std::size_t k) -> const Entry& { return p.entries[placeInKeyOrder(p, k)]; };
         for (std::size_t k = 0; k < p.entries.size();) {
             std::size_t j = k + 1;
             while (j < p.entries.size() && at(j).indexCount == at(k).indexCount) ++j;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,7 +72,7 @@ public:
     // the path's entries out in, count of them; valid during drain().
     const int* indexesInKeyOrder(PathId path, std::size_t k, std::size_t& count) const {
         const Path& p = *paths[path];
-        return indexesAt(path, p.order.empty() ? k : p.order[k], count);
+        return indexesAt(path, placeInKeyOrder(p, k), count);
     }
 
     // One entry as drain() hands it out; the views stay valid during the
@@ -170,9 +169,12 @@ private:
     // Every path's runs by path length, index count and path, each at its
     // first entry; notes in runsLeft how many each path has.
     std::vector<Run> runsToDrain();
+    // The place among the path's entries of the one at position k of its
+    // key order.
+    static std::size_t placeInKeyOrder(const Path& p, std::size_t k) { return p.order.empty() ? k : p.order[k]; }
     const Entry& nextEntry(const Run& r) const {
         const Path& p = *paths[r.path];
-        return p.entries[p.order.empty() ? r.next : p.order[r.next]];
+        return p.entries[placeInKeyOrder(p, r.next)];
     }
     // Reads the run's next entry into it; the indexes stay where they are
     // until the path is released, after its last run.
