@@ -37,8 +37,10 @@ void closeReader(SAX2XMLReader& reader) {
     reader.setEntityResolver(&closedResolver());
 }
 
-std::unique_ptr<SAX2XMLReader> createClosedReader() {
+std::unique_ptr<SAX2XMLReader> createClosedReader(Scan scan) {
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader());
+    if (scan == Scan::kQuick)
+        reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
     closeReader(*reader);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
     reader->setFeature(XMLUni::fgXercesSchema, false);

@@ -30,9 +30,17 @@ public:
     xercesc::InputSource* resolveEntity(const XMLCh* const publicId, const XMLCh* const systemId) override;
 };
 
+// How a reader scans. kExact: Xerces' default scanner. kQuick: its
+// well-formedness scanner, which is faster but passes over a document type
+// declaration unseen, takes some faulty documents the default scanner
+// refuses and words some faults otherwise. Where a document has none of
+// what the two read differently, a document the quick scanner takes is
+// read as the default one reads it; one it refuses is read again exactly.
+enum class Scan { kExact, kQuick };
+
 // A SAX2 reader with namespaces on that loads no DTD, schema or entity a
 // document names and validates nothing. The caller sets the handlers.
-std::unique_ptr<xercesc::SAX2XMLReader> createClosedReader();
+std::unique_ptr<xercesc::SAX2XMLReader> createClosedReader(Scan scan = Scan::kExact);
 
 // Sets on a reader what createClosedReader sets, except validation: the
 // schema validator uses this with its own grammar pool.

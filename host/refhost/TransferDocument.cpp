@@ -143,9 +143,9 @@ private:
 
 // A closed reader that the handler follows and that stops at the first
 // error or DOCTYPE.
-std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler) {
+std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler, Scan scan = Scan::kExact) {
     static Refusals refusals;
-    std::unique_ptr<SAX2XMLReader> reader = createClosedReader();
+    std::unique_ptr<SAX2XMLReader> reader = createClosedReader(scan);
     reader->installAdvDocHandler(&handler);
     reader->setErrorHandler(&refusals);
     // No DOCTYPE at all, hence no entity of the document is ever expanded.
@@ -155,19 +155,56 @@ std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler) {
 
 }  // namespace
 
-bool readTransferDocument(const std::string& xml, TransferDocument& out, std::string& error) {
-    if (xml.size() > kMaxTransferDocumentSize) {
-        error = "document larger than " + std::to_string(kMaxTransferDocumentSize) + " bytes";
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Whether the quick scanner reads the document as the exact one does, if it
+// takes it at all: UTF-8 (no other encoding declared, no byte order mark
+// but UTF-8's), so that a name is searched in its bytes as it stands; no
+// markup declaration before the root element (a DOCTYPE passes the quick
+// scanner unseen), and neither the name of the xml namespace nor a
+// character reference, which could spell it (the quick scanner lets any
+// prefix bind that namespace).
+bool quickScanFits(std::string_view xml) {
+    if (xml.find("http://www.w3.org/XML/1998/namespace") != std::string_view::npos ||
+        xml.find("&#") != std::string_view::npos)
         return false;
+    std::size_t p = xml.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+    if (xml.compare(p, 5, "<?xml") == 0) {
+        const std::string_view declaration = xml.substr(p, xml.find("?>", p) - p);
+        std::size_t at = declaration.find("encoding");
+        if (at != std::string_view::npos) {
+            at = declaration.find_first_of("\"'", at);
+            if (at == std::string_view::npos) return false;
+            std::string name(declaration.substr(at + 1, 6));
+            for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+            if (name != "UTF-8" + std::string(1, declaration[at])) return false;
+        }
     }
-    TransferDocument doc;
-    Handler handler(doc);
-    const std::unique_ptr<SAX2XMLReader> reader = readerFor(handler);
+    while (p < xml.size()) {
+        if (isSpace(xml[p])) {
+            ++p;
+            continue;
+        }
+        if (xml[p] != '<' || p + 1 == xml.size()) return false;
+        const bool comment = xml.compare(p, 4, "<!--") == 0;
+        if (!comment && xml[p + 1] != '?') return xml[p + 1] != '!'; // the root element
+        p = xml.find(comment ? "-->" : "?>", p + (comment ? 4 : 2));
+        if (p == std::string_view::npos) return false;
+        p += comment ? 3 : 2;
+    }
+    return false;
+}
+
+// Reads the whole document with the reader; false when it is refused,
+// with the reason.
+bool readWith(SAX2XMLReader& reader, const std::string& xml, std::string& error) {
     MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "transfer document");
     // The text outlives the parse: Xerces reads it in place.
     source.setCopyBufToStream(false);
     try {
-        reader->parse(source);
+        reader.parse(source);
     } catch (const SAXParseException& e) {
         error = "line " + std::to_string(e.getLineNumber()) + ", column " + std::to_string(e.getColumnNumber()) +
                 ": " + toUtf8(e.getMessage());
@@ -183,9 +220,27 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
         error = e.what();
         return false;
     }
-    doc.blockCount = handler.blockCount();
-    out = doc;
     return true;
+}
+
+} // namespace
+
+bool readTransferDocument(const std::string& xml, TransferDocument& out, std::string& error) {
+    if (xml.size() > kMaxTransferDocumentSize) {
+        error = "document larger than " + std::to_string(kMaxTransferDocumentSize) + " bytes";
+        return false;
+    }
+    const auto readAs = [&](Scan scan) {
+        TransferDocument doc;
+        Handler handler(doc);
+        if (!readWith(*readerFor(handler, scan), xml, error))
+            return false;
+        doc.blockCount = handler.blockCount();
+        out = doc;
+        return true;
+    };
+    // Whether and why a document is refused, the exact scanner tells.
+    return (quickScanFits(xml) && readAs(Scan::kQuick)) || readAs(Scan::kExact);
 }
 
 bool readTransferHead(const std::string& xml, TransferDocument& out) {

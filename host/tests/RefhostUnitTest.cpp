@@ -315,6 +315,50 @@ TEST(TransferDocument, RefusesWhatItCannotReadSafely) {
     }
 }
 
+// The host reads with Xerces' quick scanner where it reads alike, and
+// otherwise or when that refuses the document, with the default one, whose
+// words the reason keeps.
+TEST(TransferDocument, RefusesAndReadsAsTheDefaultScannerDoes) {
+    const std::string head = "<Morvel><TransferHeader><DatenArt>Vault</DatenArt></TransferHeader><DatenTeil>"
+                             "<Nutzdatenblock><Nutzdaten>";
+    const std::string tail = "</Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+    const struct {
+        std::string xml;
+        std::string error;
+    } refused[] = {
+        {head + "<P a=\"1\" a=\"2\"/>" + tail,
+         "line 1, column 122: attribute 'a' is already specified for element 'P'"},
+        {head + "<P a=\"&#8;\"/>" + tail, "line 1, column 116: invalid character reference"},
+        {"<Morvel xmlns:p=\"http://www.w3.org/XML/1998/namespace\"/>",
+         "line 1, column 57: namespace for 'xml' cannot be bound to prefix other than 'xml'"},
+        {"<Morvel xmlns:p=\"http://www.w3.org/XML/1998/namespac&#x65;\"/>",
+         "line 1, column 62: namespace for 'xml' cannot be bound to prefix other than 'xml'"},
+        {head + "<P>" + tail, "line 1, column 111: expected end of tag 'P'"},
+    };
+    for (const auto& c : refused) {
+        TransferDocument doc;
+        std::string error;
+        EXPECT_FALSE(readTransferDocument(c.xml, doc, error)) << c.xml;
+        EXPECT_EQ(error, c.error) << c.xml;
+    }
+    const std::string read[] = {
+        head + "<P version=\"2\"/>" + tail,
+        "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><!-- <!DOCTYPE x> --><?pi ?>" + head +
+            "<P version=\"2\"/>" + tail,
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + head + "<P version=\"\xC4\"/>" + tail,
+        head + "<P version=\"&#50;\"/>" + tail,
+    };
+    for (const std::string& xml : read) {
+        TransferDocument doc;
+        std::string error;
+        EXPECT_TRUE(readTransferDocument(xml, doc, error)) << xml << ": " << error;
+        EXPECT_EQ(doc.datenArt, "Vault");
+        EXPECT_EQ(doc.payloadRoot, "P");
+        EXPECT_EQ(doc.payloadVersion, xml.find("ISO") == std::string::npos ? "2" : "\xC3\x84");
+        EXPECT_EQ(doc.blockCount, 1);
+    }
+}
+
 TEST(SchemaInflater, InflatesOnlyStreamsOfTheStatedSize) {
     const std::string text = "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
                              "<xs:include schemaLocation=\"../a/b.xsd\"/><xs:import schemaLocation=\"c.xsd\"/>"

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tazu::ixo2 {
 
@@ -317,8 +318,19 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
     logLine(2, "Lese DatenTeil...");
     const std::string& transfer = request.getTransferXml();
     std::deque<BlockLoad> loads; // a deque: a load, with its capture, does not move
-    BlockLoader loader(loads, reader, exml, IxoLoggerAdapter::debugSetting(context), getLogger() != nullptr);
-    const XmlResultSet result = util::xml::queryXml(transfer.data(), transfer.size(), q.root, loader, "UTF-8");
+    const IxoLoggerAdapter::Debug debug = IxoLoggerAdapter::debugSetting(context);
+    std::optional<BlockLoader> loader;
+    const auto pass = [&](util::xml::XmlScan scan) {
+        loader.reset(); // before the loads: a payload it reads borrows its block
+        loads.clear();
+        loader.emplace(loads, reader, exml, debug, getLogger() != nullptr);
+        return util::xml::queryXml(transfer.data(), transfer.size(), q.root, *loader, "UTF-8", scan);
+    };
+    XmlResultSet result = pass(util::xml::XmlScan::kQuick);
+    // What a refused document logs, and whether it is refused at all, the
+    // exact scan tells; the loads of the quick pass logged nothing yet.
+    if (result.hasError())
+        result = pass(util::xml::XmlScan::kExact);
     if (result.hasError()) {
         logLine(4, "Fehler beim Lesen der XML-Daten: ", result.getErrorMessage());
         return rc::UNLESBAR;
@@ -337,7 +349,7 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
     }
     // Every block was heard during the pass; any that was not is read now.
     for (std::size_t i = loads.size(); i < blocks.size(); ++i)
-        loader.load(blocks[i]);
+        loader->load(blocks[i]);
 
     const ProgressPtr progress = createProgress(context);
     auto liste = std::make_unique<IXONutzdatenListe>();

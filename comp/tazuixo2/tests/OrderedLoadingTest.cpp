@@ -13,6 +13,8 @@
 #include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/steps/ReadNutzdaten.h"
 #include "tazuixo2/steps/ResultCodes.h"
+#include "util/xml/QueryXml.h"
+#include "util/xml/TransferQuery.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -161,9 +163,10 @@ TEST_F(FrameTest, TheFirstFailingBlockEndsTheLoad) {
          documentOf(kBlocks, 3, "<Nutzdatenblock><NutzdatenHeader><NutzdatenTicket>&#x1F600;</NutzdatenTicket>"
                                 "</NutzdatenHeader><Nutzdaten><n>3</n></Nutzdaten></Nutzdatenblock>"),
          0, rc::UNLESBAR, numbers(1, 2), numbers(1, 2), "Fehler beim Einlesen des XML-Daten: "},
+        // A pass that fails is gone through again by the exact scan.
         {"the reader fails on block 2 of a document cut off in block 5",
-         documentOf(kBlocks).substr(0, documentOf(kBlocks).find("<n>5</n>")), 2, rc::UNLESBAR, numbers(1, 2), {},
-         "Fehler beim Lesen der XML-Daten: "},
+         documentOf(kBlocks).substr(0, documentOf(kBlocks).find("<n>5</n>")), 2, rc::UNLESBAR,
+         {"1", "2", "1", "2"}, {}, "Fehler beim Lesen der XML-Daten: "},
     };
     frametest::CapturingLogger& logger = frametest::capturedLog();
     for (const auto& c : cases) {
@@ -176,6 +179,41 @@ TEST_F(FrameTest, TheFirstFailingBlockEndsTheLoad) {
         EXPECT_EQ(reader.blocksRead, c.read);
         EXPECT_EQ(readOrder(logger.lines), c.logged);
         EXPECT_TRUE(logger.contains(c.log));
+    }
+}
+
+// Xerces' quick scanner, which the pass uses where it can, takes some
+// faulty documents and words some faults otherwise: the load refuses them
+// with the exact scanner's message all the same.
+TEST_F(FrameTest, AnUnreadableDocumentIsRefusedWithTheExactScannersMessage) {
+    const struct {
+        const char* name;
+        std::string document;
+    } cases[] = {
+        {"an attribute given twice", documentOf(3, 2, "<Nutzdatenblock a=\"1\" a=\"2\"><Nutzdaten><n>2</n>"
+                                                      "</Nutzdaten></Nutzdatenblock>")},
+        {"a reference to a control character",
+         documentOf(3, 2, "<Nutzdatenblock a=\"&#8;\"><Nutzdaten><n>2</n></Nutzdaten></Nutzdatenblock>")},
+        {"another prefix bound to the xml namespace",
+         documentOf(3, 2, "<Nutzdatenblock xmlns:p=\"http://www.w3.org/XML/1998/namespace\"><Nutzdaten><n>2</n>"
+                          "</Nutzdaten></Nutzdatenblock>")},
+        {"a document cut off in a tag", documentOf(3).substr(0, documentOf(3).find("<n>3</n>") + 2)},
+    };
+    frametest::CapturingLogger& logger = frametest::capturedLog();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct : tazu::util::xml::XmlOccurrenceListener {
+            void occurrenceEnded(std::size_t, std::size_t, const tazu::util::xml::XmlResultSet&) override {}
+        } none;
+        const tazu::util::xml::XmlResultSet exact = tazu::util::xml::queryXml(
+            c.document.data(), c.document.size(), tazu::util::xml::TransferQuery().root, none, "UTF-8");
+        ASSERT_TRUE(exact.hasError());
+        logger.lines.clear();
+        const RecordingReader reader(0);
+        tazu::host::ProcessingRequest request(c.document);
+        EXPECT_EQ(readNutzdaten(nullptr, request, &reader, false), rc::UNLESBAR);
+        EXPECT_TRUE(logger.contains("Fehler beim Lesen der XML-Daten: " + exact.getErrorMessage()))
+            << exact.getErrorMessage();
     }
 }
 

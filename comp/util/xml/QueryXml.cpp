@@ -11,6 +11,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 #include "util/Utf8.h"
 #include "util/xml/QueryMatchNode.h"
@@ -30,8 +31,9 @@ namespace {
 // sourceOffsets: whether the parser keeps the byte offset of every
 // character, which costs about as much as decoding them; a pass in one call
 // finds its offsets in the bytes instead.
-std::unique_ptr<SAX2XMLReader> makeReader(bool sourceOffsets) {
+std::unique_ptr<SAX2XMLReader> makeReader(bool sourceOffsets, bool quick) {
     std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager));
+    if (quick) reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
     reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, sourceOffsets);
     reader->setFeature(XMLUni::fgXercesSchema, false);
     reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
@@ -136,6 +138,13 @@ bool tagsFoundByByte(const char* data, std::size_t length, const std::string& ex
     return tagByteIsUnique(declaration.substr(at + 1, close - at - 1));
 }
 
+// Whether the quick scanner reads a document whose tags are found by
+// byte as the exact one does (see XmlScan).
+bool quickScanReadsAlike(const char* data, std::size_t length) {
+    const std::string_view text(data, length);
+    return text.find("http://www.w3.org/XML/1998/namespace") == std::string_view::npos && text.find("&#") == std::string_view::npos;
+}
+
 std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
     if (rootRecord.occurrences.empty()) return nullptr;
     return rootRecord.occurrences.front();
@@ -146,7 +155,7 @@ std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord)
 XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
                         XmlParseContextHolder* holder, const std::string& expectedEncoding,
                         XmlTransformations* transformations, std::string* output,
-                        XmlOccurrenceListener* listener) {
+                        XmlOccurrenceListener* listener, XmlScan scan) {
     if (data == nullptr) length = 0;
     static const char kEmpty[1] = {0};
     if (data == nullptr) data = kEmpty;
@@ -192,7 +201,9 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
     const bool inOneCall = holder == nullptr && stop.empty() && output == nullptr && handler.readsToTheEnd() &&
                            tagsFoundByByte(data, length, expectedEncoding);
     try {
-        if (!context->reader) context->reader = makeReader(!inOneCall);
+        if (!context->reader)
+            context->reader = makeReader(!inOneCall, inOneCall && scan == XmlScan::kQuick &&
+                                                         quickScanReadsAlike(data, length));
         SAX2XMLReader& reader = *context->reader;
         HandlerScope handlers(reader, handler);
         if (inOneCall) {
@@ -299,8 +310,8 @@ XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& quer
 }
 
 XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query, XmlOccurrenceListener& listener,
-                      const std::string& expectedEncoding) {
-    return runXmlPass(data, length, query, std::string(), nullptr, expectedEncoding, nullptr, nullptr, &listener);
+                      const std::string& expectedEncoding, XmlScan scan) {
+    return runXmlPass(data, length, query, std::string(), nullptr, expectedEncoding, nullptr, nullptr, &listener, scan);
 }
 
 XmlResultSet queryXml(const std::string& document, const XmlQuery& query, const std::string& stopPath,

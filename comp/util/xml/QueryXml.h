@@ -24,10 +24,20 @@ XmlResultSet queryXml(const std::string& document, const XmlQuery& query,
                       XmlParseContextHolder* holder = nullptr,
                       const std::string& expectedEncoding = std::string());
 
+// How a pass over the whole document scans it. kExact: with Xerces'
+// default scanner. kQuick: with its well-formedness scanner, which is
+// faster, unless the document may name the xml namespace (the quick
+// scanner lets any prefix bind it): it does, or holds a character
+// reference, which could spell it. A document type declaration is refused
+// either way. A document the quick scanner takes gives the same result,
+// but one it refuses may be one the exact scanner takes, or refused in
+// other words: a caller repeats a failed quick pass exactly.
+enum class XmlScan { kExact, kQuick };
+
 // The same pass over the whole document, telling the listener of each
 // top-level occurrence as soon as it is complete.
 XmlResultSet queryXml(const char* data, std::size_t length, const XmlQuery& query, XmlOccurrenceListener& listener,
-                      const std::string& expectedEncoding = std::string());
+                      const std::string& expectedEncoding = std::string(), XmlScan scan = XmlScan::kExact);
 
 // Resolves the character references of a raw value. Throws
 // XmlResultSet::ParseException for a reference that names no character.

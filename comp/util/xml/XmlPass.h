@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "util/xml/QueryXml.h"
 #include "util/xml/XmlOccurrenceListener.h"
 #include "util/xml/XmlParseContextHolder.h"
 #include "util/xml/XmlQuery.h"
@@ -17,7 +18,7 @@ namespace tazu::util::xml {
 XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
                         XmlParseContextHolder* holder, const std::string& expectedEncoding,
                         XmlTransformations* transformations, std::string* output,
-                        XmlOccurrenceListener* listener = nullptr);
+                        XmlOccurrenceListener* listener = nullptr, XmlScan scan = XmlScan::kExact);
 
 } // namespace tazu::util::xml
 
