@@ -1,11 +1,14 @@
 // Feeds arbitrary bytes to the host's own reader of transfer documents:
-// it must answer true or false, never crash, hang or expand an entity. The
-// head of a document that the whole read takes must give the whole read's
-// facts, unless a TransferHeader follows the payload root.
+// it must answer true or false, never crash, hang or expand an entity. A
+// document it takes, Xerces' default scanner takes as well, with the same
+// blocks. The head of a document that the whole read takes must give the
+// whole read's facts, unless a TransferHeader follows the payload root.
 #include "refhost/ClosedXmlReader.h"
 #include "refhost/TransferDocument.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <cstddef>
@@ -23,14 +26,27 @@ bool sameFacts(const TransferDocument& a, const TransferDocument& b) {
            a.payloadVersion == b.payloadVersion;
 }
 
-// Whether a TransferHeader follows the payload root of a readable document.
-bool headerAfterPayload(const std::string& xml) {
-    tazu::refhost::TransferStructure structure;
-    const auto reader = tazu::refhost::createClosedReader();
+// Ends a parse at its first error.
+class Strict final : public xercesc::DefaultHandler {
+public:
+    void error(const xercesc::SAXParseException& e) override { throw e; }
+    void fatalError(const xercesc::SAXParseException& e) override { throw e; }
+};
+
+// Follows the structure of a document with the default scanner; false when
+// that refuses it.
+bool readExactly(const std::string& xml, tazu::refhost::TransferStructure& structure) {
+    static Strict strict;
+    const auto reader = tazu::refhost::createClosedReader(tazu::refhost::Scan::kExact);
     reader->installAdvDocHandler(&structure);
+    reader->setErrorHandler(&strict);
     xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "fuzz");
-    reader->parse(source);
-    return structure.headerAfterPayload();
+    try {
+        reader->parse(source);
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -46,9 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool readable = tazu::refhost::readTransferDocument(xml, whole, error);
     const bool headRead = tazu::refhost::readTransferHead(xml, head);
-    if (readable && !whole.payloadRoot.empty()) {
+    if (!readable) return 0;
+    tazu::refhost::TransferStructure structure;
+    if (!readExactly(xml, structure) || structure.blockCount() != whole.blockCount) std::abort();
+    if (!whole.payloadRoot.empty()) {
         if (!headRead) std::abort();
-        if (!headerAfterPayload(xml) && !sameFacts(whole, head)) std::abort();
+        if (!structure.headerAfterPayload() && !sameFacts(whole, head)) std::abort();
     }
     return 0;
 }
