@@ -55,10 +55,12 @@ inline std::uint64_t pairAt(const int* indexes) {
         const std::size_t row = rowPosition < count ? rowPosition : count - 1;
         low3 = static_cast<std::uint32_t>(indexes[row]) & 7u;
         // A copy of the row's pair (or of the last index alone) with the
-        // three bits cleared.
+        // three bits cleared. Each half is masked as it is read, so that the
+        // pair is read back whole, not from a store of one of its halves.
         const std::size_t first = row & ~std::size_t{1};
-        int rowPair[2] = {indexes[first], first + 1 < count ? indexes[first + 1] : 0};
-        rowPair[row - first] &= ~7;
+        const bool rowFirst = row == first;
+        const int rowPair[2] = {indexes[first] & (rowFirst ? ~7 : ~0),
+                                (first + 1 < count ? indexes[first + 1] : 0) & (rowFirst ? ~0 : ~7)};
         std::size_t k = 0;
         for (; k < first; k += 2) h = (h ^ pairAt(indexes + k)) * kFold;
         h = (h ^ pairAt(rowPair)) * kFold;
@@ -370,29 +372,35 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
         hash = keyHash(id.getUsb(), indexes.data(), indexes.size(), table.rowPosition);
     }
 
-    StoredValue v = makeValue(given, internal);
-    v.usb = id.getUsb();
+    const StoredValue kept = makeValue(given, internal);
     if (indexes.size() > StoredValue::kMaxCount) throw std::length_error("ValueStore: zu viele Indizes");
-    v.shape = static_cast<std::uint16_t>(indexes.size());
     // Held inline while every index fits 16 bits, else pooled.
     bool narrow = indexes.size() <= StoredValue::kInline;
     for (std::size_t k = 0; narrow && k < indexes.size(); ++k) {
         const int i = indexes[k];
         narrow = i >= std::numeric_limits<std::int16_t>::min() && i <= std::numeric_limits<std::int16_t>::max();
-        v.indexes[k] = static_cast<std::int16_t>(i);
     }
+    std::uint32_t start = 0;
     if (!narrow) {
-        std::fill(std::begin(v.indexes), std::end(v.indexes), std::int16_t{0});
-        v.shape |= StoredValue::kPooled;
-        const auto start = static_cast<std::uint32_t>(indexPool.size());
-        std::memcpy(v.indexes, &start, sizeof start);
+        start = static_cast<std::uint32_t>(indexPool.size());
         indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
     }
     if (chunks.empty() || chunks.back().size() == kChunkSize) {
         chunks.emplace_back();
         chunks.back().reserve(kChunkSize);
     }
-    chunks.back().push_back(std::move(v));
+    // Filled where it stays: a value put together beside and copied in
+    // whole would be read back from the narrow stores of its indexes.
+    StoredValue& v = chunks.back().emplace_back(kept);
+    v.usb = id.getUsb();
+    v.shape = static_cast<std::uint16_t>(indexes.size());
+    if (narrow) {
+        for (std::size_t k = 0; k < indexes.size(); ++k) v.indexes[k] = static_cast<std::int16_t>(indexes[k]);
+    } else {
+        // kept's inline places are all 0.
+        v.shape |= StoredValue::kPooled;
+        std::memcpy(v.indexes, &start, sizeof start);
+    }
     const auto number = static_cast<std::uint32_t>(++valueCount);
     if (grows) {
         place(table.lines, hash, number);
