@@ -374,17 +374,6 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
 
     const StoredValue kept = makeValue(given, internal);
     if (indexes.size() > StoredValue::kMaxCount) throw std::length_error("ValueStore: zu viele Indizes");
-    // Held inline while every index fits 16 bits, else pooled.
-    bool narrow = indexes.size() <= StoredValue::kInline;
-    for (std::size_t k = 0; narrow && k < indexes.size(); ++k) {
-        const int i = indexes[k];
-        narrow = i >= std::numeric_limits<std::int16_t>::min() && i <= std::numeric_limits<std::int16_t>::max();
-    }
-    std::uint32_t start = 0;
-    if (!narrow) {
-        start = static_cast<std::uint32_t>(indexPool.size());
-        indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
-    }
     if (chunks.empty() || chunks.back().size() == kChunkSize) {
         chunks.emplace_back();
         chunks.back().reserve(kChunkSize);
@@ -394,12 +383,24 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
     StoredValue& v = chunks.back().emplace_back(kept);
     v.usb = id.getUsb();
     v.shape = static_cast<std::uint16_t>(indexes.size());
-    if (narrow) {
-        for (std::size_t k = 0; k < indexes.size(); ++k) v.indexes[k] = static_cast<std::int16_t>(indexes[k]);
-    } else {
-        // kept's inline places are all 0.
+    // Held inline while every index fits 16 bits, else pooled.
+    bool narrow = indexes.size() <= StoredValue::kInline;
+    for (std::size_t k = 0; narrow && k < indexes.size(); ++k) {
+        const int i = indexes[k];
+        narrow = i >= std::numeric_limits<std::int16_t>::min() && i <= std::numeric_limits<std::int16_t>::max();
+        v.indexes[k] = static_cast<std::int16_t>(i);
+    }
+    if (!narrow) {
+        std::fill(std::begin(v.indexes), std::end(v.indexes), std::int16_t{0});
         v.shape |= StoredValue::kPooled;
+        const auto start = static_cast<std::uint32_t>(indexPool.size());
         std::memcpy(v.indexes, &start, sizeof start);
+        try {
+            indexPool.insert(indexPool.end(), indexes.begin(), indexes.end());
+        } catch (...) {
+            chunks.back().pop_back();  // the value's number stays free
+            throw;
+        }
     }
     const auto number = static_cast<std::uint32_t>(++valueCount);
     if (grows) {
