@@ -347,7 +347,8 @@ inline StoredValue ValueStore::makeValue(std::string_view given, std::string_vie
         throw std::length_error("ValueStore: Wert zu lang");
     }
     StoredValue v;
-    const bool same = given == internal;
+    // The value list hands out one view for both texts where they agree.
+    const bool same = (given.data() == internal.data() && given.size() == internal.size()) || given == internal;
     v.text = keepText(internal, same ? nullptr : &given);
     v.lengths = static_cast<std::uint32_t>(internal.size()) | (same ? 0 : StoredValue::kGivenDiffers);
     return v;

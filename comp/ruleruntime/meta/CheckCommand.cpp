@@ -86,6 +86,15 @@ bool indexesWithinLimits(const std::vector<int>& indexes, const std::vector<long
     return true;
 }
 
+// Read byte by byte: the text was copied in just before, and a wide read
+// of its few bytes would wait for the narrow stores of that copy.
+bool holdsCarriageReturn(const std::string& text) {
+    for (const char c : text) {
+        if (c == '\r') return true;
+    }
+    return false;
+}
+
 std::unique_ptr<DarstellungsEinstellungen> makeSettings(const ValidierungsModus& mode,
                                                         const IMetaDataValidierung& meta) {
     return std::make_unique<DarstellungsEinstellungen>(meta.getDezimalTrenner(), mode.darstellungsInformation,
@@ -318,7 +327,7 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         context.addErroneousField(t);
         return;
     }
-    if (std::memchr(v.data(), '\r', v.size()) != nullptr) boost::replace_all(v, "\r\n", "\n");
+    if (holdsCarriageReturn(v)) boost::replace_all(v, "\r\n", "\n");
     const int r = checkValue(v, t, *format, traits.enumeration, ergebnis);
     if (r == 1) {
         context.addErroneousField(t);
