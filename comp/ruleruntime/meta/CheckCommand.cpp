@@ -571,6 +571,10 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
                 }
             }
         }
+        // The same for every key of the path: asked at its first key that
+        // is admitted.
+        bool parentAsked = false;
+        std::optional<CheckedValueList::PathId> pathParent;
         for (std::size_t k = 0; k < checked[path]; ++k) {
             const int usb = values.usbOf(path, k);
             std::size_t count = 0;
@@ -580,7 +584,11 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
                                                             std::vector<int>(indexes, indexes + count), usb))) {
                 continue;
             }
-            std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
+            if (!parentAsked) {
+                pathParent = parentKeyPath(path);
+                parentAsked = true;
+            }
+            std::optional<CheckedValueList::PathId> parent = pathParent;
             CheckedValueList::PathId inside = path;
             while (parent) {
                 if (count > 1) --count;
