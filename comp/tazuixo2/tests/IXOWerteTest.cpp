@@ -113,8 +113,8 @@ TEST(IXOWerte, AnyMixOfStoresAndReadsLooksLikeAnOrderedMap) {
     }
 }
 
-// Thousands of values stored between two reads, as a payload's are: the
-// values appended out of order fill several of the chunks they are kept in.
+// Thousands of values stored between two reads, as a payload's are: most
+// of them are appended out of order and put in their place in one go.
 TEST(IXOWerte, ThousandsOfValuesBetweenTwoReadsLookLikeAnOrderedMap) {
     for (unsigned seed = 61; seed <= 64; ++seed) {
         Ziehung ziehung(seed, 40);
