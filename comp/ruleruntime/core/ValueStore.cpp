@@ -379,9 +379,11 @@ bool ValueStore::insert(const RtInternalIdentifier& id, std::string_view given, 
         chunks.emplace_back();
         chunks.back().reserve(kChunkSize);
     }
-    // Filled where it stays: a value put together beside and copied in
-    // whole would be read back from the narrow stores of its indexes.
-    StoredValue& v = chunks.back().emplace_back(kept);
+    // Filled where it stays, field by field: a value put together beside
+    // and copied in whole would be read back wide from its narrow stores.
+    StoredValue& v = chunks.back().emplace_back();
+    v.text = kept.text;
+    v.lengths = kept.lengths;
     v.usb = id.getUsb();
     v.shape = static_cast<std::uint16_t>(indexes.size());
     // Held inline while every index fits 16 bits, else pooled.
