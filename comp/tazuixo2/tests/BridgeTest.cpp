@@ -189,8 +189,9 @@ TEST_F(Bridge, TestDateOnlyForTestCases) {
         tazu::host::ResultCollector collector;
         EXPECT_EQ(validate(validator, block, parameters, collector), c.expected) << c.datum;
         EXPECT_EQ(validator.calls, c.calls) << c.datum;
-        if (c.datum == "20230615" && c.testfall)
+        if (c.datum == "20230615" && c.testfall) {
             EXPECT_EQ(validator.zeit, boost::posix_time::ptime(boost::gregorian::date(2023, 6, 15)));
+        }
     }
     EXPECT_TRUE(capturedLog().contains("Fehler beim Auswerten des Test-Datums '2023-06': "));
 }

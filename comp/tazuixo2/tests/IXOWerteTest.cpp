@@ -89,8 +89,9 @@ void spiele(unsigned seed, Ziehung& ziehung, int schritte, int leseAlle) {
             const auto it = werte.find(gesucht);
             const auto m = modell.find(gesucht);
             ASSERT_EQ(it == werte.end(), m == modell.end()) << wo << ": " << beschreibe(gesucht);
-            if (m != modell.end())
+            if (m != modell.end()) {
                 EXPECT_EQ(it->second, m->second) << wo;
+            }
         }
     }
     erwarteGleich(werte, modell, "seed " + std::to_string(seed));
@@ -198,14 +199,16 @@ TEST(IdentifierParts, EqualPartsAreHeldOnceAndDifferentOnesApart) {
             EXPECT_EQ(at.indexes, indexes);
             EXPECT_EQ(at.usb, usb);
             const auto [it, neu] = gesehen.emplace(std::make_pair(indexes, usb), &at);
-            if (!neu)
+            if (!neu) {
                 ASSERT_EQ(it->second, &at);
+            }
             const std::string pfad = "/A/" + std::to_string(zufall() % 90) + "/B";
             const std::string& text = teile.path(pfad);
             EXPECT_EQ(text, pfad);
             const auto [p, neuerPfad] = pfade.emplace(pfad, &text);
-            if (!neuerPfad)
+            if (!neuerPfad) {
                 ASSERT_EQ(p->second, &text) << pfad;
+            }
         }
     }
     EXPECT_GT(gesehen.size(), 1000u);
