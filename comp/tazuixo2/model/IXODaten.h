@@ -9,7 +9,6 @@
 #include "tazuixo2/model/IXOTolkDaten.h"
 #include "tazuixo2/model/IXOWerte.h"
 
-#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,22 +74,10 @@ public:
     IXOTolkDaten& getTolkDaten() { return tolkDaten; }
     void setTolkDaten(const IXOTolkDaten& daten) { tolkDaten = daten; }
 
-    // Makes room for the values of a payload of about the given length
-    // before it is read, so that storing them never moves those stored
-    // before; room never written to costs no memory, only address space.
-    // Without the room the values find theirs as they come.
-    void platzFuerNutzdaten(std::size_t laenge) noexcept {
-        try {
-            werte.reserve(laenge / kBytesJeWert);
-        } catch (const std::bad_alloc&) {
-        }
-    }
-
     // The payload is read: the values read are put in order now, not at
     // the first walk, and what only sped up the read is let go.
     void loadFinished() {
         werte.ordne();
-        werte.raeumen();
         teile.forgetRecent();
     }
 
@@ -100,11 +87,6 @@ public:
     // The print data view renumbers repetitions and hands back the whole map.
     void replaceWerte(Werte neueWerte) { werte = std::move(neueWerte); }
     std::size_t getWertCount() const { return werte.size(); }
-
-private:
-    // A fund payload takes some 45 bytes for a value: the room made is
-    // for about twice as many values as it holds.
-    static constexpr std::size_t kBytesJeWert = 24;
 
 protected:
     // What a copy leaves out: a view that answers from the block it views

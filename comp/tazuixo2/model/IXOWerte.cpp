@@ -43,20 +43,16 @@ constexpr std::size_t kVoraus = 8;
 
 } // namespace
 
-// The appended values, which stand behind the values in order in the same
-// array, so that putting them in order moves them within the memory they
-// were stored in instead of into memory of its own; and their paths, told
-// apart by the address of their text (the keys of a block share it, and it
-// stays in place when a key moves), numbered as they first come, with for
-// each path whether its values came in rising order, each behind the one
-// before. A payload gives a path's values so; seeing it as they come
-// compares each value with its path's previous one, which was stored a row
-// before, instead of comparing them all once more when they are put in
-// order.
+// The appended values, in chunks of a fixed size that never move, so that
+// appending neither moves the values before nor leaves copies behind; and
+// their paths, told apart by the address of their text (the keys of a
+// block share it), numbered as they first come, with for each path
+// whether its values came in rising order, each behind the one before. A
+// payload gives a path's values so; seeing it as they come compares each
+// value with its path's previous one, which was stored a row before,
+// instead of comparing them all once more when they are put in order.
 class IXOWerte::Zulauf {
 public:
-    explicit Zulauf(std::vector<Eintrag>& werte) : werte(&werte) {}
-
     // Of its value appended last it keeps the position, so that the next
     // value is compared with it without fetching that value, a row back.
     struct Pfad {
@@ -66,25 +62,26 @@ public:
         bool steigend;
     };
 
-    // The array the values stand in, after the owner has moved it.
-    void umziehen(std::vector<Eintrag>& neueWerte) { werte = &neueWerte; }
-
     std::size_t size() const { return anzahl; }
-    // Where the appended values begin: they are the last in the array.
-    std::size_t anfang() const { return werte->size() - anzahl; }
-    Eintrag& operator[](std::size_t pos) { return (*werte)[anfang() + pos]; }
-    const Eintrag& operator[](std::size_t pos) const { return (*werte)[anfang() + pos]; }
+    Eintrag& operator[](std::size_t pos) { return stuecke[pos >> kStueckBits][pos & (kStueck - 1)]; }
+    const Eintrag& operator[](std::size_t pos) const { return stuecke[pos >> kStueckBits][pos & (kStueck - 1)]; }
 
     // Stores the value behind the others, without noting its path.
     template <typename Wert>
     void ablegen(IXOIdentifier&& key, Wert&& wert) {
-        werte->emplace_back(std::move(key), std::forward<Wert>(wert));
+        if ((anzahl & (kStueck - 1)) == 0) {
+            stuecke.emplace_back();
+            stuecke.back().reserve(kStueck);
+        }
+        stuecke.back().emplace_back(std::move(key), std::forward<Wert>(wert));
         ++anzahl;
     }
     // Takes the value stored last back, one whose path was not noted.
     IXOIdentifier zuruecknehmen() {
-        IXOIdentifier key = std::move(werte->back().first);
-        werte->pop_back();
+        IXOIdentifier key = std::move(stuecke.back().back().first);
+        stuecke.back().pop_back();
+        if (stuecke.back().empty())
+            stuecke.pop_back();
         --anzahl;
         return key;
     }
@@ -120,7 +117,14 @@ public:
     const std::vector<std::uint32_t>& getPfadVon() const { return pfadVon; }
 
 private:
-    std::vector<Eintrag>* werte;
+    // 4096 values of 72 bytes: large enough a chunk for the allocator to
+    // map it on its own, so that the chunks' memory goes back to the
+    // system once the values are put in order, instead of staying behind
+    // in the heap beside what was allocated meanwhile.
+    static constexpr unsigned kStueckBits = 12;
+    static constexpr std::size_t kStueck = std::size_t{1} << kStueckBits;
+
+    std::vector<std::vector<Eintrag>> stuecke;
     std::size_t anzahl = 0;
     std::unordered_map<const std::string*, std::uint32_t> nummern;
     std::vector<Pfad> pfade;
@@ -175,8 +179,6 @@ IXOWerte::IXOWerte(const IXOWerte& other) : eintraege((other.ordne(), other.eint
 // The index of identifiers is made again when needed.
 IXOWerte::IXOWerte(IXOWerte&& other) noexcept
     : eintraege(std::move(other.eintraege)), zulauf(std::move(other.zulauf)) {
-    if (zulauf)
-        zulauf->umziehen(eintraege);
     other.clear();
 }
 
@@ -194,8 +196,6 @@ IXOWerte& IXOWerte::operator=(IXOWerte&& other) noexcept {
     if (this != &other) {
         eintraege = std::move(other.eintraege);
         zulauf = std::move(other.zulauf);
-        if (zulauf)
-            zulauf->umziehen(eintraege);
         kennungen.reset();
         other.clear();
     }
@@ -216,7 +216,7 @@ bool IXOWerte::nachlaufLeer() const {
 
 IXOWerte::Zulauf& IXOWerte::nachlauf() {
     if (!zulauf)
-        zulauf = std::make_unique<Zulauf>(eintraege);
+        zulauf = std::make_unique<Zulauf>();
     return *zulauf;
 }
 
@@ -227,13 +227,10 @@ IXOWerte::const_iterator IXOWerte::find(const morvelrules_48_0::IIdentifier& ide
     return suche(identifier);
 }
 
-// Only the values in order are searched: the appended ones stand behind
-// them.
 IXOWerte::const_iterator IXOWerte::suche(const morvelrules_48_0::IIdentifier& identifier) const {
-    const auto ende = eintraege.begin() + static_cast<std::ptrdiff_t>(zulauf ? zulauf->anfang() : eintraege.size());
-    const auto it = std::lower_bound(eintraege.begin(), ende, identifier,
+    const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), identifier,
                                      [](const Eintrag& e, const auto& id) { return IXOIdentifierLess()(e.first, id); });
-    return it != ende && !IXOIdentifierLess()(identifier, it->first) ? it : eintraege.end();
+    return it != eintraege.end() && !IXOIdentifierLess()(identifier, it->first) ? it : eintraege.end();
 }
 
 template <typename Wert>
@@ -307,7 +304,7 @@ std::pair<const IXOWerte::Eintrag*, bool> IXOWerte::emplace(IXOIdentifier key, s
 
 void IXOWerte::ordneNachlauf() const {
     Zulauf& angehaengt = *zulauf;
-    const std::size_t vorne = angehaengt.anfang();
+    const std::size_t vorne = eintraege.size();
     const std::size_t k = angehaengt.size();
     const auto schluessel = [&](std::uint32_t i) -> const IXOIdentifier& { return angehaengt[i].first; };
     const std::vector<Zulauf::Pfad>& pfade = angehaengt.getPfade();
@@ -374,16 +371,9 @@ void IXOWerte::ordneNachlauf() const {
     };
 
     // Merged with the values in order before; of the values under one
-    // identifier the one stored last stays. The merge names the place each
-    // value comes from, in the array where all of them stand, the values
-    // in order first; those that do not stay follow in any order.
-    std::vector<std::uint32_t> quelle;
-    quelle.reserve(vorne + k);
-    std::vector<char> bleibt(vorne + k, 0);
-    const auto nimm = [&](std::size_t platz) {
-        quelle.push_back(static_cast<std::uint32_t>(platz));
-        bleibt[platz] = 1;
-    };
+    // identifier the one stored last stays. Nothing below throws.
+    std::vector<Eintrag> neu;
+    neu.reserve(vorne + k);
     std::size_t alt = 0;
     // The appended values before this place come before the value in order
     // at alt: they go in without a comparison.
@@ -395,64 +385,27 @@ void IXOWerte::ordneNachlauf() const {
         const std::uint32_t i = folge[p];
         if (!steigend[r] && p + 1 < anfang[r + 1] && schluessel(i) == schluessel(folge[p + 1]))
             continue;
+        if (p + kVoraus < k)
+            __builtin_prefetch(&angehaengt[folge[p + kVoraus]]);
+        Eintrag& e = angehaengt[i];
         if (alt < vorne && p >= vorAlt) {
-            const IXOIdentifier& key = schluessel(i);
-            while (alt < vorne && eintraege[alt].first < key)
-                nimm(alt++);
+            while (alt < vorne && eintraege[alt].first < e.first)
+                neu.push_back(std::move(eintraege[alt++]));
             // Not before it: the same identifier, or behind it.
-            if (alt < vorne && key == eintraege[alt].first)
+            if (alt < vorne && e.first == eintraege[alt].first)
                 ++alt;
             if (alt < vorne)
                 vorAlt = ersteNichtVor(p + 1, eintraege[alt].first);
         }
-        nimm(vorne + i);
+        neu.push_back(std::move(e));
     }
     while (alt < vorne)
-        nimm(alt++);
-    const std::size_t bleibende = quelle.size();
-    for (std::size_t platz = 0; platz < vorne + k; ++platz)
-        if (!bleibt[platz])
-            quelle.push_back(static_cast<std::uint32_t>(platz));
-
-    // Each value moves to its place along the cycles of the permutation:
-    // the place a value leaves is filled next, so that a step fetches one
-    // value from memory, which is fetched a few steps ahead. Nothing below
-    // throws.
-    Eintrag* const werte = eintraege.data();
-    for (std::size_t start = 0; start < quelle.size(); ++start) {
-        if (quelle[start] == start)
-            continue;
-        std::size_t voraus = start;
-        for (std::size_t n = 0; n < kVoraus && quelle[voraus] != start; ++n) {
-            voraus = quelle[voraus];
-            __builtin_prefetch(&werte[voraus]);
-        }
-        Eintrag erster = std::move(werte[start]);
-        std::size_t ziel = start;
-        for (;;) {
-            const std::size_t von = quelle[ziel];
-            quelle[ziel] = static_cast<std::uint32_t>(ziel);
-            if (von == start) {
-                werte[ziel] = std::move(erster);
-                break;
-            }
-            if (quelle[voraus] != start && quelle[voraus] != voraus) {
-                voraus = quelle[voraus];
-                __builtin_prefetch(&werte[voraus]);
-            }
-            werte[ziel] = std::move(werte[von]);
-            ziel = von;
-        }
-    }
+        neu.push_back(std::move(eintraege[alt++]));
+    if (neu.capacity() - neu.size() > neu.size() / 8)
+        neu.shrink_to_fit();
+    eintraege.swap(neu);
     zulauf.reset();
     kennungen.reset();
-    eintraege.erase(eintraege.begin() + static_cast<std::ptrdiff_t>(bleibende), eintraege.end());
-    raeumen();
-}
-
-void IXOWerte::raeumen() const {
-    if (eintraege.capacity() / 2 > eintraege.size())
-        eintraege.shrink_to_fit();
 }
 
 bool IXOWerte::operator==(const IXOWerte& other) const {

@@ -18,11 +18,11 @@ namespace tazu::ixo2 {
 //
 // The values in order lie in one array. A value that does not belong
 // behind the last one in order is appended as it comes (a payload gives its
-// values in document order, which is not identifier order), behind them in
-// the same array, and the values are put in order once, before they are
-// next read: the appended values are grouped by path, each path's values,
-// which a payload gives in rising order, are sorted only where they are
-// not, merged with those in order, and moved to their places within the
+// values in document order, which is not identifier order), to a list of
+// its own that stands in chunks which never move, and the values are put
+// in order once, before they are next read: the appended values are
+// grouped by path, each path's values, which a payload gives in rising
+// order, are sorted only where they are not, and all are merged into the
 // array. A value given again for the same identifier replaces the earlier
 // one, as if it had been stored in its place.
 //
@@ -95,9 +95,6 @@ public:
     // now under the key until the next value is stored or read.
     std::pair<const Eintrag*, bool> emplace(IXOIdentifier key, std::string wert);
     void reserve(std::size_t n) { eintraege.reserve(n); }
-    // Gives back room reserved for more than twice the values stored: room
-    // never written to costs no memory, but address space.
-    void raeumen() const;
     void clear();
     // Puts the values appended out of order in their place now; every read
     // does so first.

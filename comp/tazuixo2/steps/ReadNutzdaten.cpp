@@ -175,7 +175,6 @@ bool loadBlock(const XmlResultSet& blockResult, std::size_t index, const morvelr
         if (payloads.empty() || payloads.front().second == 0 || !reader)
             return false;
         IxoLoggerAdapter logger(debug);
-        load.block->platzFuerNutzdaten(payloads.front().second);
         load.code = readPayload(logger, payloads.front().first, payloads.front().second,
                                 static_cast<int>(index) + 1, *reader, *load.block, exml);
         return load.code == rc::OK;
@@ -202,12 +201,9 @@ struct FedPayload {
 // them would be taken over.
 class BlockLoader : public util::xml::XmlOccurrenceListener {
 public:
-    // documentLength: the bytes of the document, of which a payload read
-    // from the pass's events takes at most all.
     BlockLoader(std::deque<BlockLoad>& loads, const morvelrules_48_0::IXMLReader* reader, bool exml,
-                IxoLoggerAdapter::Debug debug, bool logging, std::size_t documentLength)
-        : loads(loads), reader(reader), exml(exml), debug(debug), logging(logging),
-          documentLength(documentLength) {}
+                IxoLoggerAdapter::Debug debug, bool logging)
+        : loads(loads), reader(reader), exml(exml), debug(debug), logging(logging) {}
 
     XERCES_CPP_NAMESPACE::ContentHandler* contentHandler(std::size_t node, std::size_t occurrence,
                                                          std::size_t child) override {
@@ -227,7 +223,6 @@ public:
         BlockLoad& load = loads.emplace_back(logging);
         try {
             load.block = createBlock(exml, occurrence + 1);
-            load.block->platzFuerNutzdaten(documentLength);
             auto next = std::make_unique<FedPayload>(*load.block);
             next->read = reader->readFed(next->target.ziel, &next->logger, &next->target.meldungen);
             if (next->read) {
@@ -309,7 +304,6 @@ private:
     const bool exml;
     const IxoLoggerAdapter::Debug debug;
     const bool logging;
-    const std::size_t documentLength;
     bool stopped = false;
     std::unique_ptr<FedPayload> fed;
 };
@@ -329,7 +323,7 @@ int readNutzdaten(iface::IHostContext* context, iface::IProcessingRequest& reque
     const auto pass = [&](util::xml::XmlScan scan) {
         loader.reset(); // before the loads: a payload it reads borrows its block
         loads.clear();
-        loader.emplace(loads, reader, exml, debug, getLogger() != nullptr, transfer.size());
+        loader.emplace(loads, reader, exml, debug, getLogger() != nullptr);
         return util::xml::queryXml(transfer.data(), transfer.size(), q.root, *loader, "UTF-8", scan);
     };
     XmlResultSet result = pass(util::xml::XmlScan::kQuick);

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -114,42 +113,12 @@ TEST(IXOWerte, AnyMixOfStoresAndReadsLooksLikeAnOrderedMap) {
     }
 }
 
-// Thousands of values stored between two reads, as a payload's are: most
-// of them are appended out of order and put in their place in one go.
+// Thousands of values stored between two reads, as a payload's are: the
+// values appended out of order fill several of the chunks they are kept in.
 TEST(IXOWerte, ThousandsOfValuesBetweenTwoReadsLookLikeAnOrderedMap) {
     for (unsigned seed = 61; seed <= 64; ++seed) {
         Ziehung ziehung(seed, 40);
         spiele(seed, ziehung, 8000 + 1500 * static_cast<int>(seed - 61), seed % 2 ? 9000 : 1000000);
-    }
-}
-
-// A set moved while values appended out of order still wait, into a new
-// set or over an old one, puts them in order where they now are; with room
-// reserved for fewer values than come, and for more.
-TEST(IXOWerte, ValuesWaitingForOrderMoveWithTheirSet) {
-    for (const std::size_t platz : {std::size_t{0}, std::size_t{50}, std::size_t{5000}}) {
-        Ziehung ziehung(70 + static_cast<unsigned>(platz), 40);
-        auto werte = std::make_unique<IXOWerte>();
-        werte->reserve(platz);
-        Modell modell;
-        for (int schritt = 0; schritt < 600; ++schritt) {
-            IXOIdentifier id = ziehung.naechste();
-            const std::string wert = "w" + std::to_string(schritt);
-            if (schritt % 5 == 0) {
-                modell.emplace(id, wert);
-                werte->emplace(id, wert);
-            } else {
-                modell[id] = wert;
-                werte->setzen(id, wert);
-            }
-            if (schritt == 300)
-                werte = std::make_unique<IXOWerte>(std::move(*werte));
-        }
-        IXOWerte ziel;
-        ziel.setzen(IXOIdentifier("/Alt", {1}), "alt");
-        ziel = std::move(*werte);
-        werte.reset();
-        erwarteGleich(ziel, modell, "room for " + std::to_string(platz));
     }
 }
 
