@@ -86,15 +86,6 @@ bool indexesWithinLimits(const std::vector<int>& indexes, const std::vector<long
     return true;
 }
 
-// Read byte by byte: the text was copied in just before, and a wide read
-// of its few bytes would wait for the narrow stores of that copy.
-bool holdsCarriageReturn(const std::string& text) {
-    for (const char c : text) {
-        if (c == '\r') return true;
-    }
-    return false;
-}
-
 std::unique_ptr<DarstellungsEinstellungen> makeSettings(const ValidierungsModus& mode,
                                                         const IMetaDataValidierung& meta) {
     return std::make_unique<DarstellungsEinstellungen>(meta.getDezimalTrenner(), mode.darstellungsInformation,
@@ -327,7 +318,7 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         context.addErroneousField(t);
         return;
     }
-    if (holdsCarriageReturn(v)) boost::replace_all(v, "\r\n", "\n");
+    if (std::memchr(v.data(), '\r', v.size()) != nullptr) boost::replace_all(v, "\r\n", "\n");
     const int r = checkValue(v, t, *format, traits.enumeration, ergebnis);
     if (r == 1) {
         context.addErroneousField(t);
@@ -571,10 +562,6 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
                 }
             }
         }
-        // The same for every key of the path: asked at its first key that
-        // is admitted.
-        bool parentAsked = false;
-        std::optional<CheckedValueList::PathId> pathParent;
         for (std::size_t k = 0; k < checked[path]; ++k) {
             const int usb = values.usbOf(path, k);
             std::size_t count = 0;
@@ -584,11 +571,7 @@ void CheckCommand::addEnclosingGroups(const Admission* admission) {
                                                             std::vector<int>(indexes, indexes + count), usb))) {
                 continue;
             }
-            if (!parentAsked) {
-                pathParent = parentKeyPath(path);
-                parentAsked = true;
-            }
-            std::optional<CheckedValueList::PathId> parent = pathParent;
+            std::optional<CheckedValueList::PathId> parent = parentKeyPath(path);
             CheckedValueList::PathId inside = path;
             while (parent) {
                 if (count > 1) --count;
