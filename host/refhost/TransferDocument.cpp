@@ -153,10 +153,6 @@ std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler, Scan scan = Scan::kEx
     return reader;
 }
 
-}  // namespace
-
-namespace {
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Whether the quick scanner reads the document as the exact one does, if it

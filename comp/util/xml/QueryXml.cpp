@@ -142,7 +142,8 @@ bool tagsFoundByByte(const char* data, std::size_t length, const std::string& ex
 // byte as the exact one does (see XmlScan).
 bool quickScanReadsAlike(const char* data, std::size_t length) {
     const std::string_view text(data, length);
-    return text.find("http://www.w3.org/XML/1998/namespace") == std::string_view::npos && text.find("&#") == std::string_view::npos;
+    return text.find("http://www.w3.org/XML/1998/namespace") == std::string_view::npos &&
+           text.find("&#") == std::string_view::npos;
 }
 
 std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
