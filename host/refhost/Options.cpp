@@ -278,13 +278,20 @@ std::string usageText(const std::string& command) {
         "                       schemas its schema resolver serves\n"
         "  --hints              ask for hints besides errors\n"
         "  --partial            partial validation\n"
-        "  --partial-field XP   partial validation of this field (repeatable)\n"
+        "  --partial-field XP   partial validation of this field (repeatable). XP is the field's path\n"
+        "                       in the payload as the plug-in's findings give it, each step with an\n"
+        "                       optional position counting from 1: below the payload's root element\n"
+        "                       for fundsplug (/FB[2]/Allgemein/Steuernummer, the tax number of the\n"
+        "                       second FB), from it for yieldsplug and vaultplug (/KapEStInvStG/StNr).\n"
+        "                       A path from Morvel names no field (error feldUnbekannt); one without\n"
+        "                       the leading '/' is left out with a log warning\n"
         "  --testfall           the case is a test case (so is one with a Testmerker)\n"
         "  --test-date D.M.Y    validate as of this date (DD.MM.YYYY; test cases only)\n";
     const std::string exitStatus =
-        "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code or\n"
-        "not valid against the schemas), 3 the tool could not run (unreadable file, no plug-in, plug-in\n"
-        "directory missing, output not writable), 64 usage error; with several documents the highest.\n";
+        "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code\n"
+        "of the plug-in, or not valid against the schemas), 3 the tool could not run (unreadable file,\n"
+        "no plug-in, plug-in directory missing, standard output not writable), 64 usage error; with\n"
+        "several documents the highest.\n";
     if (command == "check")
         return "usage: tazu check [options] FILE...\n"
                "Validates each transfer document against its data type's schemas, has the plug-in check it\n"
@@ -300,12 +307,18 @@ std::string usageText(const std::string& command) {
     if (command == "print")
         return "usage: tazu print [options] FILE --pdf PATH\n"
                "Loads, checks and prints the transfer document into PDF files. A data type that offers no\n"
-               "print answers 610001863.\n"
-               "  --pdf PATH           PDF name (\"%t\" stands for the block's ticket)\n"
+               "print answers 610001863. A PDF that cannot be created or written (--pdf names a folder\n"
+               "that does not exist) is the plug-in's result 610501004: the document is refused, exit 2.\n"
+               "  --pdf PATH           the PDF's path, taken as given. Only a request of several data\n"
+               "                       blocks puts each block's ticket in place of \"%t\" (or after the\n"
+               "                       stem, out_T1.pdf); neither data type that prints takes several,\n"
+               "                       so \"%t\" stays in the name as it is\n"
                "  --preview            print as a preview\n"
                "  --debug-print        print in debug mode\n"
                "  --server             print in the engine's server mode (client otherwise)\n"
-               "  --pdf-name-only      use the PDF name exactly as given\n"
+               "  --pdf-name-only      name each PDF after its block's ticket alone, without an extension,\n"
+               "                       in the current folder (\"Uebertragungsprotokoll\" when the ticket is\n"
+               "                       empty); --pdf is still required, but its path is not used\n"
                "  --template T         print template: its text or a file path\n" +
                exitStatus + documentOptions + format + common;
     if (command == "schema")

@@ -329,6 +329,48 @@ TEST(TazuProgram, UsageErrorsAndHelp) {
     EXPECT_NE(runTazu({"check", "--help"}).out.find("also sets the log level to 0"), std::string::npos);
 }
 
+namespace {
+
+// The text with every run of white space as one blank, so that a sentence
+// is found however the help wraps it.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || (!out.empty() && out.back() != ' '))
+            out += blank ? ' ' : c;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
+    const std::string print = oneLine(runTazu({"help", "print"}).out);
+    for (const char* sentence : {
+             "the PDF's path, taken as given. Only a request of several data blocks puts each block's ticket in "
+             "place of \"%t\"",
+             "neither data type that prints takes several, so \"%t\" stays in the name as it is",
+             "name each PDF after its block's ticket alone, without an extension, in the current folder "
+             "(\"Uebertragungsprotokoll\" when the ticket is empty); --pdf is still required, but its path is not "
+             "used",
+             "A PDF that cannot be created or written (--pdf names a folder that does not exist) is the plug-in's "
+             "result 610501004: the document is refused, exit 2.",
+             "3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, standard output not "
+             "writable)",
+         })
+        EXPECT_NE(print.find(sentence), std::string::npos) << sentence << "\n" << print;
+    EXPECT_EQ(print.find("exactly as given"), std::string::npos);
+    EXPECT_EQ(print.find("\"%t\" stands for"), std::string::npos);
+    const std::string check = oneLine(runTazu({"help", "check"}).out);
+    for (const char* sentence : {
+             "below the payload's root element for fundsplug (/FB[2]/Allgemein/Steuernummer, the tax number of the "
+             "second FB), from it for yieldsplug and vaultplug (/KapEStInvStG/StNr).",
+             "A path from Morvel names no field (error feldUnbekannt)",
+         })
+        EXPECT_NE(check.find(sentence), std::string::npos) << sentence << "\n" << check;
+}
+
 TEST(TazuProgram, PluginMessagesGoToTheLogFile) {
     char path[] = "/tmp/tazu-log-XXXXXX";
     ::close(::mkstemp(path));

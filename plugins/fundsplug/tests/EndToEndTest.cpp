@@ -7,6 +7,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -125,6 +126,36 @@ TEST(FundsEndToEnd, CheckOfEverySample)
     }
     // Without asking for hints the hint-only sample is valid.
     EXPECT_EQ(kHost.checkOne(kSamples + "nur-hinweise.xml", "").get<int>("result", -1), 0);
+}
+
+// `tazu help check` shows --partial-field with this data type's path form:
+// below the payload's root element, positions counting from 1. The second
+// FB's tax number is made invalid: its path finds it, the first FB's does
+// not, and a path from Morvel names no field.
+TEST(FundsEndToEnd, APartialFieldIsThePathBelowThePayloadRoot)
+{
+    std::string text = datei(kSamples + "gueltig-drei-anleger.xml");
+    const std::string zweite = "<Steuernummer>9143081508154</Steuernummer>";
+    ASSERT_NE(text.find(zweite), std::string::npos);
+    text.replace(text.find(zweite), zweite.size(), "<Steuernummer>12</Steuernummer>");
+    const std::string pfad = ::testing::TempDir() + "/fundsplug-teilfeld.xml";
+    std::ofstream(pfad, std::ios::binary) << text;
+    const struct {
+        const char* feld;
+        bool gefunden;  // the invalid tax number is reported
+        bool unbekannt; // the path names no field
+    } faelle[] = {
+        {"/FB[2]/Allgemein/Steuernummer", true, false},
+        {"/FB[1]/Allgemein/Steuernummer", false, false},
+        {"/Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/InvStG51Feststellung/FB[2]/Allgemein/Steuernummer", true, true},
+    };
+    for (const auto& f : faelle) {
+        const std::multiset<std::string> gemeldet =
+            befunde(kHost.checkOne(pfad, std::string("--no-schema --partial-field ") + f.feld));
+        EXPECT_EQ(gemeldet.count("error ungueltigeSteuernummer Steuernummer"), f.gefunden ? 1u : 0u) << f.feld;
+        EXPECT_EQ(gemeldet.count("error feldUnbekannt Steuernummer"), f.unbekannt ? 1u : 0u) << f.feld;
+    }
+    std::remove(pfad.c_str());
 }
 
 TEST(FundsEndToEnd, AnOrdinaryCheckAndPrintLogNoFailure)

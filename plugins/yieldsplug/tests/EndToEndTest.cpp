@@ -6,11 +6,16 @@
 #include "PdfLayoutText.h"
 #include "ReferenceHost.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +41,16 @@ std::string readFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+bool istDatei(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string aktuellesVerzeichnis() {
+    char buffer[4096];
+    return ::getcwd(buffer, sizeof buffer) ? buffer : "";
 }
 
 }  // namespace
@@ -139,4 +154,69 @@ TEST(KapEStEndToEnd, AnswersPrintAsTheFieldsFormatReadsThem) {
         ASSERT_NE(text.find("Allgemeine Angaben"), std::string::npos) << f.fall << ": " << text;
         EXPECT_EQ(text.find(f.zeile) != std::string::npos, f.gedruckt) << f.fall << ": " << f.zeile << "\n" << text;
     }
+}
+
+// What `tazu help print` says of the PDF's name, on the printing plug-in:
+// --pdf is taken as it stands ("%t" included, one block), --pdf-name-only
+// names the PDF after the ticket in the current folder and does not use
+// --pdf, and a PDF that cannot be created refuses the document (exit 2).
+TEST(KapEStEndToEnd, ThePdfIsNamedAsTheHelpSays) {
+    char vorlage[] = "/tmp/yieldsplug-name-XXXXXX";
+    ASSERT_NE(::mkdtemp(vorlage), nullptr);
+    const std::string verzeichnis = vorlage;
+    const std::string muster = kSamples + "anmeldung-gueltig.xml";
+    const ProgramRun wieGegeben = kHost.run("print '" + muster + "' --pdf '" + verzeichnis + "/a-%t.pdf'");
+    EXPECT_EQ(wieGegeben.exitStatus, 0) << wieGegeben.output;
+    EXPECT_TRUE(istDatei(verzeichnis + "/a-%t.pdf"));
+    EXPECT_FALSE(istDatei(verzeichnis + "/a-KA0001.pdf"));
+
+    ASSERT_EQ(::mkdir((verzeichnis + "/out").c_str(), 0755), 0);
+    const std::string vorher = aktuellesVerzeichnis();
+    ASSERT_EQ(::chdir(verzeichnis.c_str()), 0);
+    const ProgramRun nurName = kHost.run("print --pdf-name-only --pdf out/x.pdf '" + muster + "'");
+    ASSERT_EQ(::chdir(vorher.c_str()), 0);
+    EXPECT_EQ(nurName.exitStatus, 0) << nurName.output;
+    EXPECT_TRUE(istDatei(verzeichnis + "/KA0001"));
+    EXPECT_FALSE(istDatei(verzeichnis + "/out/x.pdf"));
+
+    const ProgramRun ohneOrdner = kHost.run("print '" + muster + "' --pdf '" + verzeichnis + "/fehlt/out.pdf'");
+    EXPECT_EQ(ohneOrdner.exitStatus, 2);
+    EXPECT_NE(ohneOrdner.output.find("result 610501004 (the PDF file cannot be created or written)"),
+              std::string::npos)
+        << ohneOrdner.output;
+
+    for (const char* datei : {"/a-%t.pdf", "/KA0001"}) std::remove((verzeichnis + datei).c_str());
+    ::rmdir((verzeichnis + "/out").c_str());
+    ::rmdir(verzeichnis.c_str());
+}
+
+// `tazu help check` on this data type's path form for --partial-field:
+// its paths start with the payload's root element. With the tax number
+// made invalid, the path from the payload's root names the field; one
+// without that element or from Morvel names none (feldUnbekannt).
+TEST(KapEStEndToEnd, APartialFieldIsThePathFromThePayloadRoot) {
+    std::string dokument = readFile(kSamples + "anmeldung-gueltig.xml");
+    const std::string stnr = "<StNr>2324081508151</StNr>";
+    ASSERT_NE(dokument.find(stnr), std::string::npos);
+    dokument.replace(dokument.find(stnr), stnr.size(), "<StNr>12</StNr>");
+    const std::string pfad = ::testing::TempDir() + "/yieldsplug-teilfeld.xml";
+    std::ofstream(pfad, std::ios::binary) << dokument;
+    const struct {
+        const char* feld;
+        bool unbekannt;
+    } faelle[] = {
+        {"/KapEStInvStG/StNr", false},
+        {"/StNr", true},
+        {"/Morvel/DatenTeil/Nutzdatenblock/Nutzdaten/KapEStInvStG/StNr", true},
+    };
+    for (const auto& f : faelle) {
+        const boost::property_tree::ptree ergebnis =
+            kHost.checkOne(pfad, std::string("--no-schema --partial-field ") + f.feld);
+        std::set<std::string> meldungen;
+        for (const auto& e : tazu::testsupport::elements(ergebnis.get_child("entries")))
+            meldungen.insert(e.get<std::string>("messageId", ""));
+        EXPECT_EQ(meldungen.count("ungueltigeSteuernummer"), 1u) << f.feld;
+        EXPECT_EQ(meldungen.count("feldUnbekannt"), f.unbekannt ? 1u : 0u) << f.feld;
+    }
+    std::remove(pfad.c_str());
 }
