@@ -176,6 +176,11 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
                     o.help = true;
                     continue;
                 }
+                // "tazu help help" asks for the help of help: the program's text.
+                if (a == "help") {
+                    o.command = a;
+                    continue;
+                }
                 if (!kCommands.count(a)) {
                     error = "unknown command '" + a + "'";
                     return false;
@@ -257,6 +262,12 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     if (o.runtimeDebug && !o.logLevelGiven)
         o.logLevel = 0;
     return true;
+}
+
+std::string usageHint(const std::string& command) {
+    if (command.empty() || command == "help")
+        return "Run 'tazu help' for the commands";
+    return "Run 'tazu help " + command + "' for the options";
 }
 
 std::string usageText(const std::string& command) {

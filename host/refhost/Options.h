@@ -51,6 +51,10 @@ bool parseOptions(int argc, const char* const* argv, Options& options, std::stri
 // The usage text of a command, or of the program for an empty or unknown one.
 std::string usageText(const std::string& command);
 
+// What follows a usage error's one line: where the command's options are
+// told, or the commands when no command was recognised.
+std::string usageHint(const std::string& command);
+
 } // namespace tazu::refhost
 
 #endif

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!parseOptions(argc, argv, options, error)) {
-        std::cerr << "tazu: " << error << "\n" << usageText(options.command);
+        std::cerr << "tazu: " << error << "\n" << usageHint(options.command) << "\n";
         return kExitUsage;
     }
     if (options.version) {

@@ -300,16 +300,40 @@ TEST(TazuProgram, SelectListsAndSettings) {
 }
 
 TEST(TazuProgram, UsageErrorsAndHelp) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"frobnicate"}, {"check"}, {"check", "--log-level", "x", "a.xml"}, {"print", "a.xml"},
-             {"check", "--test-date", "31.02.2024", "a.xml"}, {"transform"}, {"schema"},
-             // an option the command does not take, a value given to a flag
-             {"plugins", "--hints"}, {"schema", "X", "--pdf", "a.pdf"}, {"check", "--output", "o", "a.xml"},
-             {"check", "--hints=yes", "a.xml"}, {"check", "--no-schema=1", "a.xml"},
-             {"check", "-", "-"}}) {
-        const ProgramRun run = runTazu(args);
-        EXPECT_EQ(run.status, 64) << (args.empty() ? "" : args[0]);
-        EXPECT_NE(run.err.find("usage: tazu"), std::string::npos);
+    // A usage error is its one line and where to read on, never the help.
+    const std::string commands = "Run 'tazu help' for the commands\n";
+    const auto options = [](const std::string& command) { return "Run 'tazu help " + command + "' for the options\n"; };
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{}, "tazu: no command given\n" + commands},
+        {{"frobnicate"}, "tazu: unknown command 'frobnicate'\n" + commands},
+        {{"help", "frobnicate"}, "tazu: unknown command 'frobnicate'\n" + commands},
+        {{"--frobnicate", "check", "a.xml"}, "tazu: unknown option '--frobnicate'\n" + commands},
+        {{"check"}, "tazu: wrong number of arguments for check\n" + options("check")},
+        {{"check", "--log-level", "x", "a.xml"}, "tazu: --log-level takes 0 to 5 (5: nothing)\n" + options("check")},
+        {{"check", "--test-date", "31.02.2024", "a.xml"},
+         "tazu: --test-date takes a date DD.MM.YYYY, not '31.02.2024'\n" + options("check")},
+        {{"check", "a.xml", "--plugin"}, "tazu: option --plugin needs a value\n" + options("check")},
+        {{"check", "-", "-"}, "tazu: standard input ('-') can be read once\n" + options("check")},
+        {{"print", "a.xml"}, "tazu: print needs --pdf PATH\n" + options("print")},
+        {{"transform"}, "tazu: wrong number of arguments for transform\n" + options("transform")},
+        {{"schema"}, "tazu: wrong number of arguments for schema\n" + options("schema")},
+        // an option the command does not take, a value given to a flag
+        {{"plugins", "--hints"}, "tazu: plugins takes no option --hints\n" + options("plugins")},
+        {{"schema", "X", "--pdf", "a.pdf"}, "tazu: schema takes no option --pdf\n" + options("schema")},
+        {{"check", "--output", "o", "a.xml"}, "tazu: check takes no option --output\n" + options("check")},
+        {{"check", "--hints=yes", "a.xml"}, "tazu: option --hints takes no value\n" + options("check")},
+        {{"check", "--no-schema=1", "a.xml"}, "tazu: option --no-schema takes no value\n" + options("check")},
+        {{"help", "help", "--pdf", "a.pdf"}, "tazu: help takes no option --pdf\n" + commands},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runTazu(c.args);
+        const std::string what = c.args.empty() ? "(nothing)" : c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : "");
+        EXPECT_EQ(run.status, 64) << what;
+        EXPECT_EQ(run.err, c.err) << what;
+        EXPECT_EQ(run.out, "") << what;
     }
     for (const std::string command : {"check", "transform", "print", "schema", "selectlists", "settings",
                                       "plugins"}) {
@@ -322,6 +346,9 @@ TEST(TazuProgram, UsageErrorsAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out, runTazu({"check", "--help"}).out);
     EXPECT_NE(runTazu({"help"}).out.find("help [COMMAND]"), std::string::npos);
+    const ProgramRun helpHelp = runTazu({"help", "help"});
+    EXPECT_EQ(helpHelp.status, 0) << helpHelp.err;
+    EXPECT_EQ(helpHelp.out, runTazu({"help"}).out);
     const ProgramRun version = runTazu({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("tazu ", 0), 0u) << version.out;
