@@ -16,11 +16,27 @@ namespace tazu::refhost {
 namespace {
 
 // The frame's code for a transfer document that cannot be read; the host
-// answers it itself for a document it cannot parse.
+// answers it itself for a document it cannot parse, and for one that is
+// no transfer document.
 constexpr int kUnreadable = 610301006;
 
 bool continuable(int rc) {
     return rc == 0 || rc == 610001002 || rc == 610001003;
+}
+
+// Why a document that names no data type, neither by a DatenArt nor by a
+// payload, is not taken as a transfer document.
+std::string notATransferDocument(const TransferDocument& doc) {
+    std::string reason = "not a transfer document: ";
+    if (doc.rootElement != "Morvel")
+        return reason + "the root element is '" + doc.rootElement + "', not 'Morvel'";
+    if (!doc.hasTransferHeader)
+        reason += "Morvel has no TransferHeader";
+    else if (!doc.hasDatenArt)
+        reason += "the TransferHeader has no DatenArt";
+    else
+        reason += "the TransferHeader's DatenArt is empty";
+    return reason + ", and no payload names the data type";
 }
 
 std::string stem(const std::string& path) {
@@ -130,6 +146,13 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
         result.error = "cannot read " + (file == "-" ? std::string("standard input") : file) + ": " + error;
         return result;
     }
+    // Nothing to parse: Xerces would only say that the structure is invalid.
+    if (xml.find_first_not_of(" \t\r\n") == std::string::npos) {
+        result.result = kUnreadable;
+        result.error = std::string("not a readable transfer document: the document is empty") +
+                       (xml.empty() ? "" : " (white space only)");
+        return result;
+    }
     // With the schema step, its validating parse is the host's read as
     // well where it can be: the host reads only the document's head itself.
     // Any error, or a header behind the payload, and the host reads the
@@ -149,6 +172,13 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
             return result;
         }
         plugin = choosePlugin(doc);
+    }
+    if (!plugin && options_.plugin.empty() && doc.effectiveDatenart().empty()) {
+        // The document's own fault, as an unreadable one is: no plug-in
+        // could take it.
+        result.result = kUnreadable;
+        result.error = notATransferDocument(doc);
+        return result;
     }
     if (!plugin) {
         result.error = options_.plugin.empty()

@@ -300,9 +300,9 @@ std::string usageText(const std::string& command) {
         "  --test-date D.M.Y    validate as of this date (DD.MM.YYYY; test cases only)\n";
     const std::string exitStatus =
         "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code\n"
-        "of the plug-in, or not valid against the schemas), 3 the tool could not run (unreadable file,\n"
-        "no plug-in, plug-in directory missing, standard output not writable), 64 usage error; with\n"
-        "several documents the highest.\n";
+        "of the plug-in; empty, unreadable or no transfer document; not valid against the schemas),\n"
+        "3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, standard\n"
+        "output not writable), 64 usage error; with several documents the highest.\n";
     if (command == "check")
         return "usage: tazu check [options] FILE...\n"
                "Validates each transfer document against its data type's schemas, has the plug-in check it\n"

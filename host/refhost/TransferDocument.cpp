@@ -97,7 +97,12 @@ public:
 private:
     void opened(const XMLCh* localname, const RefVectorOf<XMLAttr>& attrList, XMLSize_t attrCount) override {
         text_.clear();
-        if (depth() == 3) headerField_ = inHeader() ? headerField(localname) : nullptr;
+        if (depth() == 1) doc_.rootElement = toUtf8(localname);
+        if (depth() == 2 && inHeader()) doc_.hasTransferHeader = true;
+        if (depth() == 3) {
+            headerField_ = inHeader() ? headerField(localname) : nullptr;
+            if (headerField_ == &doc_.datenArt) doc_.hasDatenArt = true;
+        }
         if (atPayloadRoot()) {
             doc_.payloadRoot = toUtf8(localname);
             doc_.payloadVersion = toUtf8(attributeValue(attrList, attrCount, u"version"));

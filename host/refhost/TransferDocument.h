@@ -24,6 +24,12 @@ struct TransferDocument {
     std::string payloadRoot;
     std::string payloadVersion;
     int blockCount = 0;
+    // What tells a document that is no transfer document: the root
+    // element's local name, and whether a TransferHeader and a DatenArt
+    // in it stand in the document at all.
+    std::string rootElement;
+    bool hasTransferHeader = false;
+    bool hasDatenArt = false;
 
     // The data type the document claims: DatenArt, else the payload root.
     std::string effectiveDatenart() const { return datenArt.empty() ? payloadRoot : datenArt; }

@@ -9,6 +9,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -383,8 +384,9 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
              "used",
              "A PDF that cannot be created or written (--pdf names a folder that does not exist) is the plug-in's "
              "result 610501004: the document is refused, exit 2.",
-             "3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, standard output not "
-             "writable)",
+             "2 document refused (a fatal result code of the plug-in; empty, unreadable or no transfer document; "
+             "not valid against the schemas), 3 the tool could not run (unreadable file, no plug-in, plug-in "
+             "directory missing, standard output not writable)",
          })
         EXPECT_NE(print.find(sentence), std::string::npos) << sentence << "\n" << print;
     EXPECT_EQ(print.find("exactly as given"), std::string::npos);
@@ -484,6 +486,66 @@ TEST(TazuProgram, TheSchemaStepRefusesAndChoosesAsTheHostsOwnRead) {
     std::remove(path);
 }
 
+TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
+    const std::string ns = " xmlns=\"http://tazu.example/morvel/schema/v11\"";
+    const std::string noPayload = ", and no payload names the data type";
+    const struct {
+        std::string document;
+        std::string reason;
+    } cases[] = {
+        {"", "not a readable transfer document: the document is empty"},
+        {" \n\t\r\n", "not a readable transfer document: the document is empty (white space only)"},
+        {"<foo/>", "not a transfer document: the root element is 'foo', not 'Morvel'"},
+        {"<?xml version=\"1.0\"?><x:Anders xmlns:x=\"urn:x\"><TransferHeader/></x:Anders>",
+         "not a transfer document: the root element is 'Anders', not 'Morvel'"},
+        {"<Morvel" + ns + "/>", "not a transfer document: Morvel has no TransferHeader" + noPayload},
+        {"<Morvel" + ns + "><TransferHeader><Verfahren>MorvelTest</Verfahren></TransferHeader><DatenTeil>"
+         "<Nutzdatenblock><Nutzdaten/></Nutzdatenblock></DatenTeil></Morvel>",
+         "not a transfer document: the TransferHeader has no DatenArt" + noPayload},
+        {"<Morvel" + ns + "><TransferHeader><DatenArt> </DatenArt></TransferHeader></Morvel>",
+         "not a transfer document: the TransferHeader's DatenArt is empty" + noPayload},
+    };
+    char path[] = "/tmp/tazu-notransfer-XXXXXX";
+    ::close(::mkstemp(path));
+    for (const auto& c : cases) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.document;
+        for (const char* schema : {"", "--no-schema"}) {
+            SCOPED_TRACE(c.document + " " + schema);
+            std::vector<std::string> args = {"check", path};
+            if (*schema)
+                args.push_back(schema);
+            const ProgramRun text = tazu(args);
+            EXPECT_EQ(text.status, 2);
+            EXPECT_EQ(text.out, std::string(path) + ": result 610301006 (the transfer document or a payload cannot "
+                                                    "be read)\n  reason: " + c.reason + "\n");
+            EXPECT_EQ(text.err, "");
+        }
+        const pt::ptree doc = json(tazu({"check", "--format", "json", path}).out).front().second;
+        EXPECT_EQ(doc.get<int>("result"), 610301006);
+        EXPECT_EQ(doc.get<std::string>("error"), c.reason);
+        EXPECT_EQ(doc.count("plugin"), 0u);
+    }
+    // A plug-in named on the command line takes it all the same: its
+    // schemas refuse it, or without them the plug-in itself.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "<foo/>";
+    EXPECT_EQ(json(tazu({"check", "--format", "json", "--plugin", "testplug", path}).out)
+                  .front()
+                  .second.get<int>("result"),
+              -2);
+    std::remove(path);
+    // Standard input with nothing on it is an empty document too.
+    const std::string command = std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " - < /dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[256];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 2);
+    EXPECT_EQ(out, "-: result 610301006 (the transfer document or a payload cannot be read)\n"
+                   "  reason: not a readable transfer document: the document is empty\n");
+}
+
 TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
     // "-" reads standard input.
     const std::string command =
@@ -493,11 +555,15 @@ TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
     char dir[] = "/tmp/tazu-perm-XXXXXX";
     ASSERT_NE(::mkdtemp(dir), nullptr);
     const std::string locked = std::string(dir) + "/locked.xml";
-    std::ofstream(locked) << "<Morvel/>";
+    {
+        std::ifstream ok(data("ok.xml"));
+        std::ofstream(locked) << ok.rdbuf();
+    }
     ::chmod(locked.c_str(), 0);
     const ProgramRun run = tazu({"check", locked});
-    EXPECT_EQ(run.status, 3);
-    if (::geteuid() != 0) // root reads it all the same
+    const bool root = ::geteuid() == 0; // root reads it all the same
+    EXPECT_EQ(run.status, root ? 0 : 3);
+    if (!root)
         EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
     const ProgramRun directory = tazu({"check", dir});
     EXPECT_NE(directory.err.find("cannot read " + std::string(dir) + ": Is a directory"), std::string::npos)
