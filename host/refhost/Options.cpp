@@ -249,6 +249,12 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "wrong number of arguments for " + c;
         return false;
     }
+    // Without NAME schema lists the schemas on standard output: --output
+    // would be left unused.
+    if (c == "schema" && n == 1 && !o.output.empty()) {
+        error = "schema --output FILE writes the schema NAME: give NAME, or leave out --output for the list";
+        return false;
+    }
     if (kDocumentCommands.count(c) && std::count(o.args.begin(), o.args.end(), "-") > 1) {
         error = "standard input ('-') can be read once";
         return false;
@@ -334,8 +340,10 @@ std::string usageText(const std::string& command) {
                exitStatus + documentOptions + format + common;
     if (command == "schema")
         return "usage: tazu schema [options] DATATYPE [NAME]\n"
-               "Lists the schemas of the data type, or writes schema NAME inflated.\n"
-               "  --output FILE        write the schema into FILE (replaced whole, or left as it was)\n" +
+               "Lists the schemas of the data type, or writes schema NAME inflated. A NAME the data type\n"
+               "does not have is exit 3.\n"
+               "  --output FILE        write schema NAME into FILE (replaced whole, or left as it was);\n"
+               "                       without NAME a usage error\n" +
                format + common;
     if (command == "selectlists")
         return "usage: tazu selectlists [options] DATATYPE [FIELD]\n"
@@ -345,7 +353,8 @@ std::string usageText(const std::string& command) {
     if (command == "settings")
         return "usage: tazu settings [options] DATATYPE\n"
                "Lists the processing settings of the data type.\n"
-               "  --key KEY            ask for this key as well (repeatable)\n" +
+               "  --key KEY            ask for this key as well (repeatable); a key the data type does not\n"
+               "                       have is named on stderr and makes the exit status 3\n" +
                format + common;
     if (command == "plugins")
         return "usage: tazu plugins [options]\n"

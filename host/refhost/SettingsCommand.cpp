@@ -4,6 +4,7 @@
 #include "refhost/PluginServices.h"
 
 #include <iostream>
+#include <set>
 
 namespace tazu::refhost {
 
@@ -26,13 +27,31 @@ int runSettings(HostSession& session, const Options& options) {
     const auto service = dataTypeService(session, datatype, &PluginServices::processingInfo);
     if (!service)
         return kExitCannotRun;
-    std::vector<std::string> keys(std::begin(kKnownKeys), std::end(kKnownKeys));
-    keys.insert(keys.end(), options.keys.begin(), options.keys.end());
     std::vector<std::pair<std::string, std::string>> found;
-    for (const std::string& key : keys) {
+    const auto ask = [&](const std::string& key) {
         std::string value;
-        if (service->getValue(key, value))
-            found.emplace_back(key, value);
+        if (!service->getValue(key, value))
+            return false;
+        found.emplace_back(key, value);
+        return true;
+    };
+    std::set<std::string> has, lacks, told;
+    for (const char* key : kKnownKeys)
+        (ask(key) ? has : lacks).insert(key);
+    // A key asked for by name is listed once, and one the data type does
+    // not have is told on stderr, so that silence is never taken for an
+    // answer.
+    int status = kExitValid;
+    for (const std::string& key : options.keys) {
+        if (has.count(key))
+            continue;
+        if (!lacks.count(key) && ask(key)) {
+            has.insert(key);
+            continue;
+        }
+        if (told.insert(key).second)
+            std::cerr << "tazu: " << datatype << ": no setting '" << key << "'\n";
+        status = kExitCannotRun;
     }
     if (options.json) {
         JsonWriter json;
@@ -46,7 +65,7 @@ int runSettings(HostSession& session, const Options& options) {
         for (const auto& [k, v] : found)
             std::cout << k << "=" << v << "\n";
     }
-    return 0;
+    return status;
 }
 
 } // namespace tazu::refhost

@@ -300,6 +300,29 @@ TEST(TazuProgram, SelectListsAndSettings) {
     EXPECT_EQ(tree.get<std::string>("maxInputSize"), "1000");
 }
 
+TEST(TazuProgram, SchemaAndSettingsSayWhatTheyDidNotDo) {
+    // A key asked for is listed once; one the data type does not have is
+    // named (a known key it lacks as well), and the answers it has stand.
+    const ProgramRun keys = tazu({"settings", "TestDatenart", "--key", "datenArt", "--key", "nosuch", "--key",
+                                  "nosuch", "--key", "validReceiver"});
+    EXPECT_EQ(keys.status, 3);
+    EXPECT_EQ(keys.out, "isBetaVersion=false\ndatenArt=TestDatenart\nallowPrinting=false\nmaxInputSize=1000\n");
+    EXPECT_EQ(keys.err, "tazu: TestDatenart: no setting 'nosuch'\ntazu: TestDatenart: no setting 'validReceiver'\n");
+    const ProgramRun known = tazu({"settings", "TestDatenart", "--key", "maxInputSize", "--format", "json"});
+    EXPECT_EQ(known.status, 0);
+    EXPECT_EQ(known.err, "");
+    // --output writes one schema: without NAME nothing is listed or written.
+    char path[] = "/tmp/tazu-list-XXXXXX";
+    ::close(::mkstemp(path));
+    std::remove(path);
+    const ProgramRun list = tazu({"schema", "TestDatenart", "--output", path});
+    EXPECT_EQ(list.status, 64);
+    EXPECT_EQ(list.err, "tazu: schema --output FILE writes the schema NAME: give NAME, or leave out --output for "
+                        "the list\nRun 'tazu help schema' for the options\n");
+    EXPECT_EQ(list.out, "");
+    EXPECT_NE(::access(path, F_OK), 0);
+}
+
 TEST(TazuProgram, UsageErrorsAndHelp) {
     // A usage error is its one line and where to read on, never the help.
     const std::string commands = "Run 'tazu help' for the commands\n";
