@@ -77,11 +77,17 @@ void writeText(const PluginRegistry& registry) {
             std::cout << ": not usable: " << r.error << "\n";
             continue;
         }
+        // The numbers the plug-in's tazu_plugin_get_types appended, as it
+        // gave them: a list, not a count; the registrations are counted on
+        // the next line.
         std::cout << "\n  product version " << r.productVersion << ", file version " << r.fileVersion
-                  << ", API version " << r.apiVersion << "\n  types:";
+                  << ", API version " << r.apiVersion << "\n  plug-in type numbers (tazu_plugin_get_types):";
         for (int t : r.types)
             std::cout << " " << t;
-        std::cout << "\n";
+        if (r.types.empty())
+            std::cout << " none";
+        std::cout << "\n  " << r.registrations.size() << " service registration"
+                  << (r.registrations.size() == 1 ? "" : "s") << ":\n";
         for (const Registration& reg : r.registrations) {
             std::cout << "  service " << reg.serviceType << " (" << serviceTypeName(reg.serviceType) << ") "
                       << reg.getterName << " for " << reg.datenartId << "\n";

@@ -197,8 +197,15 @@ TEST(TazuProgram, PluginsListsWhatWasFoundAndRegistered) {
     EXPECT_NE(text.out.find("testplug (" + std::string(TAZU_TEST_PLUGIN_DIR) + "/libtestplug.so)"),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("product version 1, 2, 3, 4, file version 2026, 1, 2, 3, API version 39.2.0.0"),
-              std::string::npos);
+    // The type numbers are a list of what the plug-in appended, beside the
+    // count of its registrations.
+    EXPECT_NE(text.out.find("product version 1, 2, 3, 4, file version 2026, 1, 2, 3, API version 39.2.0.0\n"
+                            "  plug-in type numbers (tazu_plugin_get_types): 2\n"
+                            "  4 service registrations:\n"
+                            "  service 1 (select list) "),
+              std::string::npos)
+        << text.out;
+    EXPECT_EQ(text.out.find("types: "), std::string::npos);
     EXPECT_NE(text.out.find("service 2 (data processing) testplug_get_dataprocessing for TestDatenart_1"),
               std::string::npos);
     EXPECT_NE(text.out.find("Druckvorlage-Information = test_vorlage.xml*2.0"), std::string::npos);
@@ -212,6 +219,8 @@ TEST(TazuProgram, PluginsListsWhatWasFoundAndRegistered) {
         types.push_back(r.second.get<int>("type"));
     EXPECT_EQ(types, (std::vector<int>{1, 4, 7, 2}));
     EXPECT_EQ(first.get_child("registrations").front().second.get<std::string>("properties.Version"), "1");
+    ASSERT_EQ(first.get_child("types").size(), 1u);
+    EXPECT_EQ(first.get_child("types").front().second.get_value<int>(), 2);
 
     const ProgramRun check = runTazu({"check", "--plugin-dir", "/nonexistent/plugins", data("ok.xml")});
     EXPECT_EQ(check.status, 3);
