@@ -87,13 +87,15 @@ TEST(Options, CommandLines) {
         {{"--version"}, true},
         {{"help", "check"}, true},
         {{"help", "nonsense"}, false},
+        {{"help", "help"}, true},
         // Each command takes its own options and the common ones only.
         {{"check", "a.xml", "--no-schema", "--plugin", "p", "--log-level", "0"}, true},
         {{"transform", "a.xml", "--process", "--no-schema"}, true},
         {{"check", "a.xml", "--process"}, false},
         {{"check", "a.xml", "--pdf", "o.pdf"}, false},
         {{"schema", "X", "--plugin", "p"}, false},
-        {{"schema", "X", "--output", "o.xsd", "--format", "json"}, true},
+        {{"schema", "X", "a.xsd", "--output", "o.xsd", "--format", "json"}, true},
+        {{"schema", "X", "--output", "o.xsd"}, false}, // the list is not written to a file
         {{"selectlists", "X", "--format", "json"}, false},
         {{"settings", "X", "--key", "k", "--runtime-debug"}, true},
         {{"plugins", "--hints"}, false},
