@@ -28,8 +28,7 @@ bool continuable(int rc) {
 // payload, is not taken as a transfer document.
 std::string notATransferDocument(const TransferDocument& doc) {
     std::string reason = "not a transfer document: ";
-    if (doc.rootElement != "Morvel")
-        return reason + "the root element is '" + doc.rootElement + "', not 'Morvel'";
+    if (doc.rootElement != "Morvel") return reason + "the root element is '" + doc.rootElement + "', not 'Morvel'";
     if (!doc.hasTransferHeader)
         reason += "Morvel has no TransferHeader";
     else if (!doc.hasDatenArt)

@@ -271,8 +271,7 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
 }
 
 std::string usageHint(const std::string& command) {
-    if (command.empty() || command == "help")
-        return "Run 'tazu help' for the commands";
+    if (command.empty() || command == "help") return "Run 'tazu help' for the commands";
     return "Run 'tazu help " + command + "' for the options";
 }
 

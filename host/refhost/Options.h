@@ -28,7 +28,7 @@ struct Options {
     bool preview = false;
     bool process = false;  // transform: run the checks first
     std::string pdf;
-    bool pdfNameOnly = false; // each PDF is named after its block's ticket alone
+    bool pdfNameOnly = false;  // each PDF is named after its block's ticket alone
     bool debugPrint = false;  // print mode DEBUG
     bool server = false;      // the print engine's server operating mode
     std::string output;    // schema: write here instead of stdout

@@ -84,8 +84,7 @@ void writeText(const PluginRegistry& registry) {
                   << ", API version " << r.apiVersion << "\n  plug-in type numbers (tazu_plugin_get_types):";
         for (int t : r.types)
             std::cout << " " << t;
-        if (r.types.empty())
-            std::cout << " none";
+        if (r.types.empty()) std::cout << " none";
         std::cout << "\n  " << r.registrations.size() << " service registration"
                   << (r.registrations.size() == 1 ? "" : "s") << ":\n";
         for (const Registration& reg : r.registrations) {

@@ -25,32 +25,27 @@ const char* const kKnownKeys[] = {
 int runSettings(HostSession& session, const Options& options) {
     const std::string& datatype = options.args[0];
     const auto service = dataTypeService(session, datatype, &PluginServices::processingInfo);
-    if (!service)
-        return kExitCannotRun;
+    if (!service) return kExitCannotRun;
     std::vector<std::pair<std::string, std::string>> found;
     const auto ask = [&](const std::string& key) {
         std::string value;
-        if (!service->getValue(key, value))
-            return false;
+        if (!service->getValue(key, value)) return false;
         found.emplace_back(key, value);
         return true;
     };
     std::set<std::string> has, lacks, told;
-    for (const char* key : kKnownKeys)
-        (ask(key) ? has : lacks).insert(key);
+    for (const char* key : kKnownKeys) (ask(key) ? has : lacks).insert(key);
     // A key asked for by name is listed once, and one the data type does
     // not have is told on stderr, so that silence is never taken for an
     // answer.
     int status = kExitValid;
     for (const std::string& key : options.keys) {
-        if (has.count(key))
-            continue;
+        if (has.count(key)) continue;
         if (!lacks.count(key) && ask(key)) {
             has.insert(key);
             continue;
         }
-        if (told.insert(key).second)
-            std::cerr << "tazu: " << datatype << ": no setting '" << key << "'\n";
+        if (told.insert(key).second) std::cerr << "tazu: " << datatype << ": no setting '" << key << "'\n";
         status = kExitCannotRun;
     }
     if (options.json) {

@@ -95,7 +95,7 @@ TEST(Options, CommandLines) {
         {{"check", "a.xml", "--pdf", "o.pdf"}, false},
         {{"schema", "X", "--plugin", "p"}, false},
         {{"schema", "X", "a.xsd", "--output", "o.xsd", "--format", "json"}, true},
-        {{"schema", "X", "--output", "o.xsd"}, false}, // the list is not written to a file
+        {{"schema", "X", "--output", "o.xsd"}, false},  // the list is not written to a file
         {{"selectlists", "X", "--format", "json"}, false},
         {{"settings", "X", "--key", "k", "--runtime-debug"}, true},
         {{"plugins", "--hints"}, false},

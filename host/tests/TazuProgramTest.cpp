@@ -312,8 +312,8 @@ TEST(TazuProgram, SelectListsAndSettings) {
 TEST(TazuProgram, SchemaAndSettingsSayWhatTheyDidNotDo) {
     // A key asked for is listed once; one the data type does not have is
     // named (a known key it lacks as well), and the answers it has stand.
-    const ProgramRun keys = tazu({"settings", "TestDatenart", "--key", "datenArt", "--key", "nosuch", "--key",
-                                  "nosuch", "--key", "validReceiver"});
+    const ProgramRun keys = tazu({"settings", "TestDatenart", "--key", "datenArt", "--key", "nosuch", "--key", "nosuch",
+                                  "--key", "validReceiver"});
     EXPECT_EQ(keys.status, 3);
     EXPECT_EQ(keys.out, "isBetaVersion=false\ndatenArt=TestDatenart\nallowPrinting=false\nmaxInputSize=1000\n");
     EXPECT_EQ(keys.err, "tazu: TestDatenart: no setting 'nosuch'\ntazu: TestDatenart: no setting 'validReceiver'\n");
@@ -326,8 +326,9 @@ TEST(TazuProgram, SchemaAndSettingsSayWhatTheyDidNotDo) {
     std::remove(path);
     const ProgramRun list = tazu({"schema", "TestDatenart", "--output", path});
     EXPECT_EQ(list.status, 64);
-    EXPECT_EQ(list.err, "tazu: schema --output FILE writes the schema NAME: give NAME, or leave out --output for "
-                        "the list\nRun 'tazu help schema' for the options\n");
+    EXPECT_EQ(list.err,
+              "tazu: schema --output FILE writes the schema NAME: give NAME, or leave out --output for "
+              "the list\nRun 'tazu help schema' for the options\n");
     EXPECT_EQ(list.out, "");
     EXPECT_NE(::access(path, F_OK), 0);
 }
@@ -397,13 +398,12 @@ std::string oneLine(const std::string& text) {
     std::string out;
     for (const char c : text) {
         const bool blank = c == ' ' || c == '\n';
-        if (!blank || (!out.empty() && out.back() != ' '))
-            out += blank ? ' ' : c;
+        if (!blank || (!out.empty() && out.back() != ' ')) out += blank ? ' ' : c;
     }
     return out;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
     const std::string print = oneLine(runTazu({"help", "print"}).out);
@@ -531,8 +531,9 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
         {"<?xml version=\"1.0\"?><x:Anders xmlns:x=\"urn:x\"><TransferHeader/></x:Anders>",
          "not a transfer document: the root element is 'Anders', not 'Morvel'"},
         {"<Morvel" + ns + "/>", "not a transfer document: Morvel has no TransferHeader" + noPayload},
-        {"<Morvel" + ns + "><TransferHeader><Verfahren>MorvelTest</Verfahren></TransferHeader><DatenTeil>"
-         "<Nutzdatenblock><Nutzdaten/></Nutzdatenblock></DatenTeil></Morvel>",
+        {"<Morvel" + ns +
+             "><TransferHeader><Verfahren>MorvelTest</Verfahren></TransferHeader><DatenTeil>"
+             "<Nutzdatenblock><Nutzdaten/></Nutzdatenblock></DatenTeil></Morvel>",
          "not a transfer document: the TransferHeader has no DatenArt" + noPayload},
         {"<Morvel" + ns + "><TransferHeader><DatenArt> </DatenArt></TransferHeader></Morvel>",
          "not a transfer document: the TransferHeader's DatenArt is empty" + noPayload},
@@ -544,12 +545,13 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
         for (const char* schema : {"", "--no-schema"}) {
             SCOPED_TRACE(c.document + " " + schema);
             std::vector<std::string> args = {"check", path};
-            if (*schema)
-                args.push_back(schema);
+            if (*schema) args.push_back(schema);
             const ProgramRun text = tazu(args);
             EXPECT_EQ(text.status, 2);
-            EXPECT_EQ(text.out, std::string(path) + ": result 610301006 (the transfer document or a payload cannot "
-                                                    "be read)\n  reason: " + c.reason + "\n");
+            EXPECT_EQ(text.out, std::string(path) +
+                                    ": result 610301006 (the transfer document or a payload cannot "
+                                    "be read)\n  reason: " +
+                                    c.reason + "\n");
             EXPECT_EQ(text.err, "");
         }
         const pt::ptree doc = json(tazu({"check", "--format", "json", path}).out).front().second;
@@ -560,10 +562,9 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
     // A plug-in named on the command line takes it all the same: its
     // schemas refuse it, or without them the plug-in itself.
     std::ofstream(path, std::ios::binary | std::ios::trunc) << "<foo/>";
-    EXPECT_EQ(json(tazu({"check", "--format", "json", "--plugin", "testplug", path}).out)
-                  .front()
-                  .second.get<int>("result"),
-              -2);
+    EXPECT_EQ(
+        json(tazu({"check", "--format", "json", "--plugin", "testplug", path}).out).front().second.get<int>("result"),
+        -2);
     std::remove(path);
     // Standard input with nothing on it is an empty document too.
     const std::string command = std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " - < /dev/null";
@@ -571,11 +572,11 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
     ASSERT_NE(pipe, nullptr);
     std::string out;
     char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, n);
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
     EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 2);
-    EXPECT_EQ(out, "-: result 610301006 (the transfer document or a payload cannot be read)\n"
-                   "  reason: not a readable transfer document: the document is empty\n");
+    EXPECT_EQ(out,
+              "-: result 610301006 (the transfer document or a payload cannot be read)\n"
+              "  reason: not a readable transfer document: the document is empty\n");
 }
 
 TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
@@ -593,10 +594,9 @@ TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
     }
     ::chmod(locked.c_str(), 0);
     const ProgramRun run = tazu({"check", locked});
-    const bool root = ::geteuid() == 0; // root reads it all the same
+    const bool root = ::geteuid() == 0;  // root reads it all the same
     EXPECT_EQ(run.status, root ? 0 : 3);
-    if (!root)
-        EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
+    if (!root) EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
     const ProgramRun directory = tazu({"check", dir});
     EXPECT_NE(directory.err.find("cannot read " + std::string(dir) + ": Is a directory"), std::string::npos)
         << directory.err;

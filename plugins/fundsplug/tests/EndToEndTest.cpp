@@ -132,8 +132,7 @@ TEST(FundsEndToEnd, CheckOfEverySample)
 // below the payload's root element, positions counting from 1. The second
 // FB's tax number is made invalid: its path finds it, the first FB's does
 // not, and a path from Morvel names no field.
-TEST(FundsEndToEnd, APartialFieldIsThePathBelowThePayloadRoot)
-{
+TEST(FundsEndToEnd, APartialFieldIsThePathBelowThePayloadRoot) {
     std::string text = datei(kSamples + "gueltig-drei-anleger.xml");
     const std::string zweite = "<Steuernummer>9143081508154</Steuernummer>";
     ASSERT_NE(text.find(zweite), std::string::npos);
@@ -142,8 +141,8 @@ TEST(FundsEndToEnd, APartialFieldIsThePathBelowThePayloadRoot)
     std::ofstream(pfad, std::ios::binary) << text;
     const struct {
         const char* feld;
-        bool gefunden;  // the invalid tax number is reported
-        bool unbekannt; // the path names no field
+        bool gefunden;   // the invalid tax number is reported
+        bool unbekannt;  // the path names no field
     } faelle[] = {
         {"/FB[2]/Allgemein/Steuernummer", true, false},
         {"/FB[1]/Allgemein/Steuernummer", false, false},

@@ -181,8 +181,7 @@ TEST(KapEStEndToEnd, ThePdfIsNamedAsTheHelpSays) {
 
     const ProgramRun ohneOrdner = kHost.run("print '" + muster + "' --pdf '" + verzeichnis + "/fehlt/out.pdf'");
     EXPECT_EQ(ohneOrdner.exitStatus, 2);
-    EXPECT_NE(ohneOrdner.output.find("result 610501004 (the PDF file cannot be created or written)"),
-              std::string::npos)
+    EXPECT_NE(ohneOrdner.output.find("result 610501004 (the PDF file cannot be created or written)"), std::string::npos)
         << ohneOrdner.output;
 
     for (const char* datei : {"/a-%t.pdf", "/KA0001"}) std::remove((verzeichnis + datei).c_str());
