@@ -596,7 +596,9 @@ TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
     const ProgramRun run = tazu({"check", locked});
     const bool root = ::geteuid() == 0;  // root reads it all the same
     EXPECT_EQ(run.status, root ? 0 : 3);
-    if (!root) EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
+    if (!root) {
+        EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
+    }
     const ProgramRun directory = tazu({"check", dir});
     EXPECT_NE(directory.err.find("cannot read " + std::string(dir) + ": Is a directory"), std::string::npos)
         << directory.err;
