@@ -1,6 +1,7 @@
 #include "PdfPageWriter.h"
 
 #include "ParagraphLayout.h"
+#include "SheetBreaks.h"
 
 #include "tazuapi/ReplaceFile.h"
 
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <numeric>
 
 namespace tazu::print2::engine {
 
@@ -26,6 +28,8 @@ constexpr double kBottom = 64.0;  // above the sheet's footer line
 constexpr double kIndent = 14.0;
 constexpr double kCellGap = 6.0;
 constexpr double kRowPadding = 2.0;
+// Above a table.
+constexpr double kTableGap = 3.0;
 constexpr double kFrameWidth = (kPageWidth - 2 * kMargin) / 2;  // each half of the head and foot
 constexpr char kFont[] = "DejaVu Sans";
 // Layout slots: a sheet break in the middle of a paragraph or a row draws
@@ -33,6 +37,8 @@ constexpr char kFont[] = "DejaVu Sans";
 constexpr std::size_t kTextSlot = 0;
 constexpr std::size_t kHeadingSlots = 1;
 constexpr std::size_t kRowSlots = 64;
+// Lines measured ahead of where they are drawn, to keep a heading with them.
+constexpr std::size_t kMeasureSlots = 96;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -66,6 +72,16 @@ double fontSize(PageLine::Style style) {
 
 bool isBold(PageLine::Style style) {
     return style == PageLine::Style::Title || style == PageLine::Style::Heading;
+}
+
+// A title or heading opens what follows it and never ends a sheet.
+bool isHeading(const PageLine& line) {
+    return line.style == PageLine::Style::Title || line.style == PageLine::Style::Heading;
+}
+
+// A line that prints nothing, passed over when a heading looks ahead.
+bool isBlank(const PageLine& line) {
+    return line.style != PageLine::Style::Row && line.text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
 // Pango takes UTF-8 only; whatever else a value holds is shown as U+FFFD
@@ -127,11 +143,16 @@ public:
 
     void page(const Page& page) {
         newSheet();
-        for (const PageLine& line : page) {
+        std::size_t kept = 0;  // lines before it were placed with a heading above them
+        for (std::size_t i = 0; i < page.size(); ++i) {
+            const PageLine& line = page[i];
             if (line.style == PageLine::Style::Row && line.table) {
                 row(line);
             } else {
                 table_ = nullptr;
+                if (i >= kept && isHeading(line)) {
+                    kept = keepWithNext(page, i);
+                }
                 text(line);
             }
         }
@@ -174,6 +195,86 @@ private:
 
     double bottom() const { return kPageHeight - kBottom; }
     double body() const { return bottom() - kTop; }
+    // Nothing but the sheet's frame and a repeated table heading above.
+    bool fresh() const { return y_ <= sheetTop_; }
+
+    double spaceAbove(const PageLine& line, bool atTop) const {
+        return isBold(line.style) && !atTop ? fontSize(line.style) * 0.6 : 0;
+    }
+    static double spaceBelow(const PageLine& line) { return line.style == PageLine::Style::Title ? 4 : 0; }
+
+    std::vector<double> measureText(const PageLine& line) {
+        const double left = kMargin + kIndent * line.indent;
+        const ParagraphLayout& p = prepare(kMeasureSlots, line.text, fontSize(line.style), isBold(line.style),
+                                           kPageWidth - kMargin - left, false);
+        std::vector<double> heights;
+        for (const ParagraphLayout::Line& l : p.lines()) {
+            heights.push_back(l.box.height);
+        }
+        return heights;
+    }
+
+    // The height each line of a row takes: its tallest cell's line.
+    static std::vector<double> lineHeights(const std::vector<const ParagraphLayout*>& cells) {
+        std::vector<double> heights;
+        for (const ParagraphLayout* p : cells) {
+            const auto& lines = p->lines();
+            if (heights.size() < lines.size()) {
+                heights.resize(lines.size(), 0.0);
+            }
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                heights[k] = std::max(heights[k], lines[k].box.height);
+            }
+        }
+        return heights;
+    }
+
+    double headingHeight(const TableColumns& table, int indent, std::size_t slots) {
+        if (!table.hasHeading()) {
+            return 0;
+        }
+        const Cells cells = layoutCells(slots, table, indent, titles(table), {}, true);
+        const std::vector<double> heights = lineHeights(cells.text);
+        return 2 * kRowPadding + std::accumulate(heights.begin(), heights.end(), 0.0);
+    }
+
+    // What a new table needs where it starts: the gap above it, its heading
+    // and the beginning of its first row.
+    double tableLead(const PageLine& first, std::size_t slots) {
+        const double heading = headingHeight(*first.table, first.indent, slots);
+        const Cells cells = layoutCells(slots, *first.table, first.indent, first.cells, first.alignment, false);
+        return kTableGap + heading + rowLead(lineHeights(cells.text), kRowPadding);
+    }
+
+    // A heading, with the headings stacked on it, goes on the sheet where
+    // what it opens begins: the first line of a text, or a table's heading
+    // and the beginning of its first row. Answers the index after the
+    // headings and blank lines the group holds.
+    std::size_t keepWithNext(const Page& page, std::size_t first) {
+        double need = 0;
+        std::size_t k = first;
+        for (; k < page.size() && (isHeading(page[k]) || isBlank(page[k])); ++k) {
+            const PageLine& line = page[k];
+            need += spaceAbove(line, k == first && y_ <= kTop);
+            for (const double h : measureText(line)) {
+                need += h;
+            }
+            need += spaceBelow(line);
+        }
+        if (k < page.size()) {
+            const PageLine& next = page[k];
+            if (next.style == PageLine::Style::Row && next.table) {
+                need += tableLead(next, kMeasureSlots);
+            } else {
+                const std::vector<double> heights = measureText(next);
+                need += spaceAbove(next, false) + (heights.empty() ? 0 : heights.front());
+            }
+        }
+        if (y_ > kTop && y_ + need > bottom()) {
+            newSheet();
+        }
+        return k;
+    }
 
     void newSheet() {
         if (draw_ && sheet_ > 0) {
@@ -184,9 +285,13 @@ private:
         if (draw_) {
             drawFrame();
         }
-        if (table_ != nullptr) {
+        sheetTop_ = y_;
+        // A heading taller than half a sheet is printed where its table
+        // starts only: repeated, it would leave little room on each sheet.
+        if (table_ != nullptr && headingHeight(*table_, tableIndent_, kHeadingSlots) <= body() / 2) {
             heading(*table_);
         }
+        sheetTop_ = y_;
     }
 
     std::string frameText(const std::string& text) const {
@@ -263,13 +368,7 @@ private:
         const bool bold = isBold(line.style);
         const double left = kMargin + kIndent * line.indent;
         const ParagraphLayout& p = prepare(kTextSlot, line.text, size, bold, kPageWidth - kMargin - left, false);
-        if (bold && y_ > kTop) {
-            y_ += size * 0.6;
-        }
-        // A heading goes to the next sheet together with a line after it.
-        if (bold && y_ + p.height() + size * 5 > bottom() && y_ > kTop) {
-            newSheet();
-        }
+        y_ += spaceAbove(line, y_ <= kTop);
         for (const ParagraphLayout::Line& l : p.lines()) {
             if (y_ + l.box.height > bottom()) {
                 newSheet();
@@ -280,9 +379,7 @@ private:
             }
             y_ += l.box.height;
         }
-        if (line.style == PageLine::Style::Title) {
-            y_ += 4;
-        }
+        y_ += spaceBelow(line);
     }
 
     // The x position and width of each column of a table at an indent.
@@ -334,39 +431,39 @@ private:
         return cells;
     }
 
-    void drawCells(const Cells& cells, bool keepTogether, int indent) {
-        double height = 0;
-        std::size_t lines = 0;
-        for (const ParagraphLayout* p : cells.text) {
-            height = std::max(height, p->height());
-            lines = std::max(lines, p->lines().size());
-        }
-        height += 2 * kRowPadding;
-        if (keepTogether && y_ + height > bottom() && height <= body()) {
+    // A row breaks over sheets as linesOnSheet says, all cells in step.
+    void drawCells(const Cells& cells, int indent) {
+        const std::vector<double> heights = lineHeights(cells.text);
+        const std::size_t lines = heights.size();
+        if (lines > 0 && !fresh() && linesOnSheet(heights, 0, bottom() - y_ - 2 * kRowPadding, false) == 0) {
             newSheet();
         }
+        bool onFresh = fresh();
         y_ += kRowPadding;
-        // A row taller than a sheet goes on line by line, all cells in step.
-        for (std::size_t k = 0; k < lines; ++k) {
-            double h = 0;
-            for (const ParagraphLayout* p : cells.text) {
-                if (k < p->lines().size()) {
-                    h = std::max(h, p->lines()[k].box.height);
-                }
-            }
-            if (y_ + h > bottom()) {
+        for (std::size_t k = 0; k < lines;) {
+            const double room = bottom() - y_ - kRowPadding;
+            const std::size_t count = linesOnSheet(heights, k, room, onFresh);
+            if (count == 0) {
                 newSheet();
+                onFresh = true;
+                continue;
             }
-            if (draw_) {
-                for (std::size_t i = 0; i < cells.text.size(); ++i) {
-                    if (k < cells.text[i]->lines().size()) {
-                        const ParagraphLayout::Line& l = cells.text[i]->lines()[k];
-                        cairo_move_to(cr_, cells.x[i] + l.box.x, y_ + l.box.baseline - l.box.top);
-                        pango_cairo_show_layout_line(cr_, l.line);
+            for (const std::size_t end = k + count; k < end; ++k) {
+                if (draw_) {
+                    for (std::size_t i = 0; i < cells.text.size(); ++i) {
+                        if (k < cells.text[i]->lines().size()) {
+                            const ParagraphLayout::Line& l = cells.text[i]->lines()[k];
+                            cairo_move_to(cr_, cells.x[i] + l.box.x, y_ + l.box.baseline - l.box.top);
+                            pango_cairo_show_layout_line(cr_, l.line);
+                        }
                     }
                 }
+                y_ += heights[k];
             }
-            y_ += h;
+            if (k < lines) {
+                newSheet();
+                onFresh = true;
+            }
         }
         y_ += kRowPadding;
         if (draw_) {
@@ -380,37 +477,37 @@ private:
         }
     }
 
+    static std::vector<std::string> titles(const TableColumns& table) {
+        std::vector<std::string> out;
+        for (const auto& c : table.columns) {
+            out.push_back(c.title);
+        }
+        return out;
+    }
+
     void heading(const TableColumns& table) {
         if (!table.hasHeading()) {
             return;
         }
-        std::vector<std::string> titles;
-        for (const auto& c : table.columns) {
-            titles.push_back(c.title);
-        }
-        const Cells cells = layoutCells(kHeadingSlots, table, tableIndent_, titles, {}, true);
-        drawCells(cells, false, tableIndent_);
+        const Cells cells = layoutCells(kHeadingSlots, table, tableIndent_, titles(table), {}, true);
+        drawCells(cells, tableIndent_);
     }
 
     void row(const PageLine& line) {
-        const Cells cells = layoutCells(kRowSlots, *line.table, line.indent, line.cells, line.alignment, false);
-        double height = 2 * kRowPadding;
-        for (const ParagraphLayout* p : cells.text) {
-            height = std::max(height, p->height() + 2 * kRowPadding);
-        }
         if (table_ != line.table.get()) {
-            // A new table: its heading and first row start together.
+            // A new table: its heading and the beginning of its first row
+            // start together.
             table_ = nullptr;
             tableIndent_ = line.indent;
-            const double headingHeight = line.table->hasHeading() ? fontSize(PageLine::Style::Row) * 1.6 : 0;
-            if (y_ + headingHeight + height > bottom() && y_ > kTop) {
+            if (y_ > kTop && y_ + tableLead(line, kMeasureSlots) > bottom()) {
                 newSheet();
             }
-            y_ += 3;
+            y_ += kTableGap;
             heading(*line.table);
             table_ = line.table.get();
         }
-        drawCells(cells, true, line.indent);
+        const Cells cells = layoutCells(kRowSlots, *line.table, line.indent, line.cells, line.alignment, false);
+        drawCells(cells, line.indent);
     }
 
     cairo_t* cr_;
@@ -419,6 +516,7 @@ private:
     const int sheetCount_;
     int sheet_ = 0;
     double y_ = 0;
+    double sheetTop_ = 0;
     const TableColumns* table_ = nullptr;
     int tableIndent_ = 0;
     // Slots hold their place: a row's cells stay where they are while the
