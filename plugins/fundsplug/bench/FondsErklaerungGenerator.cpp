@@ -99,7 +99,7 @@ std::string steuernummer(int n)
     static const tazu::host::Defdaten defdaten;
     static const tazu::ixo2::DefdatenSteuernummerImpl impl(&defdaten);
     static const morvelrules_48_0::SteuernummerVerifier verifier;
-    char basis[16];
+    char basis[24];
     std::snprintf(basis, sizeof basis, "28150%07d", 1508000 + n);
     for (char ziffer = '0'; ziffer <= '9'; ++ziffer) {
         const std::string kandidat = std::string(basis) + ziffer;
@@ -136,7 +136,7 @@ void anlageATV(Schreiber& s, const std::vector<Kombination>& zeilen, const Anleg
         if (!bestand(k.kategorie)) summe += rowCent(k);
     const std::string T = betrag(summe);
     const std::string anteile = std::to_string(a.anteile) + ".0000";
-    char datum[16];
+    char datum[24];
     std::snprintf(datum, sizeof datum, "%02d.06.2024", zwischen);
     const std::string zeitpunkt = thesaurierung ? "31.12.2024" : datum;
 
@@ -329,7 +329,7 @@ std::string FondsErklaerungGenerator::nutzdaten(const FondsGroesse& g)
         long beteiligt = 0;
         for (std::size_t i = 0; i < anleger.size(); ++i)
             if (g.atvMuster[i % g.atvMuster.size()] > z) beteiligt += anleger[i].anteile;
-        char datum[16];
+        char datum[24];
         std::snprintf(datum, sizeof datum, "%02d.06.2024", z);
         s.auf("Zwischen");
         s.feld("Beschluss", datum);
