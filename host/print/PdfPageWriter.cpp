@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -143,7 +144,7 @@ public:
 
     void page(const Page& page) {
         newSheet();
-        std::size_t kept = 0;  // lines before it were placed with a heading above them
+        std::size_t kept = 0;  // the lines before it went with a heading above them
         for (std::size_t i = 0; i < page.size(); ++i) {
             const PageLine& line = page[i];
             if (line.style == PageLine::Style::Row && line.table) {
@@ -229,21 +230,35 @@ private:
         return heights;
     }
 
-    double headingHeight(const TableColumns& table, int indent, std::size_t slots) {
+    // A table's heading is the same on every sheet: measured once.
+    double headingHeight(const TableColumns& table, int indent) {
         if (!table.hasHeading()) {
             return 0;
         }
-        const Cells cells = layoutCells(slots, table, indent, titles(table), {}, true);
+        const auto key = std::make_pair(&table, indent);
+        const auto known = headingHeights_.find(key);
+        if (known != headingHeights_.end()) {
+            return known->second;
+        }
+        const Cells cells = layoutCells(kMeasureSlots, table, indent, titles(table), {}, true);
         const std::vector<double> heights = lineHeights(cells.text);
-        return 2 * kRowPadding + std::accumulate(heights.begin(), heights.end(), 0.0);
+        const double height = 2 * kRowPadding + std::accumulate(heights.begin(), heights.end(), 0.0);
+        headingHeights_.emplace(key, height);
+        return height;
     }
 
     // What a new table needs where it starts: the gap above it, its heading
-    // and the beginning of its first row.
-    double tableLead(const PageLine& first, std::size_t slots) {
-        const double heading = headingHeight(*first.table, first.indent, slots);
-        const Cells cells = layoutCells(slots, *first.table, first.indent, first.cells, first.alignment, false);
-        return kTableGap + heading + rowLead(lineHeights(cells.text), kRowPadding);
+    // and the beginning of its first row. A heading above the table asks
+    // first, the table itself again.
+    double tableLead(const PageLine& first) {
+        if (leadOf_ != &first) {
+            const double heading = headingHeight(*first.table, first.indent);
+            const Cells cells =
+                layoutCells(kMeasureSlots, *first.table, first.indent, first.cells, first.alignment, false);
+            lead_ = kTableGap + heading + rowLead(lineHeights(cells.text), kRowPadding);
+            leadOf_ = &first;
+        }
+        return lead_;
     }
 
     // A heading, with the headings stacked on it, goes on the sheet where
@@ -264,7 +279,7 @@ private:
         if (k < page.size()) {
             const PageLine& next = page[k];
             if (next.style == PageLine::Style::Row && next.table) {
-                need += tableLead(next, kMeasureSlots);
+                need += tableLead(next);
             } else {
                 const std::vector<double> heights = measureText(next);
                 need += spaceAbove(next, false) + (heights.empty() ? 0 : heights.front());
@@ -288,7 +303,7 @@ private:
         sheetTop_ = y_;
         // A heading taller than half a sheet is printed where its table
         // starts only: repeated, it would leave little room on each sheet.
-        if (table_ != nullptr && headingHeight(*table_, tableIndent_, kHeadingSlots) <= body() / 2) {
+        if (table_ != nullptr && headingHeight(*table_, tableIndent_) <= body() / 2) {
             heading(*table_);
         }
         sheetTop_ = y_;
@@ -499,7 +514,7 @@ private:
             // start together.
             table_ = nullptr;
             tableIndent_ = line.indent;
-            if (y_ > kTop && y_ + tableLead(line, kMeasureSlots) > bottom()) {
+            if (y_ > kTop && y_ + tableLead(line) > bottom()) {
                 newSheet();
             }
             y_ += kTableGap;
@@ -517,6 +532,9 @@ private:
     int sheet_ = 0;
     double y_ = 0;
     double sheetTop_ = 0;
+    std::map<std::pair<const TableColumns*, int>, double> headingHeights_;
+    const PageLine* leadOf_ = nullptr;
+    double lead_ = 0;
     const TableColumns* table_ = nullptr;
     int tableIndent_ = 0;
     // Slots hold their place: a row's cells stay where they are while the
