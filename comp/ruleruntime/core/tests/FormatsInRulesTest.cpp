@@ -117,7 +117,9 @@ TEST_F(FormatsInRulesTest, AStoredDateReadsAlikeAtEveryReadAndFollowsItsFormat) 
             for (int read = 0; read < 2; ++read) {
                 for (const IXODate& d : {reader.getDateAt(id), reader.getDate(state, relativeRef("Datum", {-1, -1, 1}))}) {
                     EXPECT_EQ(d.isUndefined(), expected.yearUnknown) << c.text;
-                    if (!expected.yearUnknown) EXPECT_EQ(d.getValue(), expected.value) << c.text;
+                    if (!expected.yearUnknown) {
+                        EXPECT_EQ(d.getValue(), expected.value) << c.text;
+                    }
                 }
             }
         }

@@ -357,7 +357,9 @@ TEST(InstanceIndex, PrefixesMetAgainPassAfterPassKeepTheirFollowingIndexes) {
             }
             const InstanceIndex::Following f = following(index, {-2, a, r});
             EXPECT_EQ(f.count, row && a <= 2 ? 2u : 0u) << a << "/" << r;
-            if (row && a <= 2) EXPECT_TRUE(f.isDense() && f.least == 1 && f.greatest == 2) << a << "/" << r;
+            if (row && a <= 2) {
+                EXPECT_TRUE(f.isDense() && f.least == 1 && f.greatest == 2) << a << "/" << r;
+            }
         }
         const InstanceIndex::Following rows = following(index, {-2, a});
         EXPECT_TRUE(rows.isDense() && rows.least == 1 && rows.greatest == 6 && rows.count == 6) << a;

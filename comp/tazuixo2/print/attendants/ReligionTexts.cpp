@@ -1,6 +1,5 @@
 #include "tazuixo2/print/attendants/ReligionTexts.h"
 
-#include <cstdio>
 #include <map>
 
 namespace tazu::print2 {
@@ -79,9 +78,9 @@ std::string religionCompanionKey(const std::string& key) {
             return {};
         }
         if (tail == 2 || (tail >= 10 && tail <= 21)) {
-            char out[8];
-            std::snprintf(out, sizeof out, "%07d", std::stoi(key) + 20);
-            return out;
+            // The companion's tail is 20 further on and keeps two digits
+            // (22 to 41), so the base stays as it is.
+            return std::string(base) + std::to_string(tail + 20);
         }
     }
     return {};

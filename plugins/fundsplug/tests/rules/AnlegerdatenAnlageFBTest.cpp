@@ -42,7 +42,9 @@ TEST(AnlegerdatenAnlageFB, EntryMustLieWithinTheFiscalYearBoundsIncluded)
         fall.hauptformular("/InvSt1/EndeGJ", f.ende).anleger(1, kEintritt, f.wert);
         const auto befunde = mitSchluessel(h.regel("mvk_Regel_71"), "10071");
         ASSERT_EQ(befunde.size(), f.treffer);
-        if (f.treffer == 1) EXPECT_EQ(befunde[0].pfad, kEintritt);
+        if (f.treffer == 1) {
+            EXPECT_EQ(befunde[0].pfad, kEintritt);
+        }
     }
 }
 
