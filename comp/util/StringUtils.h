@@ -55,6 +55,11 @@ std::string keepLettersDigitsAndUmlauts(const std::string& text);
 int compareIgnoreCase(const std::string& a, const std::string& b);
 
 // printf-style formatting, cut to at most maxLength bytes.
+// The format is the caller's by design (a template cannot carry printf's
+// format attribute), so the warning about a format that is not a literal,
+// which clang gives for a call without arguments, says nothing here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-security"
 template <typename... Args>
 std::string formatString(std::size_t maxLength, const char* format, Args... args) {
     if (format == nullptr) return std::string();
@@ -64,6 +69,7 @@ std::string formatString(std::size_t maxLength, const char* format, Args... args
     buffer.resize(static_cast<std::size_t>(n) < maxLength ? static_cast<std::size_t>(n) : maxLength);
     return buffer;
 }
+#pragma GCC diagnostic pop
 
 std::string urlEncode(const std::string& text);
 std::string urlDecode(const std::string& text);

@@ -3,7 +3,7 @@
 namespace morvelrules_48_0 {
 
 DatenIteratorImpl::DatenIteratorImpl(const DatenImpl& daten)
-    : position(daten.getWerte().begin()), end(daten.getWerte().end()), daten(&daten) {}
+    : position(daten.getWerte().begin()), end(daten.getWerte().end()) {}
 
 bool DatenIteratorImpl::hasNext() const {
     return position != end;

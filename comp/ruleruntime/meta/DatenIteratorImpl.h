@@ -18,7 +18,6 @@ public:
 private:
     DatenImpl::Werte::const_iterator position;
     DatenImpl::Werte::const_iterator end;
-    const DatenImpl* daten;
 };
 
 }  // namespace morvelrules_48_0

@@ -18,9 +18,7 @@ bool isBase64Char(char c) {
 
 } // namespace
 
-AnreichernAnhaengeDateigroesse::AnreichernAnhaengeDateigroesse(const morvelrules_48_0::IMetaDatenartVZApp& meta,
-                                                               std::string prefix)
-    : meta(meta), prefix(std::move(prefix)) {}
+AnreichernAnhaengeDateigroesse::AnreichernAnhaengeDateigroesse(std::string prefix) : prefix(std::move(prefix)) {}
 
 int AnreichernAnhaengeDateigroesse::run(const plugin2::iface::IProcessingParameters&, IXODaten& block,
                                         const ProcessingContext&, plugin2::iface::IResultCollector&) {

@@ -1,7 +1,6 @@
 #ifndef TAZU_IXO2_STEPS_ANREICHERNANHAENGEDATEIGROESSE_H
 #define TAZU_IXO2_STEPS_ANREICHERNANHAENGEDATEIGROESSE_H
 
-#include "ruleruntime/meta/IMetaDatenartVZApp.h"
 #include "tazuixo2/steps/INutzdatenProcessingStep.h"
 
 #include <string>
@@ -12,14 +11,12 @@ namespace tazu::ixo2 {
 // Base64 "Dateiinhalt", so that the rules can test sizes.
 class AnreichernAnhaengeDateigroesse : public INutzdatenProcessingStep {
 public:
-    explicit AnreichernAnhaengeDateigroesse(const morvelrules_48_0::IMetaDatenartVZApp& meta,
-                                            std::string prefix = "/Anhaenge/Anhaenge/Anhang/");
+    explicit AnreichernAnhaengeDateigroesse(std::string prefix = "/Anhaenge/Anhaenge/Anhang/");
     ~AnreichernAnhaengeDateigroesse() override = default;
     int run(const plugin2::iface::IProcessingParameters& parameters, IXODaten& block,
             const ProcessingContext& context, plugin2::iface::IResultCollector& collector) override;
 
 private:
-    const morvelrules_48_0::IMetaDatenartVZApp& meta;
     const std::string prefix;
 };
 

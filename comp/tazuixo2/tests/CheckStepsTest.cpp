@@ -613,7 +613,7 @@ TEST_F(FrameTest, AttachmentSizesReplaceWhatWasSent) {
     IXODaten& block = blockOf(*request);
     tazu::host::ProcessingParameters parameters;
     tazu::host::ResultCollector collector;
-    AnreichernAnhaengeDateigroesse step(tazu_probe_1::probeMeta(), "/Probe/Anhang/");
+    AnreichernAnhaengeDateigroesse step("/Probe/Anhang/");
     EXPECT_EQ(runBlockStep(step, block, collector, parameters), rc::OK);
     const IXOIdentifier groesse("/Probe/Anhang/Dateigroesse", {1, 1, 1});
     EXPECT_EQ(block.getWert(&groesse), "6");  // "QUJD\nREVG": 8 characters, the line break not counted

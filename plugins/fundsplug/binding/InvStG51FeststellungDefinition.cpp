@@ -73,7 +73,7 @@ std::unique_ptr<ProcessingSteps> erzeugeVerarbeitung(morvelrules_48_0::IIXValida
     proBlock->add(std::make_unique<CheckEingefuegtKennzeichen>(meta));
     proBlock->add(std::make_unique<CheckTolkDaten>(meta));
     proBlock->add(std::make_unique<CheckAnhaengeVersion>("2"));
-    proBlock->add(std::make_unique<AnreichernAnhaengeDateigroesse>(meta, kAnhangPfad));
+    proBlock->add(std::make_unique<AnreichernAnhaengeDateigroesse>(kAnhangPfad));
     auto validierung = std::make_unique<IxoValidator>(validator);
     validierung->registerFreigabedatumPruefen();
     proBlock->add(std::move(validierung));

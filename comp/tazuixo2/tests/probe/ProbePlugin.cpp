@@ -65,7 +65,7 @@ public:
         block->add(std::make_unique<CheckEingefuegtKennzeichen>(meta));
         block->add(std::make_unique<CheckTolkDaten>(meta));
         block->add(std::make_unique<CheckAnhaengeVersion>("2"));
-        block->add(std::make_unique<AnreichernAnhaengeDateigroesse>(meta, "/Probe/Anhang/"));
+        block->add(std::make_unique<AnreichernAnhaengeDateigroesse>("/Probe/Anhang/"));
         auto validierung = std::make_unique<IxoValidator>(validator);
         validierung->registerFreigabedatumPruefen();
         block->add(std::move(validierung));
