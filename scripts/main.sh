@@ -3,9 +3,11 @@
 # checks every sample transfer document with it and compares each result
 # with the one its folder's expected.txt gives (a sample not listed there
 # counts as a difference). Exits non-zero when the
-# build fails or a sample gives another result.
+# build fails or a sample gives another result. The build runs
+# CMAKE_BUILD_PARALLEL_LEVEL jobs at once (default: one per core).
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 build=build
 mkdir -p "$build"

@@ -14,8 +14,12 @@
 # A new build directory is made with the generator NAME (default Ninja;
 # "Unix Makefiles" is CMake's own default). An existing one keeps the
 # generator it was made with: cmake cannot change it in place.
+#
+# The build runs CMAKE_BUILD_PARALLEL_LEVEL jobs at once (default: one per
+# core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
@@ -83,4 +87,4 @@ if [ -f "$build_dir/CMakeCache.txt" ]; then
 fi
 # Later arguments win: a caller's -DTAZU_BENCH=OFF stands.
 cmake -S . -B "$build_dir" "${generator_args[@]}" "${kind[@]}" "$@"
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$CMAKE_BUILD_PARALLEL_LEVEL"

@@ -7,11 +7,14 @@
 # Its build directories are its own (build-test*), so scripts/main.sh and
 # this script never reconfigure each other's trees.
 #
-#   TAZU_FUZZ_SECONDS   seconds per fuzz target (default 60; 0 skips fuzzing)
-#   TAZU_TEST_BUILDS    which builds to run (default: "normal asan-gcc asan-clang tsan fuzz")
+#   TAZU_FUZZ_SECONDS            seconds per fuzz target (default 60; 0 skips fuzzing)
+#   TAZU_TEST_BUILDS             which builds to run (default: "normal asan-gcc asan-clang tsan fuzz")
+#   CMAKE_BUILD_PARALLEL_LEVEL   build jobs (default: one per core)
+#   CTEST_PARALLEL_LEVEL         test jobs (default: the build jobs)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs="$(nproc)"
+source scripts/jobs.sh
+jobs="$CTEST_PARALLEL_LEVEL"
 fuzz_seconds="${TAZU_FUZZ_SECONDS:-60}"
 builds="${TAZU_TEST_BUILDS:-normal asan-gcc asan-clang tsan fuzz}"
 
