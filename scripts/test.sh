@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, the same tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer with each compiler
-# and under ThreadSanitizer, and each fuzz target for a bounded time. The
-# ThreadSanitizer tree is built with CMake's default generator (Unix
-# Makefiles), the others with Ninja, so that both keep building.
+# Sets up, builds and runs every test: the plain build a user makes with
+# cmake's defaults, the normal build, the same tests under
+# AddressSanitizer and UndefinedBehaviorSanitizer with each compiler and
+# under ThreadSanitizer, and each fuzz target for a bounded time. The plain
+# and the ThreadSanitizer trees are built with CMake's default generator
+# (Unix Makefiles), the others with Ninja, so that both keep building.
 # Its build directories are its own (build-test*), so scripts/main.sh and
 # this script never reconfigure each other's trees.
 #
 #   TAZU_FUZZ_SECONDS            seconds per fuzz target (default 60; 0 skips fuzzing)
-#   TAZU_TEST_BUILDS             which builds to run (default: "normal asan-gcc asan-clang tsan fuzz")
+#   TAZU_TEST_BUILDS             which builds to run (default: "plain normal asan-gcc asan-clang tsan fuzz")
 #   CMAKE_BUILD_PARALLEL_LEVEL   build jobs (default: one per core)
 #   CTEST_PARALLEL_LEVEL         test jobs (default: the build jobs)
 set -euo pipefail
@@ -16,11 +17,27 @@ cd "$(dirname "$0")/.."
 source scripts/jobs.sh
 jobs="$CTEST_PARALLEL_LEVEL"
 fuzz_seconds="${TAZU_FUZZ_SECONDS:-60}"
-builds="${TAZU_TEST_BUILDS:-normal asan-gcc asan-clang tsan fuzz}"
+builds="${TAZU_TEST_BUILDS:-plain normal asan-gcc asan-clang tsan fuzz}"
 
 bash scripts/setup.sh --deps-only --test
 
 wanted() { [[ " $builds " == *" $1 "* ]]; }
+
+if wanted plain; then
+  # As the README has it: no options, so no tests or benchmarks, and
+  # nothing of GoogleTest or Google Benchmark looked for.
+  echo "=== plain build (cmake's defaults)" >&2
+  cmake -S . -B build-test-plain
+  cmake --build build-test-plain
+  if grep -E '^(GTest|benchmark)_DIR:' build-test-plain/CMakeCache.txt; then
+    echo "test: the plain build looked for the test libraries" >&2
+    exit 1
+  fi
+  for built in host/tazu plugins/libvaultplug.so plugins/libyieldsplug.so plugins/libfundsplug.so; do
+    [ -e "build-test-plain/$built" ] || { echo "test: the plain build made no $built" >&2; exit 1; }
+  done
+  build-test-plain/host/tazu check examples/vaultplug/testabruf-gueltig.xml >/dev/null
+fi
 
 if wanted normal; then
   echo "=== normal build" >&2
