@@ -5,6 +5,8 @@
 # under ThreadSanitizer, and each fuzz target for a bounded time. The plain
 # and the ThreadSanitizer trees are built with CMake's default generator
 # (Unix Makefiles), the others with Ninja, so that both keep building.
+# Every tree but the plain one treats warnings as errors (TAZU_WERROR), so
+# a new warning fails here with the compiler's message.
 # Its build directories are its own (build-test*), so scripts/main.sh and
 # this script never reconfigure each other's trees.
 #
@@ -41,7 +43,7 @@ fi
 
 if wanted normal; then
   echo "=== normal build" >&2
-  bash scripts/setup.sh --test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  bash scripts/setup.sh --test build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAZU_WERROR=ON
   ctest --test-dir build-test --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
 fi
 
@@ -49,20 +51,20 @@ sanitizer_env=(ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_
 if wanted asan-gcc; then
   echo "=== sanitizer build (address, undefined; gcc)" >&2
   CC=gcc CXX=g++ bash scripts/setup.sh --test build-test-asan -DCMAKE_BUILD_TYPE=Debug -DTAZU_SANITIZE=ON \
-    -DTAZU_BENCH=OFF
+    -DTAZU_BENCH=OFF -DTAZU_WERROR=ON
   env "${sanitizer_env[@]}" ctest --test-dir build-test-asan --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
 fi
 if wanted asan-clang; then
   echo "=== sanitizer build (address, undefined; clang)" >&2
   CC=clang CXX=clang++ bash scripts/setup.sh --test build-test-asan-clang -DCMAKE_BUILD_TYPE=Debug \
-    -DTAZU_SANITIZE=ON -DTAZU_BENCH=OFF
+    -DTAZU_SANITIZE=ON -DTAZU_BENCH=OFF -DTAZU_WERROR=ON
   env "${sanitizer_env[@]}" ctest --test-dir build-test-asan-clang --output-on-failure --no-tests=error -j "$jobs" \
     -LE fuzz
 fi
 if wanted tsan; then
   echo "=== sanitizer build (thread)" >&2
   bash scripts/setup.sh --test --generator "Unix Makefiles" build-test-tsan-make -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTAZU_TSAN=ON -DTAZU_BENCH=OFF
+    -DTAZU_TSAN=ON -DTAZU_BENCH=OFF -DTAZU_WERROR=ON
   TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/scripts/tsan.supp" \
     ctest --test-dir build-test-tsan-make --output-on-failure --no-tests=error -j "$jobs" -LE fuzz
 fi
@@ -71,6 +73,6 @@ if wanted fuzz && [ "$fuzz_seconds" != "0" ]; then
   echo "=== fuzzing (${fuzz_seconds}s per target)" >&2
   CC=clang CXX=clang++ bash scripts/setup.sh --test build-test-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAZU_FUZZ=ON -DTAZU_SANITIZE=ON -DTAZU_TESTS=OFF -DTAZU_BENCH=OFF \
-    -DTAZU_FUZZ_SECONDS="$fuzz_seconds"
+    -DTAZU_FUZZ_SECONDS="$fuzz_seconds" -DTAZU_WERROR=ON
   ctest --test-dir build-test-fuzz --output-on-failure --no-tests=error -j "$jobs" -L fuzz
 fi
