@@ -6,6 +6,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -160,17 +161,34 @@ std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler, Scan scan = Scan::kEx
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// What sends a document to the exact scanner wherever it stands, because
+// the quick scanner takes a document with it that the exact one refuses.
+// The next such name is added here. A name is searched in the document's
+// bytes: that finds it in a UTF-8 document (see below), unless a character
+// reference spells it, hence the last entry.
+constexpr std::string_view kReadExactlyWhereNamed[] = {
+    // The xml namespace's name: the quick scanner lets a prefix other
+    // than xml bind it.
+    "http://www.w3.org/XML/1998/namespace",
+    // The xmlns namespace's name: the quick scanner lets a prefix bind it.
+    "http://www.w3.org/2000/xmlns/",
+    // A character reference: it can spell either name in an attribute
+    // value without its bytes.
+    "&#",
+};
+
+bool names(std::string_view xml, std::string_view what) {
+    return memmem(xml.data(), xml.size(), what.data(), what.size()) != nullptr;
+}
+
 // Whether the quick scanner reads the document as the exact one does, if it
 // takes it at all: UTF-8 (no other encoding declared, no byte order mark
 // but UTF-8's), so that a name is searched in its bytes as it stands; no
 // markup declaration before the root element (a DOCTYPE passes the quick
-// scanner unseen), and neither the name of the xml namespace nor a
-// character reference, which could spell it (the quick scanner lets any
-// prefix bind that namespace).
+// scanner unseen), and none of kReadExactlyWhereNamed.
 bool quickScanFits(std::string_view xml) {
-    if (xml.find("http://www.w3.org/XML/1998/namespace") != std::string_view::npos ||
-        xml.find("&#") != std::string_view::npos)
-        return false;
+    for (const std::string_view what : kReadExactlyWhereNamed)
+        if (names(xml, what)) return false;
     std::size_t p = xml.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     if (xml.compare(p, 5, "<?xml") == 0) {
         const std::string_view declaration = xml.substr(p, xml.find("?>", p) - p);

@@ -138,12 +138,28 @@ bool tagsFoundByByte(const char* data, std::size_t length, const std::string& ex
     return tagByteIsUnique(declaration.substr(at + 1, close - at - 1));
 }
 
+// What sends a document to the exact scanner wherever it stands, because
+// the quick scanner takes a document with it that the exact one refuses.
+// The next such name is added here. A name is searched in the document's
+// bytes: that finds it in a document whose tags are found by byte, unless a character
+// reference spells it, hence the last entry.
+constexpr std::string_view kReadExactlyWhereNamed[] = {
+    // The xml namespace's name: the quick scanner lets a prefix other
+    // than xml bind it.
+    "http://www.w3.org/XML/1998/namespace",
+    // The xmlns namespace's name: the quick scanner lets a prefix bind it.
+    "http://www.w3.org/2000/xmlns/",
+    // A character reference: it can spell either name in an attribute
+    // value without its bytes.
+    "&#",
+};
+
 // Whether the quick scanner reads a document whose tags are found by
 // byte as the exact one does (see XmlScan).
 bool quickScanReadsAlike(const char* data, std::size_t length) {
-    const std::string_view text(data, length);
-    return text.find("http://www.w3.org/XML/1998/namespace") == std::string_view::npos &&
-           text.find("&#") == std::string_view::npos;
+    for (const std::string_view what : kReadExactlyWhereNamed)
+        if (memmem(data, length, what.data(), what.size()) != nullptr) return false;
+    return true;
 }
 
 std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
