@@ -34,14 +34,15 @@ function(tazu_add_benchmark name)
   set_property(GLOBAL APPEND PROPERTY TAZU_BENCHMARKS ${name})
 endfunction()
 
-# tazu_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <seed dir> [SAMPLES <dir>])
+# tazu_add_fuzzer(<name> SOURCES ... [LIBS ...] CORPUS <seed dir> [SAMPLES <dir>] [DICT <file>])
 #   Built only with TAZU_FUZZ (clang). Registered with CTest under the
 #   label "fuzz"; each run lasts TAZU_FUZZ_SECONDS and writes new inputs
 #   into the build tree, never into the seed directory. The work corpus
 #   starts from the seeds and is kept between runs, so it grows run by run.
 #   SAMPLES adds the transfer documents (*.xml) of a folder as seeds.
+#   DICT gives libFuzzer a dictionary of words to splice into inputs.
 function(tazu_add_fuzzer name)
-  cmake_parse_arguments(F "" "CORPUS;SAMPLES" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS;SAMPLES;DICT" "SOURCES;LIBS" ${ARGN})
   if(NOT TAZU_FUZZ)
     return()
   endif()
@@ -59,9 +60,13 @@ function(tazu_add_fuzzer name)
     file(COPY ${sample_files} DESTINATION "${samples}")
     list(APPEND seeds "${samples}")
   endif()
+  set(dict)
+  if(F_DICT)
+    set(dict "-dict=${F_DICT}")
+  endif()
   add_test(NAME ${name}
       COMMAND ${name} -max_total_time=${TAZU_FUZZ_SECONDS} -rss_limit_mb=4096
-              -timeout=30 -print_final_stats=1 "${work}" ${seeds})
+              -timeout=30 -print_final_stats=1 ${dict} "${work}" ${seeds})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 900)
 endfunction()
 
