@@ -6,7 +6,6 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
-#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -161,34 +160,43 @@ std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler, Scan scan = Scan::kEx
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// What sends a document to the exact scanner wherever it stands, because
-// the quick scanner takes a document with it that the exact one refuses.
-// The next such name is added here. A name is searched in the document's
-// bytes: that finds it in a UTF-8 document (see below), unless a character
-// reference spells it, hence the last entry.
-constexpr std::string_view kReadExactlyWhereNamed[] = {
-    // The xml namespace's name: the quick scanner lets a prefix other
-    // than xml bind it.
+// The namespace names that the quick scanner lets a prefix bind where the
+// exact one refuses the document: one that names any of them is read
+// exactly. The next such name is added here.
+constexpr std::string_view kReservedNamespaces[] = {
+    // The xml namespace: only the xml prefix may be bound to it.
     "http://www.w3.org/XML/1998/namespace",
-    // The xmlns namespace's name: the quick scanner lets a prefix bind it.
+    // The xmlns namespace: no prefix may be bound to it.
     "http://www.w3.org/2000/xmlns/",
-    // A character reference: it can spell either name in an attribute
-    // value without its bytes.
-    "&#",
 };
 
-bool names(std::string_view xml, std::string_view what) {
-    return memmem(xml.data(), xml.size(), what.data(), what.size()) != nullptr;
+// What every reserved name begins with: the document is searched once for
+// it, and each place it stands compared with the names.
+constexpr std::string_view kReservedStem = "http://www.w3.org/";
+
+constexpr bool allBeginWithStem() {
+    for (const std::string_view name : kReservedNamespaces)
+        if (name.substr(0, kReservedStem.size()) != kReservedStem) return false;
+    return true;
+}
+static_assert(allBeginWithStem());
+
+// Whether the document's bytes, as they stand, name a reserved namespace.
+bool namesReservedNamespace(std::string_view xml) {
+    for (std::size_t at = xml.find(kReservedStem); at != std::string_view::npos; at = xml.find(kReservedStem, at + 1))
+        for (const std::string_view name : kReservedNamespaces)
+            if (xml.compare(at, name.size(), name) == 0) return true;
+    return false;
 }
 
 // Whether the quick scanner reads the document as the exact one does, if it
 // takes it at all: UTF-8 (no other encoding declared, no byte order mark
 // but UTF-8's), so that a name is searched in its bytes as it stands; no
 // markup declaration before the root element (a DOCTYPE passes the quick
-// scanner unseen), and none of kReadExactlyWhereNamed.
+// scanner unseen), no reserved namespace name and no character reference,
+// which could spell one without its bytes.
 bool quickScanFits(std::string_view xml) {
-    for (const std::string_view what : kReadExactlyWhereNamed)
-        if (names(xml, what)) return false;
+    if (namesReservedNamespace(xml) || xml.find("&#") != std::string_view::npos) return false;
     std::size_t p = xml.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
     if (xml.compare(p, 5, "<?xml") == 0) {
         const std::string_view declaration = xml.substr(p, xml.find("?>", p) - p);

@@ -138,28 +138,42 @@ bool tagsFoundByByte(const char* data, std::size_t length, const std::string& ex
     return tagByteIsUnique(declaration.substr(at + 1, close - at - 1));
 }
 
-// What sends a document to the exact scanner wherever it stands, because
-// the quick scanner takes a document with it that the exact one refuses.
-// The next such name is added here. A name is searched in the document's
-// bytes: that finds it in a document whose tags are found by byte, unless a character
-// reference spells it, hence the last entry.
-constexpr std::string_view kReadExactlyWhereNamed[] = {
-    // The xml namespace's name: the quick scanner lets a prefix other
-    // than xml bind it.
+// The namespace names that the quick scanner lets a prefix bind where the
+// exact one refuses the document: one that names any of them is read
+// exactly. The next such name is added here.
+constexpr std::string_view kReservedNamespaces[] = {
+    // The xml namespace: only the xml prefix may be bound to it.
     "http://www.w3.org/XML/1998/namespace",
-    // The xmlns namespace's name: the quick scanner lets a prefix bind it.
+    // The xmlns namespace: no prefix may be bound to it.
     "http://www.w3.org/2000/xmlns/",
-    // A character reference: it can spell either name in an attribute
-    // value without its bytes.
-    "&#",
 };
 
-// Whether the quick scanner reads a document whose tags are found by
-// byte as the exact one does (see XmlScan).
-bool quickScanReadsAlike(const char* data, std::size_t length) {
-    for (const std::string_view what : kReadExactlyWhereNamed)
-        if (memmem(data, length, what.data(), what.size()) != nullptr) return false;
+// What every reserved name begins with: the document is searched once for
+// it, and each place it stands compared with the names.
+constexpr std::string_view kReservedStem = "http://www.w3.org/";
+
+constexpr bool allBeginWithStem() {
+    for (const std::string_view name : kReservedNamespaces)
+        if (name.substr(0, kReservedStem.size()) != kReservedStem) return false;
     return true;
+}
+static_assert(allBeginWithStem());
+
+// Whether the document's bytes, as they stand, name a reserved namespace.
+bool namesReservedNamespace(std::string_view xml) {
+    for (std::size_t at = xml.find(kReservedStem); at != std::string_view::npos; at = xml.find(kReservedStem, at + 1))
+        for (const std::string_view name : kReservedNamespaces)
+            if (xml.compare(at, name.size(), name) == 0) return true;
+    return false;
+}
+
+// Whether the quick scanner reads a document whose tags are found by
+// byte as the exact one does (see XmlScan): it names no reserved namespace
+// in its bytes, and holds no character reference, which could spell one
+// without them.
+bool quickScanReadsAlike(const char* data, std::size_t length) {
+    const std::string_view text(data, length);
+    return !namesReservedNamespace(text) && text.find("&#") == std::string_view::npos;
 }
 
 std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord) {
