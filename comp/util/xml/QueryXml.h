@@ -26,12 +26,13 @@ XmlResultSet queryXml(const std::string& document, const XmlQuery& query,
 
 // How a pass over the whole document scans it. kExact: with Xerces'
 // default scanner. kQuick: with its well-formedness scanner, which is
-// faster, unless the document may name the xml namespace (the quick
-// scanner lets any prefix bind it): it does, or holds a character
-// reference, which could spell it. A document type declaration is refused
-// either way. A document the quick scanner takes gives the same result,
-// but one it refuses may be one the exact scanner takes, or refused in
-// other words: a caller repeats a failed quick pass exactly.
+// faster, unless the document may name the xml or the xmlns namespace
+// (the quick scanner lets a prefix bind either where the exact one refuses
+// it): it does, or holds a character reference, which could spell one. A
+// document type declaration is refused either way. A document the quick
+// scanner takes gives the same result, but one it refuses may be one the
+// exact scanner takes, or refused in other words: a caller repeats a
+// failed quick pass exactly.
 enum class XmlScan { kExact, kQuick };
 
 // The same pass over the whole document, telling the listener of each
