@@ -80,6 +80,6 @@ inline std::string placedNamespaceConstraint(std::string doc, const NamespaceCon
     return doc;
 }
 
-} // namespace tazu::testsupport
+}  // namespace tazu::testsupport
 
 #endif
