@@ -407,4 +407,16 @@ std::string FondsErklaerungGenerator::dokument(const FondsGroesse& g)
            nutzdaten(g) + "</Nutzdaten></Nutzdatenblock>\n</DatenTeil>\n</Morvel>\n";
 }
 
+std::string FondsErklaerungGenerator::mitBezeichnung(std::string dokument, std::size_t length, bool blanks) {
+    const std::string open = "<Bezeichnung>";
+    const std::size_t begin = dokument.find(open);
+    const std::size_t end = dokument.find("</Bezeichnung>", begin);
+    if (begin == std::string::npos || end == std::string::npos) return std::string();
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i)
+        name += blanks && i % 5 == 4 ? ' ' : 'A';
+    dokument.replace(begin + open.size(), end - begin - open.size(), name);
+    return dokument;
+}
+
 } // namespace tazu::invstg51feststellung::bench

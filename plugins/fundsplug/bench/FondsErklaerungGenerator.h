@@ -7,6 +7,7 @@
 // order. Amounts sit in categories 1/1 (current income) and 8/1 (retained
 // sale gains); every total the rules derive from the rows is written as
 // the rows give it, so the document passes every rule bound today.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ public:
     static std::string dokument(const FondsGroesse& groesse);
     // The payload element alone, as the schema step sees it.
     static std::string nutzdaten(const FondsGroesse& groesse);
+    // The declaration with its fund's designation replaced by `length`
+    // letters, without a blank or with one after every four; empty when
+    // it has none. A long designation stands in the head of every form.
+    static std::string mitBezeichnung(std::string dokument, std::size_t length, bool blanks);
 };
 
 } // namespace tazu::invstg51feststellung::bench

@@ -5,6 +5,7 @@
 // printed with a long designation, which stands in the head of every sheet
 // and of every form: without a blank beside the same length with blanks
 // (its floor), and 30,000 letters without one.
+#include "../../bench/FondsErklaerungGenerator.h"
 #include "BenchmarkFloor.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/HostSession.h"
@@ -22,6 +23,7 @@
 #include <string>
 
 using namespace tazu::refhost;
+using tazu::invstg51feststellung::bench::FondsErklaerungGenerator;
 
 namespace {
 
@@ -87,19 +89,8 @@ double peakMegabytes() {
 // letters, without a blank or with one after every four.
 std::string designated(std::size_t length, bool blanks) {
     std::ifstream in(std::string(TAZU_FUND_EXAMPLES) + "/gueltig-drei-anleger.xml", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string open = "<Bezeichnung>";
-    const std::size_t begin = text.find(open);
-    const std::size_t end = text.find("</Bezeichnung>", begin);
-    if (begin == std::string::npos || end == std::string::npos) {
-        return std::string();
-    }
-    std::string name;
-    for (std::size_t i = 0; i < length; ++i) {
-        name += blanks && i % 5 == 4 ? ' ' : 'A';
-    }
-    text.replace(begin + open.size(), end - begin - open.size(), name);
-    return text;
+    return FondsErklaerungGenerator::mitBezeichnung(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), length, blanks);
 }
 
 Options benchOptions(const char* command) {

@@ -39,19 +39,8 @@ std::string readFile(const fs::path& path) {
 // The sample of three investors with its designation replaced by `length`
 // letters in words of four, which stands in the head of every form.
 std::string designated(std::size_t length) {
-    std::string text = readFile(fs::path(kExamples) / "gueltig-drei-anleger.xml");
-    const std::string open = "<Bezeichnung>";
-    const std::size_t begin = text.find(open);
-    const std::size_t end = text.find("</Bezeichnung>", begin);
-    if (begin == std::string::npos || end == std::string::npos) {
-        return std::string();
-    }
-    std::string name;
-    for (std::size_t i = 0; i < length; ++i) {
-        name += i % 5 == 4 ? ' ' : 'A';
-    }
-    text.replace(begin + open.size(), end - begin - open.size(), name);
-    return text;
+    return tazu::invstg51feststellung::bench::FondsErklaerungGenerator::mitBezeichnung(
+        readFile(fs::path(kExamples) / "gueltig-drei-anleger.xml"), length, true);
 }
 
 class FundSheetBreakTest : public ::testing::Test {
