@@ -300,6 +300,9 @@ private:
         if (draw_) {
             drawFrame();
         }
+        // The repeated table heading is drawn on a fresh sheet, and what
+        // follows it still counts the sheet as fresh: its top is set before
+        // the heading and again after it.
         sheetTop_ = y_;
         // A heading taller than half a sheet is printed where its table
         // starts only: repeated, it would leave little room on each sheet.
