@@ -163,16 +163,71 @@ std::vector<int> sheetsEmptyBelowTitle(const std::vector<Sheet>& sheets, const T
     return out;
 }
 
-std::vector<std::string> flowingText(const std::vector<Sheet>& sheets, const TableHeadings& headings) {
-    std::vector<std::string> out;
+namespace {
+
+// Each line of the flowing text with the sheet it stands on.
+std::vector<std::pair<std::size_t, const SheetLine*>> flowing(const std::vector<Sheet>& sheets,
+                                                              const TableHeadings& headings) {
+    std::vector<std::pair<std::size_t, const SheetLine*>> out;
     bool afterRow = false;
-    for (const Sheet& sheet : sheets) {
-        for (const SheetLine& line : sheet) {
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+        for (const SheetLine& line : sheets[s]) {
             const bool row = line.kind == SheetLine::Kind::Row;
             if (!(row && afterRow && headings.count(line.text) != 0)) {
-                out.push_back(line.text);
+                out.emplace_back(s, &line);
             }
             afterRow = row;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> flowingText(const std::vector<Sheet>& sheets, const TableHeadings& headings) {
+    std::vector<std::string> out;
+    for (const auto& [sheet, line] : flowing(sheets, headings)) {
+        out.push_back(line->text);
+    }
+    return out;
+}
+
+std::vector<std::size_t> flowingSheets(const std::vector<Sheet>& sheets, const TableHeadings& headings) {
+    std::vector<std::size_t> out;
+    for (const auto& [sheet, line] : flowing(sheets, headings)) {
+        out.push_back(sheet);
+    }
+    return out;
+}
+
+std::vector<std::string> oneLineFragments(const std::vector<Sheet>& sheets, const TableHeadings& headings,
+                                          const std::vector<EntryLines>& entries) {
+    const auto lines = flowing(sheets, headings);
+    std::vector<std::string> out;
+    auto fragment = [&](std::size_t at) {
+        out.push_back("sheet " + std::to_string(lines[at].first + 1) + ": " + lines[at].second->text);
+    };
+    for (const EntryLines& entry : entries) {
+        if (entry.count < 2 || entry.first + entry.count > lines.size()) {
+            continue;
+        }
+        const std::size_t last = entry.first + entry.count - 1;
+        if (lines[entry.first].first != lines[entry.first + 1].first) {
+            fragment(entry.first);
+        }
+        if (lines[last].first != lines[last - 1].first) {
+            fragment(last);
+        }
+    }
+    return out;
+}
+
+std::vector<int> sheetsHoldingOnly(const std::vector<Sheet>& sheets, const std::string& text) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (!sheets[i].empty() && std::all_of(sheets[i].begin(), sheets[i].end(),
+                                              [&](const SheetLine& l) { return l.text == text; })) {
+            out.push_back(static_cast<int>(i + 1));
         }
     }
     return out;

@@ -43,6 +43,25 @@ std::vector<int> sheetsEmptyBelowTitle(const std::vector<Sheet>& sheets, const T
 // sheets break. What stays does not depend on where the sheets break.
 std::vector<std::string> flowingText(const std::vector<Sheet>& sheets, const TableHeadings& headings);
 
+// The sheet (from 0) of each line of flowingText.
+std::vector<std::size_t> flowingSheets(const std::vector<Sheet>& sheets, const TableHeadings& headings);
+
+// An entry of a printout that wraps over lines: `count` lines of the
+// flowing text from line `first` on.
+struct EntryLines {
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
+// Where a sheet break leaves one line of an entry alone on a sheet, its
+// first or its last line, as "sheet N: TEXT" (N from 1). An entry of three
+// lines or fewer is split by any break, so it has to stand on one sheet.
+std::vector<std::string> oneLineFragments(const std::vector<Sheet>& sheets, const TableHeadings& headings,
+                                          const std::vector<EntryLines>& entries);
+
+// The sheets (counted from 1) that hold a line of `text` and nothing else.
+std::vector<int> sheetsHoldingOnly(const std::vector<Sheet>& sheets, const std::string& text);
+
 // FNV-1a over the lines, each followed by a line feed: a short fixture for
 // a long text.
 std::uint64_t textDigest(const std::vector<std::string>& lines);

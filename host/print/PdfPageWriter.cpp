@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <map>
 #include <memory>
 #include <numeric>
 
@@ -33,13 +32,6 @@ constexpr double kRowPadding = 2.0;
 constexpr double kTableGap = 3.0;
 constexpr double kFrameWidth = (kPageWidth - 2 * kMargin) / 2;  // each half of the head and foot
 constexpr char kFont[] = "DejaVu Sans";
-// Layout slots: a sheet break in the middle of a paragraph or a row draws
-// the table heading, which must not reuse the layouts still being drawn.
-constexpr std::size_t kTextSlot = 0;
-constexpr std::size_t kHeadingSlots = 1;
-constexpr std::size_t kRowSlots = 64;
-// Lines measured ahead of where they are drawn, to keep a heading with them.
-constexpr std::size_t kMeasureSlots = 96;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -118,6 +110,11 @@ struct FootText {
 // Lays the pages out twice: once to count the sheets, once to draw them
 // with "Seite n von N". The measuring pass draws nothing, so both passes
 // break the sheets at the same places.
+//
+// Each entry of a page (a text or a table row) is laid out once per pass:
+// where the sheet break of one entry depends on what follows it (a heading
+// on what it opens, an entry on the closing line after it), the entries
+// looked at ahead keep their layout until they are set.
 class Typesetter {
 public:
     Typesetter(cairo_t* cr, const PageFrame& frame, bool draw, int sheetCount)
@@ -146,18 +143,21 @@ public:
         newSheet();
         std::size_t kept = 0;  // the lines before it went with a heading above them
         for (std::size_t i = 0; i < page.size(); ++i) {
+            releaseBefore(i);
             const PageLine& line = page[i];
-            if (line.style == PageLine::Style::Row && line.table) {
-                row(line);
+            if (isRow(line)) {
+                row(page, i);
             } else {
                 table_ = nullptr;
                 if (i >= kept && isHeading(line)) {
                     kept = keepWithNext(page, i);
                 }
-                text(line);
+                text(page, i);
             }
         }
         table_ = nullptr;
+        releaseBefore(page.size());
+        aheadFrom_ = 0;
     }
 
     void finish() {
@@ -169,6 +169,17 @@ public:
     int sheets() const { return sheet_; }
 
 private:
+    // One entry laid out: a text in one cell, a table row in one cell per
+    // column. The layouts are reused for the next entry the object holds.
+    struct Entry {
+        std::vector<ParagraphLayout> cells;  // the first `used` are the entry's
+        std::size_t used = 0;
+        std::vector<double> x;        // where each cell starts
+        std::vector<double> heights;  // each line's, the tallest cell's line in a row
+    };
+
+    static bool isRow(const PageLine& line) { return line.style == PageLine::Style::Row && line.table; }
+
     PangoFontDescription* font(double size, bool bold) {
         const int key = static_cast<int>(size * 10) * 2 + (bold ? 1 : 0);
         for (auto& [k, f] : fonts_) {
@@ -184,14 +195,108 @@ private:
         return fonts_.back().second.get();
     }
 
-    const ParagraphLayout& prepare(std::size_t slot, const std::string& text, double size, bool bold, double width,
-                                   bool right) {
-        while (paragraphs_.size() <= slot) {
-            paragraphs_.emplace_back(cr_);
+    ParagraphLayout& cell(Entry& entry, std::size_t i) {
+        while (entry.cells.size() <= i) {
+            entry.cells.emplace_back(cr_);
         }
-        ParagraphLayout& p = paragraphs_[slot];
-        p.layOut(validUtf8(text), font(size, bold), width, right);
-        return p;
+        return entry.cells[i];
+    }
+
+    static void measure(Entry& entry) {
+        entry.heights.clear();
+        for (std::size_t i = 0; i < entry.used; ++i) {
+            const auto& lines = entry.cells[i].lines();
+            if (entry.heights.size() < lines.size()) {
+                entry.heights.resize(lines.size(), 0.0);
+            }
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                entry.heights[k] = std::max(entry.heights[k], lines[k].box.height);
+            }
+        }
+    }
+
+    void layOut(Entry& entry, const PageLine& line) {
+        if (isRow(line)) {
+            layOutCells(entry, *line.table, line.indent, line.cells, line.alignment, false);
+            return;
+        }
+        const double left = kMargin + kIndent * line.indent;
+        cell(entry, 0).layOut(validUtf8(line.text), font(fontSize(line.style), isBold(line.style)),
+                              kPageWidth - kMargin - left, false);
+        entry.used = 1;
+        entry.x.assign(1, left);
+        measure(entry);
+    }
+
+    // The x position and width of each column of a table at an indent.
+    static std::vector<std::pair<double, double>> columnsOf(const TableColumns& table, int indent) {
+        const double left = kMargin + kIndent * indent;
+        const double width = kPageWidth - kMargin - left;
+        const std::size_t n = std::max<std::size_t>(table.columns.size(), 1);
+        const double usable = width - kCellGap * static_cast<double>(n - 1);
+        double fixed = 0;
+        std::size_t open = 0;
+        for (const auto& c : table.columns) {
+            if (c.share > 0) {
+                fixed += c.share;
+            } else {
+                ++open;
+            }
+        }
+        const double rest = open > 0 ? std::max(0.0, 1.0 - fixed) / static_cast<double>(open) : 0;
+        std::vector<std::pair<double, double>> out;
+        double x = left;
+        for (const auto& c : table.columns) {
+            const double w = usable * (c.share > 0 ? c.share : rest);
+            out.emplace_back(x, w);
+            x += w + kCellGap;
+        }
+        return out;
+    }
+
+    void layOutCells(Entry& entry, const TableColumns& table, int indent, const std::vector<std::string>& texts,
+                     const std::vector<signed char>& alignment, bool bold) {
+        const auto columns = columnsOf(table, indent);
+        entry.x.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::string& t = i < texts.size() ? texts[i] : std::string();
+            bool right = table.columns[i].right;
+            if (i < alignment.size() && alignment[i] >= 0) {
+                right = alignment[i] == 1;
+            }
+            cell(entry, i).layOut(validUtf8(t), font(fontSize(PageLine::Style::Row), bold), columns[i].second, right);
+            entry.x.push_back(columns[i].first);
+        }
+        entry.used = columns.size();
+        measure(entry);
+    }
+
+    // The entry of page[index], laid out where it is first asked for and
+    // kept until the entries before it are set.
+    Entry& entry(const Page& page, std::size_t index) {
+        while (aheadFrom_ + ahead_.size() <= index) {
+            const PageLine& line = page[aheadFrom_ + ahead_.size()];
+            if (spare_.empty()) {
+                ahead_.emplace_back();
+            } else {
+                ahead_.push_back(std::move(spare_.back()));
+                spare_.pop_back();
+            }
+            layOut(ahead_.back(), line);
+        }
+        return ahead_[index - aheadFrom_];
+    }
+
+    // The entries before `index` are set: their layouts go back for reuse.
+    void releaseBefore(std::size_t index) {
+        while (!ahead_.empty() && aheadFrom_ < index) {
+            spare_.push_back(std::move(ahead_.front()));
+            ahead_.pop_front();
+            ++aheadFrom_;
+        }
+        if (ahead_.empty()) {
+            aheadFrom_ = std::max(aheadFrom_, index);
+        }
     }
 
     double bottom() const { return kPageHeight - kBottom; }
@@ -199,70 +304,49 @@ private:
     // Nothing but the sheet's frame and a repeated table heading above.
     bool fresh() const { return y_ <= sheetTop_; }
 
-    double spaceAbove(const PageLine& line, bool atTop) const {
+    static double spaceAbove(const PageLine& line, bool atTop) {
         return isBold(line.style) && !atTop ? fontSize(line.style) * 0.6 : 0;
     }
     static double spaceBelow(const PageLine& line) { return line.style == PageLine::Style::Title ? 4 : 0; }
 
-    std::vector<double> measureText(const PageLine& line) {
-        const double left = kMargin + kIndent * line.indent;
-        const ParagraphLayout& p = prepare(kMeasureSlots, line.text, fontSize(line.style), isBold(line.style),
-                                           kPageWidth - kMargin - left, false);
-        std::vector<double> heights;
-        for (const ParagraphLayout::Line& l : p.lines()) {
-            heights.push_back(l.box.height);
+    // The line heights by which page[index] breaks over sheets. The page's
+    // closing line never stands alone on a sheet: the entry above it keeps
+    // room after its last line for the beginning of the closing line.
+    std::vector<double> breakHeights(const Page& page, std::size_t index) {
+        const std::vector<double>& heights = entry(page, index).heights;
+        if (index + 2 != page.size() || isRow(page[index + 1])) {
+            return heights;
         }
-        return heights;
+        const PageLine& closing = page[index + 1];
+        return withRoomAfter(heights, spaceAbove(closing, false) + rowLead(entry(page, index + 1).heights, 0));
     }
 
-    // The height each line of a row takes: its tallest cell's line.
-    static std::vector<double> lineHeights(const std::vector<const ParagraphLayout*>& cells) {
-        std::vector<double> heights;
-        for (const ParagraphLayout* p : cells) {
-            const auto& lines = p->lines();
-            if (heights.size() < lines.size()) {
-                heights.resize(lines.size(), 0.0);
-            }
-            for (std::size_t k = 0; k < lines.size(); ++k) {
-                heights[k] = std::max(heights[k], lines[k].box.height);
-            }
+    // A table's heading is the same on every sheet: laid out once a table.
+    const Entry& headingEntry(const TableColumns& table, int indent) {
+        if (headingOf_ != &table || headingIndent_ != indent) {
+            layOutCells(heading_, table, indent, titles(table), {}, true);
+            headingOf_ = &table;
+            headingIndent_ = indent;
         }
-        return heights;
+        return heading_;
     }
 
-    // A table's heading is the same on every sheet: measured once.
     double headingHeight(const TableColumns& table, int indent) {
         if (!table.hasHeading()) {
             return 0;
         }
-        const auto key = std::make_pair(&table, indent);
-        const auto known = headingHeights_.find(key);
-        if (known != headingHeights_.end()) {
-            return known->second;
-        }
-        const Cells cells = layoutCells(kMeasureSlots, table, indent, titles(table), {}, true);
-        const std::vector<double> heights = lineHeights(cells.text);
-        const double height = 2 * kRowPadding + std::accumulate(heights.begin(), heights.end(), 0.0);
-        headingHeights_.emplace(key, height);
-        return height;
+        const std::vector<double>& heights = headingEntry(table, indent).heights;
+        return 2 * kRowPadding + std::accumulate(heights.begin(), heights.end(), 0.0);
     }
 
     // What a new table needs where it starts: the gap above it, its heading
-    // and the beginning of its first row. A heading above the table asks
-    // first, the table itself again.
-    double tableLead(const PageLine& first) {
-        if (leadOf_ != &first) {
-            const double heading = headingHeight(*first.table, first.indent);
-            const Cells cells =
-                layoutCells(kMeasureSlots, *first.table, first.indent, first.cells, first.alignment, false);
-            lead_ = kTableGap + heading + rowLead(lineHeights(cells.text), kRowPadding);
-            leadOf_ = &first;
-        }
-        return lead_;
+    // and the beginning of its first row.
+    double tableLead(const PageLine& first, const std::vector<double>& heights) {
+        return kTableGap + headingHeight(*first.table, first.indent) + rowLead(heights, kRowPadding);
     }
 
     // A heading, with the headings stacked on it, goes on the sheet where
-    // what it opens begins: the first line of a text, or a table's heading
+    // what it opens begins: the beginning of a text, or a table's heading
     // and the beginning of its first row. Answers the index after the
     // headings and blank lines the group holds.
     std::size_t keepWithNext(const Page& page, std::size_t first) {
@@ -270,20 +354,14 @@ private:
         std::size_t k = first;
         for (; k < page.size() && (isHeading(page[k]) || isBlank(page[k])); ++k) {
             const PageLine& line = page[k];
-            need += spaceAbove(line, k == first && y_ <= kTop);
-            for (const double h : measureText(line)) {
-                need += h;
-            }
-            need += spaceBelow(line);
+            const std::vector<double>& heights = entry(page, k).heights;
+            need += spaceAbove(line, k == first && y_ <= kTop) +
+                    std::accumulate(heights.begin(), heights.end(), 0.0) + spaceBelow(line);
         }
         if (k < page.size()) {
             const PageLine& next = page[k];
-            if (next.style == PageLine::Style::Row && next.table) {
-                need += tableLead(next);
-            } else {
-                const std::vector<double> heights = measureText(next);
-                need += spaceAbove(next, false) + (heights.empty() ? 0 : heights.front());
-            }
+            const std::vector<double> heights = breakHeights(page, k);
+            need += isRow(next) ? tableLead(next, heights) : spaceAbove(next, false) + rowLead(heights, 0);
         }
         if (y_ > kTop && y_ + need > bottom()) {
             newSheet();
@@ -381,85 +459,16 @@ private:
         cairo_set_source_rgb(cr_, 0, 0, 0);
     }
 
-    void text(const PageLine& line) {
-        const double size = fontSize(line.style);
-        const bool bold = isBold(line.style);
-        const double left = kMargin + kIndent * line.indent;
-        const ParagraphLayout& p = prepare(kTextSlot, line.text, size, bold, kPageWidth - kMargin - left, false);
-        y_ += spaceAbove(line, y_ <= kTop);
-        for (const ParagraphLayout::Line& l : p.lines()) {
-            if (y_ + l.box.height > bottom()) {
-                newSheet();
-            }
-            if (draw_) {
-                cairo_move_to(cr_, left + l.box.x, y_ + l.box.baseline - l.box.top);
-                pango_cairo_show_layout_line(cr_, l.line);
-            }
-            y_ += l.box.height;
-        }
-        y_ += spaceBelow(line);
-    }
-
-    // The x position and width of each column of a table at an indent.
-    std::vector<std::pair<double, double>> columnsOf(const TableColumns& table, int indent) const {
-        const double left = kMargin + kIndent * indent;
-        const double width = kPageWidth - kMargin - left;
-        const std::size_t n = std::max<std::size_t>(table.columns.size(), 1);
-        const double usable = width - kCellGap * static_cast<double>(n - 1);
-        double fixed = 0;
-        std::size_t open = 0;
-        for (const auto& c : table.columns) {
-            if (c.share > 0) {
-                fixed += c.share;
-            } else {
-                ++open;
-            }
-        }
-        const double rest = open > 0 ? std::max(0.0, 1.0 - fixed) / static_cast<double>(open) : 0;
-        std::vector<std::pair<double, double>> out;
-        double x = left;
-        for (const auto& c : table.columns) {
-            const double w = usable * (c.share > 0 ? c.share : rest);
-            out.emplace_back(x, w);
-            x += w + kCellGap;
-        }
-        return out;
-    }
-
-    struct Cells {
-        std::vector<const ParagraphLayout*> text;
-        std::vector<double> x;
-    };
-
-    // Each cell laid out in its own layout slot, so all can be drawn in step.
-    Cells layoutCells(std::size_t slots, const TableColumns& table, int indent, const std::vector<std::string>& texts,
-                      const std::vector<signed char>& alignment, bool bold) {
-        Cells cells;
-        const auto columns = columnsOf(table, indent);
-        for (std::size_t i = 0; i < columns.size(); ++i) {
-            const std::string& t = i < texts.size() ? texts[i] : std::string();
-            bool right = table.columns[i].right;
-            if (i < alignment.size() && alignment[i] >= 0) {
-                right = alignment[i] == 1;
-            }
-            cells.text.push_back(
-                &prepare(slots + i, t, fontSize(PageLine::Style::Row), bold, columns[i].second, right));
-            cells.x.push_back(columns[i].first);
-        }
-        return cells;
-    }
-
-    // A row breaks over sheets as linesOnSheet says, all cells in step.
-    void drawCells(const Cells& cells, int indent) {
-        const std::vector<double> heights = lineHeights(cells.text);
+    // Sets the lines of an entry from here on, all cells in step, breaking
+    // the sheets as linesOnSheet says by `heights` (the entry's own, the
+    // last one perhaps with room kept after it). `padding` is kept above
+    // and below the entry on its sheets.
+    void setLines(const Entry& entry, const std::vector<double>& heights, double padding) {
         const std::size_t lines = heights.size();
-        if (lines > 0 && !fresh() && linesOnSheet(heights, 0, bottom() - y_ - 2 * kRowPadding, false) == 0) {
-            newSheet();
-        }
         bool onFresh = fresh();
-        y_ += kRowPadding;
+        y_ += padding;
         for (std::size_t k = 0; k < lines;) {
-            const double room = bottom() - y_ - kRowPadding;
+            const double room = bottom() - y_ - padding;
             const std::size_t count = linesOnSheet(heights, k, room, onFresh);
             if (count == 0) {
                 newSheet();
@@ -468,22 +477,45 @@ private:
             }
             for (const std::size_t end = k + count; k < end; ++k) {
                 if (draw_) {
-                    for (std::size_t i = 0; i < cells.text.size(); ++i) {
-                        if (k < cells.text[i]->lines().size()) {
-                            const ParagraphLayout::Line& l = cells.text[i]->lines()[k];
-                            cairo_move_to(cr_, cells.x[i] + l.box.x, y_ + l.box.baseline - l.box.top);
+                    for (std::size_t i = 0; i < entry.used; ++i) {
+                        const auto& cellLines = entry.cells[i].lines();
+                        if (k < cellLines.size()) {
+                            const ParagraphLayout::Line& l = cellLines[k];
+                            cairo_move_to(cr_, entry.x[i] + l.box.x, y_ + l.box.baseline - l.box.top);
                             pango_cairo_show_layout_line(cr_, l.line);
                         }
                     }
                 }
-                y_ += heights[k];
+                y_ += entry.heights[k];
             }
             if (k < lines) {
                 newSheet();
                 onFresh = true;
             }
         }
-        y_ += kRowPadding;
+        y_ += padding;
+    }
+
+    // A text breaks over sheets as a table row does: one of three lines or
+    // fewer moves whole, a longer one is split with two of its lines at
+    // least on each side.
+    void text(const Page& page, std::size_t index) {
+        const PageLine& line = page[index];
+        const std::vector<double> heights = breakHeights(page, index);
+        if (!heights.empty() && !fresh() &&
+            linesOnSheet(heights, 0, bottom() - y_ - spaceAbove(line, y_ <= kTop), false) == 0) {
+            newSheet();
+        }
+        y_ += spaceAbove(line, y_ <= kTop);
+        setLines(entry(page, index), heights, 0);
+        y_ += spaceBelow(line);
+    }
+
+    void drawCells(const Entry& entry, const std::vector<double>& heights, int indent) {
+        if (!heights.empty() && !fresh() && linesOnSheet(heights, 0, bottom() - y_ - 2 * kRowPadding, false) == 0) {
+            newSheet();
+        }
+        setLines(entry, heights, kRowPadding);
         if (draw_) {
             const double left = kMargin + kIndent * indent;
             cairo_set_source_rgb(cr_, 0.75, 0.75, 0.75);
@@ -507,25 +539,26 @@ private:
         if (!table.hasHeading()) {
             return;
         }
-        const Cells cells = layoutCells(kHeadingSlots, table, tableIndent_, titles(table), {}, true);
-        drawCells(cells, tableIndent_);
+        const Entry& h = headingEntry(table, tableIndent_);
+        drawCells(h, h.heights, tableIndent_);
     }
 
-    void row(const PageLine& line) {
+    void row(const Page& page, std::size_t index) {
+        const PageLine& line = page[index];
+        const std::vector<double> heights = breakHeights(page, index);
         if (table_ != line.table.get()) {
             // A new table: its heading and the beginning of its first row
             // start together.
             table_ = nullptr;
             tableIndent_ = line.indent;
-            if (y_ > kTop && y_ + tableLead(line) > bottom()) {
+            if (y_ > kTop && y_ + tableLead(line, heights) > bottom()) {
                 newSheet();
             }
             y_ += kTableGap;
             heading(*line.table);
             table_ = line.table.get();
         }
-        const Cells cells = layoutCells(kRowSlots, *line.table, line.indent, line.cells, line.alignment, false);
-        drawCells(cells, line.indent);
+        drawCells(entry(page, index), heights, line.indent);
     }
 
     cairo_t* cr_;
@@ -535,14 +568,19 @@ private:
     int sheet_ = 0;
     double y_ = 0;
     double sheetTop_ = 0;
-    std::map<std::pair<const TableColumns*, int>, double> headingHeights_;
-    const PageLine* leadOf_ = nullptr;
-    double lead_ = 0;
     const TableColumns* table_ = nullptr;
     int tableIndent_ = 0;
-    // Slots hold their place: a row's cells stay where they are while the
-    // heading is laid out on a new sheet.
-    std::deque<ParagraphLayout> paragraphs_;
+    // The entries of the page from aheadFrom_ on that are laid out and not
+    // yet set; a deque, so that an entry stays where it is while the ones
+    // after it are laid out. Set entries wait in spare_ for reuse.
+    std::deque<Entry> ahead_;
+    std::size_t aheadFrom_ = 0;
+    std::vector<Entry> spare_;
+    // The heading of the table laid out last, drawn again on every sheet
+    // the table goes on to.
+    Entry heading_;
+    const TableColumns* headingOf_ = nullptr;
+    int headingIndent_ = 0;
     FrameText headLeft_;
     FrameText headRight_;
     FrameText watermark_;

@@ -49,13 +49,15 @@ struct PageFrame {
 // Writes pages as A4 PDF through cairo, the text laid out and shaped by
 // Pango (DejaVu Sans, with the fonts Fontconfig falls back to for what it
 // lacks). Long lines wrap; a page that runs over continues on a new sheet.
-// A title or heading never ends a sheet: it goes on with the first line of
-// the text after it, or with the heading and the beginning of the first row
-// of the table after it (headings stacked on each other go together). A
-// table row stays whole where it fits what is left of the sheet; a taller
-// one is split there, with two of its lines at least on each side of the
-// break (a shorter one moves whole), and a table that goes on on a new
-// sheet repeats its heading there.
+// An entry of a page, a text or a table row, stays whole where it fits what
+// is left of the sheet; a taller one is split there, with two of its lines
+// at least on each side of the break (one of three lines or fewer moves
+// whole), and a table that goes on on a new sheet repeats its heading
+// there. A title or heading never ends a sheet: it goes on with the
+// beginning of the text after it, or with the heading and the beginning of
+// the first row of the table after it (headings stacked on each other go
+// together). The last line of a page never stands alone on a sheet: it goes
+// over with the entry above it.
 class PdfPageWriter {
 public:
     // False with error set when the file cannot be created or written.

@@ -48,4 +48,11 @@ double rowLead(const std::vector<double>& lineHeights, double padding) {
     return 2 * padding + std::accumulate(lineHeights.begin(), lineHeights.begin() + static_cast<long>(lead), 0.0);
 }
 
+std::vector<double> withRoomAfter(std::vector<double> lineHeights, double room) {
+    if (!lineHeights.empty()) {
+        lineHeights.back() += room;
+    }
+    return lineHeights;
+}
+
 }  // namespace tazu::print2::engine

@@ -1,6 +1,7 @@
 // Where the engine breaks its sheets, read back with pdftotext sheet by
 // sheet: a heading at the foot of a sheet goes on with what it opens, a row
-// taller than what is left is split there, a short one moves whole.
+// or a text taller than what is left is split there, a short one moves
+// whole, and the closing line goes over with the entry above it.
 #include "FakePrintDaten.h"
 #include "PdfText.h"
 #include "PrintedSheets.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -200,6 +202,57 @@ TEST_F(PdfSheetBreakTest, RowOfThreeLinesMovesWhole) {
         ASSERT_EQ(3u, onSheet.size()) << n;
         EXPECT_EQ(onSheet.front(), onSheet.back()) << n;
         EXPECT_TRUE(testsupport::sheetsEndingWithHeading(sheets, kHeadings).empty()) << n;
+    }
+}
+
+TEST_F(PdfSheetBreakTest, TextsBreakAsRowsDoAndTheClosingLineNeverStandsAlone) {
+    // Texts of one to six lines and a longer one, each of its own words, and the closing
+    // line; the filler moves every line of them over the foot of the sheet.
+    const std::string stems = "abcdefg";
+    const int counts[] = {4, 22, 35, 48, 61, 82, 140};
+    std::string texts;
+    std::vector<std::string> expectedWords;
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+        texts += "<zeile>" + words(std::string(1, stems[i]), counts[i]) + "</zeile>";
+        expectedWords.push_back(words(std::string(1, stems[i]), counts[i]));
+    }
+    const std::string closing = "Dieser Ausdruck endet hier.";
+    const std::string forms = "<vordruck titel=\"Aufstellung\">" + filler() + texts + "</vordruck><hinweistext text=\"" +
+                              closing + "\"/>";
+    std::set<std::size_t> lineCounts;
+    for (int n = 8; n <= 48; ++n) {
+        const std::string file = testing::tempPdfName("sheets-text-" + std::to_string(n));
+        FakePrintDaten daten(file);
+        addFiller(daten, n);
+        const std::vector<Sheet> sheets = print(daten, file, forms);
+        const std::vector<std::string> text = testsupport::flowingText(sheets, kHeadings);
+        // The lines of each text as an entry, and each text whole in its order.
+        std::vector<testsupport::EntryLines> entries;
+        std::vector<std::string> joined;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char stem = text[at][0];
+            if (stems.find(stem) == std::string::npos || wordsOf(text[at], stem) != text[at]) {
+                continue;
+            }
+            entries.push_back({at, 1});
+            joined.push_back(text[at]);
+            while (at + 1 < text.size() && wordsOf(text[at + 1], stem) == text[at + 1] && !text[at + 1].empty()) {
+                joined.back() += " " + text[++at];
+                ++entries.back().count;
+            }
+            lineCounts.insert(entries.back().count);
+        }
+        EXPECT_EQ(expectedWords, joined) << n;
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(closing, text.back()) << n;
+        const std::vector<std::string> fragments = testsupport::oneLineFragments(sheets, kHeadings, entries);
+        EXPECT_TRUE(fragments.empty()) << n << ": " << ::testing::PrintToString(fragments);
+        EXPECT_TRUE(testsupport::sheetsHoldingOnly(sheets, closing).empty()) << n;
+        EXPECT_TRUE(testsupport::sheetsEndingWithHeading(sheets, kHeadings).empty()) << n;
+    }
+    // The texts are of the lengths the sweep is about.
+    for (const std::size_t lines : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        EXPECT_EQ(1u, lineCounts.count(lines)) << lines;
     }
 }
 

@@ -1,6 +1,6 @@
-// How many lines of a table row go on a sheet: whole where the row fits,
-// split with two lines at least on each side of a break, moved whole where
-// it is too short to be split or too little of it fits.
+// How many lines of an entry (a text or a table row) go on a sheet: whole
+// where it fits, split with two lines at least on each side of a break,
+// moved whole where it is too short to be split or too little of it fits.
 #include "print/SheetBreaks.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,22 @@ TEST(SheetBreaksTest, RowLeadIsTheWholeShortRowOrTheFirstLinesOfALongOne) {
         EXPECT_GT(linesOnSheet(lines(n), 0, rowLead(lines(n), 0), false), 0u) << n;
         EXPECT_EQ(0u, linesOnSheet(lines(n), 0, rowLead(lines(n), 0) - 1, false)) << n;
     }
+}
+
+TEST(SheetBreaksTest, RoomKeptAfterTheLastLine) {
+    // Room kept for what has to follow the entry on the sheet where it
+    // ends: the entry is whole where both fit, else it moves or splits as
+    // though its last line were taller, so that two lines go on with that.
+    const std::vector<double> three = withRoomAfter(lines(3), 12);
+    EXPECT_EQ(3u, linesOnSheet(three, 0, 42, false));
+    EXPECT_EQ(0u, linesOnSheet(three, 0, 35, false));
+    const std::vector<double> six = withRoomAfter(lines(6), 12);
+    EXPECT_EQ(6u, linesOnSheet(six, 0, 80, false));
+    EXPECT_EQ(4u, linesOnSheet(six, 0, 65, false));
+    EXPECT_EQ(2u, linesOnSheet(six, 4, 40, true));
+    EXPECT_DOUBLE_EQ(42, rowLead(three, 0));
+    EXPECT_DOUBLE_EQ(20, rowLead(six, 0));
+    EXPECT_TRUE(withRoomAfter({}, 12).empty());
 }
 
 }  // namespace
