@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,16 @@ std::string notATransferDocument(const TransferDocument& doc) {
     else
         reason += "the TransferHeader's DatenArt is empty";
     return reason + ", and no payload names the data type";
+}
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// What an empty document held besides nothing, for its reason: the byte
+// order mark, which ends at start, and white space after it.
+std::string emptyDetail(const std::string& xml, std::size_t start) {
+    const bool blanks = xml.size() > start;
+    if (start == 0) return blanks ? " (white space only)" : "";
+    return blanks ? " (a byte order mark and white space only)" : " (a byte order mark only)";
 }
 
 std::string stem(const std::string& path) {
@@ -142,14 +153,17 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
     result.file = file;
     std::string xml, error;
     if (!readDocumentFile(file, xml, error)) {
-        result.error = "cannot read " + (file == "-" ? std::string("standard input") : file) + ": " + error;
+        // The report and the message name the file beside this already.
+        result.error = std::string(file == "-" ? "cannot read standard input: " : "cannot read the file: ") + error;
         return result;
     }
     // Nothing to parse: Xerces would only say that the structure is invalid.
-    if (xml.find_first_not_of(" \t\r\n") == std::string::npos) {
+    // UTF-8's byte order mark says how the text is written, not what it
+    // holds, so a document of the mark alone is as empty as one without it.
+    const std::size_t start = xml.rfind(kUtf8ByteOrderMark, 0) == 0 ? kUtf8ByteOrderMark.size() : 0;
+    if (xml.find_first_not_of(" \t\r\n", start) == std::string::npos) {
         result.result = kUnreadable;
-        result.error = std::string("not a readable transfer document: the document is empty") +
-                       (xml.empty() ? "" : " (white space only)");
+        result.error = std::string("not a readable transfer document: the document is empty") + emptyDetail(xml, start);
         return result;
     }
     // With the schema step, its validating parse is the host's read as

@@ -42,6 +42,12 @@ bool convertDate(const std::string& text, std::string& out) {
 
 namespace {
 
+// The first line of a command's help, which says what it takes.
+std::string usageLine(const std::string& command) {
+    const std::string text = usageText(command);
+    return text.substr(0, text.find('\n'));
+}
+
 // Which commands take an option; every command takes the common ones.
 struct OptionSpec {
     const char* name;
@@ -153,6 +159,11 @@ bool apply(Options& o, const std::string& name, const std::string& v, std::strin
     } else if (name == "--pdf") {
         o.pdf = v;
     } else if (name == "--output") {
+        // An empty name would leave the schema on standard output.
+        if (v.empty()) {
+            error = "--output takes a file name, not ''";
+            return false;
+        }
         o.output = v;
     } else if (name == "--key") {
         o.keys.push_back(v);
@@ -239,6 +250,16 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
             return false;
         }
     }
+    // "tazu help COMMAND" names one command; a word after it would be
+    // left unread.
+    if (o.helpCommand && !o.args.empty()) {
+        error = "help takes one COMMAND, not '" + o.command;
+        for (const std::string& a : o.args) error += " " + a;
+        error += "'";
+        // The hint names the commands, since that is what help takes.
+        o.command = "help";
+        return false;
+    }
     if (o.help)
         return true;
     const std::size_t n = o.args.size();
@@ -246,7 +267,7 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     if ((c == "check" && n < 1) || ((c == "transform" || c == "print") && n != 1) ||
         (c == "schema" && (n < 1 || n > 2)) || (c == "selectlists" && (n < 1 || n > 2)) ||
         (c == "settings" && n != 1) || (c == "plugins" && n != 0)) {
-        error = "wrong number of arguments for " + c;
+        error = "wrong number of arguments for " + c + "\n" + usageLine(c);
         return false;
     }
     // Without NAME schema lists the schemas on standard output: --output
@@ -289,6 +310,7 @@ std::string usageText(const std::string& command) {
         "  --help               this text\n";
     const std::string format = "  --format text|json   output form (default text)\n";
     const std::string documentOptions =
+        "Document options:\n"
         "  --plugin NAME        use this plug-in (file stem, data-type identifier or Datenart)\n"
         "  --no-schema          hand the document to the plug-in without validating it against the\n"
         "                       schemas its schema resolver serves\n"
@@ -306,25 +328,41 @@ std::string usageText(const std::string& command) {
     const std::string exitStatus =
         "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code\n"
         "of the plug-in; empty, unreadable or no transfer document; not valid against the schemas),\n"
-        "3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, standard\n"
-        "output not writable), 64 usage error; with several documents the highest.\n";
+        "3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, schemas that\n"
+        "do not load, a schema NAME or settings --key the data type does not have, a schema --output\n"
+        "file that cannot be written, standard output not writable), 64 usage error; with several\n"
+        "documents the highest.\n";
+    // The print engine and the schema command write their files alike; only
+    // what a refusal answers differs.
+    const auto outputPaths = [](const std::string& path, const std::string& refusal) {
+        return "At " + path +
+               ", a regular file or none is replaced whole (a temporary file in the same folder, then\n"
+               "a rename; nothing is left behind on failure; the old file's permissions are kept). A symbolic\n"
+               "link, or a chain of them, is followed, and the file it names is replaced the same way in its\n"
+               "own folder; the link stays, and a target that does not exist yet is created where its folder\n"
+               "exists. Anything else that is not a directory (a FIFO, a character device, a socket) is opened\n"
+               "and written into directly. A directory, or a folder that cannot be written, is refused with\n"
+               "the reason (" +
+               refusal + ").\n";
+    };
     if (command == "check")
         return "usage: tazu check [options] FILE...\n"
                "Validates each transfer document against its data type's schemas, has the plug-in check it\n"
                "and reports the findings, the result's meaning and the plug-in's log lines. FILE - reads\n"
                "standard input.\n" +
-               exitStatus + documentOptions + format + common;
+               documentOptions + format + exitStatus + common;
     if (command == "transform")
         return "usage: tazu transform [options] FILE\n"
                "Loads the transfer document and writes the transformed data blocks to stdout; the report\n"
                "goes to stderr. A data type that offers no transformation answers 610001863.\n"
                "  --process            run the checks before transforming\n" +
-               exitStatus + documentOptions + format + common;
+               documentOptions + format + exitStatus + common;
     if (command == "print")
         return "usage: tazu print [options] FILE --pdf PATH\n"
                "Loads, checks and prints the transfer document into PDF files. A data type that offers no\n"
                "print answers 610001863. A PDF that cannot be created or written (--pdf names a folder\n"
-               "that does not exist) is the plug-in's result 610501004: the document is refused, exit 2.\n"
+               "that does not exist) is the plug-in's result 610501004: the document is refused, exit 2.\n" +
+               outputPaths("PATH", "610501004, exit 2") +
                "  --pdf PATH           the PDF's path, taken as given. Only a request of several data\n"
                "                       blocks puts each block's ticket in place of \"%t\" (or after the\n"
                "                       stem, out_T1.pdf); neither data type that prints takes several,\n"
@@ -336,14 +374,13 @@ std::string usageText(const std::string& command) {
                "                       in the current folder (\"Uebertragungsprotokoll\" when the ticket is\n"
                "                       empty); --pdf is still required, but its path is not used\n"
                "  --template T         print template: its text or a file path\n" +
-               exitStatus + documentOptions + format + common;
+               documentOptions + format + exitStatus + common;
     if (command == "schema")
         return "usage: tazu schema [options] DATATYPE [NAME]\n"
                "Lists the schemas of the data type, or writes schema NAME inflated. A NAME the data type\n"
-               "does not have is exit 3.\n"
-               "  --output FILE        write schema NAME into FILE (replaced whole, or left as it was);\n"
-               "                       without NAME a usage error\n" +
-               format + common;
+               "does not have, or an --output FILE that cannot be written, is exit 3.\n" +
+               outputPaths("FILE", "exit 3") +
+               "  --output FILE        write schema NAME into FILE; without NAME a usage error\n" + format + common;
     if (command == "selectlists")
         return "usage: tazu selectlists [options] DATATYPE [FIELD]\n"
                "Writes the select lists of the data type (or of one field) as XML; a data type without\n"
@@ -370,7 +407,8 @@ std::string usageText(const std::string& command) {
            "  plugins                   the plug-ins found\n"
            "  help [COMMAND]            this text, or the options of a command\n"
            "tazu --version prints the program's version.\n"
-           "Run tazu help COMMAND or tazu COMMAND --help for the options of a command.\n";
+           "Run tazu help COMMAND or tazu COMMAND --help for the options of a command.\n" +
+           exitStatus;
 }
 
 } // namespace tazu::refhost

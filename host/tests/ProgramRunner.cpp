@@ -19,7 +19,7 @@ std::string slurp(const std::string& path) {
 
 } // namespace
 
-ProgramRun runTazu(const std::vector<std::string>& args) {
+ProgramRun runTazu(const std::vector<std::string>& args, const std::string& input) {
     char outName[] = "/tmp/tazu-out-XXXXXX";
     char errName[] = "/tmp/tazu-err-XXXXXX";
     const int outFd = ::mkstemp(outName);
@@ -28,7 +28,7 @@ ProgramRun runTazu(const std::vector<std::string>& args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
     std::vector<std::string> all = {TAZU_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -11,6 +11,7 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun runTazu(const std::vector<std::string>& args);
+// Standard input is the file at input.
+ProgramRun runTazu(const std::vector<std::string>& args, const std::string& input = "/dev/null");
 
 #endif

@@ -163,7 +163,8 @@ TEST(TazuProgram, SeveralDocumentsAndTheWorstStatus) {
     EXPECT_NE(run.out.find(data("errors.xml") + ": result 610001002 (check errors found)"), std::string::npos);
     EXPECT_NE(run.out.find("  error T1 100010a /Test/Betrag[1,2]: Der Betrag fehlt (1. Anleger) (/Regel/R1)"),
               std::string::npos);
-    EXPECT_NE(run.err.find("cannot read " + data("missing.xml") + ": No such file or directory"), std::string::npos)
+    EXPECT_NE(run.err.find("tazu: " + data("missing.xml") + ": cannot read the file: No such file or directory"),
+              std::string::npos)
         << run.err;
     const ProgramRun json2 = tazu({"check", "--format", "json", data("ok.xml"), data("twoblocks.xml")});
     EXPECT_EQ(json(json2.out).size(), 2u);
@@ -345,15 +346,29 @@ TEST(TazuProgram, UsageErrorsAndHelp) {
         {{"frobnicate"}, "tazu: unknown command 'frobnicate'\n" + commands},
         {{"help", "frobnicate"}, "tazu: unknown command 'frobnicate'\n" + commands},
         {{"--frobnicate", "check", "a.xml"}, "tazu: unknown option '--frobnicate'\n" + commands},
-        {{"check"}, "tazu: wrong number of arguments for check\n" + options("check")},
+        {{"check"},
+         "tazu: wrong number of arguments for check\nusage: tazu check [options] FILE...\n" + options("check")},
         {{"check", "--log-level", "x", "a.xml"}, "tazu: --log-level takes 0 to 5 (5: nothing)\n" + options("check")},
         {{"check", "--test-date", "31.02.2024", "a.xml"},
          "tazu: --test-date takes a date DD.MM.YYYY, not '31.02.2024'\n" + options("check")},
         {{"check", "a.xml", "--plugin"}, "tazu: option --plugin needs a value\n" + options("check")},
         {{"check", "-", "-"}, "tazu: standard input ('-') can be read once\n" + options("check")},
         {{"print", "a.xml"}, "tazu: print needs --pdf PATH\n" + options("print")},
-        {{"transform"}, "tazu: wrong number of arguments for transform\n" + options("transform")},
-        {{"schema"}, "tazu: wrong number of arguments for schema\n" + options("schema")},
+        {{"transform"},
+         "tazu: wrong number of arguments for transform\nusage: tazu transform [options] FILE\n" +
+             options("transform")},
+        {{"print", "a.xml", "b.xml", "--pdf", "a.pdf"},
+         "tazu: wrong number of arguments for print\nusage: tazu print [options] FILE --pdf PATH\n" + options("print")},
+        {{"schema"},
+         "tazu: wrong number of arguments for schema\nusage: tazu schema [options] DATATYPE [NAME]\n" +
+             options("schema")},
+        {{"plugins", "extra"},
+         "tazu: wrong number of arguments for plugins\nusage: tazu plugins [options]\n" + options("plugins")},
+        // a word the help would leave unread, an output file without a name
+        {{"help", "check", "extra"}, "tazu: help takes one COMMAND, not 'check extra'\n" + commands},
+        {{"help", "help", "a", "b"}, "tazu: help takes one COMMAND, not 'help a b'\n" + commands},
+        {{"schema", "X", "N", "--output", ""}, "tazu: --output takes a file name, not ''\n" + options("schema")},
+        {{"schema", "X", "--output="}, "tazu: --output takes a file name, not ''\n" + options("schema")},
         // an option the command does not take, a value given to a flag
         {{"plugins", "--hints"}, "tazu: plugins takes no option --hints\n" + options("plugins")},
         {{"schema", "X", "--pdf", "a.pdf"}, "tazu: schema takes no option --pdf\n" + options("schema")},
@@ -374,7 +389,21 @@ TEST(TazuProgram, UsageErrorsAndHelp) {
         const ProgramRun run = runTazu({command, "--help"});
         EXPECT_EQ(run.status, 0) << command;
         EXPECT_EQ(run.out.rfind("usage: tazu " + command, 0), 0u) << run.out;
+        // None for check, too many for the others: the usage line is the help's.
+        const ProgramRun wrong = runTazu(command == "check" ? std::vector<std::string>{command}
+                                                            : std::vector<std::string>{command, "a", "b", "c"});
+        const std::string usage = run.out.substr(0, run.out.find('\n') + 1);
+        EXPECT_EQ(wrong.err, "tazu: wrong number of arguments for " + command + "\n" + usage + options(command))
+            << command;
     }
+    // A file that cannot be read is named once.
+    const ProgramRun dash = runTazu({kPlugins, "check", "--", "-x"});
+    EXPECT_EQ(dash.status, 3);
+    EXPECT_EQ(dash.err, "tazu: -x: cannot read the file: No such file or directory\n");
+    EXPECT_EQ(dash.out, "-x: result -1 (not processed)\n  reason: cannot read the file: No such file or directory\n");
+    const ProgramRun folder = runTazu({"check", kPlugins, "-"}, "/");
+    EXPECT_EQ(folder.status, 3);
+    EXPECT_EQ(folder.err, "tazu: -: cannot read standard input: Is a directory\n");
     EXPECT_EQ(runTazu({"--help"}).status, 0);
     const ProgramRun help = runTazu({"help", "check"});
     EXPECT_EQ(help.status, 0);
@@ -416,11 +445,45 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
              "used",
              "A PDF that cannot be created or written (--pdf names a folder that does not exist) is the plug-in's "
              "result 610501004: the document is refused, exit 2.",
-             "2 document refused (a fatal result code of the plug-in; empty, unreadable or no transfer document; "
-             "not valid against the schemas), 3 the tool could not run (unreadable file, no plug-in, plug-in "
-             "directory missing, standard output not writable)",
+             "At PATH, a regular file or none is replaced whole (a temporary file in the same folder, then a "
+             "rename; nothing is left behind on failure; the old file's permissions are kept). A symbolic link, or "
+             "a chain of them, is followed, and the file it names is replaced the same way in its own folder; the "
+             "link stays, and a target that does not exist yet is created where its folder exists. Anything else "
+             "that is not a directory (a FIFO, a character device, a socket) is opened and written into directly. "
+             "A directory, or a folder that cannot be written, is refused with the reason (610501004, exit 2).",
          })
         EXPECT_NE(print.find(sentence), std::string::npos) << sentence << "\n" << print;
+    const std::string schema = oneLine(runTazu({"help", "schema"}).out);
+    EXPECT_NE(schema.find("A NAME the data type does not have, or an --output FILE that cannot be written, is exit 3. "
+                          "At FILE, a regular file or none is replaced whole"),
+              std::string::npos)
+        << schema;
+    EXPECT_NE(schema.find("or a folder that cannot be written, is refused with the reason (exit 3)."),
+              std::string::npos)
+        << schema;
+    // The program's help and every document command's tell the exit status
+    // in the words of one paragraph.
+    const std::string exitStatus =
+        "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code of the "
+        "plug-in; empty, unreadable or no transfer document; not valid against the schemas), 3 the tool could not "
+        "run (unreadable file, no plug-in, plug-in directory missing, schemas that do not load, a schema NAME or "
+        "settings --key the data type does not have, a schema --output file that cannot be written, standard "
+        "output not writable), 64 usage error; with several documents the highest.";
+    EXPECT_NE(oneLine(runTazu({"help"}).out).find(exitStatus), std::string::npos);
+    // A document command's own options, then its document options under
+    // their heading, the exit status, and the options of every command.
+    for (const std::string command : {"check", "transform", "print"}) {
+        const std::string help = runTazu({"help", command}).out;
+        const std::size_t own = command == "check" ? 0 : help.find(command == "print" ? "  --template" : "  --process");
+        const std::size_t documents = help.find("\nDocument options:\n  --plugin NAME");
+        const std::size_t exit = help.find("\nExit status:");
+        const std::size_t common = help.find("\nOptions of every command:\n");
+        EXPECT_NE(own, std::string::npos) << command;
+        EXPECT_LT(own, documents) << help;
+        EXPECT_LT(documents, exit) << help;
+        EXPECT_LT(exit, common) << help;
+        EXPECT_NE(oneLine(help).find(exitStatus), std::string::npos) << help;
+    }
     EXPECT_EQ(print.find("exactly as given"), std::string::npos);
     EXPECT_EQ(print.find("\"%t\" stands for"), std::string::npos);
     const std::string check = oneLine(runTazu({"help", "check"}).out);
@@ -527,6 +590,9 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
     } cases[] = {
         {"", "not a readable transfer document: the document is empty"},
         {" \n\t\r\n", "not a readable transfer document: the document is empty (white space only)"},
+        {"\xEF\xBB\xBF", "not a readable transfer document: the document is empty (a byte order mark only)"},
+        {"\xEF\xBB\xBF \r\n\t",
+         "not a readable transfer document: the document is empty (a byte order mark and white space only)"},
         {"<foo/>", "not a transfer document: the root element is 'foo', not 'Morvel'"},
         {"<?xml version=\"1.0\"?><x:Anders xmlns:x=\"urn:x\"><TransferHeader/></x:Anders>",
          "not a transfer document: the root element is 'Anders', not 'Morvel'"},
@@ -554,6 +620,11 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
                                     c.reason + "\n");
             EXPECT_EQ(text.err, "");
         }
+        // Standard input is read as a file is.
+        const ProgramRun piped = runTazu({"check", kPlugins, "-"}, path);
+        EXPECT_EQ(piped.status, 2) << c.document;
+        EXPECT_EQ(piped.out, "-: result 610301006 (the transfer document or a payload cannot be read)\n  reason: " +
+                                 c.reason + "\n");
         const pt::ptree doc = json(tazu({"check", "--format", "json", path}).out).front().second;
         EXPECT_EQ(doc.get<int>("result"), 610301006);
         EXPECT_EQ(doc.get<std::string>("error"), c.reason);
@@ -565,16 +636,22 @@ TEST(TazuProgram, ADocumentThatIsNoTransferDocumentIsRefusedWithWhatIsMissing) {
     EXPECT_EQ(
         json(tazu({"check", "--format", "json", "--plugin", "testplug", path}).out).front().second.get<int>("result"),
         -2);
+    // A print and a transformation read the document as the check does.
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "\xEF\xBB\xBF\n";
+    const std::string reason = "reason: not a readable transfer document: the document is empty (a byte order mark";
+    const ProgramRun print = tazu({"print", path, "--pdf", std::string(path) + ".pdf"});
+    EXPECT_EQ(print.status, 2);
+    EXPECT_NE(print.out.find(reason), std::string::npos) << print.out;
+    EXPECT_NE(::access((std::string(path) + ".pdf").c_str(), F_OK), 0);
+    const ProgramRun transform = runTazu({"transform", kPlugins, "-"}, path);
+    EXPECT_EQ(transform.status, 2);
+    EXPECT_EQ(transform.out, "");
+    EXPECT_NE(transform.err.find(reason), std::string::npos) << transform.err;
     std::remove(path);
     // Standard input with nothing on it is an empty document too.
-    const std::string command = std::string("'") + TAZU_PROGRAM + "' check " + kPlugins + " - < /dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[256];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    EXPECT_EQ(WEXITSTATUS(::pclose(pipe)), 2);
-    EXPECT_EQ(out,
+    const ProgramRun empty = tazu({"check", "-"});
+    EXPECT_EQ(empty.status, 2);
+    EXPECT_EQ(empty.out,
               "-: result 610301006 (the transfer document or a payload cannot be read)\n"
               "  reason: not a readable transfer document: the document is empty\n");
 }
@@ -597,10 +674,10 @@ TEST(TazuProgram, StandardInputAndFilesThatCannotBeRead) {
     const bool root = ::geteuid() == 0;  // root reads it all the same
     EXPECT_EQ(run.status, root ? 0 : 3);
     if (!root) {
-        EXPECT_NE(run.err.find("cannot read " + locked + ": Permission denied"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(locked + ": cannot read the file: Permission denied"), std::string::npos) << run.err;
     }
     const ProgramRun directory = tazu({"check", dir});
-    EXPECT_NE(directory.err.find("cannot read " + std::string(dir) + ": Is a directory"), std::string::npos)
+    EXPECT_NE(directory.err.find(std::string(dir) + ": cannot read the file: Is a directory"), std::string::npos)
         << directory.err;
     std::remove(locked.c_str());
     ::rmdir(dir);
