@@ -1,6 +1,8 @@
 // Where the printout of the samples breaks its sheets, read back with
 // pdftotext sheet by sheet: no sheet ends with a heading, none is empty
-// below its title, and the text is the one of data/textfluss.txt.
+// below its title, and the text is the one of data/textfluss.txt. Over a
+// sweep of designation lengths, no entry leaves one of its lines alone on
+// a sheet and the closing line never stands alone.
 #include <gtest/gtest.h>
 
 #include "PrintedSheets.h"
@@ -8,8 +10,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +51,108 @@ TEST(KapEStPrintSheets, EverySampleThatPrintsBreaksItsSheetsWell) {
         tazu::testsupport::expectSheetsBreakWell(name, pdf.string(), {}, it->second);
     }
     EXPECT_EQ(flows.size(), printed);
+    fs::remove_all(dir);
+}
+
+// The entries of anmeldung-nur-hinweise.xml that wrap, each as its lines.
+const std::vector<std::vector<std::string>> kWrapped = {
+    {"Kapitalertragsteuer-Anmeldung nach § 50 und", "§ 53 Absatz 3 Satz 1 InvStG"},
+    {"Kapitalerträge vor Abstandnahme (§ 50 Absatz 1 Satz 2 Nummer 1", "InvStG): 10.000"},
+    {"Bemessungsgrundlage nach Abstandnahme (§ 50 Absatz 1 Satz 2", "Nummer 1 InvStG): 10.000"},
+    {"Ergänzende Angaben: Die Ausschuettung vom 15.03.2024 betrifft", "ausschliesslich institutionelle Anleger."},
+};
+const std::string kDesignation = "Muster Kapitalverwaltungsgesellschaft mbH";
+const std::string kDesignationStart = "Vertreter des Investmentfonds: Muster";
+const std::string kDesignationEnd = "meldewesen@muster-kvg.de";
+const std::string kClosing = "Dieser Ausdruck gibt die übermittelten Daten wieder.";
+
+std::string sample(const std::string& name) {
+    std::ifstream in(kSamples + "/" + name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The wrapped entries of the flowing text: the designation, from its
+// first line to the one that ends with the e-mail address, and those of
+// kWrapped. Each of kWrapped that is not found is a failure.
+std::vector<tazu::testsupport::EntryLines> wrappedEntries(const std::vector<std::string>& text, int words) {
+    std::vector<tazu::testsupport::EntryLines> out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at].rfind(kDesignationStart, 0) == 0) {
+            std::size_t end = at;
+            while (end < text.size() &&
+                   (text[end].size() < kDesignationEnd.size() ||
+                    text[end].compare(text[end].size() - kDesignationEnd.size(), std::string::npos, kDesignationEnd) != 0)) {
+                ++end;
+            }
+            EXPECT_LT(end, text.size()) << words << ": the designation has no end";
+            out.push_back({at, end - at + 1});
+        }
+    }
+    for (const auto& lines : kWrapped) {
+        bool found = false;
+        for (std::size_t at = 0; at + lines.size() <= text.size() && !found; ++at) {
+            found = std::equal(lines.begin(), lines.end(), text.begin() + static_cast<long>(at));
+            if (found) {
+                out.push_back({at, lines.size()});
+            }
+        }
+        EXPECT_TRUE(found) << words << ": no entry " << lines.front();
+    }
+    return out;
+}
+
+// The flowing text without the lines of the designation.
+std::vector<std::string> withoutDesignation(std::vector<std::string> text,
+                                            const std::vector<tazu::testsupport::EntryLines>& entries) {
+    if (!entries.empty() && text[entries.front().first].rfind(kDesignationStart, 0) == 0) {
+        const auto first = text.begin() + static_cast<long>(entries.front().first);
+        text.erase(first, first + static_cast<long>(entries.front().count));
+    }
+    return text;
+}
+
+TEST(KapEStPrintSheets, TextEntriesBreakWellWhateverTheDesignationsLength) {
+    // The designation grows by words, which moves every entry after it
+    // over the foot of the first sheet.
+    const fs::path dir = fs::temp_directory_path() / ("yieldsplug_sweep_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string document = sample("anmeldung-nur-hinweise.xml");
+    ASSERT_NE(std::string::npos, document.find(kDesignation));
+    const tazu::testsupport::ReferenceHost host;
+    std::vector<std::string> unbroken;
+    std::size_t longest = 0;
+    for (int words = 0; words <= 360; words += 8) {
+        std::string designation = kDesignation;
+        for (int i = 0; i < words; ++i) {
+            designation += " wort" + std::to_string(1000 + i).substr(1);
+        }
+        std::string lengthened = document;
+        lengthened.replace(lengthened.find(kDesignation), kDesignation.size(), designation);
+        const fs::path xml = dir / "lang.xml";
+        const fs::path pdf = dir / "lang.pdf";
+        std::ofstream(xml, std::ios::binary) << lengthened;
+        // The schema bounds the designation's length; the print does not.
+        const auto run = host.run("print --no-schema '" + xml.string() + "' --pdf '" + pdf.string() + "'");
+        ASSERT_LE(run.exitStatus, 1) << words;
+        const auto sheets = tazu::testsupport::printedSheets(pdf.string());
+        ASSERT_FALSE(sheets.empty()) << words;
+        longest = std::max(longest, sheets.size());
+        const std::vector<std::string> text = tazu::testsupport::flowingText(sheets, {});
+        const auto entries = wrappedEntries(text, words);
+        const std::vector<std::string> fragments = tazu::testsupport::oneLineFragments(sheets, {}, entries);
+        EXPECT_TRUE(fragments.empty()) << words << " words: " << ::testing::PrintToString(fragments);
+        EXPECT_TRUE(tazu::testsupport::sheetsHoldingOnly(sheets, kClosing).empty()) << words;
+        EXPECT_TRUE(tazu::testsupport::sheetsEndingWithHeading(sheets, {}).empty()) << words;
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(kClosing, text.back()) << words;
+        // Apart from the designation, the text is the one of the sample.
+        if (words == 0) {
+            unbroken = withoutDesignation(text, entries);
+        } else {
+            EXPECT_EQ(unbroken, withoutDesignation(text, entries)) << words;
+        }
+    }
+    EXPECT_GE(longest, 2u);
     fs::remove_all(dir);
 }
 
