@@ -6,6 +6,19 @@
 
 namespace morvelrules_48_0 {
 
+namespace {
+
+// A layer whose lower bound lies above its upper one, but for the key
+// layer, which walks its keys whatever its bounds say.
+bool hasEmptyLayer(const std::vector<int>& lower, const std::vector<int>& upper, int keyLayer) {
+    for (std::size_t i = 0; i < lower.size(); ++i) {
+        if (static_cast<int>(i) != keyLayer && lower[i] > upper[i]) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 const int IterationSpace::largeThreshold = 100;
 
 IterationSpace::IterationSpace(std::vector<int> lower, std::vector<int> upper)
@@ -77,6 +90,14 @@ void IterationSpace::beginInto(IterationSpaceIterator& it) const {
 }
 
 void IterationSpace::start(IterationSpaceIterator& it) const {
+    // One layer without a value leaves the box without a position. The
+    // walk would find that only after stepping through every combination
+    // of the layers above it (about 2^62 of them for two layers up to
+    // INT_MAX), and a filter can choose nothing from an empty box.
+    if (hasEmptyLayer(lower, upper, keyLayer)) {
+        it.hasCurrent = false;
+        return;
+    }
     if (filter != nullptr) {
         const FilterPreselection chosen = filter->preselect(*this);
         if (chosen.candidates != nullptr) {

@@ -457,6 +457,95 @@ TEST(IterationSpace, UpperBoundAtIntMaxEndsTheWalk) {
     EXPECT_EQ(walk(space).size(), 2U);
 }
 
+// Chooses, as the row filters do, from the walk of the bare box, and
+// counts the candidates it is asked about.
+class ChoosesFromTheBareBox : public FilterPredicate {
+public:
+    mutable int evaluated = 0;
+    bool evaluate(const IterationState&) const override {
+        ++evaluated;
+        return true;
+    }
+    FilterPreselection preselect(const IterationSpace& space) const override {
+        chosen.clear();
+        const IterationSpace bare = space.withoutFilter();
+        IterationState s;
+        for (IterationSpaceIterator it = bare.begin(); it.hasNext();) {
+            it.next(s);
+            chosen.push_back(s);
+        }
+        return {&chosen, false};
+    }
+
+private:
+    mutable std::vector<IterationState> chosen;
+};
+
+// A layer whose lower bound lies above its upper one holds no value, so the
+// space holds no position, however wide the layers around it. The other
+// layers reach from 1 to INT_MAX: a walk that stepped through the layers
+// above the empty one before giving up would not end (for an empty inner
+// layer of three, about 2^62 steps), so each walk below ending empty shows
+// that the space answers at once.
+TEST(IterationSpace, ALayerWithoutAValueLeavesTheSpaceEmptyAtOnce) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Bounds {
+        int lower;
+        int upper;
+    };
+    const std::vector<Bounds> emptyRanges = {{2, 1}, {9, 2}, {1, 0}, {kMax, 1}, {kMax, kMax - 1}};
+    InstanceIndex index;
+    for (const int i : {1, 2, kMax}) {
+        index.addInstance(RtInternalIdentifier("F", {i, i}, i));
+        index.addInstance(RtInternalIdentifier("F", {i, kMax}, 1));
+    }
+    const IterationState outer({-2, 1}, "");
+    const IterationSpace full({1, 1}, {2, 2});
+    for (int layers = 1; layers <= 3; ++layers) {
+        // 0 the outer layer, layers - 1 the inner one, a middle one between.
+        for (int at = 0; at < layers; ++at) {
+            for (const Bounds& empty : emptyRanges) {
+                SCOPED_TRACE(::testing::Message()
+                             << layers << " layers, layer " << at << " from " << empty.lower << " to " << empty.upper);
+                std::vector<int> lower(static_cast<std::size_t>(layers), 1);
+                std::vector<int> upper(static_cast<std::size_t>(layers), kMax);
+                lower[static_cast<std::size_t>(at)] = empty.lower;
+                upper[static_cast<std::size_t>(at)] = empty.upper;
+
+                const IterationSpace plain(lower, upper);
+                EXPECT_EQ(walk(plain), Positions{});
+                EXPECT_EQ(plain.firstState().getIndexes(), lower);
+                EXPECT_EQ(walk(IterationSpace(lower, upper, &index, -1)), Positions{});
+                EXPECT_EQ(walk(IterationSpace(lower, upper, &index, 0)), Positions{});
+                const ChoosesFromTheBareBox filter;
+                EXPECT_EQ(walk(IterationSpace(lower, upper, &filter, &outer)), Positions{});
+                EXPECT_EQ(filter.evaluated, 0);
+
+                // An iterator that walked another space before.
+                IterationSpaceIterator it = full.begin();
+                it.moveOn();
+                plain.beginInto(it);
+                EXPECT_FALSE(it.hasNext());
+                IterationState s;
+                EXPECT_THROW(it.next(s), std::runtime_error);
+
+                // A key layer after them: the walk through the keys.
+                std::vector<int> keyedLower = lower;
+                std::vector<int> keyedUpper = upper;
+                keyedLower.push_back(-6);
+                keyedUpper.push_back(-6);
+                IterationSpace keyed(keyedLower, keyedUpper);
+                keyed.setFixedKey("A");
+                EXPECT_EQ(walk(keyed), Positions{});
+            }
+        }
+    }
+    // The key layer itself walks its keys whatever its bounds say.
+    IterationSpace keyed({-2, -6}, {-2, -9});
+    keyed.setFixedKey("A");
+    EXPECT_EQ(walk(keyed), (Positions{{-2, -6}}));
+}
+
 // Each case: a reference at a state and the identifiers its expansion
 // hands out, in order (a Usb of 0 stands for 1 + k / 2 at position k).
 struct ExpansionCase {

@@ -144,6 +144,18 @@ TEST_F(RuleWalkTest, PlaceholderForms) {
     EXPECT_EQ(controller.expandPlaceholders("$index(Name@-2@e@1)$", IterationState({-2, 1}, "")), "");
 }
 
+TEST_F(RuleWalkTest, APlaceholderWithAnEmptyLayerRangeShowsNothingAtOnce) {
+    // An empty inner or middle layer under layers up to 2^31-1: the
+    // reference names no field, and its expansion must not step through the
+    // layers above the empty one to find that out.
+    const IterationState s({-2, 1, 1}, "");
+    for (const char* text :
+         {"$!@1-200000000@2-1$", "$!@1-2147483647@1-2147483647@2-1$", "$!@1-2147483647@9-2@1-2147483647$",
+          "$@4-46346393@4-3", "$Betrag@1-2147483647@1-2147483647@2-1@1.Wert$"}) {
+        EXPECT_EQ(controller.expandPlaceholders(text, s), "") << text;
+    }
+}
+
 TEST_F(RuleWalkTest, RuleKindsRouteToTheirSinks) {
     const IterationState s({-2, 1}, "");
     controller.setCurrentRule("/R", 2, 0);
