@@ -23,6 +23,8 @@ std::string errorText(int error);
 // alone for a moment and closes it again, changing nothing. False when it
 // cannot be opened so, or when another program holds a lock on it: POSIX
 // has no sharing modes, so a lock is how a program claims a file there.
+// A FIFO or a device is only asked whether it can be written: opening it
+// is not without effect.
 bool openUnshared(const std::string& path);
 
 // Local calendar time now, and the millisecond part of the current time.

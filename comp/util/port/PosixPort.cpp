@@ -67,6 +67,13 @@ bool tempDirectory(std::string& out, int& error) {
 }
 
 bool openUnshared(const std::string& path) {
+    // A FIFO or a device is not opened: its reader would take the opening
+    // and closing for a writer that came and went, and read its end; no
+    // lock claims it as one claims a file.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 &&
+        (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)))
+        return ::access(path.c_str(), W_OK) == 0;
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
     // Both lock kinds count: flock's, and the record locks of fcntl.

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -212,6 +214,27 @@ TEST_F(PathFiles, OpeningUnsharedFailsWhileAnotherHolderLocksTheFile) {
     }
     std::ifstream in(file().string());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "x");  // nothing changed
+}
+
+// A reader waiting on a FIFO takes any writer that opens and closes it for
+// one that came and went: the FIFO is asked, not opened.
+TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
+    namespace port = tazu::util::port;
+    const std::string fifo = (dir_ / "out.pdf.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Poll reports a hangup once a writer has opened and closed the FIFO
+    // since the reader opened it.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(port::openUnshared(fifo));
+    pollfd waiting{reader, POLLIN, 0};
+    EXPECT_EQ(::poll(&waiting, 1, 0), 0) << "revents " << waiting.revents;
+    ::close(reader);
+    ::chmod(fifo.c_str(), 0400);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(port::openUnshared(fifo));  // root writes it all the same
+    }
+    std::remove(fifo.c_str());
 }
 
 TEST_F(PathFiles, CanonicalForms) {
