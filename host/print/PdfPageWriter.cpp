@@ -3,6 +3,7 @@
 #include "ParagraphLayout.h"
 #include "SheetBreaks.h"
 
+#include "tazuapi/OutputFile.h"
 #include "tazuapi/ReplaceFile.h"
 
 #include <cairo-pdf.h>
@@ -595,17 +596,25 @@ bool TableColumns::hasHeading() const {
     return std::any_of(columns.begin(), columns.end(), [](const Column& c) { return !c.title.empty(); });
 }
 
+namespace {
+
+cairo_status_t writeToFile(void* file, const unsigned char* data, unsigned int length) {
+    return static_cast<host::OutputFile*>(file)->write(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
 bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& pages, std::string& error) {
     return write(fileName, pages, PageFrame{}, error);
 }
 
 bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
                           std::string& error) {
-    // A PDF that cannot be finished leaves the old file in place.
+    // A PDF that cannot be finished leaves the old file in place; a FIFO or
+    // a device is handed to render as it stands.
     bool rendered = false;
     const bool ok = host::replaceFile(
-        fileName,
-        [&](const std::string& temporary, std::string& why) { return rendered = render(temporary, pages, frame, why); },
+        fileName, [&](const std::string& file, std::string& why) { return rendered = render(file, pages, frame, why); },
         error);
     if (!ok && !rendered && error.rfind("PDF-Datei", 0) != 0)
         error = "PDF-Datei kann nicht angelegt werden: " + error;
@@ -616,8 +625,16 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
 
 bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
                            std::string& error) {
+    // The PDF goes into a file of our own: cairo's stdio stream lets a failed
+    // write (ENOSPC) pass unreported, and fopen would create a FIFO or a
+    // device that went away as a regular file.
+    host::OutputFile out(fileName);
+    if (!out.isOpen()) {
+        error = "PDF-Datei kann nicht angelegt werden: " + out.error();
+        return false;
+    }
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_pdf_surface_create(fileName.c_str(), kPageWidth, kPageHeight));
+        cairo_pdf_surface_create_for_stream(&writeToFile, &out, kPageWidth, kPageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
         error = std::string("PDF-Datei kann nicht angelegt werden: ") +
                 cairo_status_to_string(cairo_surface_status(surface.get()));
@@ -645,6 +662,11 @@ bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>&
     cr.reset();
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
+    surface.reset();
+    if (!out.close()) {
+        error = "PDF-Datei kann nicht geschrieben werden: " + out.error();
+        return false;
+    }
     if (status != CAIRO_STATUS_SUCCESS) {
         error = std::string("PDF-Datei kann nicht geschrieben werden: ") + cairo_status_to_string(status);
         return false;

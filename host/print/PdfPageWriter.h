@@ -61,7 +61,8 @@ struct PageFrame {
 class PdfPageWriter {
 public:
     // False with error set when the file cannot be created or written.
-    // The file is replaced whole or left as it was.
+    // A file is replaced whole or left as it was; a FIFO or a device is
+    // written into (host::replaceFile).
     static bool write(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
     static bool write(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
                       std::string& error);

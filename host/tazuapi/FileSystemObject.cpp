@@ -1,4 +1,5 @@
 #include "tazuapi/FileSystemObject.h"
+#include "tazuapi/FollowLinks.h"
 
 #include <atomic>
 #include <cerrno>
@@ -28,17 +29,22 @@ void FileSystemObject::setPath(const std::string& path) {
     path_ = path;
 }
 
+// O_EXCL and unlink do not follow a link; the name the link names is made
+// and removed, so that a link set up for a file that is still to come
+// stays while the file is probed.
 bool FileSystemObject::createFile() {
-    if (path_.empty())
+    std::string named, ignored;
+    if (path_.empty() || !followLinks(path_, named, ignored))
         return false;
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     return ::close(fd) == 0;
 }
 
 bool FileSystemObject::removeFile(int) {
-    return !path_.empty() && ::unlink(path_.c_str()) == 0;
+    std::string named, ignored;
+    return !path_.empty() && followLinks(path_, named, ignored) && ::unlink(named.c_str()) == 0;
 }
 
 bool FileSystemObject::readFile(std::string& content) const {

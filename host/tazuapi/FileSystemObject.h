@@ -7,7 +7,9 @@
 
 namespace tazu::host {
 
-// One file of the local file system, on POSIX calls.
+// One file of the local file system, on POSIX calls. A symbolic link at
+// the path is followed by every call, createFile and removeFile included:
+// they make and remove the file the link names, and the link stays.
 class TAZU_IFACE_API FileSystemObject final : public plugin2::iface::IFileSystemObject {
 public:
     FileSystemObject();

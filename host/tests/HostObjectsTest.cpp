@@ -8,10 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
+#include <iterator>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace tazu::host;
@@ -197,6 +202,28 @@ TEST(FileSystemObject, WorksOnTheLocalFileSystem) {
     ::rmdir(dir.c_str());
 }
 
+// A plug-in probes whether a PDF can be created by creating and removing
+// it: through a link set up for the PDF, the link stays.
+TEST(FileSystemObject, ALinkToAFileStillToComeStays) {
+    const std::string dir = tempDir();
+    const std::string link = dir + "/out.pdf";
+    const std::string target = dir + "/target.pdf";
+    ASSERT_EQ(::symlink("target.pdf", link.c_str()), 0);
+    FileSystemObject fs;
+    fs.setPath(link);
+    EXPECT_FALSE(fs.checkAccess(0));
+    EXPECT_TRUE(fs.createFile());
+    EXPECT_EQ(::access(target.c_str(), F_OK), 0);
+    EXPECT_FALSE(fs.createFile());  // exists already
+    EXPECT_TRUE(fs.removeFile(0));
+    EXPECT_NE(::access(target.c_str(), F_OK), 0);
+    struct stat st {};
+    ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    std::remove(link.c_str());
+    ::rmdir(dir.c_str());
+}
+
 TEST(HostEnvironment, InstallsTheFactoriesWhileItLives) {
     EXPECT_EQ(iface::getFactoryFuncById(iface::FactoryLogger), nullptr);
     {
@@ -308,5 +335,160 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     EXPECT_FALSE(replaceFileWith(dir + "/missing/out.txt", "x", error));
     EXPECT_NE(error.find("cannot create a temporary file in " + dir + "/missing/"), std::string::npos) << error;
     std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+}
+
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string linkText(const std::string& path) {
+    char buffer[4096];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+int entriesIn(const std::string& dir) {
+    int n = 0;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+        ::closedir(d);
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
+    const std::string dir = tempDir();
+    ASSERT_EQ(::mkdir((dir + "/a").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((dir + "/b").c_str(), 0755), 0);
+    const std::string link = dir + "/a/out.txt";
+    const std::string target = dir + "/b/target.txt";
+    // Relative: read from the link's folder, not from the current one.
+    ASSERT_EQ(::symlink("../b/target.txt", link.c_str()), 0);
+    std::ofstream(target) << "old";
+    ::chmod(target.c_str(), 0640);
+    std::string error, filled;
+    ASSERT_TRUE(replaceFile(
+        link,
+        [&](const std::string& file, std::string&) {
+            filled = file;
+            std::ofstream(file) << "new";
+            return true;
+        },
+        error))
+        << error;
+    // The temporary file is made beside the target, so that one rename
+    // replaces it.
+    EXPECT_EQ(filled.rfind(dir + "/a/../b/.target.txt.", 0), 0u) << filled;
+    EXPECT_EQ(linkText(link), "../b/target.txt");
+    EXPECT_EQ(slurp(target), "new");
+    struct stat st {};
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entriesIn(dir + "/a"), 1);
+    EXPECT_EQ(entriesIn(dir + "/b"), 1);
+
+    // A link to a file that does not exist yet creates it; one whose
+    // folder does not exist creates nothing.
+    std::remove(target.c_str());
+    ASSERT_TRUE(replaceFileWith(link, "created", error)) << error;
+    EXPECT_EQ(linkText(link), "../b/target.txt");
+    EXPECT_EQ(slurp(target), "created");
+    const std::string nowhere = dir + "/a/nowhere.txt";
+    ASSERT_EQ(::symlink("../c/target.txt", nowhere.c_str()), 0);
+    EXPECT_FALSE(replaceFileWith(nowhere, "x", error));
+    EXPECT_EQ(error, "cannot create a temporary file in " + dir + "/a/../c/: No such file or directory");
+    EXPECT_EQ(linkText(nowhere), "../c/target.txt");
+
+    // Links that name each other end nowhere.
+    const std::string loop = dir + "/a/loop.txt";
+    ASSERT_EQ(::symlink("loop.txt", loop.c_str()), 0);
+    EXPECT_FALSE(replaceFileWith(loop, "x", error));
+    EXPECT_EQ(error, "cannot follow " + loop + ": Too many levels of symbolic links");
+    EXPECT_EQ(linkText(loop), "loop.txt");
+    EXPECT_EQ(entriesIn(dir + "/a"), 3);
+    EXPECT_EQ(entriesIn(dir + "/b"), 1);
+    for (const std::string& f : {link, nowhere, loop, target})
+        std::remove(f.c_str());
+    ::rmdir((dir + "/a").c_str());
+    ::rmdir((dir + "/b").c_str());
+    ::rmdir(dir.c_str());
+}
+
+TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
+    const std::string dir = tempDir();
+    // A FIFO: written into, no temporary file, and it stays a FIFO. The
+    // read end opened first lets the write open at once; "new" fits the
+    // pipe's buffer.
+    const std::string fifo = dir + "/out.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(readEnd, 0);
+    std::string error, filled;
+    ASSERT_TRUE(replaceFile(
+        fifo,
+        [&](const std::string& file, std::string&) {
+            filled = file;
+            return true;
+        },
+        error))
+        << error;
+    EXPECT_EQ(filled, fifo);
+    ASSERT_TRUE(replaceFileWith(fifo, "new", error)) << error;
+    char buffer[16] = {};
+    EXPECT_EQ(::read(readEnd, buffer, sizeof buffer), 3);
+    EXPECT_EQ(std::string(buffer), "new");
+    // A writer that fails there says so; nothing is made beside it.
+    EXPECT_FALSE(replaceFile(
+        fifo,
+        [](const std::string&, std::string& why) {
+            why = "broken off";
+            return false;
+        },
+        error));
+    EXPECT_EQ(error, "broken off");
+    ::close(readEnd);
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    // A socket cannot be opened: the system's reason, and it stays.
+    const std::string socketPath = dir + "/out.socket";
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_FALSE(replaceFileWith(socketPath, "x", error));
+    EXPECT_EQ(error, "cannot open " + socketPath + ": No such device or address");
+    ASSERT_EQ(::lstat(socketPath.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    ::close(listener);
+
+    // /proc/self/fd/N is a link the kernel follows to the open file, not
+    // by its text, which names a file deleted since: the open file is
+    // written into and nothing is made where the text points.
+    const std::string opened = dir + "/opened.txt";
+    const int fd = ::open(opened.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ::unlink(opened.c_str());
+    const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
+    if (::access(viaProc.c_str(), F_OK) == 0) {
+        ASSERT_TRUE(replaceFileWith(viaProc, "into the open file", error)) << error;
+        char content[32] = {};
+        EXPECT_EQ(::pread(fd, content, sizeof content, 0), 18);
+        EXPECT_EQ(std::string(content), "into the open file");
+    }
+    ::close(fd);
+    EXPECT_EQ(entriesIn(dir), 2);  // the FIFO and the socket
+    std::remove(fifo.c_str());
+    std::remove(socketPath.c_str());
     ::rmdir(dir.c_str());
 }
