@@ -38,25 +38,49 @@ std::vector<std::string> writeTo(Command command, const std::string& path) {
     return {"schema", "testplug", "testdatenart_root.xsd", "--output", path, kSchemaPlugins};
 }
 
-const std::string& schemaText() {
-    static const std::string text = runTazu({"schema", "testplug", "testdatenart_root.xsd", kSchemaPlugins}).out;
-    return text;
-}
-
-// What a command writes when it succeeds: the schema as on standard output,
-// or one PDF from its header to its end.
-void expectWritten(Command command, const std::string& content, const std::string& where) {
-    if (command == Command::Schema) {
-        EXPECT_EQ(content, schemaText()) << where;
-        return;
-    }
-    EXPECT_EQ(content.substr(0, 5), "%PDF-") << where;
-    EXPECT_NE(content.find("%%EOF", content.size() < 16 ? 0 : content.size() - 16), std::string::npos) << where;
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A run to a file in a folder of its own: what the program says besides the
+// file, the same at every kind of path, and what it writes.
+struct PlainRun {
+    ProgramRun run;
+    std::string written;
+};
+
+const PlainRun& plainRun(Command command) {
+    static const auto write = [](Command c) {
+        const fs::path folder = fs::path(::testing::TempDir()) / ("tazu-output-plain-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        PlainRun plain{runTazu(writeTo(c, (folder / "out").string())), readFile((folder / "out").string())};
+        fs::remove_all(folder);
+        return plain;
+    };
+    static const PlainRun print = write(Command::Print);
+    static const PlainRun schema = write(Command::Schema);
+    return command == Command::Print ? print : schema;
+}
+
+// A PDF without the second it was made in.
+std::string withoutCreationDate(std::string pdf) {
+    const std::string key = "/CreationDate (";
+    const std::size_t from = pdf.find(key);
+    if (from != std::string::npos) pdf.erase(from + key.size(), pdf.find(')', from) - from - key.size());
+    return pdf;
+}
+
+// What a command writes when it succeeds: the schema as on standard output,
+// or the PDF as it is written to a plain file.
+void expectWritten(Command command, const std::string& content, const std::string& where) {
+    if (command == Command::Schema) {
+        EXPECT_EQ(content, runTazu({"schema", "testplug", "testdatenart_root.xsd", kSchemaPlugins}).out) << where;
+        return;
+    }
+    EXPECT_EQ(content.substr(0, 5), "%PDF-") << where;
+    EXPECT_TRUE(withoutCreationDate(content) == withoutCreationDate(plainRun(command).written))
+        << where << ": " << content.size() << " bytes, " << plainRun(command).written.size() << " in a plain file";
 }
 
 enum class Kind { None, File, Link, Fifo, Device, Folder };
@@ -294,21 +318,6 @@ void PrintTo(Command command, std::ostream* out) {
     *out << (command == Command::Print ? "print --pdf" : "schema --output");
 }
 
-// What the program says besides the file when it writes one: the same at
-// every kind of path.
-const ProgramRun& plainRun(Command command) {
-    static const auto run = [](Command c) {
-        const fs::path folder = fs::path(::testing::TempDir()) / ("tazu-output-plain-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        const ProgramRun done = runTazu(writeTo(c, (folder / "out").string()));
-        fs::remove_all(folder);
-        return done;
-    };
-    static const ProgramRun print = run(Command::Print);
-    static const ProgramRun schema = run(Command::Schema);
-    return command == Command::Print ? print : schema;
-}
-
 class OutputPath : public ::testing::TestWithParam<std::tuple<Row, Command>> {
 protected:
     void SetUp() override {
@@ -348,8 +357,8 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     const bool written = row.result == Result::Written;
     EXPECT_EQ(run.status, written ? 0 : refused) << run.out << run.err;
     if (written) {
-        EXPECT_EQ(run.out, plainRun(command).out);
-        EXPECT_EQ(run.err, plainRun(command).err);
+        EXPECT_EQ(run.out, plainRun(command).run.out);
+        EXPECT_EQ(run.err, plainRun(command).run.err);
     } else {
         const std::string report = command == Command::Print ? run.out : run.err;
         const std::string code = command == Command::Print ? "610501004" : "tazu: " + path + ": ";
