@@ -290,8 +290,10 @@ constexpr Result kRefused = Result::Refused;
 const Row kRows[] = {
     {"RegularFile",        oldFileAtOut,    "out", Kind::File,   "out",        true,  kWritten, "", "", {"out"}},
     {"MissingFile",        nothing,         "out", Kind::File,   "out",        false, kWritten, "", "", {"out"}},
-    {"LinkToAFile",        linkToOldFile,   "out", Kind::Link,   "target",     true,  kWritten, "", "", {"out", "target"}},
-    {"LinkToAMissingFile", linkToNothing,   "out", Kind::Link,   "target",     false, kWritten, "", "", {"out", "target"}},
+    {"LinkToAFile",        linkToOldFile,   "out", Kind::Link,   "target",     true,  kWritten, "", "",
+     {"out", "target"}},
+    {"LinkToAMissingFile", linkToNothing,   "out", Kind::Link,   "target",     false, kWritten, "", "",
+     {"out", "target"}},
     {"ChainOfTwoLinks",    chainOfTwoLinks, "out", Kind::Link,   "sub/target", true,  kWritten, "", "",
      {"out", "sub", "sub/next", "sub/target"}},
     {"FifoWithAReader",    fifo,            "out", Kind::Fifo,   nullptr,      false, kWritten, "", "", {"out"}},

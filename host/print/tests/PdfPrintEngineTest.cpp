@@ -12,6 +12,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -250,6 +253,29 @@ TEST_F(PdfPrintEngineTest, FileThatCannotBeWrittenGivesTheWriteCode) {
     EXPECT_EQ(PRINT_ENGINE_PDF_NOT_WRITTEN, print(daten, templ));
     FakePrintDaten unnamed = filledDaten("");
     EXPECT_EQ(PRINT_ENGINE_NO_FILE_NAME, print(unnamed, templ));
+}
+
+// A PDF cut short, as on a full disk (here by the limit of a file's size),
+// is the write code with the system's reason, and the old PDF stays whole.
+TEST_F(PdfPrintEngineTest, APdfThatCannotBeWrittenToItsEndLeavesTheOldOne) {
+    const std::string file = testing::tempPdfName("engine-cut");
+    std::ofstream(file) << "old";
+    FakePrintDaten daten = filledDaten(file);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 1024;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int code = print(daten, templ);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(PRINT_ENGINE_PDF_NOT_WRITTEN, code);
+    EXPECT_THAT(logged.str(), HasSubstr("PDF-Datei kann nicht geschrieben werden: cannot write "));
+    EXPECT_THAT(logged.str(), HasSubstr(": File too large"));
+    EXPECT_EQ(readFile(file), "old");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
+        EXPECT_NE(entry.path().filename().string().rfind(".engine-cut.pdf.", 0), 0u) << entry.path();
 }
 
 TEST_F(PdfPrintEngineTest, PrintExceptionOfTheFixationReachesTheCaller) {
