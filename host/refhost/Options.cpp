@@ -340,9 +340,9 @@ std::string usageText(const std::string& command) {
                "a rename; nothing is left behind on failure; the old file's permissions are kept). A symbolic\n"
                "link, or a chain of them, is followed, and the file it names is replaced the same way in its\n"
                "own folder; the link stays, and a target that does not exist yet is created where its folder\n"
-               "exists. Anything else that is not a directory (a FIFO, a character device, a socket) is opened\n"
-               "and written into directly. A directory, or a folder that cannot be written, is refused with\n"
-               "the reason (" +
+               "exists. Anything else that is not a directory (a FIFO, a character device) is opened and\n"
+               "written into directly; a socket cannot be opened. A directory, a socket, or a folder that\n"
+               "cannot be written is refused with the reason (" +
                refusal + ").\n";
     };
     if (command == "check")

@@ -449,8 +449,9 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
              "rename; nothing is left behind on failure; the old file's permissions are kept). A symbolic link, or "
              "a chain of them, is followed, and the file it names is replaced the same way in its own folder; the "
              "link stays, and a target that does not exist yet is created where its folder exists. Anything else "
-             "that is not a directory (a FIFO, a character device, a socket) is opened and written into directly. "
-             "A directory, or a folder that cannot be written, is refused with the reason (610501004, exit 2).",
+             "that is not a directory (a FIFO, a character device) is opened and written into directly; a socket "
+             "cannot be opened. A directory, a socket, or a folder that cannot be written is refused with the reason "
+             "(610501004, exit 2).",
          })
         EXPECT_NE(print.find(sentence), std::string::npos) << sentence << "\n" << print;
     const std::string schema = oneLine(runTazu({"help", "schema"}).out);
@@ -458,7 +459,7 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
                           "At FILE, a regular file or none is replaced whole"),
               std::string::npos)
         << schema;
-    EXPECT_NE(schema.find("or a folder that cannot be written, is refused with the reason (exit 3)."),
+    EXPECT_NE(schema.find("or a folder that cannot be written is refused with the reason (exit 3)."),
               std::string::npos)
         << schema;
     // The program's help and every document command's tell the exit status
