@@ -295,24 +295,38 @@ TEST(HostLogger, CapturedLinesGoToTheCallerInsteadOfStderr) {
     EXPECT_EQ(lines[1].text, "error");
 }
 
+namespace {
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string linkText(const std::string& path) {
+    char buffer[4096];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+int entriesIn(const std::string& dir) {
+    int n = 0;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+        ::closedir(d);
+    }
+    return n;
+}
+
+} // namespace
+
 TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     const std::string dir = tempDir();
     const std::string path = dir + "/out.txt";
     std::ofstream(path) << "old";
     ::chmod(path.c_str(), 0640);
-    const auto read = [&] {
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    const auto files = [&] {
-        int n = 0;
-        if (DIR* d = ::opendir(dir.c_str())) {
-            while (const dirent* e = ::readdir(d))
-                n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
-            ::closedir(d);
-        }
-        return n;
-    };
+    const auto read = [&] { return slurp(path); };
+    const auto files = [&] { return entriesIn(dir); };
     std::string error;
     // A writer that fails half-way: the old file stays, no temporary remains.
     EXPECT_FALSE(replaceFile(
@@ -338,30 +352,6 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     ::rmdir(dir.c_str());
 }
 
-namespace {
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string linkText(const std::string& path) {
-    char buffer[4096];
-    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
-    return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(n));
-}
-
-int entriesIn(const std::string& dir) {
-    int n = 0;
-    if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
-        ::closedir(d);
-    }
-    return n;
-}
-
-} // namespace
 
 TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     const std::string dir = tempDir();
