@@ -143,14 +143,6 @@ void ParagraphLayout::layOut(const std::string& text, const PangoFontDescription
     }
 }
 
-double ParagraphLayout::height() const {
-    double h = 0;
-    for (const Line& line : lines_) {
-        h += line.box.height;
-    }
-    return h;
-}
-
 PangoLayout* ParagraphLayout::next(const std::string& text, std::size_t begin, std::size_t end, PangoWrapMode wrap,
                                    const PangoDirection* direction) {
     if (used_ == layouts_.size()) {

@@ -46,7 +46,6 @@ public:
     void layOut(const std::string& text, const PangoFontDescription* font, double width, bool right);
 
     const std::vector<Line>& lines() const { return lines_; }
-    double height() const;
 
 private:
     struct LayoutDeleter {
