@@ -73,6 +73,11 @@ bool isHeading(const PageLine& line) {
     return line.style == PageLine::Style::Title || line.style == PageLine::Style::Heading;
 }
 
+// A row of a table; a row without one is set as a text.
+bool isRow(const PageLine& line) {
+    return line.style == PageLine::Style::Row && line.table;
+}
+
 // A line that prints nothing, passed over when a heading looks ahead.
 bool isBlank(const PageLine& line) {
     return line.style != PageLine::Style::Row && line.text.find_first_not_of(" \t\r\n") == std::string::npos;
@@ -178,8 +183,6 @@ private:
         std::vector<double> x;        // where each cell starts
         std::vector<double> heights;  // each line's, the tallest cell's line in a row
     };
-
-    static bool isRow(const PageLine& line) { return line.style == PageLine::Style::Row && line.table; }
 
     PangoFontDescription* font(double size, bool bold) {
         const int key = static_cast<int>(size * 10) * 2 + (bold ? 1 : 0);
