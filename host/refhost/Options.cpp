@@ -53,6 +53,9 @@ struct OptionSpec {
     const char* name;
     bool takesValue;
     std::set<std::string> commands; // empty: every command
+    // What the value names where an empty one is refused; null where it may
+    // be empty.
+    const char* names = nullptr;
 };
 
 const std::set<std::string> kDocumentCommands = {"check", "transform", "print"};
@@ -60,9 +63,11 @@ const std::set<std::string> kDocumentCommands = {"check", "transform", "print"};
 const std::vector<OptionSpec>& optionSpecs() {
     static const std::vector<OptionSpec> specs = {
         {"--help", false, {}},
-        {"--plugin-dir", true, {}},
+        // An empty DIR would stand for the default directory, and an empty
+        // log FILE for none.
+        {"--plugin-dir", true, {}, "a directory name"},
         {"--log-level", true, {}},
-        {"--log-file", true, {}},
+        {"--log-file", true, {}, "a file name"},
         {"--settings", true, {}},
         {"--set", true, {}},
         {"--runtime-debug", false, {}},
@@ -81,7 +86,8 @@ const std::vector<OptionSpec>& optionSpecs() {
         {"--debug-print", false, {"print"}},
         {"--server", false, {"print"}},
         {"--template", true, {"print"}},
-        {"--output", true, {"schema"}},
+        // An empty name would leave the schema on standard output.
+        {"--output", true, {"schema"}, "a file name"},
         {"--key", true, {"settings"}},
     };
     return specs;
@@ -159,11 +165,6 @@ bool apply(Options& o, const std::string& name, const std::string& v, std::strin
     } else if (name == "--pdf") {
         o.pdf = v;
     } else if (name == "--output") {
-        // An empty name would leave the schema on standard output.
-        if (v.empty()) {
-            error = "--output takes a file name, not ''";
-            return false;
-        }
         o.output = v;
     } else if (name == "--key") {
         o.keys.push_back(v);
@@ -176,7 +177,7 @@ bool apply(Options& o, const std::string& name, const std::string& v, std::strin
 bool parseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
     // Options may stand before the command; whether the command takes them
     // is checked once it is known.
-    std::vector<std::string> given;
+    std::vector<std::pair<std::string, std::string>> given;  // name and value, in order
     bool onlyArgs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -235,7 +236,7 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         }
         if (!apply(o, name, value, error))
             return false;
-        given.push_back(name);
+        given.emplace_back(name, value);
     }
     if (o.version || (o.help && o.command.empty()))
         return true;
@@ -243,10 +244,18 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "no command given";
         return false;
     }
-    for (const std::string& name : given) {
+    for (const auto& [name, value] : given) {
         const OptionSpec* spec = findSpec(name);
         if (!spec->commands.empty() && !spec->commands.count(o.command)) {
             error = o.command + " takes no option " + name;
+            return false;
+        }
+    }
+    // An option the command does not take is named before its value.
+    for (const auto& [name, value] : given) {
+        const OptionSpec* spec = findSpec(name);
+        if (spec->names && value.empty()) {
+            error = name + " takes " + spec->names + ", not ''";
             return false;
         }
     }

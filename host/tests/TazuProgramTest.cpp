@@ -364,11 +364,24 @@ TEST(TazuProgram, UsageErrorsAndHelp) {
              options("schema")},
         {{"plugins", "extra"},
          "tazu: wrong number of arguments for plugins\nusage: tazu plugins [options]\n" + options("plugins")},
-        // a word the help would leave unread, an output file without a name
+        // a word the help would leave unread
         {{"help", "check", "extra"}, "tazu: help takes one COMMAND, not 'check extra'\n" + commands},
         {{"help", "help", "a", "b"}, "tazu: help takes one COMMAND, not 'help a b'\n" + commands},
+        // an output file, a log file or a plug-in directory without a name
         {{"schema", "X", "N", "--output", ""}, "tazu: --output takes a file name, not ''\n" + options("schema")},
         {{"schema", "X", "--output="}, "tazu: --output takes a file name, not ''\n" + options("schema")},
+        {{"check", "--log-file", "", "a.xml"}, "tazu: --log-file takes a file name, not ''\n" + options("check")},
+        {{"--log-file=", "plugins"}, "tazu: --log-file takes a file name, not ''\n" + options("plugins")},
+        {{"plugins", "--plugin-dir", ""}, "tazu: --plugin-dir takes a directory name, not ''\n" + options("plugins")},
+        {{"settings", "X", "--plugin-dir="},
+         "tazu: --plugin-dir takes a directory name, not ''\n" + options("settings")},
+        // ... named after the command and an option it does not take
+        {{"--output", ""}, "tazu: no command given\n" + commands},
+        {{"--log-file="}, "tazu: no command given\n" + commands},
+        {{"check", "--output", "", "a.xml"}, "tazu: check takes no option --output\n" + options("check")},
+        {{"print", "a.xml", "--pdf", "a.pdf", "--output="},
+         "tazu: print takes no option --output\n" + options("print")},
+        {{"plugins", "--plugin-dir=", "--hints"}, "tazu: plugins takes no option --hints\n" + options("plugins")},
         // an option the command does not take, a value given to a flag
         {{"plugins", "--hints"}, "tazu: plugins takes no option --hints\n" + options("plugins")},
         {{"schema", "X", "--pdf", "a.pdf"}, "tazu: schema takes no option --pdf\n" + options("schema")},
