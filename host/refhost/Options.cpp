@@ -336,11 +336,11 @@ std::string usageText(const std::string& command) {
         "  --test-date D.M.Y    validate as of this date (DD.MM.YYYY; test cases only)\n";
     const std::string exitStatus =
         "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code\n"
-        "of the plug-in; empty, unreadable or no transfer document; not valid against the schemas),\n"
-        "3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, schemas that\n"
-        "do not load, a schema NAME or settings --key the data type does not have, a schema --output\n"
-        "file that cannot be written, standard output not writable), 64 usage error; with several\n"
-        "documents the highest.\n";
+        "of the plug-in; a document that is empty, not well-formed or not a transfer document; not valid\n"
+        "against the schemas), 3 the tool could not run (unreadable file, no plug-in, plug-in directory\n"
+        "missing, schemas that do not load, a schema NAME or settings --key the data type does not have,\n"
+        "a schema --output file that cannot be written, standard output not writable), 64 usage error;\n"
+        "with several documents the highest.\n";
     // The print engine and the schema command write their files alike; only
     // what a refusal answers differs.
     const auto outputPaths = [](const std::string& path, const std::string& refusal) {

@@ -479,8 +479,9 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
     // in the words of one paragraph.
     const std::string exitStatus =
         "Exit status: 0 valid (hints allowed), 1 check errors, 2 document refused (a fatal result code of the "
-        "plug-in; empty, unreadable or no transfer document; not valid against the schemas), 3 the tool could not "
-        "run (unreadable file, no plug-in, plug-in directory missing, schemas that do not load, a schema NAME or "
+        "plug-in; a document that is empty, not well-formed or not a transfer document; not valid against the "
+        "schemas), 3 the tool could not run (unreadable file, no plug-in, plug-in directory missing, schemas that "
+        "do not load, a schema NAME or "
         "settings --key the data type does not have, a schema --output file that cannot be written, standard "
         "output not writable), 64 usage error; with several documents the highest.";
     EXPECT_NE(oneLine(runTazu({"help"}).out).find(exitStatus), std::string::npos);
