@@ -617,7 +617,8 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
     // a device is handed to render as it stands.
     bool rendered = false;
     const bool ok = host::replaceFile(
-        fileName, [&](const std::string& file, std::string& why) { return rendered = render(file, pages, frame, why); },
+        fileName,
+        [&](const std::string& file, std::string& why) { return rendered = render(file, fileName, pages, frame, why); },
         error);
     if (!ok && !rendered && error.rfind("PDF-Datei", 0) != 0)
         error = "PDF-Datei kann nicht angelegt werden: " + error;
@@ -626,12 +627,12 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
     return ok;
 }
 
-bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
-                           std::string& error) {
+bool PdfPageWriter::render(const std::string& file, const std::string& name, const std::vector<Page>& pages,
+                           const PageFrame& frame, std::string& error) {
     // The PDF goes into a file of our own: cairo's stdio stream lets a failed
     // write (ENOSPC) pass unreported, and fopen would create a FIFO or a
     // device that went away as a regular file.
-    host::OutputFile out(fileName);
+    host::OutputFile out(file);
     if (!out.isOpen()) {
         error = "PDF-Datei kann nicht angelegt werden: " + out.error();
         return false;
@@ -639,7 +640,7 @@ bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>&
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create_for_stream(&writeToFile, &out, kPageWidth, kPageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-        error = std::string("PDF-Datei kann nicht angelegt werden: ") +
+        error = "PDF-Datei kann nicht angelegt werden: " + name + ": " +
                 cairo_status_to_string(cairo_surface_status(surface.get()));
         return false;
     }
@@ -671,7 +672,7 @@ bool PdfPageWriter::render(const std::string& fileName, const std::vector<Page>&
         return false;
     }
     if (status != CAIRO_STATUS_SUCCESS) {
-        error = std::string("PDF-Datei kann nicht geschrieben werden: ") + cairo_status_to_string(status);
+        error = "PDF-Datei kann nicht geschrieben werden: " + name + ": " + cairo_status_to_string(status);
         return false;
     }
     return true;

@@ -60,16 +60,18 @@ struct PageFrame {
 // over with the entry above it.
 class PdfPageWriter {
 public:
-    // False with error set when the file cannot be created or written.
-    // A file is replaced whole or left as it was; a FIFO or a device is
-    // written into (host::replaceFile).
+    // False with error set when the file cannot be created or written; the
+    // error names the file once. A file is replaced whole or left as it
+    // was; a FIFO or a device is written into (host::replaceFile).
     static bool write(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
     static bool write(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
                       std::string& error);
 
 private:
-    static bool render(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
-                       std::string& error);
+    // Renders into file; a failure of the PDF surface names the file as
+    // name, which write was given.
+    static bool render(const std::string& file, const std::string& name, const std::vector<Page>& pages,
+                       const PageFrame& frame, std::string& error);
 };
 
 }  // namespace tazu::print2::engine

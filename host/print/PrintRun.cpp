@@ -199,7 +199,11 @@ int PrintRun::execute() {
     readFrame();
     std::string error;
     if (!PdfPageWriter::write(fileName, pages, frame_, error)) {
-        log(4, error + " (" + fileName + ")");
+        // The writer's reason names the file, and each of its causes follows
+        // the one before after one blank; so does the reason the engine's name.
+        if (options_.log) {
+            options_.log(4, "tazuprint " + error);
+        }
         return PRINT_ENGINE_PDF_NOT_WRITTEN;
     }
     log(1, "PDF geschrieben: " + fileName);

@@ -38,9 +38,9 @@ int writeSchema(const plugin2::iface::ISchemaResolverService& resolver, const Op
         std::cout << text;
         return kExitValid;
     }
-    // Replaced whole or left as it was.
+    // Replaced whole or left as it was; the reason names the file.
     if (!host::replaceFileWith(options.output, text, error)) {
-        std::cerr << "tazu: " << options.output << ": " << error << "\n";
+        std::cerr << "tazu: " << error << "\n";
         return kExitCannotRun;
     }
     return kExitValid;

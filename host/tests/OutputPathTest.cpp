@@ -364,7 +364,7 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         EXPECT_EQ(run.out, plainRun(command).run.out);
     } else {
         const std::string report = command == Command::Print ? run.out : run.err;
-        const std::string code = command == Command::Print ? "610501004" : "tazu: " + path + ": ";
+        const std::string code = command == Command::Print ? "610501004" : "tazu: ";
         EXPECT_NE(report.find(code), std::string::npos) << report;
         std::string reason = command == Command::Print ? row.printReason : row.reason;
         if (const std::size_t at = reason.find('@'); at != std::string::npos) reason.replace(at, 1, folder_.string());
