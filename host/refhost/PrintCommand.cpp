@@ -1,11 +1,19 @@
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/ReportWriter.h"
+#include "refhost/UnwritablePath.h"
 #include "tazu/print2/PdfPrintEngine.h"
 
 #include <iostream>
 
 namespace tazu::refhost {
+
+namespace {
+
+// The plug-in's answer for a PDF that cannot be created or written.
+constexpr int kPdfNotWritable = 610501004;
+
+}  // namespace
 
 int runPrint(HostSession& session, const Options& options) {
     print2::PdfPrintEngineOptions engineOptions;
@@ -19,8 +27,11 @@ int runPrint(HostSession& session, const Options& options) {
     };
     const std::unique_ptr<print2::IPrintEngine> engine = print2::createPdfPrintEngine(engineOptions);
     DocumentProcessor processor(session, options);
-    const DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr,
-                                           engine.get());
+    DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr, engine.get());
+    // The plug-in's check of the path names the PDF it refused, not why:
+    // the host looks at what stands there. Where the print engine failed
+    // to write, its own line says why and the host sees nothing here.
+    if (r.result == kPdfNotWritable && r.error.empty() && !options.pdfNameOnly) r.error = whyUnwritable(options.pdf);
     if (r.result == kHostFailure)
         std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
     if (options.json)

@@ -85,6 +85,72 @@ protected:
 
 }  // namespace
 
+// The plug-in's check of the PDF's path names the path it refuses; the
+// report's reason line says why, as the system would answer an open.
+TEST_F(RefusedOutput, APdfPathThePluginRefusesIsGivenTheReason) {
+    if (!printerBuilt()) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const std::string at = folder_.string();
+    fs::create_directory(folder_ / "adir");
+    ASSERT_EQ(bindSocket(folder_ / "sock"), "");
+    std::ofstream(folder_ / "file") << "x";
+    fs::create_directory(folder_ / "locked");
+    ::chmod((folder_ / "locked").c_str(), 0555);
+    std::ofstream(folder_ / "readonly.pdf") << "old";
+    ::chmod((folder_ / "readonly.pdf").c_str(), 0444);
+    const auto written = "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ";
+    const auto created = "PDF-Datei fuer Ausdruck kann nicht angelegt werden: ";
+    const struct {
+        const char* pdf;  // in the test's folder
+        std::string reason;
+        std::string log;  // the plug-in's line, as it was
+        Permissions permissions = Permissions::AsTheTest;
+    } cases[] = {
+        {"adir", "cannot open " + at + "/adir: Is a directory", written + at + "/adir"},
+        {"sock", "cannot open " + at + "/sock: No such device or address", written + at + "/sock"},
+        {"none/out.pdf", "cannot create " + at + "/none/out.pdf: No such file or directory",
+         created + at + "/none/out.pdf"},
+        {"file/out.pdf", "cannot create " + at + "/file/out.pdf: Not a directory", created + at + "/file/out.pdf"},
+        // As root the program runs without CAP_DAC_OVERRIDE, which would let
+        // it write there all the same.
+        {"locked/out.pdf", "cannot create " + at + "/locked/out.pdf: Permission denied",
+         created + at + "/locked/out.pdf", Permissions::Binding},
+        {"readonly.pdf", "cannot open " + at + "/readonly.pdf: Permission denied", written + at + "/readonly.pdf",
+         Permissions::Binding},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pdf);
+        const ProgramRun run = print(at + "/" + c.pdf, c.permissions);
+        if (run.status == kPermissionsNotBound) {
+            std::cout << "skipped " << c.pdf << ": the program cannot be run bound by file permissions\n";
+            continue;
+        }
+        EXPECT_EQ(run.status, 2) << run.out << run.err;
+        EXPECT_EQ(run.out, kPrintDocument +
+                               ": result 610501004 (the PDF file cannot be created or written) [yieldsplug]\n"
+                               "  reason: " +
+                               c.reason + "\n  log error: " + c.log + "\n");
+    }
+    EXPECT_FALSE(fs::exists(folder_ / "none"));
+    std::ifstream old(folder_ / "readonly.pdf");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>()), "old");
+    // The JSON report carries it as the document's error.
+    const ProgramRun json = print(at + "/adir", Permissions::AsTheTest, "json");
+    EXPECT_NE(json.out.find("\"error\":\"cannot open " + at + "/adir: Is a directory\""), std::string::npos)
+        << json.out;
+}
+
+// Where the print engine itself fails to write, its own line says why and
+// the host adds nothing.
+TEST_F(RefusedOutput, APdfTheEngineCannotWriteHasNoReasonOfTheHost) {
+    if (!printerBuilt()) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const ProgramRun run = print("/dev/full");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.out.find("  log error: print engine: tazuprint PDF-Datei kann nicht geschrieben werden: "),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("reason:"), std::string::npos) << run.out;
+}
+
 // The line that says a file cannot be written names it once, with one
 // blank between its words.
 TEST_F(RefusedOutput, AFileThatCannotBeWrittenIsNamedOnce) {
