@@ -147,6 +147,8 @@ public:
 
     void page(const Page& page) {
         newSheet();
+        keepFrom_ = keepFrom(page);
+        closingRoom_.clear();
         std::size_t kept = 0;  // the lines before it went with a heading above them
         for (std::size_t i = 0; i < page.size(); ++i) {
             releaseBefore(i);
@@ -313,16 +315,51 @@ private:
     }
     static double spaceBelow(const PageLine& line) { return line.style == PageLine::Style::Title ? 4 : 0; }
 
+    // The first entry of a page that keeps room for its closing line: the
+    // last one above it that prints something. The blank lines between
+    // print nothing; a sheet that held them and the closing line would
+    // hold the closing line alone.
+    static std::size_t keepFrom(const Page& page) {
+        if (page.size() < 2) {
+            return page.size();
+        }
+        std::size_t k = page.size() - 2;
+        while (k > 0 && isBlank(page[k])) {
+            --k;
+        }
+        return k;
+    }
+
+    // The height a blank line takes where it follows other lines.
+    double blankHeight(const Page& page, std::size_t index) {
+        const PageLine& line = page[index];
+        const std::vector<double>& heights = entry(page, index).heights;
+        return spaceAbove(line, false) + std::accumulate(heights.begin(), heights.end(), 0.0) + spaceBelow(line);
+    }
+
     // The line heights by which page[index] breaks over sheets. The page's
-    // closing line never stands alone on a sheet: the entry above it keeps
-    // room after its last line for the beginning of the closing line.
+    // closing line never stands alone on a sheet: the last entry above it
+    // that prints something keeps room after its last line for the blank
+    // lines below it and the beginning of the closing line, and each of
+    // those blank lines for what follows it.
     std::vector<double> breakHeights(const Page& page, std::size_t index) {
         const std::vector<double>& heights = entry(page, index).heights;
-        if (index + 2 != page.size() || isRow(page[index + 1])) {
+        if (index < keepFrom_ || index + 1 >= page.size() || isRow(page.back())) {
             return heights;
         }
-        const PageLine& closing = page[index + 1];
-        return withRoomAfter(heights, spaceAbove(closing, false) + rowLead(entry(page, index + 1).heights, 0));
+        if (closingRoom_.empty()) {
+            // Once a page, from the closing line up: what each entry from
+            // keepFrom_ on keeps room for is what the one below it keeps
+            // and that one's own height.
+            const std::size_t closing = page.size() - 1;
+            double room = spaceAbove(page[closing], false) + rowLead(entry(page, closing).heights, 0);
+            closingRoom_.assign(closing - keepFrom_, 0.0);
+            for (std::size_t k = closing; k-- > keepFrom_;) {
+                closingRoom_[k - keepFrom_] = room;
+                room += blankHeight(page, k);
+            }
+        }
+        return withRoomAfter(heights, closingRoom_[index - keepFrom_]);
     }
 
     // A table's heading is the same on every sheet: laid out once a table.
@@ -359,8 +396,8 @@ private:
         for (; k < page.size() && (isHeading(page[k]) || isBlank(page[k])); ++k) {
             const PageLine& line = page[k];
             const std::vector<double>& heights = entry(page, k).heights;
-            need += spaceAbove(line, k == first && y_ <= kTop) +
-                    std::accumulate(heights.begin(), heights.end(), 0.0) + spaceBelow(line);
+            need += spaceAbove(line, k == first && y_ <= kTop) + std::accumulate(heights.begin(), heights.end(), 0.0) +
+                    spaceBelow(line);
         }
         if (k < page.size()) {
             const PageLine& next = page[k];
@@ -580,6 +617,10 @@ private:
     std::deque<Entry> ahead_;
     std::size_t aheadFrom_ = 0;
     std::vector<Entry> spare_;
+    // Of the page being set: where the entries that keep room for its
+    // closing line begin, and the room each of them keeps, once asked for.
+    std::size_t keepFrom_ = 0;
+    std::vector<double> closingRoom_;
     // The heading of the table laid out last, drawn again on every sheet
     // the table goes on to.
     Entry heading_;

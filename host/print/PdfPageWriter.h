@@ -57,7 +57,8 @@ struct PageFrame {
 // beginning of the text after it, or with the heading and the beginning of
 // the first row of the table after it (headings stacked on each other go
 // together). The last line of a page never stands alone on a sheet: it goes
-// over with the entry above it.
+// over with the last entry above it that prints something, and with the
+// blank lines between them.
 class PdfPageWriter {
 public:
     // False with error set when the file cannot be created or written; the

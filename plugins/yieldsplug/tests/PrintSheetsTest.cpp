@@ -2,7 +2,8 @@
 // pdftotext sheet by sheet: no sheet ends with a heading, none is empty
 // below its title, and the text is the one of data/textfluss.txt. Over a
 // sweep of designation lengths, no entry leaves one of its lines alone on
-// a sheet and the closing line never stands alone.
+// a sheet and the closing line never stands alone, nor after blank lines
+// of a print template.
 #include <gtest/gtest.h>
 
 #include "PrintedSheets.h"
@@ -79,9 +80,9 @@ std::vector<tazu::testsupport::EntryLines> wrappedEntries(const std::vector<std:
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at].rfind(kDesignationStart, 0) == 0) {
             std::size_t end = at;
-            while (end < text.size() &&
-                   (text[end].size() < kDesignationEnd.size() ||
-                    text[end].compare(text[end].size() - kDesignationEnd.size(), std::string::npos, kDesignationEnd) != 0)) {
+            while (end < text.size() && (text[end].size() < kDesignationEnd.size() ||
+                                         text[end].compare(text[end].size() - kDesignationEnd.size(), std::string::npos,
+                                                           kDesignationEnd) != 0)) {
                 ++end;
             }
             EXPECT_LT(end, text.size()) << words << ": the designation has no end";
@@ -153,6 +154,68 @@ TEST(KapEStPrintSheets, TextEntriesBreakWellWhateverTheDesignationsLength) {
         }
     }
     EXPECT_GE(longest, 2u);
+    fs::remove_all(dir);
+}
+
+// A print template of `fillers` one-line texts, a text of two lines,
+// `blanks` empty lines and the closing line.
+std::string closingTemplate(int fillers, const std::string& text, int blanks, const std::string& closing) {
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tazuprint><laufdaten>"
+        "<vordruck name=\"Probe\" titel=\"Probe\">";
+    for (int i = 1; i <= fillers; ++i) {
+        out += "<zeile>Zeile " + std::to_string(i) + "</zeile>";
+    }
+    out += "<zeile>" + text + "</zeile>";
+    for (int i = 0; i < blanks; ++i) {
+        out += "<zeile/>";
+    }
+    return out + "</vordruck><hinweistext text=\"" + closing + "\"/></laufdaten></tazuprint>\n";
+}
+
+TEST(KapEStPrintSheets, TheClosingLineGoesOverWithTheTextAboveItsBlankLines) {
+    // The fillers move the text, the empty lines below it and the closing
+    // line over the foot of the first sheet. The empty lines print
+    // nothing: a sheet that held them and the closing line would show the
+    // closing line alone.
+    const fs::path dir = fs::temp_directory_path() / ("yieldsplug_closing_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string text =
+        "Ein Text von zwei Zeilen: dieser Satz ist so lang, dass er am Rand des Blattes umbricht und in einer "
+        "zweiten Zeile weitergeht.";
+    const std::string closing = "Dieser Ausdruck endet hier.";
+    const tazu::testsupport::ReferenceHost host;
+    for (int blanks = 0; blanks <= 2; ++blanks) {
+        bool whole = false;  // all on the first sheet
+        bool moved = false;  // the text first on the second sheet
+        for (int fillers = 36; fillers <= 48; ++fillers) {
+            const std::string at = "blank lines " + std::to_string(blanks) + ", fillers " + std::to_string(fillers);
+            const fs::path print = dir / "vorlage.xml";
+            const fs::path pdf = dir / "probe.pdf";
+            std::ofstream(print, std::ios::binary) << closingTemplate(fillers, text, blanks, closing);
+            const auto run = host.run("print '" + kSamples + "/anmeldung-gueltig.xml' --pdf '" + pdf.string() +
+                                      "' --template '" + print.string() + "'");
+            ASSERT_EQ(0, run.exitStatus) << at;
+            const auto sheets = tazu::testsupport::printedSheets(pdf.string());
+            ASSERT_FALSE(sheets.empty()) << at;
+            EXPECT_TRUE(tazu::testsupport::sheetsHoldingOnly(sheets, closing).empty()) << at;
+            // The title, the fillers, the text on one sheet and the
+            // closing line, wherever the sheet breaks.
+            const std::vector<std::string> lines = tazu::testsupport::flowingText(sheets, {});
+            const std::size_t textAt = static_cast<std::size_t>(fillers) + 1;
+            ASSERT_EQ(textAt + 3, lines.size()) << at << ": " << ::testing::PrintToString(lines);
+            EXPECT_EQ("Zeile " + std::to_string(fillers), lines[textAt - 1]) << at;
+            EXPECT_EQ(text, lines[textAt] + " " + lines[textAt + 1]) << at;
+            EXPECT_EQ(closing, lines.back()) << at;
+            EXPECT_TRUE(tazu::testsupport::oneLineFragments(sheets, {}, {{textAt, 2}}).empty()) << at;
+            const std::vector<std::size_t> onSheet = tazu::testsupport::flowingSheets(sheets, {});
+            whole = whole || (sheets.size() == 1);
+            moved = moved || (onSheet[textAt] == 1 && onSheet[textAt - 1] == 0);
+        }
+        // The sweep moves the break across the text and the closing line.
+        EXPECT_TRUE(whole) << blanks;
+        EXPECT_TRUE(moved) << blanks;
+    }
     fs::remove_all(dir);
 }
 
