@@ -94,7 +94,13 @@ void IterationSpace::start(IterationSpaceIterator& it) const {
     // walk would find that only after stepping through every combination
     // of the layers above it (about 2^62 of them for two layers up to
     // INT_MAX), and a filter can choose nothing from an empty box.
-    if (hasEmptyLayer(lower, upper, keyLayer)) {
+    //
+    // A key layer without keys leaves it empty as well. The walk collects
+    // the key layer's keys afresh at each position of the layers above it,
+    // finds none and moves those layers on, through every combination of
+    // their values, as it cannot tell that no prefix has a key: here none
+    // can, as there is no fixed key and nothing to collect keys from.
+    if (hasEmptyLayer(lower, upper, keyLayer) || keyLayerHoldsNoKey()) {
         it.hasCurrent = false;
         return;
     }
@@ -120,6 +126,10 @@ IterationState IterationSpace::firstState() const {
     std::vector<int> v(lower);
     if (keyLayer >= 0) v[static_cast<std::size_t>(keyLayer)] = 1;
     return IterationState(std::move(v), std::string());
+}
+
+bool IterationSpace::keyLayerHoldsNoKey() const {
+    return keyLayer >= 0 && fixedKey.empty() && (keySource == nullptr || keyPaths.empty());
 }
 
 long long IterationSpace::boxSize() const {

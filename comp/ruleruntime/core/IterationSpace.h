@@ -86,6 +86,9 @@ private:
     void findKeyLayer();
     // What begin and beginInto share, for an iterator just (re)set to this space.
     void start(IterationSpaceIterator& it) const;
+    // A key layer with no key at any prefix: no fixed key, and no key
+    // source or no key fields to ask it about.
+    bool keyLayerHoldsNoKey() const;
 
     std::vector<int> lower;
     std::vector<int> upper;

@@ -546,6 +546,54 @@ TEST(IterationSpace, ALayerWithoutAValueLeavesTheSpaceEmptyAtOnce) {
     EXPECT_EQ(walk(keyed), (Positions{{-2, -6}}));
 }
 
+// A key layer walks the fixed key or, without one, the keys its source
+// collects below each prefix. With neither it has no key at any prefix and
+// the space holds no position: the walk must say so as it starts, not after
+// trying every value of the layers above the key layer (here 1 to INT_MAX
+// each, 2^31 or 2^62 combinations), and as soon with an instance index, a
+// filter or an iterator that walked another space before.
+TEST(IterationSpace, AKeyLayerWithoutKeysLeavesTheSpaceEmptyAtOnce) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    InstanceIndex index;
+    for (const int i : {1, 2, kMax}) index.addInstance(RtInternalIdentifier("F", {i, i}, i));
+    const IterationState outer({-2, 1}, "");
+    const IterationSpace full({1, 1}, {2, 2});
+    for (int layers = 1; layers <= 3; ++layers) {
+        for (int at = 0; at < layers; ++at) {
+            SCOPED_TRACE(::testing::Message() << layers << " layers, key layer " << at);
+            std::vector<int> lower(static_cast<std::size_t>(layers), 1);
+            std::vector<int> upper(static_cast<std::size_t>(layers), kMax);
+            lower[static_cast<std::size_t>(at)] = upper[static_cast<std::size_t>(at)] = -6;
+            std::vector<int> first = lower;
+            first[static_cast<std::size_t>(at)] = 1;
+
+            const IterationSpace plain(lower, upper);
+            EXPECT_EQ(walk(plain), Positions{});
+            EXPECT_EQ(plain.firstState().getIndexes(), first);
+            EXPECT_EQ(walk(IterationSpace(lower, upper, &index, -1)), Positions{});
+            EXPECT_EQ(walk(IterationSpace(lower, upper, &index, {}, nullptr)), Positions{});
+            const ChoosesFromTheBareBox filter;
+            EXPECT_EQ(walk(IterationSpace(lower, upper, &filter, &outer)), Positions{});
+            EXPECT_EQ(filter.evaluated, 0);
+
+            IterationSpaceIterator it = full.begin();
+            it.moveOn();
+            plain.beginInto(it);
+            EXPECT_FALSE(it.hasNext());
+
+            // A fixed key is the one key at every prefix.
+            IterationSpace keyed(lower, upper);
+            keyed.setFixedKey("A");
+            IterationState s;
+            IterationSpaceIterator k = keyed.begin();
+            ASSERT_TRUE(k.hasNext());
+            k.next(s);
+            EXPECT_EQ(s.getIndexes(), lower);
+            EXPECT_EQ(s.getKey(), "A");
+        }
+    }
+}
+
 // Each case: a reference at a state and the identifiers its expansion
 // hands out, in order (a Usb of 0 stands for 1 + k / 2 at position k).
 struct ExpansionCase {
