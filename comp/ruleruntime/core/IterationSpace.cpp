@@ -133,9 +133,26 @@ bool IterationSpace::keyLayerHoldsNoKey() const {
 }
 
 long long IterationSpace::boxSize() const {
+    // A width lies within +-2^32 and the product so far within the bound:
+    // the product is multiplied only where the result stays within it too.
     long long product = 1;
-    for (std::size_t i = 0; i < upper.size(); ++i) product *= static_cast<long long>(upper[i]) - lower[i] + 1;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const long long width = static_cast<long long>(upper[i]) - lower[i] + 1;
+        if (width == 0) return 0;
+        const bool negative = (product < 0) != (width < 0);
+        const long long magnitude = product < 0 ? -product : product;
+        const long long factor = width < 0 ? -width : width;
+        const long long saturated = negative ? -boxSizeBound : boxSizeBound;
+        product = magnitude > boxSizeBound / factor ? saturated : product * width;
+    }
     return product;
+}
+
+long long IterationSpace::addBoxSizes(long long a, long long b) {
+    // Both lie within the bound, so neither side of a test overflows.
+    if (b > 0 && a > boxSizeBound - b) return boxSizeBound;
+    if (b < 0 && a < -boxSizeBound - b) return -boxSizeBound;
+    return a + b;
 }
 
 bool IterationSpace::isLarge() const {
