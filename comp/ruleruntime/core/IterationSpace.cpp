@@ -94,7 +94,13 @@ void IterationSpace::start(IterationSpaceIterator& it) const {
     // walk would find that only after stepping through every combination
     // of the layers above it (about 2^62 of them for two layers up to
     // INT_MAX), and a filter can choose nothing from an empty box.
-    if (hasEmptyLayer(lower, upper, keyLayer)) {
+    //
+    // A key layer without keys leaves it empty as well. The walk collects
+    // the key layer's keys afresh at each position of the layers above it,
+    // finds none and moves those layers on, through every combination of
+    // their values, as it cannot tell that no prefix has a key: here none
+    // can, as there is no fixed key and nothing to collect keys from.
+    if (hasEmptyLayer(lower, upper, keyLayer) || keyLayerHoldsNoKey()) {
         it.hasCurrent = false;
         return;
     }
@@ -122,10 +128,31 @@ IterationState IterationSpace::firstState() const {
     return IterationState(std::move(v), std::string());
 }
 
+bool IterationSpace::keyLayerHoldsNoKey() const {
+    return keyLayer >= 0 && fixedKey.empty() && (keySource == nullptr || keyPaths.empty());
+}
+
 long long IterationSpace::boxSize() const {
+    // A width lies within +-2^32 and the product so far within the bound:
+    // the product is multiplied only where the result stays within it too.
     long long product = 1;
-    for (std::size_t i = 0; i < upper.size(); ++i) product *= static_cast<long long>(upper[i]) - lower[i] + 1;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const long long width = static_cast<long long>(upper[i]) - lower[i] + 1;
+        if (width == 0) return 0;
+        const bool negative = (product < 0) != (width < 0);
+        const long long magnitude = product < 0 ? -product : product;
+        const long long factor = width < 0 ? -width : width;
+        const long long saturated = negative ? -boxSizeBound : boxSizeBound;
+        product = magnitude > boxSizeBound / factor ? saturated : product * width;
+    }
     return product;
+}
+
+long long IterationSpace::addBoxSizes(long long a, long long b) {
+    // Both lie within the bound, so neither side of a test overflows.
+    if (b > 0 && a > boxSizeBound - b) return boxSizeBound;
+    if (b < 0 && a < -boxSizeBound - b) return -boxSizeBound;
+    return a + b;
 }
 
 bool IterationSpace::isLarge() const {

@@ -41,7 +41,12 @@ public:
     IterationState firstState() const;
 
     int getLayerCount() const { return static_cast<int>(upper.size()); }
+    // The product of the layers' widths (a layer whose lower bound lies
+    // above its upper one counts its width as it is, zero or below),
+    // saturated at plus or minus boxSizeBound.
     long long boxSize() const;
+    // Box sizes added up, saturated in the same way.
+    static long long addBoxSizes(long long a, long long b);
     bool isLarge() const;
     bool setInstanceIndexIfLarge(InstanceIndex* index);
     bool clampUpper(int layer, int limit);
@@ -80,12 +85,18 @@ public:
     }
 
     static const int largeThreshold;
+    // Beyond every space a walk could go through (2^62 positions): three
+    // layers up to 2^31-1 reach it, two stay below it.
+    static constexpr long long boxSizeBound = 1LL << 62;
 
 private:
     friend class IterationSpaceIterator;
     void findKeyLayer();
     // What begin and beginInto share, for an iterator just (re)set to this space.
     void start(IterationSpaceIterator& it) const;
+    // A key layer with no key at any prefix: no fixed key, and no key
+    // source or no key fields to ask it about.
+    bool keyLayerHoldsNoKey() const;
 
     std::vector<int> lower;
     std::vector<int> upper;

@@ -5,6 +5,7 @@
 #include "ruleruntime/core/DateCombiner.h"
 #include "ruleruntime/core/FirstValueCombinerString.h"
 #include "ruleruntime/core/GroupExpansion.h"
+#include "ruleruntime/core/IterationSpace.h"
 #include "ruleruntime/core/NumberCombiner.h"
 #include "ruleruntime/core/NumberOfDifferentValuesCombiner.h"
 #include "ruleruntime/core/ReferenceExpansion.h"
@@ -186,7 +187,7 @@ IXORationalNumber RuntimeController::countGiven(const IterationState& state, con
         if (e.firstLayerIsRange() && context->isPartialUsbSubset()) return IXORationalNumber::undefinedNumber();
         if (layerMask.isNotEmpty() && e.isNotCoveredWithKey(*context, !hModel))
             return IXORationalNumber::undefinedNumber();
-        total += e.boxSize();
+        total = IterationSpace::addBoxSizes(total, e.boxSize());
         clampExpansion(e, true);
         e.attachInstanceIndexIfLarge(*context);
         for (ReferenceExpansionIterator& it = lease.begin(); it.hasNext();) {
@@ -257,7 +258,7 @@ IXORationalNumber RuntimeController::countGivenGroups(const IterationState& stat
         GroupExpansion g(group, members, state);
         if (layerMask.isNotEmpty() && g.anyMemberNotCovered(*context, false))
             return IXORationalNumber::undefinedNumber();
-        total += g.outerBoxSize();
+        total = IterationSpace::addBoxSizes(total, g.outerBoxSize());
         g.prepare(*context, layerMask);
         for (RtInternalIdentifier id = g.nextIdentifier(); !id.getPath().empty(); id = g.nextIdentifier()) {
             const int s = getFieldState(id, false);

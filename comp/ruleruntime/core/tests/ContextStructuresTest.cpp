@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -688,6 +689,11 @@ TEST_F(SemanticIndexTest, KeyLayerWalksRegisteredKeysInByteOrder) {
         seen.push_back(std::to_string(s.index(1)) + ":" + s.getKey());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"1:12", "1:7", "2:7"}));
+    // Asked for no key fields, the source has no key below any investor,
+    // however many there are.
+    const IterationSpace noKeyFields({-2, 1, -6}, {-2, std::numeric_limits<int>::max(), -6}, context.getInstanceIndex(),
+                                     {}, &context);
+    EXPECT_FALSE(noKeyFields.begin().hasNext());
     // At a key position a reference with -6 reads the keyed repetition.
     const FieldReference atKey = relativeRef("Betrag", {-1, -6, 1});
     EXPECT_EQ(controller.getString(IterationState({-2, 1, -6}, "7"), atKey).getText(), "70");

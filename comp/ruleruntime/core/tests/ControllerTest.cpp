@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -225,6 +226,28 @@ TEST_F(ControllerTest, AggregatesCarryMayBeMarks) {
     const IXOString text = c().firstString(at(4), {relativeRef("Art", {-1, {1, 2}, 1})});
     EXPECT_EQ(text.getText(), "C");
     EXPECT_EQ(c().firstString(at(3), {relativeRef("Art", {-1, {1, 2}, 1})}).getText(), "");
+}
+
+TEST_F(ControllerTest, AggregatesOverRangesUpToIntMaxCountWhatIsGiven) {
+    // A rule's text can write ranges up to 2^31-1: the size of a box of
+    // three of them, (2^31-1)^3, and the sum of three boxes of two do not
+    // fit in 64 bits. The walk is cut to what the run recorded and counts
+    // what a range of 99 counts.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const FieldReference rows = relativeRef("Art", {-1, {1, kMax}, {1, kMax}});
+    const FieldReference all = relativeRef("Art", {{1, kMax}, {1, kMax}, {1, kMax}});
+    const FieldReference someRows = relativeRef("Art", {-1, {1, 99}, {1, 99}});
+    const FieldReference some = relativeRef("Art", {{1, 99}, {1, 99}, {1, 99}});
+    const IXORationalNumber thrice = c().countGiven(at(1), {rows, rows, rows});
+    EXPECT_TRUE(thrice.getValue() == RationalNumber(6));
+    EXPECT_EQ(marks(thrice), "-G-");
+    const IXORationalNumber both = c().countGiven(at(1), {all, rows});
+    EXPECT_TRUE(both.getValue() == RationalNumber(9));
+    EXPECT_EQ(marks(both), "-G-");
+    EXPECT_TRUE(c().countGiven(at(1), {some, someRows}).getValue() == both.getValue());
+    const IXORationalNumber kinds = c().numberOfDifferentStrings(at(1), {all});
+    EXPECT_TRUE(kinds.getValue() == RationalNumber(3));
+    EXPECT_EQ(marks(kinds), marks(c().numberOfDifferentStrings(at(1), {some})));
 }
 
 TEST_F(ControllerTest, AggregatesReadAFieldAtItsOnePosition) {

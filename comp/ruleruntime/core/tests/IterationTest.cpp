@@ -43,6 +43,70 @@ TEST(IterationSpace, LastLayerVariesFastest) {
     EXPECT_TRUE(IterationSpace({-2, 1, 1}, {-2, 150, 366}).isLarge());
 }
 
+// The product of the layers' widths, a width of zero or below counted as it
+// is; beyond boxSizeBound (which no walk could reach) it stays at the bound,
+// with the product's sign. A rule's text can write three layers up to
+// 2^31-1, whose product does not fit in 64 bits.
+TEST(IterationSpace, BoxSizeMultipliesTheWidthsUpToItsBound) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr long long kBound = IterationSpace::boxSizeBound;
+    constexpr long long kWide = static_cast<long long>(kMax) * kMax;
+    struct Case {
+        std::vector<int> lower;
+        std::vector<int> upper;
+        long long size;
+    };
+    const std::vector<Case> cases = {
+        {{}, {}, 1},
+        {{-2, 1, 1}, {-2, 2, 3}, 6},
+        {{-2, 1, 1}, {-2, 99, 99}, 99 * 99},
+        {{-2, 1, -6}, {-2, 2, -6}, 2},
+        {{-2, 2, 1}, {-2, 1, 5}, 0},
+        {{-2, 9, 1}, {-2, 2, 5}, -30},
+        {{-2, 9, 9}, {-2, 2, 2}, 36},
+        {{-2, 1}, {-2, kMax}, kMax},
+        {{1, 1}, {kMax, kMax}, kWide},
+        {{1, 1, 1}, {kMax, kMax, kMax}, kBound},
+        {{1, 1, 1, 1}, {kMax, kMax, kMax, kMax}, kBound},
+        {{1, 1, kMax}, {kMax, kMax, 1}, -kBound},
+        {{1, kMax, kMax}, {kMax, 1, 1}, kBound},
+        {{kMax, kMax, kMax}, {kMin, kMin, kMin}, -kBound},
+        {{kMax, 1}, {kMin, 1}, static_cast<long long>(kMin) - kMax + 1},
+        {{kMax, 1}, {kMin, kMax}, -kBound},
+        {{1, 1, 1, 2}, {kMax, kMax, kMax, 1}, 0},
+        {{1, 1, 1, -2}, {kMax, kMax, kMax, -2}, kBound},
+    };
+    for (const Case& c : cases) {
+        const IterationSpace space(c.lower, c.upper);
+        EXPECT_EQ(space.boxSize(), c.size)
+            << ::testing::PrintToString(c.lower) << " " << ::testing::PrintToString(c.upper);
+    }
+
+    // Sizes added up, as the counts over several references do.
+    struct Sum {
+        long long a;
+        long long b;
+        long long total;
+    };
+    const std::vector<Sum> sums = {
+        {6, 36, 42},
+        {-30, 6, -24},
+        {kWide, kWide, kBound},
+        {kBound, kBound, kBound},
+        {kBound, 1, kBound},
+        {kBound, -1, kBound - 1},
+        {-kBound, -kBound, -kBound},
+        {-kBound, kBound, 0},
+        {kBound - 1, 1, kBound},
+        {0, -kBound, -kBound},
+    };
+    for (const Sum& s : sums) {
+        EXPECT_EQ(IterationSpace::addBoxSizes(s.a, s.b), s.total) << s.a << " + " << s.b;
+        EXPECT_EQ(IterationSpace::addBoxSizes(s.b, s.a), s.total) << s.b << " + " << s.a;
+    }
+}
+
 TEST(IterationSpace, InstanceIndexSkipsPositionsReachedByStepping) {
     InstanceIndex index;
     index.addInstance(RtInternalIdentifier("F", {1, 1}, -2));
@@ -544,6 +608,54 @@ TEST(IterationSpace, ALayerWithoutAValueLeavesTheSpaceEmptyAtOnce) {
     IterationSpace keyed({-2, -6}, {-2, -9});
     keyed.setFixedKey("A");
     EXPECT_EQ(walk(keyed), (Positions{{-2, -6}}));
+}
+
+// A key layer walks the fixed key or, without one, the keys its source
+// collects below each prefix. With neither it has no key at any prefix and
+// the space holds no position: the walk must say so as it starts, not after
+// trying every value of the layers above the key layer (here 1 to INT_MAX
+// each, 2^31 or 2^62 combinations), and as soon with an instance index, a
+// filter or an iterator that walked another space before.
+TEST(IterationSpace, AKeyLayerWithoutKeysLeavesTheSpaceEmptyAtOnce) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    InstanceIndex index;
+    for (const int i : {1, 2, kMax}) index.addInstance(RtInternalIdentifier("F", {i, i}, i));
+    const IterationState outer({-2, 1}, "");
+    const IterationSpace full({1, 1}, {2, 2});
+    for (int layers = 1; layers <= 3; ++layers) {
+        for (int at = 0; at < layers; ++at) {
+            SCOPED_TRACE(::testing::Message() << layers << " layers, key layer " << at);
+            std::vector<int> lower(static_cast<std::size_t>(layers), 1);
+            std::vector<int> upper(static_cast<std::size_t>(layers), kMax);
+            lower[static_cast<std::size_t>(at)] = upper[static_cast<std::size_t>(at)] = -6;
+            std::vector<int> first = lower;
+            first[static_cast<std::size_t>(at)] = 1;
+
+            const IterationSpace plain(lower, upper);
+            EXPECT_EQ(walk(plain), Positions{});
+            EXPECT_EQ(plain.firstState().getIndexes(), first);
+            EXPECT_EQ(walk(IterationSpace(lower, upper, &index, -1)), Positions{});
+            EXPECT_EQ(walk(IterationSpace(lower, upper, &index, {}, nullptr)), Positions{});
+            const ChoosesFromTheBareBox filter;
+            EXPECT_EQ(walk(IterationSpace(lower, upper, &filter, &outer)), Positions{});
+            EXPECT_EQ(filter.evaluated, 0);
+
+            IterationSpaceIterator it = full.begin();
+            it.moveOn();
+            plain.beginInto(it);
+            EXPECT_FALSE(it.hasNext());
+
+            // A fixed key is the one key at every prefix.
+            IterationSpace keyed(lower, upper);
+            keyed.setFixedKey("A");
+            IterationState s;
+            IterationSpaceIterator k = keyed.begin();
+            ASSERT_TRUE(k.hasNext());
+            k.next(s);
+            EXPECT_EQ(s.getIndexes(), lower);
+            EXPECT_EQ(s.getKey(), "A");
+        }
+    }
 }
 
 // Each case: a reference at a state and the identifiers its expansion

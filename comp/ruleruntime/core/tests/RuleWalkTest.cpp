@@ -156,6 +156,29 @@ TEST_F(RuleWalkTest, APlaceholderWithAnEmptyLayerRangeShowsNothingAtOnce) {
     }
 }
 
+TEST_F(RuleWalkTest, APlaceholderWhoseKeyLayerHasNoKeyShowsNothingAtOnce) {
+    // At a position without a key a key layer has nothing to walk: the
+    // reference names no field, however wide the layers above the key layer
+    // are, and its expansion must not try each of their values to find that
+    // out. At a position with a key it names the field at the first value.
+    const IterationState s({-2, 1, 1}, "");
+    const IterationState keyed({-2, 1, 1}, "K");
+    const struct {
+        const char* text;
+        const char* narrow;
+    } cases[] = {{"$a@1-2147483647@-6$", "$a@1-1000@-6$"},
+                 {"$a@1-2147483647@1-2147483647@-6$", "$a@1-1000@1-1000@-6$"},
+                 {"$a@1-2147483647@-6@1-2147483647$", "$a@1-1000@-6@1-1000$"},
+                 {"$Betrag@-2@1-2147483647@-6@1.Wert$", "$Betrag@-2@1-1000@-6@1.Wert$"},
+                 {"$#Betrag@-2@1-2147483647@-6@1$", "$#Betrag@-2@1-1000@-6@1$"},
+                 {"$a@-6", "$a@-6"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(controller.expandPlaceholders(c.text, s), "");
+        EXPECT_EQ(controller.expandPlaceholders(c.text, keyed), controller.expandPlaceholders(c.narrow, keyed));
+    }
+}
+
 TEST_F(RuleWalkTest, RuleKindsRouteToTheirSinks) {
     const IterationState s({-2, 1}, "");
     controller.setCurrentRule("/R", 2, 0);
