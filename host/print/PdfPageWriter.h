@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace tazu::host {
+class OutputFile;
+}
+
 namespace tazu::print2::engine {
 
 // The columns of one table as the template declares them; every row of
@@ -68,7 +72,7 @@ public:
                       std::string& error);
 
 private:
-    static bool render(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
+    static bool render(host::OutputFile& out, const std::vector<Page>& pages, const PageFrame& frame,
                        std::string& error);
 };
 

@@ -1,6 +1,7 @@
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
+#include "tazuapi/OutputFile.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
@@ -331,8 +332,8 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     // A writer that fails half-way: the old file stays, no temporary remains.
     EXPECT_FALSE(replaceFile(
         path,
-        [](const std::string& temporary, std::string& why) {
-            std::ofstream(temporary) << "half";
+        [](OutputFile& out, std::string& why) {
+            out.write("half", 4);
             why = "broken off";
             return false;
         },
@@ -363,19 +364,21 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     ASSERT_EQ(::symlink("../b/target.txt", link.c_str()), 0);
     std::ofstream(target) << "old";
     ::chmod(target.c_str(), 0640);
-    std::string error, filled;
+    std::string error;
+    int besideTheLink = 0, besideTheTarget = 0;
     ASSERT_TRUE(replaceFile(
         link,
-        [&](const std::string& file, std::string&) {
-            filled = file;
-            std::ofstream(file) << "new";
-            return true;
+        [&](OutputFile& out, std::string&) {
+            besideTheLink = entriesIn(dir + "/a");
+            besideTheTarget = entriesIn(dir + "/b");
+            return out.write("new", 3);
         },
         error))
         << error;
     // The temporary file is made beside the target, so that one rename
     // replaces it.
-    EXPECT_EQ(filled.rfind(dir + "/a/../b/.target.txt.", 0), 0u) << filled;
+    EXPECT_EQ(besideTheLink, 1);
+    EXPECT_EQ(besideTheTarget, 2);
     EXPECT_EQ(linkText(link), "../b/target.txt");
     EXPECT_EQ(slurp(target), "new");
     struct stat st {};
@@ -420,16 +423,17 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(readEnd, 0);
-    std::string error, filled;
+    std::string error;
+    int filled = 0;
     ASSERT_TRUE(replaceFile(
         fifo,
-        [&](const std::string& file, std::string&) {
-            filled = file;
+        [&](OutputFile&, std::string&) {
+            filled = entriesIn(dir);
             return true;
         },
         error))
         << error;
-    EXPECT_EQ(filled, fifo);
+    EXPECT_EQ(filled, 1);
     ASSERT_TRUE(replaceFileWith(fifo, "new", error)) << error;
     char buffer[16] = {};
     EXPECT_EQ(::read(readEnd, buffer, sizeof buffer), 3);
@@ -437,7 +441,7 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     // A writer that fails there says so; nothing is made beside it.
     EXPECT_FALSE(replaceFile(
         fifo,
-        [](const std::string&, std::string& why) {
+        [](OutputFile&, std::string& why) {
             why = "broken off";
             return false;
         },
