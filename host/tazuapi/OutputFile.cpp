@@ -28,10 +28,12 @@ public:
     BrokenPipeHeld(const BrokenPipeHeld&) = delete;
     BrokenPipeHeld& operator=(const BrokenPipeHeld&) = delete;
 
-    // After a write that failed with EPIPE, which raised SIGPIPE unless
-    // one was pending already.
+    // After a write: a SIGPIPE it raised is taken back. A write cut short
+    // by the reader going away raises one too, though it answers what it
+    // wrote; the next write answers EPIPE.
     void takeBack() {
-        if (wasPending_) return;
+        sigset_t pending;
+        if (wasPending_ || sigpending(&pending) != 0 || sigismember(&pending, SIGPIPE) != 1) return;
         const timespec now{};
         while (sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
         }
@@ -57,10 +59,9 @@ bool OutputFile::writeSome(const char* data, std::size_t size, std::size_t& writ
     if (mayBreak_) {
         BrokenPipeHeld held;
         n = ::write(fd_, data, size);
-        if (n < 0 && errno == EPIPE) {
-            held.takeBack();
-            errno = EPIPE;
-        }
+        const int why = errno;
+        held.takeBack();
+        errno = why;
     } else {
         n = ::write(fd_, data, size);
     }
