@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace tazu::host;
 namespace iface = tazu::plugin2::iface;
@@ -411,6 +412,36 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
         std::remove(f.c_str());
     ::rmdir((dir + "/a").c_str());
     ::rmdir((dir + "/b").c_str());
+    ::rmdir(dir.c_str());
+}
+
+// A name as long as a folder takes leaves the temporary name no room for
+// all of it: the name is cut short, at a character's start.
+TEST(ReplaceFile, TheTemporaryNameFitsTheFolderAndCutsNoCharacter) {
+    const std::string dir = tempDir();
+    std::string name;
+    for (int i = 0; i < 127; ++i) name += "\xC3\xA4";  // 254 bytes of "ä"
+    std::vector<std::string> during;
+    std::string error;
+    ASSERT_TRUE(replaceFile(
+        dir + "/" + name,
+        [&](OutputFile& out, std::string&) {
+            if (DIR* d = ::opendir(dir.c_str())) {
+                while (const dirent* e = ::readdir(d))
+                    if (e->d_name[0] == '.' && e->d_name[1] != '\0' && e->d_name[1] != '.') during.push_back(e->d_name);
+                ::closedir(d);
+            }
+            return out.write("new", 3);
+        },
+        error))
+        << error;
+    ASSERT_EQ(during.size(), 1u);
+    // 255 - 8 bytes would end within a character; one byte less does not.
+    EXPECT_EQ(during[0].substr(0, 1 + 246 + 1), "." + name.substr(0, 246) + ".");
+    EXPECT_EQ(during[0].size(), 1 + 246 + 7u);
+    EXPECT_EQ(slurp(dir + "/" + name), "new");
+    EXPECT_EQ(entriesIn(dir), 1);
+    std::remove((dir + "/" + name).c_str());
     ::rmdir(dir.c_str());
 }
 
