@@ -64,17 +64,23 @@ bool intoDescriptor(const std::string& path, int descriptor, const Fill& fill, s
     return fillInto(fd, path, fill, error);
 }
 
-// A FIFO, a device or a socket, opened where it stands. Opening does not
-// cut off (nothing to cut), does not follow a link that may have been put
-// in its place since (follow is false where the chain was followed
-// already), and a regular file found there instead is left alone.
-bool intoOpened(const std::string& path, const std::string& name, bool follow, const Fill& fill, std::string& error) {
-    Descriptor fd(::open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | (follow ? O_TRUNC : O_NOFOLLOW)));
+// A FIFO, a device or a socket, opened where it stands: name ends the
+// chain of links followed already, so a link put in its place since is
+// not followed, and a regular file found there instead is left alone.
+bool intoOpened(const std::string& path, const std::string& name, const Fill& fill, std::string& error) {
+    Descriptor fd(::open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
     struct stat st {};
-    if (!follow && fd.get() >= 0 && (::fstat(fd.get(), &st) != 0 || S_ISREG(st.st_mode))) {
+    if (fd.get() >= 0 && (::fstat(fd.get(), &st) != 0 || S_ISREG(st.st_mode))) {
         error = "cannot open " + path + ": it was replaced by a regular file while it was opened";
         return false;
     }
+    return fillInto(fd, path, fill, error);
+}
+
+// The file the kernel reaches at path where the text of its links names
+// another or none, opened as ">" opens it.
+bool intoReached(const std::string& path, const Fill& fill, std::string& error) {
+    Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
     return fillInto(fd, path, fill, error);
 }
 
@@ -145,8 +151,8 @@ bool replaceFile(const std::string& path, const Fill& fill, std::string& error) 
     LinkEnd end;
     if (!followLinks(path, end, error)) return false;
     if (end.descriptor >= 0) return intoDescriptor(path, end.descriptor, fill, error);
-    struct stat reached {
-    }, named{};
+    struct stat reached {};
+    struct stat named {};
     const bool exists = ::stat(path.c_str(), &reached) == 0;
     // The kernel follows some links by what they stand for, not by their
     // text: /proc/PID/fd/N of a file deleted since names no file by its
@@ -154,11 +160,11 @@ bool replaceFile(const std::string& path, const Fill& fill, std::string& error) 
     // the kernel reaches is written into.
     if (exists &&
         (::lstat(end.name.c_str(), &named) != 0 || named.st_dev != reached.st_dev || named.st_ino != reached.st_ino))
-        return intoOpened(path, path, true, fill, error);
+        return intoReached(path, fill, error);
     // A FIFO, a device or a socket renamed over would be gone, and whoever
     // waits on it would get nothing.
     if (exists && !S_ISREG(reached.st_mode) && !S_ISDIR(reached.st_mode))
-        return intoOpened(path, end.name, false, fill, error);
+        return intoOpened(path, end.name, fill, error);
     return replaceWhole(path, end.name, fill, error);
 }
 
