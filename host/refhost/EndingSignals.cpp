@@ -4,11 +4,14 @@
 
 #include <signal.h>
 
+#include <cerrno>
+
 namespace tazu::refhost {
 
 namespace {
 
 void removeAndEnd(int signal) {
+    const int saved = errno;
     host::TemporaryFile::removeAll();
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
@@ -16,6 +19,7 @@ void removeAndEnd(int signal) {
     sigaction(signal, &byDefault, nullptr);
     // Held back while this handler runs, it ends the program on return.
     raise(signal);
+    errno = saved;
 }
 
 }  // namespace
