@@ -226,6 +226,37 @@ TEST(FileSystemObject, ALinkToAFileStillToComeStays) {
     ::rmdir(dir.c_str());
 }
 
+// Another user's link in a sticky folder anyone may write is not followed
+// by the probe either: it neither makes nor removes the file it names.
+TEST(FileSystemObject, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give a link to another user";
+    const std::string dir = tempDir();
+    const std::string shared = dir + "/shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string notes = dir + "/notes.txt";
+    const std::string link = shared + "/out.pdf";
+    ASSERT_EQ(::symlink("../notes.txt", link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 1234, 1234), 0);
+    FileSystemObject fs;
+    fs.setPath(link);
+    EXPECT_FALSE(fs.createFile());
+    EXPECT_NE(::access(notes.c_str(), F_OK), 0);
+    std::ofstream(notes) << "notes";
+    EXPECT_FALSE(fs.removeFile(0));
+    std::string text;
+    std::getline(std::ifstream(notes), text);
+    EXPECT_EQ(text, "notes");
+    // The same link of the folder's owner is followed.
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    EXPECT_TRUE(fs.removeFile(0));
+    EXPECT_NE(::access(notes.c_str(), F_OK), 0);
+    std::remove(link.c_str());
+    ::rmdir(shared.c_str());
+    ::rmdir(dir.c_str());
+}
+
 TEST(HostEnvironment, InstallsTheFactoriesWhileItLives) {
     EXPECT_EQ(iface::getFactoryFuncById(iface::FactoryLogger), nullptr);
     {
