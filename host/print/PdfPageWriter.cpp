@@ -659,7 +659,7 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
     bool rendered = false;
     const bool ok = host::replaceFile(
         fileName,
-        [&](const std::string& file, std::string& why) { return rendered = render(file, fileName, pages, frame, why); },
+        [&](host::OutputFile& out, std::string& why) { return rendered = render(out, fileName, pages, frame, why); },
         error);
     if (!ok && !rendered && error.rfind("PDF-Datei", 0) != 0)
         error = "PDF-Datei kann nicht angelegt werden: " + error;
@@ -668,16 +668,10 @@ bool PdfPageWriter::write(const std::string& fileName, const std::vector<Page>& 
     return ok;
 }
 
-bool PdfPageWriter::render(const std::string& file, const std::string& name, const std::vector<Page>& pages,
+bool PdfPageWriter::render(host::OutputFile& out, const std::string& name, const std::vector<Page>& pages,
                            const PageFrame& frame, std::string& error) {
-    // The PDF goes into a file of our own: cairo's stdio stream lets a failed
-    // write (ENOSPC) pass unreported, and fopen would create a FIFO or a
-    // device that went away as a regular file.
-    host::OutputFile out(file);
-    if (!out.isOpen()) {
-        error = "PDF-Datei kann nicht angelegt werden: " + out.error();
-        return false;
-    }
+    // The PDF goes through a stream of our own: cairo's stdio stream lets a
+    // failed write (ENOSPC) pass unreported.
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_pdf_surface_create_for_stream(&writeToFile, &out, kPageWidth, kPageHeight));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -708,7 +702,7 @@ bool PdfPageWriter::render(const std::string& file, const std::string& name, con
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());
     surface.reset();
-    if (!out.close()) {
+    if (out.failed()) {
         error = "PDF-Datei kann nicht geschrieben werden: " + out.error();
         return false;
     }

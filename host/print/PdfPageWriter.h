@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace tazu::host {
+class OutputFile;
+}
+
 namespace tazu::print2::engine {
 
 // The columns of one table as the template declares them; every row of
@@ -69,9 +73,9 @@ public:
                       std::string& error);
 
 private:
-    // Renders into file; a failure of the PDF surface names the file as
+    // Renders into out; a failure of the PDF surface names the file as
     // name, which write was given.
-    static bool render(const std::string& file, const std::string& name, const std::vector<Page>& pages,
+    static bool render(host::OutputFile& out, const std::string& name, const std::vector<Page>& pages,
                        const PageFrame& frame, std::string& error);
 };
 

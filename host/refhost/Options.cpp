@@ -345,13 +345,19 @@ std::string usageText(const std::string& command) {
     // what a refusal answers differs.
     const auto outputPaths = [](const std::string& path, const std::string& refusal) {
         return "At " + path +
-               ", a regular file or none is replaced whole (a temporary file in the same folder, then\n"
-               "a rename; nothing is left behind on failure; the old file's permissions are kept). A symbolic\n"
-               "link, or a chain of them, is followed, and the file it names is replaced the same way in its\n"
-               "own folder; the link stays, and a target that does not exist yet is created where its folder\n"
-               "exists. Anything else that is not a directory (a FIFO, a character device) is opened and\n"
-               "written into directly; a socket cannot be opened. A directory, a socket, or a folder that\n"
-               "cannot be written is refused with the reason (" +
+               ", a regular file or none is replaced whole by a new file, so other hard links to it keep\n"
+               "the old content (a temporary file in the same folder, then a rename; nothing is left behind on\n"
+               "failure or on SIGINT, SIGTERM or SIGHUP; the old file's owner and group are kept where tazu may\n"
+               "set them, and its permissions, set-user-ID and set-group-ID only with both); a file tazu may\n"
+               "not write is refused. A symbolic link, or a chain of them, is followed, and the file it names\n"
+               "is replaced the same way in its own folder; the link stays, and a target that does not exist\n"
+               "yet is created where its folder exists; a link in a sticky, world-writable folder (/tmp) that\n"
+               "belongs to neither the user nor the folder's owner is not followed. /dev/stdout, /dev/stderr,\n"
+               "/dev/fd/N and /proc/self/fd/N are written into the descriptor as it was opened (after \">>\" the\n"
+               "file keeps what it held). Anything else that is not a directory (a FIFO, a character device) is\n"
+               "opened and written into directly; a socket cannot be opened, and a FIFO whose reader stops\n"
+               "early is a failed write. A directory, a socket, a folder that cannot be written, or such a link\n"
+               "is refused with the reason (" +
                refusal + ").\n";
     };
     if (command == "check")
@@ -372,6 +378,8 @@ std::string usageText(const std::string& command) {
                "print answers 610001863. A PDF that cannot be created or written (--pdf names a folder\n"
                "that does not exist) is the plug-in's result 610501004: the document is refused, exit 2.\n" +
                outputPaths("PATH", "610501004, exit 2") +
+               "A --pdf PATH or --log-file FILE that is the document itself (after links) is refused before\n"
+               "anything is written, exit 3.\n" +
                "  --pdf PATH           the PDF's path, taken as given. Only a request of several data\n"
                "                       blocks puts each block's ticket in place of \"%t\" (or after the\n"
                "                       stem, out_T1.pdf); neither data type that prints takes several,\n"

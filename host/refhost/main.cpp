@@ -1,8 +1,10 @@
 // The reference host: loads the plug-ins of a directory and drives them
 // the way the host library's clients do.
 #include "refhost/Commands.h"
+#include "refhost/EndingSignals.h"
 #include "refhost/HostSession.h"
 #include "refhost/Options.h"
+#include "refhost/OutputGuard.h"
 #include "refhost/XercesPlatform.h"
 #include "tazuapi/HostContext.h"
 
@@ -32,6 +34,11 @@ int dispatch(HostSession& session, const Options& options) {
 }
 
 int run(const Options& options) {
+    std::string error;
+    if (!outputsSpareTheDocuments(options, error)) {
+        std::cerr << "tazu: " << error << "\n";
+        return kExitCannotRun;
+    }
     // Xerces first: the plug-ins parse from their first call on and
     // never initialise the platform themselves.
     XercesPlatform xerces;
@@ -82,6 +89,7 @@ int main(int argc, char** argv) {
         std::cout << usageText(options.command);
         return flushStdout() ? 0 : kExitCannotRun;
     }
+    removeTemporaryFilesOnEndingSignals();
     int status = kExitCannotRun;
     try {
         status = run(options);

@@ -31,11 +31,21 @@ void FileSystemObject::setPath(const std::string& path) {
 
 // O_EXCL and unlink do not follow a link; the name the link names is made
 // and removed, so that a link set up for a file that is still to come
-// stays while the file is probed.
+// stays while the file is probed. A descriptor's name is neither made nor
+// removed.
+namespace {
+bool linkEnd(const std::string& path, std::string& named) {
+    LinkEnd end;
+    std::string ignored;
+    if (path.empty() || !followLinks(path, end, ignored) || end.descriptor >= 0) return false;
+    named = end.name;
+    return true;
+}
+}  // namespace
+
 bool FileSystemObject::createFile() {
-    std::string named, ignored;
-    if (path_.empty() || !followLinks(path_, named, ignored))
-        return false;
+    std::string named;
+    if (!linkEnd(path_, named)) return false;
     const int fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
@@ -43,8 +53,8 @@ bool FileSystemObject::createFile() {
 }
 
 bool FileSystemObject::removeFile(int) {
-    std::string named, ignored;
-    return !path_.empty() && followLinks(path_, named, ignored) && ::unlink(named.c_str()) == 0;
+    std::string named;
+    return linkEnd(path_, named) && ::unlink(named.c_str()) == 0;
 }
 
 bool FileSystemObject::readFile(std::string& content) const {

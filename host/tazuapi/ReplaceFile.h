@@ -8,28 +8,43 @@
 
 namespace tazu::host {
 
+class OutputFile;
+
 // Writes an output file where path leads, as the shell's ">" reaches it.
+// fill writes the content into the OutputFile it is handed; every message
+// names path as given.
 //
-// A regular file, or nothing, at path is written whole or not at all: fill
-// writes the content into the temporary file it is given, beside the file
-// in the same folder; that file then replaces it by one rename, and the
-// file and its folder are synced. When fill or any step before the rename
-// fails, the temporary file is removed, the file stays as it was and error
-// says why. The new file gets the old one's permissions, or 0666 less the
-// umask.
+// A regular file, or nothing, at path is replaced whole or not at all:
+// the content goes into a temporary file beside the file in the same
+// folder, through the descriptor it was made with; then it gets the old
+// file's owner and group where this process may give it them (its own
+// otherwise), the old file's permissions (set-user-ID and set-group-ID
+// only where both owner and group were kept) or 0666 less the umask, and
+// replaces the file by one rename; file and folder are synced. Other hard
+// links to the old file keep the old content. When fill or any step
+// before the rename fails or throws, the temporary file is removed and the
+// file stays as it was; after a signal too, where the program's handler
+// calls TemporaryFile::removeAll(). A file this process may not write is
+// refused, as ">" refuses it.
 //
-// A symbolic link, or a chain of them, is followed: the file it names is
-// replaced so in that file's own folder (created where it does not exist
-// yet), and the link stays.
+// A symbolic link, or a chain of them, is followed (see followLinks for
+// the links that are not): the file it names is replaced so in that
+// file's own folder (created where it does not exist yet), and the link
+// stays.
+//
+// A name of one of the program's open descriptors (/dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
+// into that descriptor as it was opened: no temporary file, no rename,
+// nothing cut off, so an appending descriptor keeps what its file held.
 //
 // Anything else that is not a folder (a FIFO, a device, a socket) cannot
-// be replaced without destroying it: fill is handed path itself and writes
-// into it directly, and what it reports is the result.
+// be replaced without destroying it: it is opened and written into
+// directly, and a reader that goes away early is a failed write.
 //
 // A folder at path is refused by the rename (EISDIR), and a folder that
 // cannot be written by the temporary file that cannot be made there.
 TAZU_IFACE_API bool replaceFile(const std::string& path,
-                                const std::function<bool(const std::string& file, std::string& error)>& fill,
+                                const std::function<bool(OutputFile& out, std::string& error)>& fill,
                                 std::string& error);
 
 // replaceFile with a text.

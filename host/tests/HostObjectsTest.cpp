@@ -1,6 +1,7 @@
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
+#include "tazuapi/OutputFile.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace tazu::host;
 namespace iface = tazu::plugin2::iface;
@@ -224,6 +226,37 @@ TEST(FileSystemObject, ALinkToAFileStillToComeStays) {
     ::rmdir(dir.c_str());
 }
 
+// Another user's link in a sticky folder anyone may write is not followed
+// by the probe either: it neither makes nor removes the file it names.
+TEST(FileSystemObject, AnotherUsersLinkInASharedFolderIsNotFollowed) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to give a link to another user";
+    const std::string dir = tempDir();
+    const std::string shared = dir + "/shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string notes = dir + "/notes.txt";
+    const std::string link = shared + "/out.pdf";
+    ASSERT_EQ(::symlink("../notes.txt", link.c_str()), 0);
+    ASSERT_EQ(::lchown(link.c_str(), 1234, 1234), 0);
+    FileSystemObject fs;
+    fs.setPath(link);
+    EXPECT_FALSE(fs.createFile());
+    EXPECT_NE(::access(notes.c_str(), F_OK), 0);
+    std::ofstream(notes) << "notes";
+    EXPECT_FALSE(fs.removeFile(0));
+    std::string text;
+    std::getline(std::ifstream(notes), text);
+    EXPECT_EQ(text, "notes");
+    // The same link of the folder's owner is followed.
+    ASSERT_EQ(::lchown(link.c_str(), 0, 0), 0);
+    EXPECT_TRUE(fs.removeFile(0));
+    EXPECT_NE(::access(notes.c_str(), F_OK), 0);
+    std::remove(link.c_str());
+    ::rmdir(shared.c_str());
+    ::rmdir(dir.c_str());
+}
+
 TEST(HostEnvironment, InstallsTheFactoriesWhileItLives) {
     EXPECT_EQ(iface::getFactoryFuncById(iface::FactoryLogger), nullptr);
     {
@@ -331,8 +364,8 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     // A writer that fails half-way: the old file stays, no temporary remains.
     EXPECT_FALSE(replaceFile(
         path,
-        [](const std::string& temporary, std::string& why) {
-            std::ofstream(temporary) << "half";
+        [](OutputFile& out, std::string& why) {
+            out.write("half", 4);
             why = "broken off";
             return false;
         },
@@ -363,19 +396,21 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     ASSERT_EQ(::symlink("../b/target.txt", link.c_str()), 0);
     std::ofstream(target) << "old";
     ::chmod(target.c_str(), 0640);
-    std::string error, filled;
+    std::string error;
+    int besideTheLink = 0, besideTheTarget = 0;
     ASSERT_TRUE(replaceFile(
         link,
-        [&](const std::string& file, std::string&) {
-            filled = file;
-            std::ofstream(file) << "new";
-            return true;
+        [&](OutputFile& out, std::string&) {
+            besideTheLink = entriesIn(dir + "/a");
+            besideTheTarget = entriesIn(dir + "/b");
+            return out.write("new", 3);
         },
         error))
         << error;
     // The temporary file is made beside the target, so that one rename
     // replaces it.
-    EXPECT_EQ(filled.rfind(dir + "/a/../b/.target.txt.", 0), 0u) << filled;
+    EXPECT_EQ(besideTheLink, 1);
+    EXPECT_EQ(besideTheTarget, 2);
     EXPECT_EQ(linkText(link), "../b/target.txt");
     EXPECT_EQ(slurp(target), "new");
     struct stat st {};
@@ -411,6 +446,36 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     ::rmdir(dir.c_str());
 }
 
+// A name as long as a folder takes leaves the temporary name no room for
+// all of it: the name is cut short, at a character's start.
+TEST(ReplaceFile, TheTemporaryNameFitsTheFolderAndCutsNoCharacter) {
+    const std::string dir = tempDir();
+    std::string name;
+    for (int i = 0; i < 127; ++i) name += "\xC3\xA4";  // 254 bytes of "ä"
+    std::vector<std::string> during;
+    std::string error;
+    ASSERT_TRUE(replaceFile(
+        dir + "/" + name,
+        [&](OutputFile& out, std::string&) {
+            if (DIR* d = ::opendir(dir.c_str())) {
+                while (const dirent* e = ::readdir(d))
+                    if (e->d_name[0] == '.' && e->d_name[1] != '\0' && e->d_name[1] != '.') during.push_back(e->d_name);
+                ::closedir(d);
+            }
+            return out.write("new", 3);
+        },
+        error))
+        << error;
+    ASSERT_EQ(during.size(), 1u);
+    // 255 - 8 bytes would end within a character; one byte less does not.
+    EXPECT_EQ(during[0].substr(0, 1 + 246 + 1), "." + name.substr(0, 246) + ".");
+    EXPECT_EQ(during[0].size(), 1 + 246 + 7u);
+    EXPECT_EQ(slurp(dir + "/" + name), "new");
+    EXPECT_EQ(entriesIn(dir), 1);
+    std::remove((dir + "/" + name).c_str());
+    ::rmdir(dir.c_str());
+}
+
 TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     const std::string dir = tempDir();
     // A FIFO: written into, no temporary file, and it stays a FIFO. The
@@ -420,16 +485,17 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(readEnd, 0);
-    std::string error, filled;
+    std::string error;
+    int filled = 0;
     ASSERT_TRUE(replaceFile(
         fifo,
-        [&](const std::string& file, std::string&) {
-            filled = file;
+        [&](OutputFile&, std::string&) {
+            filled = entriesIn(dir);
             return true;
         },
         error))
         << error;
-    EXPECT_EQ(filled, fifo);
+    EXPECT_EQ(filled, 1);
     ASSERT_TRUE(replaceFileWith(fifo, "new", error)) << error;
     char buffer[16] = {};
     EXPECT_EQ(::read(readEnd, buffer, sizeof buffer), 3);
@@ -437,7 +503,7 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     // A writer that fails there says so; nothing is made beside it.
     EXPECT_FALSE(replaceFile(
         fifo,
-        [](const std::string&, std::string& why) {
+        [](OutputFile&, std::string& why) {
             why = "broken off";
             return false;
         },

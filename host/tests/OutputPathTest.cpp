@@ -1,196 +1,26 @@
 // What `tazu print --pdf PATH` and `tazu schema ... --output PATH` leave at
-// each kind of PATH, through the built program: a file is replaced whole, a
-// link stays and the file it names is replaced, a FIFO or a device is
-// written into and stays, a folder is refused.
-#include "ProgramRunner.h"
+// each kind of PATH, through the built program: a file is replaced whole by
+// a new one that keeps its owner, a link stays and the file it names is
+// replaced, another user's link in a shared folder is not followed, a FIFO
+// or a device is written into and stays, a folder is refused; and an
+// output path that is the document being read is refused.
+#include "OutputPathSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <set>
-#include <thread>
 #include <tuple>
 
-namespace fs = std::filesystem;
+using namespace outputpath;
 
 namespace {
-
-enum class Command { Print, Schema };
-
-// yieldsplug prints; the test plug-in serves the schema.
-const std::string kPrintPlugins = std::string("--plugin-dir=") + TAZU_BINARY_DIR + "/plugins";
-const std::string kPrintDocument = std::string(TAZU_SOURCE_DIR) + "/examples/yieldsplug/anmeldung-gueltig.xml";
-const std::string kSchemaPlugins = std::string("--plugin-dir=") + TAZU_TEST_PLUGIN_DIR;
-
-std::vector<std::string> writeTo(Command command, const std::string& path) {
-    if (command == Command::Print) return {"print", kPrintDocument, "--pdf", path, kPrintPlugins};
-    return {"schema", "testplug", "testdatenart_root.xsd", "--output", path, kSchemaPlugins};
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// A run to a file in a folder of its own: what the program says besides the
-// file, the same at every kind of path, and what it writes.
-struct PlainRun {
-    ProgramRun run;
-    std::string written;
-};
-
-const PlainRun& plainRun(Command command) {
-    static const auto write = [](Command c) {
-        const fs::path folder = fs::path(::testing::TempDir()) / ("tazu-output-plain-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        PlainRun plain{runTazu(writeTo(c, (folder / "out").string())), readFile((folder / "out").string())};
-        fs::remove_all(folder);
-        return plain;
-    };
-    static const PlainRun print = write(Command::Print);
-    static const PlainRun schema = write(Command::Schema);
-    return command == Command::Print ? print : schema;
-}
-
-// A PDF without the second it was made in.
-std::string withoutCreationDate(std::string pdf) {
-    const std::string key = "/CreationDate (";
-    const std::size_t from = pdf.find(key);
-    if (from != std::string::npos) pdf.erase(from + key.size(), pdf.find(')', from) - from - key.size());
-    return pdf;
-}
-
-// What a command writes when it succeeds: the schema as on standard output,
-// or the PDF as it is written to a plain file.
-void expectWritten(Command command, const std::string& content, const std::string& where) {
-    if (command == Command::Schema) {
-        EXPECT_EQ(content, runTazu({"schema", "testplug", "testdatenart_root.xsd", kSchemaPlugins}).out) << where;
-        return;
-    }
-    EXPECT_EQ(content.substr(0, 5), "%PDF-") << where;
-    EXPECT_TRUE(withoutCreationDate(content) == withoutCreationDate(plainRun(command).written))
-        << where << ": " << content.size() << " bytes, " << plainRun(command).written.size() << " in a plain file";
-}
-
-enum class Kind { None, File, Link, Fifo, Device, Folder };
-
-Kind kindAt(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return Kind::None;
-    if (S_ISLNK(st.st_mode)) return Kind::Link;
-    if (S_ISFIFO(st.st_mode)) return Kind::Fifo;
-    if (S_ISCHR(st.st_mode)) return Kind::Device;
-    return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
-}
-
-std::string linkText(const std::string& path) {
-    char buffer[4096];
-    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
-    return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(n));
-}
-
-// Everything in a folder and its subfolders, by its path in it; a
-// temporary file left behind shows here.
-std::set<std::string> contents(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        names.insert(entry.path().lexically_relative(folder).string());
-    return names;
-}
-
-// Reads a FIFO as cat does: from the first writer that opens it to the end
-// that writer leaves when it closes it (a writer that only opens and closes
-// it ends the reading). What comes after that end is kept apart, through a
-// read end opened anew, so that the program never waits for a reader.
-//
-// The read end is opened before the program starts, without waiting for a
-// writer, so that the program's open finds a reader at once; poll reports
-// the end only once a writer has come and gone since that open. A pipe of
-// its own tells the reader that the program has ended: the test cannot
-// hang, whatever the program does with the FIFO.
-class FifoReader {
-public:
-    explicit FifoReader(std::string path) : path_(std::move(path)), readEnd_(openReadEnd()) {
-        if (readEnd_ >= 0 && ::pipe2(stop_, O_CLOEXEC) == 0) reader_ = std::thread([this] { readAll(); });
-    }
-    ~FifoReader() { finish(); }
-    FifoReader(const FifoReader&) = delete;
-    FifoReader& operator=(const FifoReader&) = delete;
-
-    bool reading() const { return reader_.joinable(); }
-
-    // Once the program has ended.
-    void finish() {
-        if (reader_.joinable()) {
-            [[maybe_unused]] const ssize_t n = ::write(stop_[1], "x", 1);
-            reader_.join();
-        }
-        for (int* fd : {&readEnd_, &stop_[0], &stop_[1]}) {
-            if (*fd >= 0) ::close(*fd);
-            *fd = -1;
-        }
-    }
-    const std::string& received() const { return received_; }
-    const std::string& afterTheEnd() const { return afterTheEnd_; }
-
-private:
-    int openReadEnd() const { return ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); }
-
-    void readAll() {
-        std::string* into = &received_;
-        for (;;) {
-            pollfd fds[2] = {{readEnd_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
-            if (::poll(fds, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            // What the FIFO holds is read before the stop is taken: the
-            // program wrote it all before it ended.
-            if (fds[0].revents & (POLLIN | POLLHUP)) {
-                char buffer[65536];
-                const ssize_t n = ::read(readEnd_, buffer, sizeof buffer);
-                if (n > 0) {
-                    into->append(buffer, static_cast<std::size_t>(n));
-                    continue;
-                }
-                if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-                if (n < 0 || !reopen()) return;
-                into = &afterTheEnd_;
-                continue;
-            }
-            if (fds[1].revents) return;
-        }
-    }
-
-    // A new read end, opened before the old one is closed so that the FIFO
-    // never lacks a reader. False where the path is no FIFO any more.
-    bool reopen() {
-        const int next = openReadEnd();
-        struct stat st {};
-        const bool fifo = next >= 0 && ::fstat(next, &st) == 0 && S_ISFIFO(st.st_mode);
-        ::close(readEnd_);
-        readEnd_ = next;
-        return fifo;
-    }
-
-    std::string path_;
-    int readEnd_;
-    int stop_[2] = {-1, -1};
-    std::string received_;
-    std::string afterTheEnd_;
-    std::thread reader_;
-};
 
 constexpr mode_t kOldMode = 0640;
 
@@ -207,6 +37,12 @@ std::string makeDevice(const fs::path& path, unsigned minor) {
 }
 
 enum class Result { Written, Refused };
+
+// What a row leaves alone: its content, owner, group and mode.
+struct Untouched {
+    std::string content;
+    struct stat st {};
+};
 
 struct Row {
     const char* name;
@@ -227,6 +63,42 @@ struct Row {
     const char* printReason;
     std::set<std::string> contents;  // the test's folder afterwards
     Permissions permissions = Permissions::AsTheTest;
+    // The holder's owner, group and mode where they are not the test's
+    // own and kOldMode or a new file's.
+    int uid = -1;
+    int gid = -1;
+    mode_t mode = 0;
+    // A file in the test's folder that the run must leave as it was: a
+    // planted link's target, a file that is refused.
+    const char* untouched = nullptr;
+    unsigned long fileSizeLimit = 0;
+    // print's reason where the kernel guards shared folders itself
+    // (fs.protected_symlinks), and the plug-in's check of the path stops
+    // at the link before the print engine comes to it.
+    const char* printReasonWhereTheKernelGuards = nullptr;
+
+    Row owned(int byUid, int byGid, mode_t withMode) const {
+        Row row = *this;
+        row.uid = byUid;
+        row.gid = byGid;
+        row.mode = withMode;
+        return row;
+    }
+    Row leaving(const char* file) const {
+        Row row = *this;
+        row.untouched = file;
+        return row;
+    }
+    Row limitedTo(unsigned long bytes) const {
+        Row row = *this;
+        row.fileSizeLimit = bytes;
+        return row;
+    }
+    Row whereTheKernelGuards(const char* reason) const {
+        Row row = *this;
+        row.printReasonWhereTheKernelGuards = reason;
+        return row;
+    }
 };
 
 std::string nothing(const fs::path&) {
@@ -283,8 +155,69 @@ std::string lockedFolder(const fs::path& d) {
     return ::chmod((d / "locked").c_str(), 0555) == 0 ? std::string() : std::strerror(errno);
 }
 
+// Other users, by number alone: the system need not know them.
+constexpr int kOtherUser = 1234;
+constexpr int kThirdUser = 2345;
+
+std::string needsRoot() {
+    return ::geteuid() == 0 ? std::string() : "needs root, to give files to other users";
+}
+
+std::string ownedBy(const fs::path& at, int user, mode_t mode) {
+    if (::lchown(at.c_str(), user, user) != 0) return std::strerror(errno);
+    return ::chmod(at.c_str(), mode) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string otherUsersFile(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    std::ofstream(d / "out") << "old";
+    return ownedBy(d / "out", kOtherUser, 0600);
+}
+
+std::string otherUsersSetIdFile(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    std::ofstream(d / "out") << "old";
+    return ownedBy(d / "out", kOtherUser, 06755);
+}
+
+// A sticky folder anyone may write, as /tmp is, in the test's folder.
+std::string sharedFolder(const fs::path& d) {
+    fs::create_directory(d / "shared");
+    return ::chmod((d / "shared").c_str(), 01777) == 0 ? std::string() : std::strerror(errno);
+}
+
+// Another user's link there to a third user's notes.
+std::string plantedLink(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (std::string why = sharedFolder(d); !why.empty()) return why;
+    std::ofstream(d / "notes.txt") << "notes";
+    if (std::string why = ownedBy(d / "notes.txt", kThirdUser, 0600); !why.empty()) return why;
+    fs::create_symlink("../notes.txt", d / "shared" / "out");
+    return ::lchown((d / "shared" / "out").c_str(), kOtherUser, kOtherUser) == 0 ? std::string() : std::strerror(errno);
+}
+
+// The test's own link there is followed.
+std::string ownLinkInASharedFolder(const fs::path& d) {
+    if (std::string why = sharedFolder(d); !why.empty()) return why;
+    fs::create_symlink("../target", d / "shared" / "out");
+    return oldFile(d / "target");
+}
+
+std::string readOnlyFile(const fs::path& d) {
+    std::ofstream(d / "out") << "old";
+    return ::chmod((d / "out").c_str(), 0444) == 0 ? std::string() : std::strerror(errno);
+}
+
+// As long a name as a folder takes: the temporary name beside it cannot
+// be the name and more.
+const std::string kLongestName(255, 'n');
+
 constexpr Result kWritten = Result::Written;
 constexpr Result kRefused = Result::Refused;
+
+constexpr const char* kPlantedLinkReason =
+    "cannot follow @/shared/out: the link @/shared/out stands in a sticky, world-writable folder and belongs to "
+    "neither this user nor the folder's owner";
 
 // clang-format off
 const Row kRows[] = {
@@ -309,6 +242,39 @@ const Row kRows[] = {
     {"UnwritableFolder",   lockedFolder,    "locked/out", Kind::None, nullptr, false, kRefused,
      "cannot create a temporary file in @/locked/: Permission denied",
      "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/locked/out", {"locked"}, Permissions::Binding},
+    // Another user plants a link to a third user's notes in a folder both
+    // may write; followed, root would replace the notes.
+    Row{"LinkPlantedInASharedFolder", plantedLink, "shared/out", Kind::Link, nullptr, false, kRefused,
+        kPlantedLinkReason, "PDF-Datei kann nicht angelegt werden: ", {"notes.txt", "shared", "shared/out"}}
+        .leaving("notes.txt")
+        .whereTheKernelGuards("PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out"),
+    {"OwnLinkInASharedFolder", ownLinkInASharedFolder, "shared/out", Kind::Link, "target", true, kWritten, "", "",
+     {"shared", "shared/out", "target"}},
+    // The new file is the old one's owner's, set-ID bits and all, where
+    // the program may give it away; where it may not, it is its own, and
+    // a set-ID file of its own it was not asked for is none.
+    Row{"AnotherUsersFile", otherUsersFile, "out", Kind::File, "out", false, kWritten, "", "", {"out"}}
+        .owned(kOtherUser, kOtherUser, 0600),
+    Row{"AnotherUsersSetIdFile", otherUsersSetIdFile, "out", Kind::File, "out", false, kWritten, "", "", {"out"}}
+        .owned(kOtherUser, kOtherUser, 06755),
+    Row{"AnotherUsersSetIdFileWithoutChown", otherUsersSetIdFile, "out", Kind::File, "out", false, kWritten, "", "",
+        {"out"}, Permissions::WithoutChown}
+        .owned(-1, -1, 0755),
+    // A file of one's own that one may not write is refused as ">" refuses
+    // it, naming it; as root only where the program is bound by the
+    // permissions.
+    Row{"ReadOnlyFile", readOnlyFile, "out", Kind::File, nullptr, false, kRefused,
+        "cannot open @/out: Permission denied", "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: @/out",
+        {"out"}, Permissions::Binding}
+        .leaving("out"),
+    // A write cut short names the file, not the temporary file.
+    Row{"FileSizeLimit", oldFileAtOut, "out", Kind::File, nullptr, false, kRefused,
+        "cannot write @/out: File too large", "PDF-Datei kann nicht geschrieben werden: cannot write @/out: File too large",
+        {"out"}}
+        .leaving("out")
+        .limitedTo(512),
+    {"LongestName", nothing, kLongestName.c_str(), Kind::File, kLongestName.c_str(), false, kWritten, "", "",
+     {kLongestName}},
 };
 // clang-format on
 
@@ -316,48 +282,51 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-void PrintTo(Command command, std::ostream* out) {
-    *out << (command == Command::Print ? "print --pdf" : "schema --output");
+bool kernelGuardsSharedFolders() {
+    return readFile("/proc/sys/fs/protected_symlinks").substr(0, 1) == "1";
+}
+
+std::string inFolder(std::string text, const fs::path& folder) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
+        text.replace(at, 1, folder.string());
+    return text;
 }
 
 class OutputPath : public ::testing::TestWithParam<std::tuple<Row, Command>> {
 protected:
-    void SetUp() override {
-        std::string name = (fs::path(::testing::TempDir()) / "tazu-output-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(name.data()), nullptr) << std::strerror(errno);
-        folder_ = name;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(folder_ / "locked", fs::perms::owner_all, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-
-    fs::path folder_;
+    TestFolder folder_;
 };
 
 TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     const Row& row = std::get<0>(GetParam());
     const Command command = std::get<1>(GetParam());
-    if (command == Command::Print && !fs::exists(fs::path(TAZU_BINARY_DIR) / "plugins" / "libyieldsplug.so"))
-        GTEST_SKIP() << "yieldsplug is not part of this build";
-    const std::string why = row.prepare(folder_);
+    if (command == Command::Print && !hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const fs::path& folder = folder_.path();
+    const std::string why = row.prepare(folder);
     if (!why.empty()) GTEST_SKIP() << why;
-    const std::string path = (folder_ / row.path).string();
+    const std::string path = (folder / row.path).string();
     const std::string before = linkText(path);
+    Untouched untouched;
+    const std::string untouchedPath = row.untouched ? (folder / row.untouched).string() : std::string();
+    if (row.untouched) {
+        untouched.content = readFile(untouchedPath);
+        ASSERT_EQ(::lstat(untouchedPath.c_str(), &untouched.st), 0) << untouchedPath;
+    }
 
     std::unique_ptr<FifoReader> reader;
     if (row.after == Kind::Fifo) {
         reader = std::make_unique<FifoReader>(path);
         ASSERT_TRUE(reader->reading()) << std::strerror(errno);
     }
-    const ProgramRun run = runTazu(writeTo(command, path), "/dev/null", row.permissions);
+    Launch launch;
+    launch.permissions = row.permissions;
+    launch.fileSizeLimit = row.fileSizeLimit;
+    const ProgramRun run = runTazu(writeTo(command, path), launch);
     if (run.status == kPermissionsNotBound)
         GTEST_SKIP() << "the program cannot be run bound by file permissions: " << run.err;
 
-    const int refused = command == Command::Print ? 2 : 3;
     const bool written = row.result == Result::Written;
-    EXPECT_EQ(run.status, written ? 0 : refused) << run.out << run.err;
+    EXPECT_EQ(run.status, written ? 0 : refusedStatus(command)) << run.out << run.err;
     if (written) {
         // Standard error is left aside: a sanitizer's leak checker writes
         // its own lines there.
@@ -366,8 +335,13 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         const std::string report = command == Command::Print ? run.out : run.err;
         const std::string code = command == Command::Print ? "610501004" : "tazu: ";
         EXPECT_NE(report.find(code), std::string::npos) << report;
-        std::string reason = command == Command::Print ? row.printReason : row.reason;
-        if (const std::size_t at = reason.find('@'); at != std::string::npos) reason.replace(at, 1, folder_.string());
+        const char* given = command == Command::Print ? row.printReason : row.reason;
+        if (command == Command::Print && row.printReasonWhereTheKernelGuards && kernelGuardsSharedFolders())
+            given = row.printReasonWhereTheKernelGuards;
+        // The print engine gives its own words before the reason.
+        std::string reason = inFolder(given, folder);
+        if (command == Command::Print && reason == "PDF-Datei kann nicht angelegt werden: ")
+            reason += inFolder(row.reason, folder);
         EXPECT_NE(report.find(reason), std::string::npos) << reason << "\n" << report;
     }
 
@@ -376,13 +350,26 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         EXPECT_EQ(linkText(path), before);
     }
     if (row.holder) {
-        const std::string holder = (folder_ / row.holder).string();
+        const std::string holder = (folder / row.holder).string();
         EXPECT_EQ(kindAt(holder), Kind::File);
         expectWritten(command, readFile(holder), holder);
         struct stat st {};
-        if (row.keepsMode && ::stat(holder.c_str(), &st) == 0) {
-            EXPECT_EQ(st.st_mode & 0777, kOldMode);
-        }
+        ASSERT_EQ(::stat(holder.c_str(), &st), 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        const mode_t mode = row.mode != 0 ? row.mode : row.keepsMode ? kOldMode : 0666 & ~mask;
+        EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << (st.st_mode & 07777);
+        EXPECT_EQ(st.st_uid, row.uid >= 0 ? static_cast<uid_t>(row.uid) : ::geteuid());
+        EXPECT_EQ(st.st_gid, row.gid >= 0 ? static_cast<gid_t>(row.gid) : ::getegid());
+    }
+    if (row.untouched) {
+        EXPECT_EQ(readFile(untouchedPath), untouched.content) << untouchedPath;
+        struct stat st {};
+        ASSERT_EQ(::lstat(untouchedPath.c_str(), &st), 0) << untouchedPath;
+        EXPECT_EQ(st.st_ino, untouched.st.st_ino) << untouchedPath;
+        EXPECT_EQ(st.st_mode, untouched.st.st_mode) << untouchedPath;
+        EXPECT_EQ(st.st_uid, untouched.st.st_uid) << untouchedPath;
+        EXPECT_EQ(st.st_gid, untouched.st.st_gid) << untouchedPath;
     }
     if (reader) {
         reader->finish();
@@ -394,7 +381,7 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         ASSERT_EQ(::lstat(path.c_str(), &st), 0);
         EXPECT_EQ(::minor(st.st_rdev), written ? 3u : 7u);
     }
-    EXPECT_EQ(contents(folder_), row.contents);
+    EXPECT_EQ(contents(folder), row.contents);
 }
 
 std::string rowName(const ::testing::TestParamInfo<std::tuple<Row, Command>>& info) {
@@ -406,5 +393,76 @@ INSTANTIATE_TEST_SUITE_P(Paths, OutputPath,
                          ::testing::Combine(::testing::ValuesIn(kRows),
                                             ::testing::Values(Command::Print, Command::Schema)),
                          rowName);
+
+// An output path that reaches a document being read: the same file, after
+// links, as the document or standard input.
+struct DocumentCase {
+    const char* name;
+    std::vector<std::string> args;  // "@" for the test's folder
+    const char* input;              // standard input, in the test's folder, or none
+    const char* message;
+};
+
+const DocumentCase kDocumentCases[] = {
+    {"PdfIsTheDocument",
+     {"print", "@/doc.xml", "--pdf", "@/doc.xml"},
+     nullptr,
+     "tazu: --pdf @/doc.xml is the document @/doc.xml, which is not written over"},
+    {"PdfIsALinkToTheDocument",
+     {"print", "@/doc.xml", "--pdf", "@/link"},
+     nullptr,
+     "tazu: --pdf @/link is the document @/doc.xml, which is not written over"},
+    {"PdfIsTheDocumentOnStandardInput",
+     {"print", "-", "--pdf", "@/doc.xml"},
+     "doc.xml",
+     "tazu: --pdf @/doc.xml is the document on standard input, which is not written over"},
+    {"LogFileIsTheDocument",
+     {"print", "@/doc.xml", "--pdf", "@/out.pdf", "--log-file", "@/link"},
+     nullptr,
+     "tazu: --log-file @/link is the document @/doc.xml, which is not written over"},
+    {"LogFileIsTheSecondDocumentChecked",
+     {"check", "@/other.xml", "@/doc.xml", "--log-file", "@/doc.xml"},
+     nullptr,
+     "tazu: --log-file @/doc.xml is the document @/doc.xml, which is not written over"},
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class OutputToADocument : public ::testing::TestWithParam<DocumentCase> {
+protected:
+    TestFolder folder_;
+};
+
+TEST_P(OutputToADocument, IsRefusedBeforeAnythingIsWritten) {
+    if (!hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const DocumentCase& c = GetParam();
+    const fs::path& folder = folder_.path();
+    fs::copy_file(kPrintDocument, folder / "doc.xml");
+    fs::copy_file(kPrintDocument, folder / "other.xml");
+    fs::create_symlink("doc.xml", folder / "link");
+    const std::string document = (folder / "doc.xml").string();
+    struct stat before {};
+    ASSERT_EQ(::stat(document.c_str(), &before), 0);
+    std::vector<std::string> args;
+    for (const std::string& a : c.args) args.push_back(inFolder(a, folder));
+    args.push_back(kPrintPlugins);
+    Launch launch;
+    if (c.input) launch.input = (folder / c.input).string();
+
+    const ProgramRun run = runTazu(args, launch);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1), inFolder(c.message, folder) + "\n");
+    EXPECT_EQ(readFile(document), readFile(kPrintDocument));
+    struct stat after {};
+    ASSERT_EQ(::stat(document.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(contents(folder), (std::set<std::string>{"doc.xml", "link", "other.xml"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, OutputToADocument, ::testing::ValuesIn(kDocumentCases),
+                         [](const ::testing::TestParamInfo<DocumentCase>& info) { return info.param.name; });
 
 }  // namespace

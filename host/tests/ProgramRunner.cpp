@@ -2,8 +2,9 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
-#include <spawn.h>
+#include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,15 +21,15 @@ std::string slurp(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// Takes CAP_DAC_OVERRIDE out of this process and out of what a program it
+// Takes a capability out of this process and out of what a program it
 // executes gets as root: out of the bounding set and the inheritable and
 // ambient sets. Runs between fork and exec, so it makes system calls only.
-bool dropPermissionOverride() {
-    if (::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) != 0) return false;
+bool dropCapability(int capability) {
+    if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0) return false;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
     if (::syscall(SYS_capget, &header, data) != 0) return false;
-    const unsigned bit = 1u << CAP_DAC_OVERRIDE;
+    const unsigned bit = 1u << capability;
     data[0].effective &= ~bit;
     data[0].permitted &= ~bit;
     data[0].inheritable &= ~bit;
@@ -37,58 +38,90 @@ bool dropPermissionOverride() {
     return true;
 }
 
-// A root process bound by file permissions: forked, its override dropped,
-// then the program executed.
-pid_t startBound(const char* input, int outFd, int errFd, char* const argv[]) {
-    const pid_t pid = ::fork();
-    if (pid != 0) return pid;
-    const int in = ::open(input, O_RDONLY);
+[[noreturn]] void notBound(const char* message, std::size_t size) {
+    [[maybe_unused]] const ssize_t n = ::write(2, message, size);
+    ::_exit(kPermissionsNotBound);
+}
+
+// The program's process, set up between fork and exec (system calls
+// only): its standard descriptors, the signals that end it at their
+// default, the permissions and limits of launch.
+[[noreturn]] void execute(const Launch& launch, int outFd, int errFd, char* const argv[]) {
+    const int in = ::open(launch.input.c_str(), O_RDONLY);
     if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(kPermissionsNotBound);
-    if (!dropPermissionOverride()) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (::geteuid() == 0 && launch.permissions == Permissions::Binding && !dropCapability(CAP_DAC_OVERRIDE)) {
         static const char message[] = "cannot drop CAP_DAC_OVERRIDE\n";
-        [[maybe_unused]] const ssize_t n = ::write(2, message, sizeof message - 1);
-        ::_exit(kPermissionsNotBound);
+        notBound(message, sizeof message - 1);
+    }
+    if (::geteuid() == 0 && launch.permissions == Permissions::WithoutChown && !dropCapability(CAP_CHOWN)) {
+        static const char message[] = "cannot drop CAP_CHOWN\n";
+        notBound(message, sizeof message - 1);
+    }
+    if (launch.fileSizeLimit != 0) {
+        const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
+        ::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kPermissionsNotBound);
     }
     ::execve(TAZU_PROGRAM, argv, environ);
     ::_exit(127);
 }
 
+std::string capture(const char* pattern, int& fd) {
+    std::string name = pattern;
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
+    return name;
+}
+
 }  // namespace
 
-ProgramRun runTazu(const std::vector<std::string>& args, const std::string& input, Permissions permissions) {
-    char outName[] = "/tmp/tazu-out-XXXXXX";
-    char errName[] = "/tmp/tazu-err-XXXXXX";
-    const int outFd = ::mkstemp(outName);
-    const int errFd = ::mkstemp(errName);
+StartedRun::StartedRun(const std::vector<std::string>& args, const Launch& launch) {
+    int outFd = -1, errFd = -1;
+    outName_ = capture("/tmp/tazu-out-XXXXXX", outFd);
+    errName_ = capture("/tmp/tazu-err-XXXXXX", errFd);
     std::vector<std::string> all = {TAZU_PROGRAM};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
-    ProgramRun run;
-    pid_t pid = -1;
-    // Only root passes over permissions; anyone else is bound already.
-    if (permissions == Permissions::Binding && ::geteuid() == 0) {
-        pid = startBound(input.c_str(), outFd, errFd, argv.data());
-    } else {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
-        posix_spawn_file_actions_adddup2(&actions, errFd, 2);
-        posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-        if (posix_spawn(&pid, TAZU_PROGRAM, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    if (pid > 0) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    pid_ = ::fork();
+    if (pid_ == 0)
+        execute(launch, launch.out >= 0 ? launch.out : outFd, launch.err >= 0 ? launch.err : errFd, argv.data());
     ::close(outFd);
     ::close(errFd);
-    run.out = slurp(outName);
-    run.err = slurp(errName);
-    std::remove(outName);
-    std::remove(errName);
+}
+
+StartedRun::~StartedRun() {
+    wait();
+}
+
+ProgramRun StartedRun::wait() {
+    ProgramRun run;
+    if (waited_) return run;
+    waited_ = true;
+    if (pid_ > 0) {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    run.out = slurp(outName_);
+    run.err = slurp(errName_);
+    std::remove(outName_.c_str());
+    std::remove(errName_.c_str());
     return run;
+}
+
+ProgramRun runTazu(const std::vector<std::string>& args, const Launch& launch) {
+    return StartedRun(args, launch).wait();
+}
+
+ProgramRun runTazu(const std::vector<std::string>& args, const std::string& input, Permissions permissions) {
+    Launch launch;
+    launch.input = input;
+    launch.permissions = permissions;
+    return runTazu(args, launch);
 }

@@ -1,27 +1,64 @@
 #ifndef TAZU_HOST_TESTS_PROGRAMRUNNER_H
 #define TAZU_HOST_TESTS_PROGRAMRUNNER_H
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
 // Runs the tazu program with arguments and captures what it writes.
 struct ProgramRun {
     int status = -1;  // exit status; -1 when it did not exit normally
+    int signal = 0;   // the signal that ended it, 0 when it exited
     std::string out;
     std::string err;
 };
 
 // How the program meets file permissions: as the test does, or bound by
 // them even where the test runs as root, which writes in a read-only
-// folder all the same.
-enum class Permissions { AsTheTest, Binding };
+// folder all the same; or as root that may not give a file away to
+// another owner (without CAP_CHOWN).
+enum class Permissions { AsTheTest, Binding, WithoutChown };
 
-// The status of a run with Permissions::Binding that could not be bound:
-// the program did not start.
+// The status of a run with Permissions::Binding or WithoutChown that
+// could not be bound: the program did not start.
 constexpr int kPermissionsNotBound = 125;
+
+// How the program is started.
+struct Launch {
+    std::string input = "/dev/null";  // standard input
+    Permissions permissions = Permissions::AsTheTest;
+    // Descriptors of the test that become the program's standard output
+    // and error instead of the captured ones, -1 for the captured ones.
+    int out = -1;
+    int err = -1;
+    // A limit on the size of a file the program writes (RLIMIT_FSIZE),
+    // with SIGXFSZ ignored so that a write beyond it fails; 0 for none.
+    unsigned long fileSizeLimit = 0;
+};
+
+// A run that has started: the program's process until wait().
+class StartedRun {
+public:
+    StartedRun(const std::vector<std::string>& args, const Launch& launch);
+    ~StartedRun();
+    StartedRun(const StartedRun&) = delete;
+    StartedRun& operator=(const StartedRun&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Waits for the program to end; once.
+    ProgramRun wait();
+
+private:
+    std::string outName_;
+    std::string errName_;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+};
 
 // Standard input is the file at input.
 ProgramRun runTazu(const std::vector<std::string>& args, const std::string& input = "/dev/null",
                    Permissions permissions = Permissions::AsTheTest);
+ProgramRun runTazu(const std::vector<std::string>& args, const Launch& launch);
 
 #endif

@@ -458,13 +458,20 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
              "used",
              "A PDF that cannot be created or written (--pdf names a folder that does not exist) is the plug-in's "
              "result 610501004: the document is refused, exit 2.",
-             "At PATH, a regular file or none is replaced whole (a temporary file in the same folder, then a "
-             "rename; nothing is left behind on failure; the old file's permissions are kept). A symbolic link, or "
-             "a chain of them, is followed, and the file it names is replaced the same way in its own folder; the "
-             "link stays, and a target that does not exist yet is created where its folder exists. Anything else "
-             "that is not a directory (a FIFO, a character device) is opened and written into directly; a socket "
-             "cannot be opened. A directory, a socket, or a folder that cannot be written is refused with the reason "
-             "(610501004, exit 2).",
+             "At PATH, a regular file or none is replaced whole by a new file, so other hard links to it keep the "
+             "old content (a temporary file in the same folder, then a rename; nothing is left behind on failure or "
+             "on SIGINT, SIGTERM or SIGHUP; the old file's owner and group are kept where tazu may set them, and its "
+             "permissions, set-user-ID and set-group-ID only with both); a file tazu may not write is refused. A "
+             "symbolic link, or a chain of them, is followed, and the file it names is replaced the same way in its "
+             "own folder; the link stays, and a target that does not exist yet is created where its folder exists; "
+             "a link in a sticky, world-writable folder (/tmp) that belongs to neither the user nor the folder's "
+             "owner is not followed. /dev/stdout, /dev/stderr, /dev/fd/N and /proc/self/fd/N are written into the "
+             "descriptor as it was opened (after \">>\" the file keeps what it held). Anything else that is not a "
+             "directory (a FIFO, a character device) is opened and written into directly; a socket cannot be "
+             "opened, and a FIFO whose reader stops early is a failed write. A directory, a socket, a folder that "
+             "cannot be written, or such a link is refused with the reason (610501004, exit 2). A --pdf PATH or "
+             "--log-file FILE that is the document itself (after links) is refused before anything is written, "
+             "exit 3.",
          })
         EXPECT_NE(print.find(sentence), std::string::npos) << sentence << "\n" << print;
     const std::string schema = oneLine(runTazu({"help", "schema"}).out);
@@ -472,7 +479,7 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
                           "At FILE, a regular file or none is replaced whole"),
               std::string::npos)
         << schema;
-    EXPECT_NE(schema.find("or a folder that cannot be written is refused with the reason (exit 3)."),
+    EXPECT_NE(schema.find("a folder that cannot be written, or such a link is refused with the reason (exit 3)."),
               std::string::npos)
         << schema;
     // The program's help and every document command's tell the exit status

@@ -1,0 +1,179 @@
+#include "OutputPathSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace outputpath {
+
+const std::string kPrintPlugins = std::string("--plugin-dir=") + TAZU_BINARY_DIR + "/plugins";
+const std::string kPrintDocument = std::string(TAZU_SOURCE_DIR) + "/examples/yieldsplug/anmeldung-gueltig.xml";
+const std::string kSchemaPlugins = std::string("--plugin-dir=") + TAZU_TEST_PLUGIN_DIR;
+
+void PrintTo(Command command, std::ostream* out) {
+    *out << (command == Command::Print ? "print --pdf" : "schema --output");
+}
+
+bool hasPlugin(const std::string& name) {
+    return fs::exists(fs::path(TAZU_BINARY_DIR) / "plugins" / ("lib" + name + ".so"));
+}
+
+std::vector<std::string> writeTo(Command command, const std::string& path) {
+    if (command == Command::Print) return {"print", kPrintDocument, "--pdf", path, kPrintPlugins};
+    return {"schema", "testplug", "testdatenart_root.xsd", "--output", path, kSchemaPlugins};
+}
+
+int refusedStatus(Command command) {
+    return command == Command::Print ? 2 : 3;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+const PlainRun& plainRun(Command command) {
+    static const auto write = [](Command c) {
+        const TestFolder folder;
+        const std::string out = (folder.path() / "out").string();
+        return PlainRun{runTazu(writeTo(c, out)), readFile(out)};
+    };
+    static const PlainRun print = write(Command::Print);
+    static const PlainRun schema = write(Command::Schema);
+    return command == Command::Print ? print : schema;
+}
+
+namespace {
+
+// A PDF without the second it was made in.
+std::string withoutCreationDate(std::string pdf) {
+    const std::string key = "/CreationDate (";
+    const std::size_t from = pdf.find(key);
+    if (from != std::string::npos) pdf.erase(from + key.size(), pdf.find(')', from) - from - key.size());
+    return pdf;
+}
+
+}  // namespace
+
+void expectWritten(Command command, const std::string& content, const std::string& where) {
+    if (command == Command::Schema) {
+        EXPECT_EQ(content, runTazu({"schema", "testplug", "testdatenart_root.xsd", kSchemaPlugins}).out) << where;
+        return;
+    }
+    EXPECT_EQ(content.substr(0, 5), "%PDF-") << where;
+    EXPECT_TRUE(withoutCreationDate(content) == withoutCreationDate(plainRun(command).written))
+        << where << ": " << content.size() << " bytes, " << plainRun(command).written.size() << " in a plain file";
+}
+
+Kind kindAt(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return Kind::None;
+    if (S_ISLNK(st.st_mode)) return Kind::Link;
+    if (S_ISFIFO(st.st_mode)) return Kind::Fifo;
+    if (S_ISCHR(st.st_mode)) return Kind::Device;
+    return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
+}
+
+std::string linkText(const std::string& path) {
+    char buffer[4096];
+    const ssize_t n = ::readlink(path.c_str(), buffer, sizeof buffer);
+    return n < 0 ? std::string() : std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::set<std::string> contents(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        names.insert(entry.path().lexically_relative(folder).string());
+    return names;
+}
+
+TestFolder::TestFolder() {
+    std::string name = (fs::path(::testing::TempDir()) / "tazu-output-XXXXXX").string();
+    if (::mkdtemp(name.data()) != nullptr) path_ = name;
+    EXPECT_FALSE(path_.empty()) << std::strerror(errno);
+}
+
+TestFolder::~TestFolder() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(path_, ignored))
+        if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+FifoReader::FifoReader(std::string path, std::size_t stopAfter)
+    : path_(std::move(path)), stopAfter_(stopAfter), readEnd_(openReadEnd()) {
+    if (readEnd_ >= 0 && stopAfter_ > 0) ::fcntl(readEnd_, F_SETPIPE_SZ, 4096);
+    if (readEnd_ >= 0 && ::pipe2(stop_, O_CLOEXEC) == 0) reader_ = std::thread([this] { readAll(); });
+}
+
+FifoReader::~FifoReader() {
+    finish();
+}
+
+void FifoReader::finish() {
+    if (reader_.joinable()) {
+        [[maybe_unused]] const ssize_t n = ::write(stop_[1], "x", 1);
+        reader_.join();
+    }
+    for (int* fd : {&readEnd_, &stop_[0], &stop_[1]}) {
+        if (*fd >= 0) ::close(*fd);
+        *fd = -1;
+    }
+}
+
+int FifoReader::openReadEnd() const {
+    return ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+void FifoReader::readAll() {
+    std::string* into = &received_;
+    for (;;) {
+        pollfd fds[2] = {{readEnd_, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        // What the FIFO holds is read before the stop is taken: the
+        // program wrote it all before it ended.
+        if (fds[0].revents & (POLLIN | POLLHUP)) {
+            char buffer[65536];
+            const std::size_t wanted = stopAfter_ > 0 ? stopAfter_ - into->size() : sizeof buffer;
+            const ssize_t n = ::read(readEnd_, buffer, wanted < sizeof buffer ? wanted : sizeof buffer);
+            if (n > 0) {
+                into->append(buffer, static_cast<std::size_t>(n));
+                if (stopAfter_ > 0 && into->size() >= stopAfter_) {
+                    // Gone, as head is: the stop is all that is waited for.
+                    ::close(readEnd_);
+                    readEnd_ = -1;
+                }
+                continue;
+            }
+            if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+            if (n < 0 || !reopen()) return;
+            into = &afterTheEnd_;
+            continue;
+        }
+        if (fds[1].revents) return;
+    }
+}
+
+bool FifoReader::reopen() {
+    const int next = openReadEnd();
+    struct stat st {};
+    const bool fifo = next >= 0 && ::fstat(next, &st) == 0 && S_ISFIFO(st.st_mode);
+    ::close(readEnd_);
+    readEnd_ = next;
+    return fifo;
+}
+
+}  // namespace outputpath

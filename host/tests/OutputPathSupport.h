@@ -1,0 +1,119 @@
+#ifndef TAZU_HOST_TESTS_OUTPUTPATHSUPPORT_H
+#define TAZU_HOST_TESTS_OUTPUTPATHSUPPORT_H
+
+// What the output path tests share: the two commands that write a file,
+// what they write where it succeeds, and ways to look at a folder and to
+// read a FIFO.
+#include "ProgramRunner.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace outputpath {
+
+namespace fs = std::filesystem;
+
+enum class Command { Print, Schema };
+void PrintTo(Command command, std::ostream* out);
+
+// yieldsplug prints; the test plug-in serves the schema.
+extern const std::string kPrintPlugins;
+extern const std::string kPrintDocument;
+extern const std::string kSchemaPlugins;
+
+// Whether this build has the plug-in; print is tried only where it has.
+bool hasPlugin(const std::string& name);
+
+std::vector<std::string> writeTo(Command command, const std::string& path);
+
+// The status of a refused write: 2 for a PDF (610501004), 3 for schema.
+int refusedStatus(Command command);
+
+std::string readFile(const std::string& path);
+
+// A run to a file in a folder of its own: what the program says besides
+// the file, the same at every kind of path, and what it writes.
+struct PlainRun {
+    ProgramRun run;
+    std::string written;
+};
+const PlainRun& plainRun(Command command);
+
+// What a command writes when it succeeds: the schema as on standard
+// output, or the PDF as it is written to a plain file, its second of
+// creation aside.
+void expectWritten(Command command, const std::string& content, const std::string& where);
+
+enum class Kind { None, File, Link, Fifo, Device, Folder };
+Kind kindAt(const std::string& path);
+std::string linkText(const std::string& path);
+
+// Everything in a folder and its subfolders, by its path in it; a
+// temporary file left behind shows here.
+std::set<std::string> contents(const fs::path& folder);
+
+// A folder of the test's own under the test's temporary folder, removed
+// with all it holds.
+class TestFolder {
+public:
+    TestFolder();
+    ~TestFolder();
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Reads a FIFO as cat does: from the first writer that opens it to the end
+// that writer leaves when it closes it (a writer that only opens and closes
+// it ends the reading). What comes after that end is kept apart, through a
+// read end opened anew, so that the program never waits for a reader.
+// With stopAfter, it reads that many bytes and then closes the FIFO, as
+// head -c does, its buffer cut down to a page, so that a writer of more
+// finds its reader gone.
+//
+// The read end is opened before the program starts, without waiting for a
+// writer, so that the program's open finds a reader at once; poll reports
+// the end only once a writer has come and gone since that open. A pipe of
+// its own tells the reader that the program has ended: the test cannot
+// hang, whatever the program does with the FIFO.
+class FifoReader {
+public:
+    explicit FifoReader(std::string path, std::size_t stopAfter = 0);
+    ~FifoReader();
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    bool reading() const { return reader_.joinable(); }
+
+    // Once the program has ended.
+    void finish();
+    const std::string& received() const { return received_; }
+    const std::string& afterTheEnd() const { return afterTheEnd_; }
+
+private:
+    int openReadEnd() const;
+    void readAll();
+    bool reopen();
+
+    std::string path_;
+    std::size_t stopAfter_;
+    int readEnd_;
+    int stop_[2] = {-1, -1};
+    std::string received_;
+    std::string afterTheEnd_;
+    std::thread reader_;
+};
+
+}  // namespace outputpath
+
+#endif
