@@ -23,8 +23,11 @@ bool spares(const std::string& option, const std::string& output, const std::vec
     for (const std::string& document : documents) {
         struct stat read {};
         if (documentFile(document, read) && sameFile(read, written)) {
-            error = option + " " + output + " is the document " + (document == "-" ? "on standard input" : document) +
-                    ", which is not written over";
+            // The document is named where the output names it otherwise.
+            const std::string which = document == "-"      ? "the document on standard input"
+                                      : document == output ? "a document it reads"
+                                                           : "the document " + document;
+            error = option + " " + output + " is " + which + ", which is not written over";
             return false;
         }
     }

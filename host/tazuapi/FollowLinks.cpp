@@ -74,7 +74,9 @@ bool followLinks(const std::string& path, LinkEnd& end, std::string& error) {
             return true;
         }
         if (!mayFollow(current, st)) {
-            error = "cannot follow " + path + ": the link " + current +
+            // The path itself is named once; a link further down its chain
+            // is named beside it.
+            error = "cannot follow " + path + ": " + (current == path ? "it" : "the link " + current) +
                     " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's "
                     "owner";
             return false;

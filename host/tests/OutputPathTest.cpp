@@ -216,7 +216,7 @@ constexpr Result kWritten = Result::Written;
 constexpr Result kRefused = Result::Refused;
 
 constexpr const char* kPlantedLinkReason =
-    "cannot follow @/shared/out: the link @/shared/out stands in a sticky, world-writable folder and belongs to "
+    "cannot follow @/shared/out: it stands in a sticky, world-writable folder and belongs to "
     "neither this user nor the folder's owner";
 
 // clang-format off
@@ -407,7 +407,7 @@ const DocumentCase kDocumentCases[] = {
     {"PdfIsTheDocument",
      {"print", "@/doc.xml", "--pdf", "@/doc.xml"},
      nullptr,
-     "tazu: --pdf @/doc.xml is the document @/doc.xml, which is not written over"},
+     "tazu: --pdf @/doc.xml is a document it reads, which is not written over"},
     {"PdfIsALinkToTheDocument",
      {"print", "@/doc.xml", "--pdf", "@/link"},
      nullptr,
@@ -423,7 +423,7 @@ const DocumentCase kDocumentCases[] = {
     {"LogFileIsTheSecondDocumentChecked",
      {"check", "@/other.xml", "@/doc.xml", "--log-file", "@/doc.xml"},
      nullptr,
-     "tazu: --log-file @/doc.xml is the document @/doc.xml, which is not written over"},
+     "tazu: --log-file @/doc.xml is a document it reads, which is not written over"},
 };
 
 void PrintTo(const DocumentCase& c, std::ostream* out) {
