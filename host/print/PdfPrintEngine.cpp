@@ -30,7 +30,7 @@ public:
 private:
     void log(int level, const std::string& text) const {
         if (options_.log) {
-            options_.log(level, "tazuprint  " + text);
+            options_.log(level, "tazuprint " + text);
         }
     }
 

@@ -131,7 +131,7 @@ PrintRun::~PrintRun() {
 
 void PrintRun::log(int level, const std::string& text) const {
     if (options_.log) {
-        options_.log(level, "tazuprint  " + text);
+        options_.log(level, "tazuprint " + text);
     }
 }
 
@@ -199,11 +199,8 @@ int PrintRun::execute() {
     readFrame();
     std::string error;
     if (!PdfPageWriter::write(fileName, pages, frame_, error)) {
-        // The writer's reason names the file, and each of its causes follows
-        // the one before after one blank; so does the reason the engine's name.
-        if (options_.log) {
-            options_.log(4, "tazuprint " + error);
-        }
+        // The writer's reason names the file.
+        log(4, error);
         return PRINT_ENGINE_PDF_NOT_WRITTEN;
     }
     log(1, "PDF geschrieben: " + fileName);
