@@ -181,12 +181,16 @@ int PrintRun::execute() {
         log(4, "Kein Dateiname fuer die PDF-Datei angegeben");
         return PRINT_ENGINE_NO_FILE_NAME;
     }
+    // The lines move over to the writer's pages, and each page's contexts
+    // go once its text blocks are resolved: a large document is not held
+    // twice.
     std::vector<Page> pages;
     pages.reserve(pages_.size());
-    for (const auto& pending : pages_) {
+    for (auto& pending : pages_) {
         Page page;
-        for (const PendingLine& p : pending) {
-            PageLine line = p.line;
+        page.reserve(pending.size());
+        for (PendingLine& p : pending) {
+            PageLine line = std::move(p.line);
             if (p.context) {
                 std::string text;
                 p.context->getStringVariable("block.text", text);
@@ -194,6 +198,7 @@ int PrintRun::execute() {
             }
             page.push_back(std::move(line));
         }
+        std::vector<PendingLine>().swap(pending);
         pages.push_back(std::move(page));
     }
     readFrame();
