@@ -57,6 +57,7 @@ const Indexes& unordered() {
     return indexes;
 }
 
+// A path without values.
 const Indexes noIndexes;
 
 struct SelectCase {
