@@ -181,12 +181,16 @@ int PrintRun::execute() {
         log(4, "Kein Dateiname fuer die PDF-Datei angegeben");
         return PRINT_ENGINE_NO_FILE_NAME;
     }
+    // The lines move over to the writer's pages, and each page's contexts
+    // go once its text blocks are resolved: a large document is not held
+    // twice.
     std::vector<Page> pages;
     pages.reserve(pages_.size());
-    for (const auto& pending : pages_) {
+    for (auto& pending : pages_) {
         Page page;
-        for (const PendingLine& p : pending) {
-            PageLine line = p.line;
+        page.reserve(pending.size());
+        for (PendingLine& p : pending) {
+            PageLine line = std::move(p.line);
             if (p.context) {
                 std::string text;
                 p.context->getStringVariable("block.text", text);
@@ -194,6 +198,7 @@ int PrintRun::execute() {
             }
             page.push_back(std::move(line));
         }
+        std::vector<PendingLine>().swap(pending);
         pages.push_back(std::move(page));
     }
     readFrame();
@@ -526,14 +531,9 @@ void PrintRun::renderRepetitions(const TemplateNode& block, int depth) {
     }
     const auto at = static_cast<std::size_t>(layer);
     std::set<int> repetitions;
-    auto note = [&](std::size_t position) {
-        const auto& indexes = values_[position].first->getIndices();
-        if (indexes.size() > at && matchesFilter(indexes)) {
-            repetitions.insert(indexes[at]);
-        }
-    };
-    for (const std::size_t position : positionsAt(kontext)) {
-        note(position);
+    auto note = [&](const PathValues& values) { values.indexesAt(filter_, at, repetitions); };
+    if (const PathValues* values = valuesAt(kontext)) {
+        note(*values);
     }
     forEachBelow(kontext, note);
     const int previousMzi = mzi_;
@@ -558,26 +558,19 @@ void PrintRun::renderRepetitions(const TemplateNode& block, int depth) {
     mzi_ = previousMzi;
 }
 
-bool PrintRun::matchesFilter(const std::vector<int>& indexes) const {
-    return std::all_of(filter_.begin(), filter_.end(), [&](const std::pair<std::size_t, int>& f) {
-        return indexes.size() > f.first && indexes[f.first] == f.second;
-    });
-}
-
 void PrintRun::renderField(const TemplateNode& field, int depth) {
     const std::string id = field.attribute("id");
     if (id.empty()) {
         log(3, "Feld ohne id in der Druckvorlage ignoriert");
         return;
     }
-    std::vector<Value> matches;
-    for (const std::size_t position : positionsAt(id)) {
-        if (matchesFilter(values_[position].first->getIndices())) {
-            matches.push_back(values_[position]);
-        }
+    std::vector<std::size_t> positions;
+    if (const PathValues* values = valuesAt(id)) {
+        values->select(filter_, positions);
     }
     const std::string label = expand(field.attribute("bezeichnung"));
-    for (const auto& [ident, value] : matches) {
+    for (const std::size_t position : positions) {
+        const auto& [ident, value] = values_[position];
         renderItem(field, *ident, value, label, depth);
     }
 }
@@ -586,29 +579,19 @@ void PrintRun::renderAllFields(const TemplateNode& node, int depth) {
     // Every value below the context, labelled with its last path step:
     // a template can print a whole form part without listing its fields.
     const std::string kontext = node.attribute("kontext");
-    std::vector<Value> matches;
+    std::vector<std::size_t> positions;
+    auto select = [&](const PathValues& values) { values.select(filter_, positions); };
     if (kontext.empty()) {
-        std::unique_ptr<IPrintDatenIterator> it(daten_.getIterator());
-        for (; it && it->hasNext(); it->next()) {
-            const IPrintIdentifier* ident = it->getIdentifier();
-            if (ident != nullptr && matchesFilter(ident->getIndices())) {
-                matches.emplace_back(ident, it->getWert());
-            }
+        for (const auto& [path, values] : index_) {
+            select(values);
         }
     } else {
-        // In the data's order, not in the order of the paths.
-        std::vector<std::size_t> positions;
-        forEachBelow(kontext, [&](std::size_t position) {
-            if (matchesFilter(values_[position].first->getIndices())) {
-                positions.push_back(position);
-            }
-        });
-        std::sort(positions.begin(), positions.end());
-        for (const std::size_t position : positions) {
-            matches.push_back(values_[position]);
-        }
+        forEachBelow(kontext, select);
     }
-    for (const auto& [ident, value] : matches) {
+    // In the data's order, not in the order of the paths.
+    std::sort(positions.begin(), positions.end());
+    for (const std::size_t position : positions) {
+        const auto& [ident, value] = values_[position];
         const std::string& path = ident->getPath();
         renderItem(node, *ident, value, path.substr(path.rfind('/') + 1), depth);
     }
@@ -810,38 +793,34 @@ void PrintRun::buildIndex() {
     for (; indexIterator_ && indexIterator_->hasNext(); indexIterator_->next()) {
         const IPrintIdentifier* ident = indexIterator_->getIdentifier();
         if (ident != nullptr) {
-            index_[ident->getPath()].push_back(values_.size());
+            index_[ident->getPath()].add(values_.size(), ident->getIndices());
             values_.emplace_back(ident, indexIterator_->getWert());
         }
     }
+    for (auto& [path, values] : index_) {
+        values.seal();
+    }
 }
 
-const std::vector<std::size_t>& PrintRun::positionsAt(const std::string& path) const {
-    static const std::vector<std::size_t> none;
+const PathValues* PrintRun::valuesAt(const std::string& path) const {
     const auto it = index_.find(path);
-    return it == index_.end() ? none : it->second;
+    return it == index_.end() ? nullptr : &it->second;
 }
 
 template <class Visit>
 void PrintRun::forEachBelow(const std::string& path, Visit visit) const {
     // The paths below "/A" sort between "/A/" and "/A0", '0' following '/'.
     for (auto it = index_.lower_bound(path + "/"), end = index_.lower_bound(path + "0"); it != end; ++it) {
-        for (const std::size_t position : it->second) {
-            visit(position);
-        }
+        visit(it->second);
     }
 }
 
 bool PrintRun::hasValueBelow(const std::string& path) const {
-    for (const std::size_t position : positionsAt(path)) {
-        if (matchesFilter(values_[position].first->getIndices())) {
-            return true;
-        }
+    if (const PathValues* values = valuesAt(path); values != nullptr && values->any(filter_)) {
+        return true;
     }
     bool found = false;
-    forEachBelow(path, [&](std::size_t position) {
-        found = found || matchesFilter(values_[position].first->getIndices());
-    });
+    forEachBelow(path, [&](const PathValues& values) { found = found || values.any(filter_); });
     return found;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PathValues.h"
 #include "PdfPageWriter.h"
 #include "TemplateNode.h"
 
@@ -35,8 +36,6 @@ private:
         int code;
         std::string message;
     };
-    // One restriction of the repetition being printed: layer -> index.
-    using Filter = std::vector<std::pair<std::size_t, int>>;
     // A line of the document; text blocks are resolved when the pages are
     // laid out, after the attendants have had their chance to fill them.
     struct PendingLine {
@@ -67,9 +66,9 @@ private:
     void readFrame();
     void buildIndex();
     using Value = std::pair<const plugin2::iface::IPrintIdentifier*, std::string>;
-    // Positions in values_ of the values at one path, in the data's order.
-    const std::vector<std::size_t>& positionsAt(const std::string& path) const;
-    // Each position of a value below the path, path by path.
+    // The values at one path; null when it has none.
+    const PathValues* valuesAt(const std::string& path) const;
+    // The values of each path below the path, path by path.
     template <class Visit>
     void forEachBelow(const std::string& path, Visit visit) const;
     bool hasValueBelow(const std::string& path) const;
@@ -79,7 +78,6 @@ private:
     void addRow(std::vector<std::string> cells, std::vector<signed char> alignment, int depth);
     std::string expand(const std::string& text) const;
     std::string lookup(const std::string& name) const;
-    bool matchesFilter(const std::vector<int>& indexes) const;
     bool lookupDataField(const std::string& name, Ptr<DataField>& out) const;
     template <class Hook>
     void forEachAttendant(Hook hook);
@@ -98,12 +96,12 @@ private:
     // Every value of the view by its path, built once per run: a field of
     // the template looks up its own values instead of walking all of them.
     std::vector<Value> values_;
-    std::map<std::string, std::vector<std::size_t>> index_;
+    std::map<std::string, PathValues> index_;
     std::unique_ptr<plugin2::iface::IPrintDatenIterator> indexIterator_;
     std::shared_ptr<const TableColumns> table_; // the table being filled
     int tableDepth_ = 0;
     PageFrame frame_;
-    Filter filter_;
+    IndexFilter filter_;
     int refDepth_ = 0;
     int formNumber_ = 0;
     int mzi_ = 0;

@@ -4,7 +4,14 @@
 // the process's peak resident memory. Then the sample of three investors
 // printed with a long designation, which stands in the head of every sheet
 // and of every form: without a blank beside the same length with blanks
-// (its floor), and 30,000 letters without one.
+// (its floor), and 30,000 letters without one. Last, large declarations of
+// the fund bench generator, investors with three Anlagen ATV of 60 income
+// rows each, printed at two sizes, one twice the other, beside the sample
+// as it is: a print that grows in step with its document takes about
+// twice the time for twice the investors, and about as long for a sheet
+// as the sample does. The sizes are 20 and 40 investors (about 3,600 and
+// 7,200 sheets); with FUNDS_BENCH_GROSS=1 or --gross, 75 and 150 (about
+// 13,600 and 27,200 sheets).
 #include "../../bench/FondsErklaerungGenerator.h"
 #include "BenchmarkFloor.h"
 #include "refhost/DocumentProcessor.h"
@@ -17,19 +24,27 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
 using namespace tazu::refhost;
 using tazu::invstg51feststellung::bench::FondsErklaerungGenerator;
+using tazu::invstg51feststellung::bench::FondsGroesse;
 
 namespace {
 
 constexpr int kAnleger = 150;
 constexpr std::size_t kDesignation = 8000;
 constexpr std::size_t kLongDesignation = 30000;
+constexpr int kAtvJeAnleger = 3;
+constexpr int kZeilenJeAtv = 60;
+constexpr int kAnlegerKlein = 20;
+constexpr int kAnlegerGross = 75;
 
 // The test fixture's declaration with its Anlage FB repeated per investor.
 const std::string& document() {
@@ -115,7 +130,15 @@ void BM_BareSax2Parse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-void run(benchmark::State& state, const char* command, DocumentProcessor::Mode mode, const std::string& file,
+// The sheets each print case wrote, by its name, for the lines after the
+// run.
+std::map<std::string, long>& sheets() {
+    static std::map<std::string, long> printed;
+    return printed;
+}
+
+// Answers the sheets printed, 0 for a check.
+long run(benchmark::State& state, const char* command, DocumentProcessor::Mode mode, const std::string& file,
          std::size_t bytes) {
     const Options o = benchOptions(command);
     HostSession session(o);
@@ -126,7 +149,7 @@ void run(benchmark::State& state, const char* command, DocumentProcessor::Mode m
         const DocumentResult r = processor.run(file, mode, nullptr, engine.get());
         if (!continuable(r.result)) {
             state.SkipWithError(("result " + std::to_string(r.result) + ": " + r.error).c_str());
-            return;
+            return 0;
         }
     }
     if (mode == DocumentProcessor::Mode::Print) {
@@ -134,10 +157,14 @@ void run(benchmark::State& state, const char* command, DocumentProcessor::Mode m
         state.counters["pages"] = static_cast<double>(pages);
         state.counters["pages_per_s"] =
             benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
+        state.counters["s_per_sheet"] =
+            benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
         std::remove(o.pdf.c_str());
     }
     state.counters["peak_MB"] = peakMegabytes();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    return pages;
 }
 
 // Load, the step list and every rule: what a host does before it prints.
@@ -177,17 +204,66 @@ void BM_PrintDesignationUnbrokenLong(benchmark::State& state) {
     printDesignated(state, kLongDesignation, false);
 }
 
+// The sample of three investors as it is: the measure of a sheet.
+void BM_PrintSample(benchmark::State& state) {
+    const std::string file = std::string(TAZU_FUND_EXAMPLES) + "/gueltig-drei-anleger.xml";
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    sheets()["BM_PrintSample"] = run(state, "print", DocumentProcessor::Mode::Print, file, text.size());
+}
+
+std::string fondsName(int anleger) {
+    return "BM_PrintFonds/" + std::to_string(anleger) + "x" + std::to_string(kAtvJeAnleger) + "ATVx" +
+           std::to_string(kZeilenJeAtv);
+}
+
+void printFonds(benchmark::State& state, int anleger) {
+    const std::string text = FondsErklaerungGenerator::dokument(FondsGroesse{anleger, {kAtvJeAnleger}, kZeilenJeAtv});
+    const std::string file = scratch(("-fonds-" + std::to_string(anleger) + ".xml").c_str());
+    std::ofstream(file, std::ios::binary) << text;
+    sheets()[fondsName(anleger)] = run(state, "print", DocumentProcessor::Mode::Print, file, text.size());
+    state.counters["investors"] = anleger;
+    std::remove(file.c_str());
+}
+
+void registerFonds(int anleger) {
+    benchmark::RegisterBenchmark(fondsName(anleger).c_str(),
+                                 [anleger](benchmark::State& state) { printFonds(state, anleger); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
+// Takes --gross out of the arguments; true when it or FUNDS_BENCH_GROSS is
+// given.
+bool takeGross(int& argc, char** argv) {
+    bool gross = std::getenv("FUNDS_BENCH_GROSS") != nullptr;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--gross") == 0) {
+            gross = true;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return gross;
+}
+
 BENCHMARK(BM_BareSax2Parse)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_LoadAndValidate)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Print)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintDesignationWithBlanks)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintDesignationUnbroken)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PrintDesignationUnbrokenLong)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintSample)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rc = tazu::bench::runWithRatios(argc, argv, [](const tazu::bench::RatioReporter& reporter) {
+    const int small = takeGross(argc, argv) ? kAnlegerGross : kAnlegerKlein;
+    registerFonds(small);
+    registerFonds(2 * small);
+    const int rc = tazu::bench::runWithRatios(argc, argv, [small](const tazu::bench::RatioReporter& reporter) {
         const double bare = reporter.time("BM_BareSax2Parse");
         const double check = reporter.time("BM_LoadAndValidate");
         const double print = reporter.time("BM_Print");
@@ -204,6 +280,21 @@ int main(int argc, char** argv) {
         if (unbroken > 0 && longer > 0)
             std::printf("print, designation of %zu letters without a blank / of %zu: %.2f\n", kLongDesignation,
                         kDesignation, longer / unbroken);
+        // Time per sheet, in the reporter's milliseconds.
+        auto perSheet = [&](const std::string& name) {
+            const long n = sheets()[name];
+            return n > 0 ? reporter.time(name) / static_cast<double>(n) : 0.0;
+        };
+        const double sample = perSheet("BM_PrintSample");
+        const double single = reporter.time(fondsName(small));
+        const double twice = reporter.time(fondsName(2 * small));
+        if (single > 0 && twice > 0)
+            std::printf("print, %d investors / %d investors: %.2f\n", 2 * small, small, twice / single);
+        for (const int anleger : {small, 2 * small}) {
+            const double sheet = perSheet(fondsName(anleger));
+            if (sample > 0 && sheet > 0)
+                std::printf("print, time per sheet of %d investors / of the sample: %.2f\n", anleger, sheet / sample);
+        }
     });
     std::remove(documentFile().c_str());
     return rc;
