@@ -1,7 +1,7 @@
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/ReportWriter.h"
-#include "refhost/UnwritablePath.h"
+#include "tazuapi/WriteAccess.h"
 #include "tazu/print2/PdfPrintEngine.h"
 
 #include <iostream>
@@ -31,7 +31,7 @@ int runPrint(HostSession& session, const Options& options) {
     // The plug-in's check of the path names the PDF it refused, not why:
     // the host looks at what stands there. Where the print engine failed
     // to write, its own line says why and the host sees nothing here.
-    if (r.result == kPdfNotWritable && r.error.empty() && !options.pdfNameOnly) r.error = whyUnwritable(options.pdf);
+    if (r.result == kPdfNotWritable && r.error.empty() && !options.pdfNameOnly) r.error = host::whyUnwritable(options.pdf);
     if (r.result == kHostFailure)
         std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
     if (options.json)

@@ -1,7 +1,10 @@
 #include "tazuapi/FileSystemObject.h"
-#include "tazuapi/FollowLinks.h"
 
+#include "tazuapi/PathWalk.h"
+
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +13,27 @@
 namespace tazu::host {
 
 namespace {
+
 std::atomic<int> live{0};
+
+using Kind = PathEnd::Kind;
+
+bool walked(const std::string& path, PathEnd& end) {
+    std::string ignored;
+    return !path.empty() && walkPath(path, end, ignored);
 }
+
+// What a caller's descriptor was opened for.
+bool descriptorAllows(int fd, int mode) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0) return false;
+    const int access = flags & O_ACCMODE;
+    const bool reads = access == O_RDONLY || access == O_RDWR;
+    const bool writes = access == O_WRONLY || access == O_RDWR;
+    return (!(mode & R_OK) || reads) && (!(mode & W_OK) || writes);
+}
+
+}  // namespace
 
 FileSystemObject::FileSystemObject() {
     ++live;
@@ -26,35 +48,25 @@ const std::string& FileSystemObject::getPath() const {
 }
 
 void FileSystemObject::setPath(const std::string& path) {
+    if (path != path_) created_.forget();
     path_ = path;
 }
 
-// O_EXCL and unlink do not follow a link; the name the link names is made
-// and removed, so that a link set up for a file that is still to come
-// stays while the file is probed. A descriptor's name is neither made nor
-// removed.
-namespace {
-bool linkEnd(const std::string& path, std::string& named) {
-    LinkEnd end;
-    std::string ignored;
-    if (path.empty() || !followLinks(path, end, ignored) || end.descriptor >= 0) return false;
-    named = end.name;
-    return true;
-}
-}  // namespace
-
 bool FileSystemObject::createFile() {
-    std::string named;
-    if (!linkEnd(path_, named)) return false;
-    const int fd = ::open(named.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    return ::close(fd) == 0;
+    PathEnd end;
+    if (!walked(path_, end) || end.kind != Kind::Missing) return false;
+    created_ = CreatedFile(end.folder.get(), end.name);
+    return created_.made();
 }
 
 bool FileSystemObject::removeFile(int) {
-    std::string named;
-    return linkEnd(path_, named) && ::unlink(named.c_str()) == 0;
+    if (created_.made()) return created_.remove();
+    PathEnd end;
+    if (!walked(path_, end) || end.kind == Kind::Missing || end.kind == Kind::Folder ||
+        end.kind == Kind::CallerDescriptor)
+        return false;
+    pathStep("unlinkat", end.name);
+    return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0;
 }
 
 bool FileSystemObject::readFile(std::string& content) const {
@@ -88,20 +100,22 @@ bool FileSystemObject::readFile(std::string& content) const {
 }
 
 bool FileSystemObject::checkAccess(int mode) const {
-    if (path_.empty())
+    static constexpr int kModes[] = {0, 2, 4, 6};
+    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes))
         return false;
-    switch (mode) {
-    case 0:
-        return ::access(path_.c_str(), F_OK) == 0;
-    case 2:
-        return ::access(path_.c_str(), W_OK) == 0;
-    case 4:
-        return ::access(path_.c_str(), R_OK) == 0;
-    case 6:
-        return ::access(path_.c_str(), R_OK | W_OK) == 0;
-    default:
+    PathEnd end;
+    if (!walked(path_, end) || end.kind == Kind::Missing)
         return false;
-    }
+    const int wanted = (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
+    if (end.kind == Kind::CallerDescriptor)
+        return descriptorAllows(end.descriptor, wanted);
+    if (wanted == 0)
+        return true;
+    if (end.kind == Kind::Folder)
+        return false;
+    if ((wanted & W_OK) && !mayWriteWalked(end))
+        return false;
+    return !(wanted & R_OK) || ::faccessat(end.node.get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) == 0;
 }
 
 int FileSystemObject::liveCount() {

@@ -2,14 +2,20 @@
 #define TAZU_TAZUAPI_FILESYSTEMOBJECT_H
 
 #include "tazu/plugin2/iface/IFileSystemObject.h"
+#include "tazuapi/TemporaryFile.h"
 
 #include <string>
 
 namespace tazu::host {
 
-// One file of the local file system, on POSIX calls. A symbolic link at
-// the path is followed by every call, createFile and removeFile included:
-// they make and remove the file the link names, and the link stays.
+// One file of the local file system, on POSIX calls. The path is walked as
+// an output path is (see walkPath), by every call but readFile, createFile
+// and removeFile included: they make and remove the file a link names, and
+// the link stays; a link or a file another user put in a shared folder is
+// neither made, removed nor counted as writable. A name of one of the
+// caller's descriptors is judged by that descriptor, and neither made nor
+// removed. A file createFile made is removed on an ending signal, as a
+// temporary file is, until removeFile removes it or the object goes.
 class TAZU_IFACE_API FileSystemObject final : public plugin2::iface::IFileSystemObject {
 public:
     FileSystemObject();
@@ -28,6 +34,8 @@ public:
 
 private:
     std::string path_;
+    // What createFile made at path_, until removeFile removes it.
+    CreatedFile created_;
 };
 
 } // namespace tazu::host

@@ -1,23 +1,35 @@
 #include "tazuapi/HostLogger.h"
 
-#include <cerrno>
-#include <cstring>
+#include "tazuapi/AppendFile.h"
+#include "tazuapi/OutputFile.h"
+
+#include <cstdio>
 #include <stdexcept>
 
 namespace tazu::host {
 
-HostLogger::HostLogger(int minLevel) : minLevel_(minLevel), out_(stderr), ownsFile_(false) {}
+namespace {
 
-HostLogger::HostLogger(int minLevel, const std::string& path)
-    : minLevel_(minLevel), out_(std::fopen(path.c_str(), "a")), ownsFile_(true) {
-    if (!out_)
-        throw std::runtime_error("cannot open log file " + path + ": " + std::strerror(errno));
+// The reason of an error that names path: what follows "PATH: ".
+std::string reasonIn(const std::string& error, const std::string& path) {
+    const std::string lead = path + ": ";
+    const std::size_t at = error.find(lead);
+    return at == std::string::npos ? error : error.substr(at + lead.size());
 }
 
-HostLogger::~HostLogger() {
-    if (ownsFile_)
-        std::fclose(out_);
+}  // namespace
+
+HostLogger::HostLogger(int minLevel) : minLevel_(minLevel) {}
+
+HostLogger::HostLogger(int minLevel, const std::string& path) : minLevel_(minLevel) {
+    std::string error;
+    file_ = openForAppending(path, error);
+    if (!file_.valid())
+        throw std::runtime_error("cannot open log file " + path + ": " + reasonIn(error, path));
+    out_ = std::make_unique<OutputFile>(file_.get(), path);
 }
+
+HostLogger::~HostLogger() = default;
 
 void HostLogger::log(int level, const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -26,14 +38,18 @@ void HostLogger::log(int level, const std::string& text) {
         return;
     if (captured_) {
         captured_->push_back({level, text});
-        if (!ownsFile_)
+        if (!out_)
             return;
     }
     // One write per line, so that lines of several loggers on one stream
     // do not interleave within a line.
-    std::string line = "[" + std::to_string(level) + "] " + text + "\n";
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fflush(out_);
+    const std::string line = "[" + std::to_string(level) + "] " + text + "\n";
+    if (out_) {
+        out_->write(line.data(), line.size());
+        return;
+    }
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
 }
 
 void HostLogger::capture(std::vector<LogRecord>* lines) {
@@ -44,6 +60,11 @@ void HostLogger::capture(std::vector<LogRecord>* lines) {
 unsigned long HostLogger::getMessageCount() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return count_;
+}
+
+std::string HostLogger::writeFailure() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return out_ ? out_->error() : std::string();
 }
 
 } // namespace tazu::host

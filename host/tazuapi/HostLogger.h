@@ -2,13 +2,17 @@
 #define TAZU_TAZUAPI_HOSTLOGGER_H
 
 #include "tazu/plugin2/iface/IHostLogger.h"
+#include "tazuapi/Descriptor.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace tazu::host {
+
+class OutputFile;
 
 // One message as the logger received it.
 struct LogRecord {
@@ -22,7 +26,9 @@ class TAZU_IFACE_API HostLogger final : public plugin2::iface::IHostLogger {
 public:
     // Logs to stderr.
     explicit HostLogger(int minLevel = plugin2::iface::LogWarning);
-    // Appends to the file; throws std::runtime_error when it cannot be opened.
+    // Appends to the file, opened as openForAppending opens it; throws
+    // std::runtime_error when it cannot be opened. A write to it that fails
+    // loses that line and every later one, and writeFailure says why.
     HostLogger(int minLevel, const std::string& path);
     ~HostLogger() override;
     HostLogger(const HostLogger&) = delete;
@@ -38,11 +44,14 @@ public:
     // appended to it (from any thread) instead of going to stderr; a log
     // file gets them all the same. Null ends the capture.
     void capture(std::vector<LogRecord>* lines);
+    // Why writing the log file failed ("cannot write FILE: reason"), empty
+    // while it has not.
+    std::string writeFailure() const;
 
 private:
     int minLevel_;
-    std::FILE* out_;
-    bool ownsFile_;
+    Descriptor file_;
+    std::unique_ptr<OutputFile> out_;
     mutable std::mutex mutex_;
     unsigned long count_ = 0;
     std::vector<LogRecord>* captured_ = nullptr;

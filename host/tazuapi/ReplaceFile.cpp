@@ -1,7 +1,9 @@
 #include "tazuapi/ReplaceFile.h"
 
-#include "tazuapi/FollowLinks.h"
+#include "tazuapi/FileAttributes.h"
+#include "tazuapi/InputDocuments.h"
 #include "tazuapi/OutputFile.h"
+#include "tazuapi/PathWalk.h"
 #include "tazuapi/TemporaryFile.h"
 
 #include <fcntl.h>
@@ -15,27 +17,7 @@ namespace tazu::host {
 namespace {
 
 using Fill = std::function<bool(OutputFile& out, std::string& error)>;
-
-// A descriptor closed once, by close() where its result matters.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
+using Kind = PathEnd::Kind;
 
 std::string reason(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -44,10 +26,6 @@ std::string reason(const std::string& what) {
 // Fills an open descriptor that is written into as it stands; closing it
 // reports what the system held back.
 bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::string& error) {
-    if (fd.get() < 0) {
-        error = reason("cannot open " + path);
-        return false;
-    }
     OutputFile out(fd.get(), path);
     if (!fill(out, error)) return false;
     if (!fd.close()) {
@@ -59,78 +37,89 @@ bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::st
 
 // /dev/stdout and its kind: the descriptor as the program was given it,
 // its offset and its appending kept, through a copy of it.
-bool intoDescriptor(const std::string& path, int descriptor, const Fill& fill, std::string& error) {
-    Descriptor fd(::fcntl(descriptor, F_DUPFD_CLOEXEC, 0));
-    return fillInto(fd, path, fill, error);
-}
-
-// A FIFO, a device or a socket, opened where it stands: name ends the
-// chain of links followed already, so a link put in its place since is
-// not followed, and a regular file found there instead is left alone.
-bool intoOpened(const std::string& path, const std::string& name, const Fill& fill, std::string& error) {
-    Descriptor fd(::open(name.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW));
-    struct stat st {};
-    if (fd.get() >= 0 && (::fstat(fd.get(), &st) != 0 || S_ISREG(st.st_mode))) {
-        error = "cannot open " + path + ": it was replaced by a regular file while it was opened";
+bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+    const int flags = ::fcntl(end.descriptor, F_GETFL);
+    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
+        errno = flags < 0 ? errno : EBADF;
+        error = reason("cannot open " + path);
+        return false;
+    }
+    Descriptor fd(::fcntl(end.descriptor, F_DUPFD_CLOEXEC, 0));
+    if (!fd.valid()) {
+        error = reason("cannot open " + path);
         return false;
     }
     return fillInto(fd, path, fill, error);
 }
 
-// The file the kernel reaches at path where the text of its links names
-// another or none, opened as ">" opens it.
-bool intoReached(const std::string& path, const Fill& fill, std::string& error) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+// A FIFO, a device or a socket, opened where the walk found it.
+bool intoOpened(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+    bool replaced = false;
+    Descriptor fd = openWalked(end, O_WRONLY, replaced);
+    if (replaced) {
+        error = "cannot open " + path + ": it was replaced by another file while it was opened";
+        return false;
+    }
+    if (!fd.valid()) {
+        error = reason("cannot open " + path);
+        return false;
+    }
     return fillInto(fd, path, fill, error);
 }
 
-// The owner, group and permissions the new file gets: the old file's as
-// far as this process may give them.
-bool takeOver(int fd, const struct stat* old) {
-    if (!old) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        return ::fchmod(fd, 0666 & ~mask) == 0;
+// A file whose folder cannot take a temporary file but that may be
+// written itself: written in place, as ">" writes it.
+bool inPlace(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+    bool replaced = false;
+    Descriptor fd = openWalked(end, O_WRONLY, replaced);
+    if (replaced) {
+        error = "cannot open " + path + ": it was replaced by another file while it was opened";
+        return false;
     }
-    bool both = ::fchown(fd, old->st_uid, old->st_gid) == 0;
-    if (!both) ::fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-    // A set-ID file of someone else's would become this process's.
-    const mode_t mode = old->st_mode & (both ? 07777 : 01777);
-    return ::fchmod(fd, mode) == 0;
-}
-
-// A crash after the rename must not lose the new name: the folder holds it.
-bool syncFolder(const std::string& folder, std::string& error) {
-    const std::string name = folder.empty() ? std::string(".") : folder;
-    const Descriptor fd(::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // A folder that can be written but not read cannot be opened to sync;
-    // the rename is done all the same.
-    if (fd.get() < 0) return true;
-    // EINVAL: the file system does not sync folders.
-    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
-        error = reason("cannot sync the folder " + name);
+    if (!fd.valid() || ::ftruncate(fd.get(), 0) != 0) {
+        error = reason("cannot open " + path);
+        return false;
+    }
+    OutputFile out(fd.get(), path);
+    if (!fill(out, error)) return false;
+    if (::fsync(fd.get()) != 0 || !fd.close()) {
+        error = reason("cannot write " + path);
         return false;
     }
     return true;
 }
 
-// file, the end of path's links, replaced by a new file.
-bool replaceWhole(const std::string& path, const std::string& file, const Fill& fill, std::string& error) {
-    struct stat old {};
-    const bool replacing = ::stat(file.c_str(), &old) == 0;
-    if (replacing && S_ISREG(old.st_mode) && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0) {
+// A crash after the rename must not lose the new name: the folder holds it.
+bool syncFolder(const std::string& path, const PathEnd& end, std::string& error) {
+    const Descriptor fd(::openat(end.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A folder that can be written but not read cannot be opened to sync;
+    // the rename is done all the same.
+    if (!fd.valid()) return true;
+    // EINVAL: the file system does not sync folders.
+    if (::fsync(fd.get()) != 0 && errno != EINVAL) {
+        error = reason("cannot sync the folder of " + path);
+        return false;
+    }
+    return true;
+}
+
+// A regular file, or none, replaced by a new file.
+bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+    const bool replacing = end.kind == Kind::File;
+    if (replacing && !mayWriteWalked(end)) {
         error = reason("cannot open " + path);
         return false;
     }
-    const std::string dir = folderOf(file);
-    TemporaryFile temporary(dir, file.substr(dir.size()));
+    TemporaryFile temporary(end.folder.get(), end.name);
     if (!temporary.made()) {
-        error = reason("cannot create a temporary file in " + (dir.empty() ? std::string(".") : dir));
+        if (replacing && (errno == EACCES || errno == EPERM)) return inPlace(path, end, fill, error);
+        error = reason("cannot create " + path);
         return false;
     }
     OutputFile out(temporary.descriptor(), path);
     if (!fill(out, error)) return false;
-    if (!takeOver(temporary.descriptor(), replacing ? &old : nullptr)) {
+    // A new file has 0666 less the umask, as the kernel made it.
+    if (replacing && !takeOverAttributes(temporary.descriptor(), end.node.get(), end.st)) {
         error = reason("cannot set the permissions of " + path);
         return false;
     }
@@ -138,34 +127,42 @@ bool replaceWhole(const std::string& path, const std::string& file, const Fill& 
         error = reason("cannot write " + path);
         return false;
     }
-    if (!temporary.renameTo(file)) {
+    // Where the walk found nothing, nothing that stands there by now is
+    // replaced.
+    if (!temporary.renameTo(end.name, !replacing)) {
         error = reason("cannot replace " + path);
         return false;
     }
-    return syncFolder(dir, error);
+    return syncFolder(path, end, error);
 }
 
 }  // namespace
 
 bool replaceFile(const std::string& path, const Fill& fill, std::string& error) {
-    LinkEnd end;
-    if (!followLinks(path, end, error)) return false;
-    if (end.descriptor >= 0) return intoDescriptor(path, end.descriptor, fill, error);
-    struct stat reached {};
-    struct stat named {};
-    const bool exists = ::stat(path.c_str(), &reached) == 0;
-    // The kernel follows some links by what they stand for, not by their
-    // text: /proc/PID/fd/N of a file deleted since names no file by its
-    // text. What the text names is then another file or none, so the file
-    // the kernel reaches is written into.
-    if (exists &&
-        (::lstat(end.name.c_str(), &named) != 0 || named.st_dev != reached.st_dev || named.st_ino != reached.st_ino))
-        return intoReached(path, fill, error);
+    PathEnd end;
+    if (!walkPath(path, end, error)) return false;
+    if ((end.kind == Kind::File || end.kind == Kind::CallerDescriptor) && isInputDocument(end.st)) {
+        error = path + " is a document it reads, which is not written over";
+        return false;
+    }
+    switch (end.kind) {
+    case Kind::CallerDescriptor:
+        return intoDescriptor(path, end, fill, error);
     // A FIFO, a device or a socket renamed over would be gone, and whoever
     // waits on it would get nothing.
-    if (exists && !S_ISREG(reached.st_mode) && !S_ISDIR(reached.st_mode))
-        return intoOpened(path, end.name, fill, error);
-    return replaceWhole(path, end.name, fill, error);
+    case Kind::Fifo:
+    case Kind::Device:
+    case Kind::Socket:
+        return intoOpened(path, end, fill, error);
+    case Kind::Folder:
+        errno = EISDIR;
+        error = reason("cannot replace " + path);
+        return false;
+    case Kind::File:
+    case Kind::Missing:
+        break;
+    }
+    return replaceWhole(path, end, fill, error);
 }
 
 bool replaceFileWith(const std::string& path, const std::string& content, std::string& error) {

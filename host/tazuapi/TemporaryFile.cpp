@@ -1,47 +1,54 @@
 #include "tazuapi/TemporaryFile.h"
 
+#include "tazuapi/PathWalk.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <stdio.h>
+#include <sys/random.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace tazu::host {
 
 namespace {
 
-// The temporary files that are open, where a signal handler reads them:
-// fixed slots of plain characters, each claimed and released by an atomic
-// state, so that no lock and no allocation stands between the handler and
-// the names.
+// The files to remove on an ending signal, where a signal handler reads
+// them: fixed slots of a folder's descriptor and a name of plain
+// characters, each claimed and released by an atomic state, so that no
+// lock and no allocation stands between the handler and the names.
 constexpr int kSlots = 64;
 enum SlotState : int { kFree, kFilling, kRecorded };
 
 struct Slot {
     std::atomic<int> state{kFree};
-    char path[PATH_MAX];
+    int folder = -1;
+    char name[NAME_MAX + 1];
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
 Slot slots[kSlots];
 
-// A slot holding path, or -1 where all are taken or path does not fit;
-// such a file is still removed on every way out but a signal.
-int record(const std::string& path) {
-    if (path.size() >= PATH_MAX) return -1;
+// A slot holding folder and name, or -1 where all are taken or name does
+// not fit; such a file is still removed on every way out but a signal.
+int record(int folder, const std::string& name) {
+    if (name.size() > NAME_MAX) return -1;
     for (int i = 0; i < kSlots; ++i) {
         int expected = kFree;
         if (!slots[i].state.compare_exchange_strong(expected, kFilling, std::memory_order_acquire)) continue;
-        std::memcpy(slots[i].path, path.c_str(), path.size() + 1);
+        slots[i].folder = folder;
+        std::memcpy(slots[i].name, name.c_str(), name.size() + 1);
         slots[i].state.store(kRecorded, std::memory_order_release);
         return i;
     }
     return -1;
 }
 
-void forget(int slot) {
+void forgetSlot(int slot) {
     if (slot >= 0) slots[slot].state.store(kFree, std::memory_order_release);
 }
 
@@ -65,57 +72,127 @@ private:
     sigset_t before_;
 };
 
-// ".NAME.XXXXXX" within the folder's limit on a name's length, NAME cut
-// at a character's start where it must be cut.
-std::string temporaryName(const std::string& folder, const std::string& name) {
-    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+// ".NAME." within the folder's limit on a name's length, less the six
+// characters that make it unique, NAME cut at a character's start where it
+// must be cut.
+std::string temporaryStem(int folder, const std::string& name) {
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     const std::size_t room = static_cast<std::size_t>(limit > 8 ? limit : NAME_MAX) - 8;
     std::size_t keep = name.size() < room ? name.size() : room;
     while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
-    return "." + name.substr(0, keep) + ".XXXXXX";
+    return "." + name.substr(0, keep) + ".";
+}
+
+// Six characters of the kind mkstemp puts in place of XXXXXX.
+std::string uniqueSuffix() {
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6] = {};
+    if (::getrandom(random, sizeof random, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof random)) {
+        static std::atomic<unsigned> counter{0};
+        const unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u + counter.fetch_add(7919);
+        for (std::size_t i = 0; i < sizeof random; ++i) random[i] = static_cast<unsigned char>(seed >> (i * 5));
+    }
+    std::string suffix(sizeof random, 'X');
+    for (std::size_t i = 0; i < sizeof random; ++i) suffix[i] = letters[random[i] % (sizeof letters - 1)];
+    return suffix;
 }
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(const std::string& folder, const std::string& name)
-    : path_(folder + temporaryName(folder, name)) {
-    const SignalsHeld held;
-    fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
-    if (fd_ >= 0) {
-        slot_ = record(path_);
-        return;
+TemporaryFile::TemporaryFile(int folder, const std::string& name)
+    : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
+    if (!folder_.valid()) return;
+    const std::string stem = temporaryStem(folder_.get(), name);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = stem + uniqueSuffix();
+        const SignalsHeld held;
+        pathStep("openat", candidate);
+        Descriptor fd(::openat(folder_.get(), candidate.c_str(),
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+        if (fd.valid()) {
+            fd_ = std::move(fd);
+            name_ = std::move(candidate);
+            slot_ = record(folder_.get(), name_);
+            return;
+        }
+        if (errno != EEXIST) return;
     }
-    const int why = errno;
-    path_.clear();
-    errno = why;
 }
 
 TemporaryFile::~TemporaryFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (path_.empty()) return;
+    fd_ = Descriptor();
+    if (name_.empty()) return;
     const int saved = errno;
-    ::unlink(path_.c_str());
-    forget(slot_);
+    ::unlinkat(folder_.get(), name_.c_str(), 0);
+    forgetSlot(slot_);
     errno = saved;
 }
 
-bool TemporaryFile::close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-}
-
-bool TemporaryFile::renameTo(const std::string& path) {
+bool TemporaryFile::renameTo(const std::string& name, bool noReplace) {
     const SignalsHeld held;
-    if (::rename(path_.c_str(), path.c_str()) != 0) return false;
-    forget(slot_);
-    path_.clear();
+    pathStep("renameat", name);
+    int done = noReplace ? ::renameat2(folder_.get(), name_.c_str(), folder_.get(), name.c_str(), RENAME_NOREPLACE)
+                         : ::renameat(folder_.get(), name_.c_str(), folder_.get(), name.c_str());
+    // A file system without RENAME_NOREPLACE: the walk found nothing there.
+    if (done != 0 && noReplace && errno == EINVAL)
+        done = ::renameat(folder_.get(), name_.c_str(), folder_.get(), name.c_str());
+    if (done != 0) return false;
+    forgetSlot(slot_);
+    slot_ = -1;
+    name_.clear();
     return true;
 }
 
 void TemporaryFile::removeAll() noexcept {
     for (Slot& slot : slots)
-        if (slot.state.load(std::memory_order_acquire) == kRecorded) ::unlink(slot.path);
+        if (slot.state.load(std::memory_order_acquire) == kRecorded) ::unlinkat(slot.folder, slot.name, 0);
+}
+
+CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
+    if (!folder_.valid()) return;
+    const SignalsHeld held;
+    pathStep("openat", name);
+    Descriptor fd(::openat(folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                           0666));
+    if (!fd.valid()) return;
+    name_ = name;
+    slot_ = record(folder_.get(), name_);
+    if (!fd.close()) {
+        const int why = errno;
+        remove();
+        errno = why;
+    }
+}
+
+CreatedFile::CreatedFile(CreatedFile&& other) noexcept
+    : folder_(std::move(other.folder_)), name_(std::move(other.name_)), slot_(std::exchange(other.slot_, -1)) {
+    other.name_.clear();
+}
+
+CreatedFile& CreatedFile::operator=(CreatedFile&& other) noexcept {
+    if (this != &other) {
+        forget();
+        folder_ = std::move(other.folder_);
+        name_ = std::move(other.name_);
+        other.name_.clear();
+        slot_ = std::exchange(other.slot_, -1);
+    }
+    return *this;
+}
+
+bool CreatedFile::remove() {
+    if (name_.empty()) return true;
+    const SignalsHeld held;
+    pathStep("unlinkat", name_);
+    if (::unlinkat(folder_.get(), name_.c_str(), 0) != 0) return false;
+    forget();
+    return true;
+}
+
+void CreatedFile::forget() {
+    forgetSlot(slot_);
+    slot_ = -1;
+    name_.clear();
 }
 
 }  // namespace tazu::host

@@ -2,6 +2,7 @@
 #define TAZU_TAZUAPI_TEMPORARYFILE_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
+#include "tazuapi/Descriptor.h"
 
 #include <string>
 
@@ -10,37 +11,68 @@ namespace tazu::host {
 // A new, empty file beside the file it is to replace, removed again on
 // every way out but the rename that puts it in place: its destructor
 // removes it, and removeAll removes every one that is open for a signal
-// handler, which the library never installs itself. Owned by the thread
-// that made it; removeAll may be called from any thread and from a signal
-// handler.
+// handler, which the library never installs itself. It is made and
+// renamed through a descriptor of its folder, never by a path. Owned by
+// the thread that made it; removeAll may be called from any thread and
+// from a signal handler.
 class TAZU_IFACE_API TemporaryFile {
 public:
-    // Makes ".NAME.XXXXXX" (mode 0600) in folder ("" for the current one,
-    // else with its slash), NAME cut short where the folder's limit on a
-    // name's length asks for it. made() tells whether it was made, errno
-    // why not.
-    TemporaryFile(const std::string& folder, const std::string& name);
+    // Makes ".NAME.XXXXXX" in folder (a descriptor, copied), NAME cut short
+    // where the folder's limit on a name's length asks for it, with 0666
+    // less the umask, as the kernel applies it. made() tells whether it was
+    // made, errno why not.
+    TemporaryFile(int folder, const std::string& name);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-    bool made() const { return fd_ >= 0; }
+    bool made() const { return fd_.valid(); }
     // The descriptor it was made with, open until close().
-    int descriptor() const { return fd_; }
+    int descriptor() const { return fd_.get(); }
     // Closes the descriptor; false with errno where a write it held back
     // fails.
-    bool close();
-    // Renames it to path, after which it is no temporary file any more;
-    // false with errno where the rename fails.
-    bool renameTo(const std::string& path);
+    bool close() { return fd_.close(); }
+    // Renames it to name in its folder, after which it is no temporary file
+    // any more; with noReplace, only where nothing stands at name (EEXIST
+    // otherwise). False with errno where the rename fails.
+    bool renameTo(const std::string& name, bool noReplace);
 
     // Removes every temporary file that is open in this process. Safe in
     // a signal handler: it makes system calls only.
     static void removeAll() noexcept;
 
 private:
-    std::string path_;
-    int fd_ = -1;
+    Descriptor folder_;
+    std::string name_;
+    Descriptor fd_;
+    int slot_ = -1;
+};
+
+// A file the program makes at a name the user gave, only to see that it
+// can be made there, and removes again: on an ending signal too, as a
+// temporary file, until remove() or forget() (the file is to stay). Made
+// and removed through a descriptor of its folder.
+class TAZU_IFACE_API CreatedFile {
+public:
+    CreatedFile() = default;
+    // Makes name in folder (a descriptor, copied), empty, where nothing
+    // stands there; made() tells whether it was made, errno why not.
+    CreatedFile(int folder, const std::string& name);
+    ~CreatedFile() { forget(); }
+    CreatedFile(CreatedFile&& other) noexcept;
+    CreatedFile& operator=(CreatedFile&& other) noexcept;
+    CreatedFile(const CreatedFile&) = delete;
+    CreatedFile& operator=(const CreatedFile&) = delete;
+
+    bool made() const { return !name_.empty(); }
+    // Removes it; false with errno where it cannot be removed.
+    bool remove();
+    // Leaves it where it is, no longer to be removed on a signal.
+    void forget();
+
+private:
+    Descriptor folder_;
+    std::string name_;
     int slot_ = -1;
 };
 

@@ -1,4 +1,5 @@
 #include "tazu/plugin2/iface/HostFactories.h"
+#include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/OutputFile.h"
@@ -380,7 +381,7 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     ::stat(path.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u); // the old file's permissions
     EXPECT_FALSE(replaceFileWith(dir + "/missing/out.txt", "x", error));
-    EXPECT_NE(error.find("cannot create a temporary file in " + dir + "/missing/"), std::string::npos) << error;
+    EXPECT_EQ(error, "cannot create " + dir + "/missing/out.txt: No such file or directory");
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
 }
@@ -428,7 +429,7 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     const std::string nowhere = dir + "/a/nowhere.txt";
     ASSERT_EQ(::symlink("../c/target.txt", nowhere.c_str()), 0);
     EXPECT_FALSE(replaceFileWith(nowhere, "x", error));
-    EXPECT_EQ(error, "cannot create a temporary file in " + dir + "/a/../c/: No such file or directory");
+    EXPECT_EQ(error, "cannot create " + dir + "/a/nowhere.txt: No such file or directory");
     EXPECT_EQ(linkText(nowhere), "../c/target.txt");
 
     // Links that name each other end nowhere.
@@ -535,6 +536,8 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     const int fd = ::open(opened.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     ASSERT_GE(fd, 0);
     ::unlink(opened.c_str());
+    // The test stands for the caller that opened it for the program.
+    adoptOpenDescriptors();
     const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
     if (::access(viaProc.c_str(), F_OK) == 0) {
         ASSERT_TRUE(replaceFileWith(viaProc, "into the open file", error)) << error;

@@ -72,10 +72,6 @@ struct Row {
     // planted link's target, a file that is refused.
     const char* untouched = nullptr;
     unsigned long fileSizeLimit = 0;
-    // print's reason where the kernel guards shared folders itself
-    // (fs.protected_symlinks), and the plug-in's check of the path stops
-    // at the link before the print engine comes to it.
-    const char* printReasonWhereTheKernelGuards = nullptr;
 
     Row owned(int byUid, int byGid, mode_t withMode) const {
         Row row = *this;
@@ -92,11 +88,6 @@ struct Row {
     Row limitedTo(unsigned long bytes) const {
         Row row = *this;
         row.fileSizeLimit = bytes;
-        return row;
-    }
-    Row whereTheKernelGuards(const char* reason) const {
-        Row row = *this;
-        row.printReasonWhereTheKernelGuards = reason;
         return row;
     }
 };
@@ -240,14 +231,14 @@ const Row kRows[] = {
     // As root the program runs without CAP_DAC_OVERRIDE, which would let it
     // write there all the same.
     {"UnwritableFolder",   lockedFolder,    "locked/out", Kind::None, nullptr, false, kRefused,
-     "cannot create a temporary file in @/locked/: Permission denied",
+     "cannot create @/locked/out: Permission denied",
      "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/locked/out", {"locked"}, Permissions::Binding},
     // Another user plants a link to a third user's notes in a folder both
     // may write; followed, root would replace the notes.
     Row{"LinkPlantedInASharedFolder", plantedLink, "shared/out", Kind::Link, nullptr, false, kRefused,
-        kPlantedLinkReason, "PDF-Datei kann nicht angelegt werden: ", {"notes.txt", "shared", "shared/out"}}
-        .leaving("notes.txt")
-        .whereTheKernelGuards("PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out"),
+        kPlantedLinkReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out",
+        {"notes.txt", "shared", "shared/out"}}
+        .leaving("notes.txt"),
     {"OwnLinkInASharedFolder", ownLinkInASharedFolder, "shared/out", Kind::Link, "target", true, kWritten, "", "",
      {"shared", "shared/out", "target"}},
     // The new file is the old one's owner's, set-ID bits and all, where
@@ -280,10 +271,6 @@ const Row kRows[] = {
 
 void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
-}
-
-bool kernelGuardsSharedFolders() {
-    return readFile("/proc/sys/fs/protected_symlinks").substr(0, 1) == "1";
 }
 
 std::string inFolder(std::string text, const fs::path& folder) {
@@ -336,8 +323,6 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         const std::string code = command == Command::Print ? "610501004" : "tazu: ";
         EXPECT_NE(report.find(code), std::string::npos) << report;
         const char* given = command == Command::Print ? row.printReason : row.reason;
-        if (command == Command::Print && row.printReasonWhereTheKernelGuards && kernelGuardsSharedFolders())
-            given = row.printReasonWhereTheKernelGuards;
         // The print engine gives its own words before the reason.
         std::string reason = inFolder(given, folder);
         if (command == Command::Print && reason == "PDF-Datei kann nicht angelegt werden: ")

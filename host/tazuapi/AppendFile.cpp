@@ -1,0 +1,70 @@
+#include "tazuapi/AppendFile.h"
+
+#include "tazuapi/InputDocuments.h"
+#include "tazuapi/PathWalk.h"
+
+#include <fcntl.h>
+#include <cerrno>
+#include <cstring>
+
+namespace tazu::host {
+
+namespace {
+
+using Kind = PathEnd::Kind;
+
+// Where the walk found nothing and another file is made there meanwhile,
+// the path is walked again, so often at the most.
+constexpr int kWalks = 8;
+
+Descriptor fail(const std::string& what, int why, std::string& error) {
+    error = what + ": " + std::strerror(why);
+    return Descriptor();
+}
+
+}  // namespace
+
+Descriptor openForAppending(const std::string& path, std::string& error) {
+    for (int walk = 0; walk < kWalks; ++walk) {
+        PathEnd end;
+        if (!walkPath(path, end, error)) return Descriptor();
+        if ((end.kind == Kind::File || end.kind == Kind::CallerDescriptor) && isInputDocument(end.st)) {
+            error = path + " is a document it reads, which is not written over";
+            return Descriptor();
+        }
+        switch (end.kind) {
+        case Kind::CallerDescriptor: {
+            const int flags = ::fcntl(end.descriptor, F_GETFL);
+            if (flags < 0) return fail("cannot open " + path, errno, error);
+            if ((flags & O_ACCMODE) == O_RDONLY) return fail("cannot open " + path, EBADF, error);
+            Descriptor fd(::fcntl(end.descriptor, F_DUPFD_CLOEXEC, 0));
+            if (!fd.valid()) return fail("cannot open " + path, errno, error);
+            return fd;
+        }
+        case Kind::Folder:
+            return fail("cannot open " + path, EISDIR, error);
+        case Kind::Missing: {
+            pathStep("openat", end.name);
+            Descriptor fd(::openat(end.folder.get(), end.name.c_str(),
+                                   O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+            if (fd.valid()) return fd;
+            if (errno == EEXIST) continue;
+            return fail("cannot create " + path, errno, error);
+        }
+        case Kind::File:
+        case Kind::Fifo:
+        case Kind::Device:
+        case Kind::Socket: {
+            bool replaced = false;
+            Descriptor fd = openWalked(end, O_WRONLY | O_APPEND, replaced);
+            if (fd.valid()) return fd;
+            if (replaced) continue;
+            return fail("cannot open " + path, errno, error);
+        }
+        }
+    }
+    error = "cannot open " + path + ": it is replaced by another file again and again while it is opened";
+    return Descriptor();
+}
+
+}  // namespace tazu::host

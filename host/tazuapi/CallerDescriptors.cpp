@@ -1,0 +1,68 @@
+#include "tazuapi/CallerDescriptors.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace tazu::host {
+
+namespace {
+
+std::mutex guard;
+std::vector<int>& recorded() {
+    static std::vector<int> descriptors;
+    return descriptors;
+}
+
+// The numbers in /proc/self/fd, without the one the listing itself holds.
+bool listed(std::vector<int>& out) {
+    DIR* dir = ::opendir("/proc/self/fd");
+    if (!dir) return false;
+    const int own = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        char* end = nullptr;
+        const long n = std::strtol(entry->d_name, &end, 10);
+        if (end != entry->d_name && *end == '\0' && n >= 0 && n != own) out.push_back(static_cast<int>(n));
+    }
+    ::closedir(dir);
+    return true;
+}
+
+// Without /proc: every number below the limit on open descriptors, asked.
+void probed(std::vector<int>& out) {
+    rlimit limit{};
+    const rlim_t highest = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                               ? std::min<rlim_t>(limit.rlim_cur, 1 << 16)
+                               : 1024;
+    for (int fd = 0; fd < static_cast<int>(highest); ++fd)
+        if (::fcntl(fd, F_GETFD) >= 0) out.push_back(fd);
+}
+
+// Taken as the library is loaded.
+const bool takenAtLoad = (adoptOpenDescriptors(), true);
+
+}  // namespace
+
+void adoptOpenDescriptors() {
+    std::vector<int> open;
+    if (!listed(open)) probed(open);
+    std::sort(open.begin(), open.end());
+    const std::lock_guard<std::mutex> lock(guard);
+    recorded().swap(open);
+}
+
+bool isCallerDescriptor(int fd) {
+    (void)takenAtLoad;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        if (!std::binary_search(recorded().begin(), recorded().end(), fd)) return false;
+    }
+    return ::fcntl(fd, F_GETFD) >= 0;
+}
+
+}  // namespace tazu::host

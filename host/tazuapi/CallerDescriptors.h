@@ -1,0 +1,25 @@
+#ifndef TAZU_TAZUAPI_CALLERDESCRIPTORS_H
+#define TAZU_TAZUAPI_CALLERDESCRIPTORS_H
+
+#include "tazu/plugin2/iface/IfaceApi.h"
+
+namespace tazu::host {
+
+// The descriptors the program was started with: its standard streams and
+// whatever its caller opened for it (`3>file`). An output path such as
+// /dev/fd/N names one of these; a descriptor the program opened itself
+// (a log file, a document being read) is nobody's output. They are taken
+// when the library is loaded, which is before the program's main; a
+// program that loads the library later, or a test that opens a descriptor
+// to stand for the caller's, records them again with adoptOpenDescriptors.
+// Safe to ask from any thread.
+
+// Records every descriptor open now as the caller's.
+TAZU_IFACE_API void adoptOpenDescriptors();
+
+// Whether fd was open when the descriptors were recorded, and still is.
+TAZU_IFACE_API bool isCallerDescriptor(int fd);
+
+}  // namespace tazu::host
+
+#endif

@@ -1,0 +1,20 @@
+#ifndef TAZU_TAZUAPI_FILEATTRIBUTES_H
+#define TAZU_TAZUAPI_FILEATTRIBUTES_H
+
+#include <sys/stat.h>
+
+namespace tazu::host {
+
+// Gives a new file, open as fd, what the file it replaces had, as far as
+// this process may give it: owner and group (the group alone, or neither,
+// where it may not), the extended attributes (the access ACL among them),
+// and the permissions, set-user-ID and set-group-ID only where both owner
+// and group were kept. Never wider permissions than the old file had:
+// where its ACL cannot be given, the group's bits are those its ACL gave
+// the owning group. old is the old file, open O_PATH, and st its status.
+// False with errno where the permissions cannot be set.
+bool takeOverAttributes(int fd, int old, const struct stat& st);
+
+}  // namespace tazu::host
+
+#endif
