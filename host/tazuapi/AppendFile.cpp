@@ -33,34 +33,35 @@ Descriptor openForAppending(const std::string& path, std::string& error) {
             return Descriptor();
         }
         switch (end.kind) {
-        case Kind::CallerDescriptor: {
-            const int flags = ::fcntl(end.descriptor, F_GETFL);
-            if (flags < 0) return fail("cannot open " + path, errno, error);
-            if ((flags & O_ACCMODE) == O_RDONLY) return fail("cannot open " + path, EBADF, error);
-            Descriptor fd(::fcntl(end.descriptor, F_DUPFD_CLOEXEC, 0));
-            if (!fd.valid()) return fail("cannot open " + path, errno, error);
-            return fd;
-        }
-        case Kind::Folder:
-            return fail("cannot open " + path, EISDIR, error);
-        case Kind::Missing: {
-            pathStep("openat", end.name);
-            Descriptor fd(::openat(end.folder.get(), end.name.c_str(),
-                                   O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
-            if (fd.valid()) return fd;
-            if (errno == EEXIST) continue;
-            return fail("cannot create " + path, errno, error);
-        }
-        case Kind::File:
-        case Kind::Fifo:
-        case Kind::Device:
-        case Kind::Socket: {
-            bool replaced = false;
-            Descriptor fd = openWalked(end, O_WRONLY | O_APPEND, replaced);
-            if (fd.valid()) return fd;
-            if (replaced) continue;
-            return fail("cannot open " + path, errno, error);
-        }
+            case Kind::CallerDescriptor: {
+                const int flags = ::fcntl(end.descriptor, F_GETFL);
+                if (flags < 0) return fail("cannot open " + path, errno, error);
+                if ((flags & O_ACCMODE) == O_RDONLY) return fail("cannot open " + path, EBADF, error);
+                Descriptor fd(::fcntl(end.descriptor, F_DUPFD_CLOEXEC, 0));
+                if (!fd.valid()) return fail("cannot open " + path, errno, error);
+                return fd;
+            }
+            case Kind::Folder:
+                return fail("cannot open " + path, EISDIR, error);
+            case Kind::Missing: {
+                pathStep("openat", end.name);
+                Descriptor fd(::openat(end.folder.get(), end.name.c_str(),
+                                       O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
+                                       0666));
+                if (fd.valid()) return fd;
+                if (errno == EEXIST) continue;
+                return fail("cannot create " + path, errno, error);
+            }
+            case Kind::File:
+            case Kind::Fifo:
+            case Kind::Device:
+            case Kind::Socket: {
+                bool replaced = false;
+                Descriptor fd = openWalked(end, O_WRONLY | O_APPEND, replaced);
+                if (fd.valid()) return fd;
+                if (replaced) continue;
+                return fail("cannot open " + path, errno, error);
+            }
         }
     }
     error = "cannot open " + path + ": it is replaced by another file again and again while it is opened";

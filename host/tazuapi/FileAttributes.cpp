@@ -67,7 +67,9 @@ mode_t groupEntryBits(const std::vector<char>& acl, mode_t mode) {
     constexpr std::uint16_t kGroupObject = 0x04;
     constexpr std::size_t kHeader = 4, kEntry = 8;
     for (std::size_t at = kHeader; at + kEntry <= acl.size(); at += kEntry) {
-        const auto byte = [&](std::size_t i) { return static_cast<std::uint16_t>(static_cast<unsigned char>(acl[at + i])); };
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint16_t>(static_cast<unsigned char>(acl[at + i]));
+        };
         const std::uint16_t tag = static_cast<std::uint16_t>(byte(0) | (byte(1) << 8));
         const std::uint16_t permissions = static_cast<std::uint16_t>(byte(2) | (byte(3) << 8));
         if (tag == kGroupObject) return static_cast<mode_t>((permissions & 07) << 3);

@@ -2,13 +2,13 @@
 
 #include "tazuapi/PathWalk.h"
 
-#include <algorithm>
-#include <atomic>
-#include <iterator>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <iterator>
 
 namespace tazu::host {
 
@@ -70,11 +70,9 @@ bool FileSystemObject::removeFile(int) {
 }
 
 bool FileSystemObject::readFile(std::string& content) const {
-    if (path_.empty())
-        return false;
+    if (path_.empty()) return false;
     const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    if (fd < 0) return false;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -84,11 +82,9 @@ bool FileSystemObject::readFile(std::string& content) const {
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
+        if (n == 0) break;
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ::close(fd);
             return false;
         }
@@ -101,20 +97,14 @@ bool FileSystemObject::readFile(std::string& content) const {
 
 bool FileSystemObject::checkAccess(int mode) const {
     static constexpr int kModes[] = {0, 2, 4, 6};
-    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes))
-        return false;
+    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return false;
     PathEnd end;
-    if (!walked(path_, end) || end.kind == Kind::Missing)
-        return false;
+    if (!walked(path_, end) || end.kind == Kind::Missing) return false;
     const int wanted = (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
-    if (end.kind == Kind::CallerDescriptor)
-        return descriptorAllows(end.descriptor, wanted);
-    if (wanted == 0)
-        return true;
-    if (end.kind == Kind::Folder)
-        return false;
-    if ((wanted & W_OK) && !mayWriteWalked(end))
-        return false;
+    if (end.kind == Kind::CallerDescriptor) return descriptorAllows(end.descriptor, wanted);
+    if (wanted == 0) return true;
+    if (end.kind == Kind::Folder) return false;
+    if ((wanted & W_OK) && !mayWriteWalked(end)) return false;
     return !(wanted & R_OK) || ::faccessat(end.node.get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) == 0;
 }
 
@@ -122,4 +112,4 @@ int FileSystemObject::liveCount() {
     return live.load();
 }
 
-} // namespace tazu::host
+}  // namespace tazu::host

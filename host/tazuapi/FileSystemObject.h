@@ -38,6 +38,6 @@ private:
     CreatedFile created_;
 };
 
-} // namespace tazu::host
+}  // namespace tazu::host
 
 #endif

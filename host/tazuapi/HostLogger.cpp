@@ -24,8 +24,7 @@ HostLogger::HostLogger(int minLevel) : minLevel_(minLevel) {}
 HostLogger::HostLogger(int minLevel, const std::string& path) : minLevel_(minLevel) {
     std::string error;
     file_ = openForAppending(path, error);
-    if (!file_.valid())
-        throw std::runtime_error("cannot open log file " + path + ": " + reasonIn(error, path));
+    if (!file_.valid()) throw std::runtime_error("cannot open log file " + path + ": " + reasonIn(error, path));
     out_ = std::make_unique<OutputFile>(file_.get(), path);
 }
 
@@ -34,12 +33,10 @@ HostLogger::~HostLogger() = default;
 void HostLogger::log(int level, const std::string& text) {
     std::lock_guard<std::mutex> lock(mutex_);
     ++count_;
-    if (level < minLevel_)
-        return;
+    if (level < minLevel_) return;
     if (captured_) {
         captured_->push_back({level, text});
-        if (!out_)
-            return;
+        if (!out_) return;
     }
     // One write per line, so that lines of several loggers on one stream
     // do not interleave within a line.
@@ -67,4 +64,4 @@ std::string HostLogger::writeFailure() const {
     return out_ ? out_->error() : std::string();
 }
 
-} // namespace tazu::host
+}  // namespace tazu::host

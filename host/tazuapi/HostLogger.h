@@ -57,6 +57,6 @@ private:
     std::vector<LogRecord>* captured_ = nullptr;
 };
 
-} // namespace tazu::host
+}  // namespace tazu::host
 
 #endif

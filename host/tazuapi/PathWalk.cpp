@@ -3,12 +3,12 @@
 #include "tazuapi/CallerDescriptors.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <deque>
-#include <linux/magic.h>
 
 namespace tazu::host {
 
@@ -87,7 +87,8 @@ bool standsForAnOpenFile(int folder, const std::string& text) {
     return text.empty() || text.front() == '/' || text.find(':') != std::string::npos;
 }
 
-const char* const kShared = " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
+const char* const kShared =
+    " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
 
 bool mayUse(const struct stat& folder, const struct stat& node) {
     return !isSharedFolder(folder) || node.st_uid == ::geteuid() || node.st_uid == folder.st_uid;

@@ -17,10 +17,10 @@ namespace tazu::host {
 // another user puts at a name along the path meanwhile is not followed.
 struct PathEnd {
     enum class Kind {
-        Missing,           // nothing at name yet
-        File,              // a regular file
+        Missing,  // nothing at name yet
+        File,     // a regular file
         Fifo,
-        Device,            // a character or block device
+        Device,  // a character or block device
         Socket,
         Folder,            // the path ends in a folder ("." and ".." too)
         CallerDescriptor,  // a name of one of the caller's descriptors

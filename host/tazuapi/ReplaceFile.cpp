@@ -146,21 +146,21 @@ bool replaceFile(const std::string& path, const Fill& fill, std::string& error) 
         return false;
     }
     switch (end.kind) {
-    case Kind::CallerDescriptor:
-        return intoDescriptor(path, end, fill, error);
-    // A FIFO, a device or a socket renamed over would be gone, and whoever
-    // waits on it would get nothing.
-    case Kind::Fifo:
-    case Kind::Device:
-    case Kind::Socket:
-        return intoOpened(path, end, fill, error);
-    case Kind::Folder:
-        errno = EISDIR;
-        error = reason("cannot replace " + path);
-        return false;
-    case Kind::File:
-    case Kind::Missing:
-        break;
+        case Kind::CallerDescriptor:
+            return intoDescriptor(path, end, fill, error);
+        // A FIFO, a device or a socket renamed over would be gone, and whoever
+        // waits on it would get nothing.
+        case Kind::Fifo:
+        case Kind::Device:
+        case Kind::Socket:
+            return intoOpened(path, end, fill, error);
+        case Kind::Folder:
+            errno = EISDIR;
+            error = reason("cannot replace " + path);
+            return false;
+        case Kind::File:
+        case Kind::Missing:
+            break;
     }
     return replaceWhole(path, end, fill, error);
 }

@@ -99,8 +99,7 @@ std::string uniqueSuffix() {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(int folder, const std::string& name)
-    : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
+TemporaryFile::TemporaryFile(int folder, const std::string& name) : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
     if (!folder_.valid()) return;
     const std::string stem = temporaryStem(folder_.get(), name);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -152,8 +151,8 @@ CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(
     if (!folder_.valid()) return;
     const SignalsHeld held;
     pathStep("openat", name);
-    Descriptor fd(::openat(folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                           0666));
+    Descriptor fd(
+        ::openat(folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd.valid()) return;
     name_ = name;
     slot_ = record(folder_.get(), name_);

@@ -22,24 +22,24 @@ std::string whyUnwritable(const std::string& path) {
     std::string error;
     if (!walkPath(path, end, error)) return error;
     switch (end.kind) {
-    case PathEnd::Kind::CallerDescriptor: {
-        const int flags = ::fcntl(end.descriptor, F_GETFL);
-        if (flags < 0) return because("cannot open " + path, errno);
-        return (flags & O_ACCMODE) == O_RDONLY ? because("cannot open " + path, EBADF) : std::string();
-    }
-    case PathEnd::Kind::Folder:
-        return because("cannot open " + path, EISDIR);
-    case PathEnd::Kind::Socket:
-        return because("cannot open " + path, ENXIO);
-    case PathEnd::Kind::Missing:
-        // The file would be made in its folder.
-        if (::faccessat(end.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-            return because("cannot create " + path, errno);
-        return std::string();
-    case PathEnd::Kind::File:
-    case PathEnd::Kind::Fifo:
-    case PathEnd::Kind::Device:
-        return mayWriteWalked(end) ? std::string() : because("cannot open " + path, errno);
+        case PathEnd::Kind::CallerDescriptor: {
+            const int flags = ::fcntl(end.descriptor, F_GETFL);
+            if (flags < 0) return because("cannot open " + path, errno);
+            return (flags & O_ACCMODE) == O_RDONLY ? because("cannot open " + path, EBADF) : std::string();
+        }
+        case PathEnd::Kind::Folder:
+            return because("cannot open " + path, EISDIR);
+        case PathEnd::Kind::Socket:
+            return because("cannot open " + path, ENXIO);
+        case PathEnd::Kind::Missing:
+            // The file would be made in its folder.
+            if (::faccessat(end.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
+                return because("cannot create " + path, errno);
+            return std::string();
+        case PathEnd::Kind::File:
+        case PathEnd::Kind::Fifo:
+        case PathEnd::Kind::Device:
+            return mayWriteWalked(end) ? std::string() : because("cannot open " + path, errno);
     }
     return std::string();
 }
