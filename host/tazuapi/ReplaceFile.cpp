@@ -52,32 +52,31 @@ bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fil
     return fillInto(fd, path, fill, error);
 }
 
-// A FIFO, a device or a socket, opened where the walk found it.
-bool intoOpened(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+// What the walk found at the name, opened for writing; invalid with error
+// where it cannot be, or where another file stands there by now.
+Descriptor openForWriting(const std::string& path, const PathEnd& end, std::string& error) {
     bool replaced = false;
     Descriptor fd = openWalked(end, O_WRONLY, replaced);
-    if (replaced) {
+    if (replaced)
         error = "cannot open " + path + ": it was replaced by another file while it was opened";
-        return false;
-    }
-    if (!fd.valid()) {
+    else if (!fd.valid())
         error = reason("cannot open " + path);
-        return false;
-    }
-    return fillInto(fd, path, fill, error);
+    return fd;
+}
+
+// A FIFO, a device or a socket, written into where the walk found it.
+bool intoOpened(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+    Descriptor fd = openForWriting(path, end, error);
+    return fd.valid() && fillInto(fd, path, fill, error);
 }
 
 // A file whose folder cannot take a temporary file but that may be
 // written itself: written in place, as ">" writes it.
 bool inPlace(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
-    bool replaced = false;
-    Descriptor fd = openWalked(end, O_WRONLY, replaced);
-    if (replaced) {
-        error = "cannot open " + path + ": it was replaced by another file while it was opened";
-        return false;
-    }
-    if (!fd.valid() || ::ftruncate(fd.get(), 0) != 0) {
-        error = reason("cannot open " + path);
+    Descriptor fd = openForWriting(path, end, error);
+    if (!fd.valid()) return false;
+    if (::ftruncate(fd.get(), 0) != 0) {
+        error = reason("cannot write " + path);
         return false;
     }
     OutputFile out(fd.get(), path);
