@@ -347,17 +347,17 @@ std::string usageText(const std::string& command) {
         return "At " + path +
                ", a regular file or none is replaced whole by a new file, so other hard links to it keep\n"
                "the old content (a temporary file in the same folder, then a rename; nothing is left behind on\n"
-               "failure or on SIGINT, SIGTERM or SIGHUP; the old file's owner and group are kept where tazu may\n"
-               "set them, and its permissions, set-user-ID and set-group-ID only with both); a file tazu may\n"
-               "not write is refused. A symbolic link, or a chain of them, is followed, and the file it names\n"
-               "is replaced the same way in its own folder; the link stays, and a target that does not exist\n"
-               "yet is created where its folder exists; a link in a sticky, world-writable folder (/tmp) that\n"
-               "belongs to neither the user nor the folder's owner is not followed. /dev/stdout, /dev/stderr,\n"
-               "/dev/fd/N and /proc/self/fd/N are written into the descriptor as it was opened (after \">>\" the\n"
-               "file keeps what it held). Anything else that is not a directory (a FIFO, a character device) is\n"
-               "opened and written into directly; a socket cannot be opened, and a FIFO whose reader stops\n"
-               "early is a failed write. A directory, a socket, a folder that cannot be written, or such a link\n"
-               "is refused with the reason (" +
+               "failure or on any signal that ends tazu but SIGKILL; the old file's owner and group are kept\n"
+               "where tazu may set them, and its permissions, set-user-ID and set-group-ID only with both); a\n"
+               "file tazu may not write is refused. A symbolic link, or a chain of them, is followed, and the\n"
+               "file it names is replaced the same way in its own folder; the link stays, and a target that does\n"
+               "not exist yet is created where its folder exists; a link in a sticky, world-writable folder\n"
+               "(/tmp) that belongs to neither the user nor the folder's owner is not followed. /dev/stdout,\n"
+               "/dev/stderr, /dev/fd/N and /proc/self/fd/N are written into the descriptor as it was opened\n"
+               "(after \">>\" the file keeps what it held). Anything else that is not a directory (a FIFO, a\n"
+               "character device) is opened and written into directly; a socket cannot be opened, and a FIFO\n"
+               "whose reader stops early is a failed write. A directory, a socket, a folder that cannot be\n"
+               "written, or such a link is refused with the reason (" +
                refusal + ").\n";
     };
     if (command == "check")

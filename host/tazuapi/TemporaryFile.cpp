@@ -1,5 +1,6 @@
 #include "tazuapi/TemporaryFile.h"
 
+#include "tazuapi/EndingSignalSet.h"
 #include "tazuapi/PathWalk.h"
 
 #include <fcntl.h>
@@ -59,9 +60,7 @@ void forgetSlot(int slot) {
 class SignalsHeld {
 public:
     SignalsHeld() {
-        sigset_t ending;
-        sigemptyset(&ending);
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&ending, signal);
+        const sigset_t ending = heldEndingSignals();
         pthread_sigmask(SIG_BLOCK, &ending, &before_);
     }
     ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }

@@ -1,5 +1,6 @@
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazuapi/CallerDescriptors.h"
+#include "tazuapi/EndingSignalSet.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/OutputFile.h"
@@ -16,9 +17,13 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <signal.h>
+#include <string.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -550,4 +555,55 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     std::remove(fifo.c_str());
     std::remove(socketPath.c_str());
     ::rmdir(dir.c_str());
+}
+
+namespace {
+
+// Whether signal, at its default action and let through, ends a process
+// (with a core dump or without) rather than leaving it be, stopping it or
+// continuing it: a child sends it to itself.
+bool endsAProcessByDefault(int signal) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        struct sigaction byDefault {};
+        byDefault.sa_handler = SIG_DFL;
+        ::sigaction(signal, &byDefault, nullptr);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::kill(::getpid(), signal);
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, WUNTRACED) != pid) return false;
+    if (WIFSTOPPED(status)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return false;
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
+}
+
+}  // namespace
+
+// Checked against what the kernel does with each signal: every one that
+// ends a process by default is there but SIGKILL, which no handler
+// catches. Those held back around a temporary file's making and renaming
+// are all of them but the faults, which, raised while blocked, would end
+// the program past its handler.
+TEST(EndingSignalSet, HoldsEverySignalWhoseDefaultEndsTheProcess) {
+    const sigset_t ending = endingSignals();
+    const sigset_t held = heldEndingSignals();
+    for (int signal = 1; signal < NSIG; ++signal) {
+        // Between SIGSYS and SIGRTMIN: kept by the C library for itself.
+        if (signal > SIGSYS && signal < SIGRTMIN) continue;
+        SCOPED_TRACE(std::to_string(signal) + " " + ::strsignal(signal));
+        const bool ends = signal != SIGKILL && endsAProcessByDefault(signal);
+        EXPECT_EQ(sigismember(&ending, signal) == 1, ends);
+        const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL ||
+                           signal == SIGTRAP || signal == SIGSYS;
+        EXPECT_EQ(sigismember(&held, signal) == 1, ends && !fault);
+    }
 }

@@ -1,6 +1,7 @@
-// A print ended by SIGINT, SIGTERM or SIGHUP, through the built program:
-// the temporary file is removed, the old file stays as it was and the
-// program ends as the signal ends it.
+// A print ended by a signal whose default action ends the program, sent
+// or raised by a file size limit, through the built program: the
+// temporary file is removed, the old file stays as it was and the program
+// ends as the signal ends it. A signal ignored at the start stays ignored.
 #include "OutputPathSupport.h"
 
 #include <gtest/gtest.h>
@@ -53,48 +54,113 @@ bool temporaryFileAppears(const fs::path& folder, pid_t pid) {
     return false;
 }
 
-class OutputSignal : public ::testing::TestWithParam<int> {};
+// The old file as it was, and nothing beside it.
+void expectTheOldFileAlone(const fs::path& folder, const std::string& out) {
+    EXPECT_EQ(readFile(out), "old");
+    struct stat st {};
+    ASSERT_EQ(::stat(out.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, kOldMode);
+    EXPECT_EQ(contents(folder), std::set<std::string>{"out.pdf"});
+}
+
+void makeTheOldFile(const std::string& out) {
+    std::ofstream(out) << "old";
+    ASSERT_EQ(::chmod(out.c_str(), kOldMode), 0);
+}
+
+struct SentSignal {
+    const char* name;
+    int signal;
+    // Started with the signal ignored, as nohup starts it with SIGHUP: it
+    // stays ignored, and every print is done.
+    bool ignoredAtStart = false;
+};
+
+void PrintTo(const SentSignal& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// SIGQUIT ends it with a core dump, the others without; the real-time
+// ones are the ends of their range. SIGXFSZ comes from a file size limit
+// below.
+const SentSignal kSentSignals[] = {
+    {"Interrupt", SIGINT},
+    {"Terminate", SIGTERM},
+    {"HangUp", SIGHUP},
+    {"Quit", SIGQUIT},
+    {"UserSignal1", SIGUSR1},
+    {"Alarm", SIGALRM},
+    {"BrokenPipe", SIGPIPE},
+    {"FirstRealTimeSignal", SIGRTMIN},
+    {"LastRealTimeSignal", SIGRTMAX},
+    {"HangUpIgnoredAtStart", SIGHUP, true},
+};
+
+class OutputSignal : public ::testing::TestWithParam<SentSignal> {};
 
 TEST_P(OutputSignal, RemovesTheTemporaryFileAndEndsAsTheSignalWould) {
     if (!hasPlugin("fundsplug")) GTEST_SKIP() << "fundsplug is not part of this build";
-    const int signal = GetParam();
+    const SentSignal& row = GetParam();
+    Launch launch;
+    if (row.ignoredAtStart) launch.ignored = row.signal;
     int inFlight = 0, withTheTemporaryFile = 0;
     for (const Moment& moment : kMoments) {
         SCOPED_TRACE(moment.name);
         const TestFolder folder;
         const std::string out = (folder.path() / "out.pdf").string();
-        std::ofstream(out) << "old";
-        ASSERT_EQ(::chmod(out.c_str(), kOldMode), 0);
-        StartedRun started({"print", kFundSample, "--pdf", out, kPrintPlugins}, Launch{});
+        makeTheOldFile(out);
+        StartedRun started({"print", kFundSample, "--pdf", out, kPrintPlugins}, launch);
         const bool sawIt = moment.afterTheTemporaryFile && temporaryFileAppears(folder.path(), started.pid());
         std::this_thread::sleep_for(std::chrono::milliseconds(moment.milliseconds));
-        ::kill(started.pid(), signal);
+        // Sent while the program still runs: the run counts as reached in
+        // flight when it is found running after the signal.
+        const bool running = !ended(started.pid());
+        ::kill(started.pid(), row.signal);
         const ProgramRun run = started.wait();
 
-        if (run.signal == signal) {
-            // Reached in flight: the old file stays, and nothing beside it.
+        if (run.signal == row.signal) {
+            EXPECT_FALSE(row.ignoredAtStart) << "ended by a signal it was started with ignored";
             ++inFlight;
             withTheTemporaryFile += sawIt;
-            EXPECT_EQ(readFile(out), "old");
-            struct stat st {};
-            ASSERT_EQ(::stat(out.c_str(), &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, kOldMode);
+            expectTheOldFileAlone(folder.path(), out);
         } else {
-            // Done before the signal came: the PDF is there.
+            // Done before the signal came, or past it where it is ignored:
+            // the PDF is there.
             EXPECT_EQ(run.signal, 0);
             EXPECT_EQ(run.status, 0) << run.out << run.err;
             EXPECT_EQ(readFile(out).substr(0, 5), "%PDF-");
+            EXPECT_EQ(contents(folder.path()), std::set<std::string>{"out.pdf"});
+            if (row.ignoredAtStart && running) {
+                ++inFlight;
+                withTheTemporaryFile += sawIt;
+            }
         }
-        EXPECT_EQ(contents(folder.path()), std::set<std::string>{"out.pdf"});
     }
     std::cout << "[          ] " << inFlight << " of " << std::size(kMoments) << " runs reached in flight by "
-              << strsignal(signal) << ", " << withTheTemporaryFile << " of them with the temporary file\n";
+              << strsignal(row.signal) << ", " << withTheTemporaryFile << " of them with the temporary file\n";
     EXPECT_GE(withTheTemporaryFile, 1) << "no run was reached while its temporary file stood";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, OutputSignal, ::testing::Values(SIGINT, SIGTERM, SIGHUP), [](const ::testing::TestParamInfo<int>& info) {
-        return std::string(info.param == SIGINT ? "Interrupt" : info.param == SIGTERM ? "Terminate" : "HangUp");
-    });
+INSTANTIATE_TEST_SUITE_P(Signals, OutputSignal, ::testing::ValuesIn(kSentSignals),
+                         [](const ::testing::TestParamInfo<SentSignal>& info) { return std::string(info.param.name); });
+
+// A limit on the size of a file, with SIGXFSZ at its default: the write
+// into the temporary file that passes it raises the signal, which ends
+// the program; early in the PDF, and late.
+TEST(OutputSignal, AFileSizeLimitEndsThePrintAndRemovesTheTemporaryFile) {
+    if (!hasPlugin("fundsplug")) GTEST_SKIP() << "fundsplug is not part of this build";
+    for (const unsigned long limit : {512ul, 262144ul}) {
+        SCOPED_TRACE("limited to " + std::to_string(limit) + " bytes");
+        const TestFolder folder;
+        const std::string out = (folder.path() / "out.pdf").string();
+        makeTheOldFile(out);
+        Launch launch;
+        launch.fileSizeLimit = limit;
+        launch.endedBeyondTheLimit = true;
+        const ProgramRun run = runTazu({"print", kFundSample, "--pdf", out, kPrintPlugins}, launch);
+        EXPECT_EQ(run.signal, SIGXFSZ) << run.status << run.out << run.err;
+        expectTheOldFileAlone(folder.path(), out);
+    }
+}
 
 }  // namespace

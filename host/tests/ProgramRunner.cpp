@@ -1,5 +1,7 @@
 #include "ProgramRunner.h"
 
+#include "tazuapi/EndingSignalSet.h"
+
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <signal.h>
@@ -45,11 +47,21 @@ bool dropCapability(int capability) {
 
 // The program's process, set up between fork and exec (system calls
 // only): its standard descriptors, the signals that end it at their
-// default, the permissions and limits of launch.
+// default, no core file, the permissions and limits of launch.
 [[noreturn]] void execute(const Launch& launch, int outFd, int errFd, char* const argv[]) {
     const int in = ::open(launch.input.c_str(), O_RDONLY);
     if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(kPermissionsNotBound);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) ::signal(signal, SIG_DFL);
+    const sigset_t ending = tazu::host::endingSignals();
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (sigismember(&ending, signal) == 1) ::signal(signal, SIG_DFL);
+    if (launch.ignored != 0) ::signal(launch.ignored, SIG_IGN);
+    // A run a test ends by SIGQUIT or SIGXFSZ leaves no core file in the
+    // folder the test runs in.
+    rlimit core{};
+    if (::getrlimit(RLIMIT_CORE, &core) == 0) {
+        core.rlim_cur = 0;
+        ::setrlimit(RLIMIT_CORE, &core);
+    }
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -63,7 +75,7 @@ bool dropCapability(int capability) {
     }
     if (launch.fileSizeLimit != 0) {
         const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
-        ::signal(SIGXFSZ, SIG_IGN);
+        if (!launch.endedBeyondTheLimit) ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kPermissionsNotBound);
     }
     ::execve(TAZU_PROGRAM, argv, environ);

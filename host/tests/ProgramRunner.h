@@ -35,6 +35,13 @@ struct Launch {
     // A limit on the size of a file the program writes (RLIMIT_FSIZE),
     // with SIGXFSZ ignored so that a write beyond it fails; 0 for none.
     unsigned long fileSizeLimit = 0;
+    // With fileSizeLimit: SIGXFSZ left at its default instead, so that a
+    // write beyond the limit ends the program.
+    bool endedBeyondTheLimit = false;
+    // A signal the program starts with ignored, as nohup starts it with
+    // SIGHUP; 0 for none. Every other signal that ends it starts at its
+    // default.
+    int ignored = 0;
 };
 
 // A run that has started: the program's process until wait().

@@ -460,7 +460,7 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
              "result 610501004: the document is refused, exit 2.",
              "At PATH, a regular file or none is replaced whole by a new file, so other hard links to it keep the "
              "old content (a temporary file in the same folder, then a rename; nothing is left behind on failure or "
-             "on SIGINT, SIGTERM or SIGHUP; the old file's owner and group are kept where tazu may set them, and its "
+             "on any signal that ends tazu but SIGKILL; the old file's owner and group are kept where tazu may set them, and its "
              "permissions, set-user-ID and set-group-ID only with both); a file tazu may not write is refused. A "
              "symbolic link, or a chain of them, is followed, and the file it names is replaced the same way in its "
              "own folder; the link stays, and a target that does not exist yet is created where its folder exists; "
