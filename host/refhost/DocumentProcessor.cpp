@@ -2,6 +2,7 @@
 
 #include "refhost/PluginServices.h"
 #include "refhost/TransferDocument.h"
+#include "tazuapi/InputDocuments.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ResultCollector.h"
 
@@ -65,7 +66,11 @@ bool readDocumentFile(const std::string& path, std::string& content, std::string
         return false;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
+    const bool known = ::fstat(fd, &st) == 0;
+    // The file read is a document being read, whatever name reached it,
+    // before any plug-in may write an output.
+    if (known && S_ISREG(st.st_mode)) host::addInputDocument(st);
+    if (!known) {
         error = std::strerror(errno);
     } else if (S_ISDIR(st.st_mode)) {
         error = std::strerror(EISDIR);

@@ -55,6 +55,8 @@ private:
 
 // Reads a whole file, or standard input for "-"; false with the system's
 // reason when it cannot be read, or when it is larger than the host reads.
+// A regular file it opens is recorded as a document being read
+// (host::addInputDocument), so that no output is written over it.
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error);
 
 } // namespace tazu::refhost

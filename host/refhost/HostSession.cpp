@@ -49,6 +49,16 @@ HostSession::HostSession(const Options& options) {
     registry_.emplace(options.pluginDir.empty() ? defaultPluginDirectory() : options.pluginDir);
 }
 
+void HostSession::unloadPlugins() {
+    schemas_.clear();
+    registry_.reset();
+}
+
+std::string HostSession::logWriteFailure() const {
+    const host::HostLogger* logger = environment_.getLogger();
+    return logger ? logger->writeFailure() : std::string();
+}
+
 const TransferSchema* HostSession::transferSchema(const PluginLibrary& plugin, std::string& error) {
     auto [it, fresh] = schemas_.try_emplace(&plugin);
     CachedSchema& cached = it->second;

@@ -25,7 +25,15 @@ public:
 
     host::HostEnvironment& environment() { return environment_; }
     host::Defdaten& defdaten() { return defdaten_; }
+    // Until unloadPlugins.
     const PluginRegistry& registry() const { return *registry_; }
+
+    // Unloads the plug-ins before the session ends, as its end would: a
+    // plug-in may still log while it is unloaded.
+    void unloadPlugins();
+    // Why the log file could not be written ("cannot write FILE: reason"),
+    // empty where it could, or where the log goes to standard error.
+    std::string logWriteFailure() const;
 
     // The grammar of the plug-in's transfer documents, made on the first
     // call and kept; null with the reason when its schemas do not load.

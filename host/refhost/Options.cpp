@@ -311,7 +311,9 @@ std::string usageText(const std::string& command) {
         "  --plugin-dir DIR     where the plug-ins are (default: lib/tazu/plugins beside the installed bin,\n"
         "                       or the build's plug-in directory for the program in the build tree)\n"
         "  --log-level N        plug-in messages from level N on (0 to 4; 5 none; default 3)\n"
-        "  --log-file FILE      plug-in messages also to FILE (appended)\n"
+        "  --log-file FILE      plug-in messages also to FILE, appended where it stands (links followed\n"
+        "                       as for an output file; a new one gets 0666 less the umask); a write\n"
+        "                       that fails is named once on stderr, and the result stands\n"
         "  --settings FILE      host settings, key=value lines\n"
         "  --set KEY=VALUE      one host setting\n"
         "  --runtime-debug      the rule runtime's debug messages; they come at levels 0 and 1, so\n"
@@ -360,6 +362,16 @@ std::string usageText(const std::string& command) {
                "written, or such a link is refused with the reason (" +
                refusal + ").\n";
     };
+    // What the walk of an output path adds to the rules above, the same for
+    // both.
+    const std::string outputPathRules =
+        "The path is resolved once, part by part, and written through what was found: nothing another\n"
+        "user puts there meanwhile is followed. A link that stands for a folder on the way is under the\n"
+        "same rule for sticky, world-writable folders as the last one, and another user's FIFO or file in\n"
+        "such a folder is refused as such a link is. /dev/fd/N reaches only the descriptors tazu was\n"
+        "started with. A FIFO waits for its reader. A replaced file keeps its extended attributes and ACL\n"
+        "and never gets wider permissions than it had; a file whose folder takes no temporary file is\n"
+        "written in place. The log file is appended to where it stands, under the same rules.\n";
     if (command == "check")
         return "usage: tazu check [options] FILE...\n"
                "Validates each transfer document against its data type's schemas, has the plug-in check it\n"
@@ -377,9 +389,13 @@ std::string usageText(const std::string& command) {
                "Loads, checks and prints the transfer document into PDF files. A data type that offers no\n"
                "print answers 610001863. A PDF that cannot be created or written (--pdf names a folder\n"
                "that does not exist) is the plug-in's result 610501004: the document is refused, exit 2.\n" +
-               outputPaths("PATH", "610501004, exit 2") +
-               "A --pdf PATH or --log-file FILE that is the document itself (after links) is refused before\n"
-               "anything is written, exit 3.\n" +
+               outputPaths("PATH", "610501004, exit 2") + outputPathRules +
+               "No output is written over a document being read, whatever name it was made with: a --pdf PATH\n"
+               "or --log-file FILE that is the document itself (after links) is refused before anything is\n"
+               "written, exit 3, and a PDF named after its ticket that would be is refused when it is written\n"
+               "(610501004, exit 2). A --pdf PATH and --log-file FILE that are one file are refused before\n"
+               "anything is written, exit 3. Where --pdf is standard output (/dev/stdout, or the file standard\n"
+               "output goes to), the report goes to standard error, so that standard output holds the PDF alone.\n" +
                "  --pdf PATH           the PDF's path, taken as given. Only a request of several data\n"
                "                       blocks puts each block's ticket in place of \"%t\" (or after the\n"
                "                       stem, out_T1.pdf); neither data type that prints takes several,\n"
@@ -396,7 +412,9 @@ std::string usageText(const std::string& command) {
         return "usage: tazu schema [options] DATATYPE [NAME]\n"
                "Lists the schemas of the data type, or writes schema NAME inflated. A NAME the data type\n"
                "does not have, or an --output FILE that cannot be written, is exit 3.\n" +
-               outputPaths("FILE", "exit 3") +
+               outputPaths("FILE", "exit 3") + outputPathRules +
+               "An --output FILE and a --log-file FILE that are one file are refused before anything is\n"
+               "written, exit 3.\n" +
                "  --output FILE        write schema NAME into FILE; without NAME a usage error\n" + format + common;
     if (command == "selectlists")
         return "usage: tazu selectlists [options] DATATYPE [FIELD]\n"

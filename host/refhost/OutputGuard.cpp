@@ -1,25 +1,63 @@
 #include "refhost/OutputGuard.h"
 
+#include "tazuapi/InputDocuments.h"
+#include "tazuapi/PathWalk.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <iostream>
+#include <utility>
+#include <vector>
 
 namespace tazu::refhost {
 
 namespace {
 
+using Kind = host::PathEnd::Kind;
+
+bool isDocumentCommand(const std::string& command) {
+    return command == "check" || command == "transform" || command == "print";
+}
+
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The file a document is read from: standard input's for "-".
+// The regular file a document is read from: standard input's for "-";
+// a path as the open that reads it follows it.
 bool documentFile(const std::string& document, struct stat& st) {
-    return document == "-" ? ::fstat(STDIN_FILENO, &st) == 0 : ::stat(document.c_str(), &st) == 0;
+    const int found = document == "-" ? ::fstat(STDIN_FILENO, &st) : ::stat(document.c_str(), &st);
+    return found == 0 && S_ISREG(st.st_mode);
+}
+
+// The regular file the walk of an output path reached: the file at its
+// end, or the file a caller's descriptor it names holds open.
+bool reachedFile(const host::PathEnd& end, struct stat& st) {
+    if (end.kind != Kind::File && end.kind != Kind::CallerDescriptor) return false;
+    if (!S_ISREG(end.st.st_mode)) return false;
+    st = end.st;
+    return true;
+}
+
+// The output paths of the command line, by option, in the order their
+// refusals name them. --pdf with --pdf-name-only names no file.
+std::vector<std::pair<std::string, std::string>> outputPaths(const Options& options) {
+    std::vector<std::pair<std::string, std::string>> paths;
+    if (options.command == "print" && !options.pdfNameOnly && !options.pdf.empty())
+        paths.emplace_back("--pdf", options.pdf);
+    if (options.command == "schema" && !options.output.empty()) paths.emplace_back("--output", options.output);
+    if (!options.logFile.empty()) paths.emplace_back("--log-file", options.logFile);
+    return paths;
 }
 
 bool spares(const std::string& option, const std::string& output, const std::vector<std::string>& documents,
             std::string& error) {
+    host::PathEnd end;
+    std::string refused;
     struct stat written {};
-    if (output.empty() || ::stat(output.c_str(), &written) != 0 || !S_ISREG(written.st_mode)) return true;
+    // A path the walk refuses is refused by the write, with the walk's reason.
+    if (!host::walkPath(output, end, refused) || !reachedFile(end, written)) return true;
     for (const std::string& document : documents) {
         struct stat read {};
         if (documentFile(document, read) && sameFile(read, written)) {
@@ -34,13 +72,75 @@ bool spares(const std::string& option, const std::string& output, const std::vec
     return true;
 }
 
+bool oneFile(const host::PathEnd& a, const host::PathEnd& b) {
+    struct stat x {};
+    struct stat y {};
+    if (reachedFile(a, x) && reachedFile(b, y)) return sameFile(x, y);
+    return a.kind == Kind::Missing && b.kind == Kind::Missing && a.name == b.name &&
+           sameFile(a.folderStat, b.folderStat);
+}
+
+// Whether print's --pdf reaches the file standard output writes into:
+// descriptor 1 itself (/dev/stdout, /dev/fd/1, a link to one), or the
+// same file, FIFO or pipe by another name. A device is written into by
+// anyone without harm: --pdf /dev/null beside "> /dev/null" is no such
+// path.
+bool pdfIsStandardOutput(const Options& options) {
+    if (options.command != "print" || options.pdfNameOnly) return false;
+    host::PathEnd end;
+    std::string error;
+    if (!host::walkPath(options.pdf, end, error)) return false;
+    if (end.kind == Kind::CallerDescriptor && end.descriptor == STDOUT_FILENO) return true;
+    struct stat out {};
+    if (::fstat(STDOUT_FILENO, &out) != 0 || S_ISCHR(out.st_mode) || S_ISBLK(out.st_mode)) return false;
+    switch (end.kind) {
+        case Kind::File:
+        case Kind::Fifo:
+        case Kind::CallerDescriptor:
+            return sameFile(end.st, out);
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
+void recordInputDocuments(const Options& options) {
+    if (!isDocumentCommand(options.command)) return;
+    for (const std::string& document : options.args) {
+        struct stat st {};
+        if (documentFile(document, st)) host::addInputDocument(st);
+    }
+}
+
 bool outputsSpareTheDocuments(const Options& options, std::string& error) {
-    if (options.command != "check" && options.command != "transform" && options.command != "print") return true;
-    if (options.command == "print" && !options.pdfNameOnly && !spares("--pdf", options.pdf, options.args, error))
-        return false;
-    return spares("--log-file", options.logFile, options.args, error);
+    if (!isDocumentCommand(options.command)) return true;
+    for (const auto& [option, path] : outputPaths(options))
+        if (!spares(option, path, options.args, error)) return false;
+    return true;
+}
+
+bool outputsAreApart(const Options& options, std::string& error) {
+    const auto paths = outputPaths(options);
+    std::vector<host::PathEnd> ends(paths.size());
+    std::vector<bool> walked(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        std::string refused;
+        walked[i] = host::walkPath(paths[i].second, ends[i], refused);
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        for (std::size_t j = i + 1; j < paths.size(); ++j)
+            if (walked[i] && walked[j] && oneFile(ends[i], ends[j])) {
+                error = paths[i].first + " " + paths[i].second + " and " + paths[j].first + " " + paths[j].second +
+                        " are one file, which cannot take both outputs";
+                return false;
+            }
+    return true;
+}
+
+std::ostream& reportStream(const Options& options) {
+    if (options.command == "transform" || pdfIsStandardOutput(options)) return std::cerr;
+    return std::cout;
 }
 
 }  // namespace tazu::refhost

@@ -1,8 +1,9 @@
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
+#include "refhost/OutputGuard.h"
 #include "refhost/ReportWriter.h"
-#include "tazuapi/WriteAccess.h"
 #include "tazu/print2/PdfPrintEngine.h"
+#include "tazuapi/WriteAccess.h"
 
 #include <iostream>
 
@@ -13,31 +14,53 @@ namespace {
 // The plug-in's answer for a PDF that cannot be created or written.
 constexpr int kPdfNotWritable = 610501004;
 
+// The print engine's line for a PDF it could not write, and where the
+// reason, which names the file, begins in it.
+std::string writeFailureIn(const std::string& text) {
+    for (const char* lead :
+         {"tazuprint PDF-Datei kann nicht angelegt werden: ", "tazuprint PDF-Datei kann nicht geschrieben werden: "}) {
+        const std::string prefix = lead;
+        if (text.rfind(prefix, 0) == 0) return text.substr(prefix.size());
+    }
+    return std::string();
+}
+
 }  // namespace
 
 int runPrint(HostSession& session, const Options& options) {
+    // Asked before the PDF is written: one that replaces the file standard
+    // output writes into is another file afterwards.
+    std::ostream& report = reportStream(options);
     print2::PdfPrintEngineOptions engineOptions;
     // 0 lets the engine derive preview or live from the parameters.
     engineOptions.printMode = options.debugPrint ? 3 : options.preview ? 1 : 0;
     engineOptions.operatingMode = options.server ? 1 : 2;
     host::HostEnvironment& env = session.environment();
-    engineOptions.log = [&env](int level, const std::string& text) {
+    std::string writeFailure;
+    engineOptions.log = [&env, &writeFailure](int level, const std::string& text) {
+        if (const std::string why = writeFailureIn(text); !why.empty() && writeFailure.empty()) writeFailure = why;
         if (host::HostLogger* logger = env.getLogger())
             logger->log(level, "print engine: " + text);
     };
     const std::unique_ptr<print2::IPrintEngine> engine = print2::createPdfPrintEngine(engineOptions);
     DocumentProcessor processor(session, options);
     DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr, engine.get());
-    // The plug-in's check of the path names the PDF it refused, not why:
-    // the host looks at what stands there. Where the print engine failed
-    // to write, its own line says why and the host sees nothing here.
-    if (r.result == kPdfNotWritable && r.error.empty() && !options.pdfNameOnly) r.error = host::whyUnwritable(options.pdf);
+    // The report's reason says why a PDF was not written. Where the print
+    // engine failed to write one (a name the engine made among them), its
+    // reason; where the plug-in's check of the path refused it, which names
+    // the PDF but not why, what the host finds standing there.
+    if (r.result == kPdfNotWritable && r.error.empty()) {
+        if (!writeFailure.empty())
+            r.error = writeFailure;
+        else if (!options.pdfNameOnly)
+            r.error = host::whyUnwritable(options.pdf);
+    }
     if (r.result == kHostFailure)
         std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
     if (options.json)
-        ReportWriter::writeJson(std::cout, {r});
+        ReportWriter::writeJson(report, {r});
     else
-        ReportWriter::writeText(std::cout, r);
+        ReportWriter::writeText(report, r);
     return exitStatusOf(r.result);
 }
 

@@ -5,6 +5,7 @@
 #include "refhost/HostSession.h"
 #include "refhost/Options.h"
 #include "refhost/OutputGuard.h"
+#include "refhost/ReportWriter.h"
 #include "refhost/XercesPlatform.h"
 #include "tazuapi/HostContext.h"
 
@@ -15,6 +16,9 @@
 #include <cstring>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <stdexcept>
+#include <vector>
 
 #ifndef TAZU_VERSION
 #define TAZU_VERSION "unknown"
@@ -33,23 +37,55 @@ int dispatch(HostSession& session, const Options& options) {
     return commands.at(options.command)(session, options);
 }
 
-int run(const Options& options) {
-    std::string error;
-    if (!outputsSpareTheDocuments(options, error)) {
-        std::cerr << "tazu: " << error << "\n";
-        return kExitCannotRun;
+bool isDocumentCommand(const std::string& command) {
+    return command == "check" || command == "transform" || command == "print";
+}
+
+// A run refused before any document is processed: its one line on
+// standard error and, with --format json, the report of each document as
+// one the host could not process, where the command's report goes.
+int refuse(const Options& options, const std::string& error) {
+    std::cerr << "tazu: " << error << "\n";
+    if (options.json && isDocumentCommand(options.command)) {
+        std::vector<DocumentResult> documents;
+        for (const std::string& file : options.args) {
+            DocumentResult r;
+            r.file = file;
+            r.result = kHostFailure;
+            r.error = error;
+            documents.push_back(std::move(r));
+        }
+        ReportWriter::writeJson(reportStream(options), documents);
     }
+    return kExitCannotRun;
+}
+
+int run(const Options& options) {
+    // The documents first, so that no output is written over one, and
+    // then the outputs, before anything is opened or written.
+    recordInputDocuments(options);
+    std::string error;
+    if (!outputsSpareTheDocuments(options, error) || !outputsAreApart(options, error)) return refuse(options, error);
     // Xerces first: the plug-ins parse from their first call on and
     // never initialise the platform themselves.
     XercesPlatform xerces;
     int status = kExitCannotRun;
     {
-        HostSession session(options);
-        if (!session.registry().error().empty() && options.command != "plugins") {
-            std::cerr << "tazu: " << session.registry().error() << "\n";
-            return kExitCannotRun;
+        std::optional<HostSession> session;
+        try {
+            session.emplace(options);
+        } catch (const std::runtime_error& e) {
+            // A log or settings file that cannot be used.
+            return refuse(options, e.what());
         }
-        status = dispatch(session, options);
+        if (!session->registry().error().empty() && options.command != "plugins")
+            return refuse(options, session->registry().error());
+        status = dispatch(*session, options);
+        // A log file that could not be written is named once, after the
+        // plug-ins' last lines; the result stands.
+        session->unloadPlugins();
+        if (const std::string failure = session->logWriteFailure(); !failure.empty())
+            std::cerr << "tazu: " << failure << "\n";
     }
     // Every service deletes the context it was given; a difference
     // here is a plug-in's leak (or double delete) worth telling.

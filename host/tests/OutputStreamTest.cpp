@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <tuple>
 
 using namespace outputpath;
@@ -74,14 +75,18 @@ TEST_P(OutputToADescriptor, WritesIntoItAsItWasOpened) {
     const std::string kept = c.append ? before : std::string();
     ASSERT_EQ(content.substr(0, kept.size()), kept);
     content.erase(0, kept.size());
-    // What the program says on standard output comes after the PDF; a
-    // sanitizer may add its own lines on standard error.
+    // Where the PDF is standard output, the report goes to standard error
+    // and the file holds the PDF alone; a sanitizer may add its own lines
+    // on standard error.
     const std::string eof = "%%EOF\n";
     const std::size_t end =
         command == Command::Print ? content.find(eof) + eof.size() : plainRun(command).written.size();
     expectWritten(command, content.substr(0, end), held);
     if (c.descriptor == 1) {
-        EXPECT_EQ(content.substr(end), plainRun(command).run.out);
+        EXPECT_EQ(content.substr(end), "");
+        EXPECT_EQ(run.err.substr(0, plainRun(command).run.out.size()), plainRun(command).run.out);
+    } else {
+        EXPECT_EQ(run.out, plainRun(command).run.out);
     }
     EXPECT_EQ(contents(folder).size(), path.find(folder.string()) == 0 ? 2u : 1u);
 }
@@ -95,6 +100,115 @@ INSTANTIATE_TEST_SUITE_P(Descriptors, OutputToADescriptor,
                          ::testing::Combine(::testing::ValuesIn(kDescriptorCases),
                                             ::testing::Values(Command::Print, Command::Schema)),
                          descriptorName);
+
+// Where print's --pdf is the file standard output writes into, by
+// whatever name, the report goes to standard error, text or JSON: the file
+// is the PDF alone.
+struct StandardOutputCase {
+    const char* name;
+    const char* pdf;  // "@" for the test's folder, where standard output goes to "out.pdf"
+    const char* format;
+    bool isStandardOutput;  // false: standard output is /dev/null, which is no output of the run
+};
+
+// clang-format off
+const StandardOutputCase kStandardOutputCases[] = {
+    {"DevStdout", "/dev/stdout", "text", true},
+    {"DevStdoutJson", "/dev/stdout", "json", true},
+    {"DevFd1", "/dev/fd/1", "text", true},
+    {"LinkToDevStdout", "@/stdout", "text", true},
+    {"TheFileByItsName", "@/out.pdf", "text", true},
+    {"ALinkToTheFile", "@/link", "json", true},
+    {"TheNullDevice", "/dev/null", "text", false},
+};
+// clang-format on
+
+void PrintTo(const StandardOutputCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PdfOnStandardOutput : public ::testing::TestWithParam<StandardOutputCase> {
+protected:
+    TestFolder folder_;
+};
+
+TEST_P(PdfOnStandardOutput, LeavesTheReportToStandardError) {
+    if (!hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const StandardOutputCase& c = GetParam();
+    const fs::path& folder = folder_.path();
+    const std::string out = (folder / "out.pdf").string();
+    fs::create_symlink("/dev/stdout", folder / "stdout");
+    fs::create_symlink("out.pdf", folder / "link");
+    std::string pdf = c.pdf;
+    if (pdf[0] == '@') pdf = folder.string() + pdf.substr(1);
+    const int fd =
+        ::open(c.isStandardOutput ? out.c_str() : "/dev/null", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    Launch launch;
+    launch.out = fd;
+    const ProgramRun run =
+        runTazu({"print", kPrintDocument, "--pdf", pdf, "--format", c.format, kPrintPlugins}, launch);
+    ::close(fd);
+
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string report = "{\"file\":\"" + kPrintDocument + "\",\"result\":0,";
+    if (!c.isStandardOutput) {
+        EXPECT_EQ(run.err.find(kPrintDocument), std::string::npos) << run.err;
+        return;
+    }
+    const std::string written = readFile(out);
+    expectWritten(Command::Print, written, out);
+    ASSERT_GE(written.size(), 6u);
+    EXPECT_EQ(written.substr(written.size() - 6), "%%EOF\n");
+    if (std::string(c.format) == "json") {
+        EXPECT_EQ(run.err.rfind("[" + report, 0), 0u) << run.err;
+    } else {
+        EXPECT_EQ(run.err.substr(0, plainRun(Command::Print).run.out.size()), plainRun(Command::Print).run.out);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StandardOutput, PdfOnStandardOutput, ::testing::ValuesIn(kStandardOutputCases),
+                         [](const ::testing::TestParamInfo<StandardOutputCase>& info) { return info.param.name; });
+
+// A log file that cannot be written: its failure is named once on
+// standard error, and the run goes on to its result. The check writes
+// its runtime's debug lines, more than the FIFO's reader and its buffer of
+// a page take.
+class LogFileThatCannotBeWritten : public ::testing::TestWithParam<bool> {
+protected:
+    TestFolder folder_;
+};
+
+TEST_P(LogFileThatCannotBeWritten, IsNamedOnceAndTheResultStands) {
+    if (!hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const bool fifo = GetParam();
+    const std::string log = fifo ? (folder_.path() / "log.fifo").string() : "/dev/full";
+    std::unique_ptr<FifoReader> reader;
+    if (fifo) {
+        ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0) << std::strerror(errno);
+        reader = std::make_unique<FifoReader>(log, 100);
+        ASSERT_TRUE(reader->reading()) << std::strerror(errno);
+    }
+    const ProgramRun run = runTazu({"check", "--runtime-debug", "--log-file", log, kPrintDocument, kPrintPlugins});
+    if (reader) reader->finish();
+
+    EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(kPrintDocument + ": result 0 (ok) [yieldsplug]\n", 0), 0u) << run.out.substr(0, 200);
+    const std::string message =
+        "tazu: cannot write " + log + ": " + (fifo ? "Broken pipe" : "No space left on device") + "\n";
+    EXPECT_EQ(run.err.rfind(message, 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find(message, 1), std::string::npos) << run.err;
+    if (reader) {
+        EXPECT_EQ(reader->received().size(), 100u);
+        EXPECT_EQ(kindAt(log), Kind::Fifo);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Log, LogFileThatCannotBeWritten, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "FifoWhoseReaderStopsEarly" : "FullDevice";
+                         });
 
 // A reader that takes 100 bytes and goes, as head -c 100 does. Both write
 // more than the FIFO's buffer of a page holds: the yieldsplug PDF, and

@@ -78,6 +78,12 @@ bool dropCapability(int capability) {
         if (!launch.endedBeyondTheLimit) ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kPermissionsNotBound);
     }
+    for (const auto& [descriptor, path] : launch.readable) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        if (fd < 0 || (fd != descriptor && (::dup2(fd, descriptor) < 0 || ::close(fd) != 0)))
+            ::_exit(kPermissionsNotBound);
+    }
+    if (!launch.folder.empty() && ::chdir(launch.folder.c_str()) != 0) ::_exit(kPermissionsNotBound);
     ::execve(TAZU_PROGRAM, argv, environ);
     ::_exit(127);
 }

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Runs the tazu program with arguments and captures what it writes.
@@ -32,6 +33,12 @@ struct Launch {
     // and error instead of the captured ones, -1 for the captured ones.
     int out = -1;
     int err = -1;
+    // Files the program gets open for reading at these descriptors, as
+    // "3<file" opens them.
+    std::vector<std::pair<int, std::string>> readable;
+    // The program's current folder; empty for the test's.
+    std::string folder;
+
     // A limit on the size of a file the program writes (RLIMIT_FSIZE),
     // with SIGXFSZ ignored so that a write beyond it fails; 0 for none.
     unsigned long fileSizeLimit = 0;

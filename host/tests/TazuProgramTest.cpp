@@ -469,9 +469,22 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
              "descriptor as it was opened (after \">>\" the file keeps what it held). Anything else that is not a "
              "directory (a FIFO, a character device) is opened and written into directly; a socket cannot be "
              "opened, and a FIFO whose reader stops early is a failed write. A directory, a socket, a folder that "
-             "cannot be written, or such a link is refused with the reason (610501004, exit 2). A --pdf PATH or "
-             "--log-file FILE that is the document itself (after links) is refused before anything is written, "
-             "exit 3.",
+             "cannot be written, or such a link is refused with the reason (610501004, exit 2). The path is resolved "
+             "once, part by part, and written through what was found: nothing another user puts there meanwhile is "
+             "followed. A link that stands for a folder on the way is under the same rule for sticky, world-writable "
+             "folders as the last one, and another user's FIFO or file in such a folder is refused as such a link "
+             "is. /dev/fd/N reaches only the descriptors tazu was started with. A FIFO waits for its reader. A "
+             "replaced file keeps its extended attributes and ACL and never gets wider permissions than it had; a "
+             "file whose folder takes no temporary file is written in place. The log file is appended to where it "
+             "stands, under the same rules. No output is written over a document being read, whatever name it was "
+             "made with: a --pdf PATH or --log-file FILE that is the document itself (after links) is refused before "
+             "anything is written, exit 3, and a PDF named after its ticket that would be is refused when it is "
+             "written (610501004, exit 2). A --pdf PATH and --log-file FILE that are one file are refused before "
+             "anything is written, exit 3. Where --pdf is standard output (/dev/stdout, or the file standard output "
+             "goes to), the report goes to standard error, so that standard output holds the PDF alone.",
+             "--log-file FILE plug-in messages also to FILE, appended where it stands (links followed as for an "
+             "output file; a new one gets 0666 less the umask); a write that fails is named once on stderr, and the "
+             "result stands",
          })
         EXPECT_NE(print.find(sentence), std::string::npos) << sentence << "\n" << print;
     const std::string schema = oneLine(runTazu({"help", "schema"}).out);
@@ -479,7 +492,12 @@ TEST(TazuProgram, TheHelpDescribesThePrintOptionsAsTheyBehave) {
                           "At FILE, a regular file or none is replaced whole"),
               std::string::npos)
         << schema;
-    EXPECT_NE(schema.find("a folder that cannot be written, or such a link is refused with the reason (exit 3)."),
+    EXPECT_NE(schema.find("a folder that cannot be written, or such a link is refused with the reason (exit 3). "
+                          "The path is resolved once, part by part,"),
+              std::string::npos)
+        << schema;
+    EXPECT_NE(schema.find("The log file is appended to where it stands, under the same rules. An --output FILE and a "
+                          "--log-file FILE that are one file are refused before anything is written, exit 3."),
               std::string::npos)
         << schema;
     // The program's help and every document command's tell the exit status
@@ -805,4 +823,123 @@ TEST(TazuProgram, ADocumentTooDeepIsRefusedWhileItIsRead) {
     EXPECT_EQ(doc.get<std::string>("error"), "not a readable transfer document: elements nested deeper than 512 "
                                              "levels (the host reads at most 512)");
     std::remove(path);
+}
+
+// A run refused before any document is processed answers in the chosen
+// format: its line on stderr, and with --format json the report of each
+// document as one the host could not process, where the command's report
+// goes; nothing is written.
+TEST(TazuProgram, RefusalsBeforeTheRunAnswerInTheChosenFormat) {
+    char dir[] = "/tmp/tazu-refusal-XXXXXX";
+    ASSERT_NE(::mkdtemp(dir), nullptr);
+    const std::string at = dir;
+    const std::string doc = at + "/doc.xml", other = at + "/other.xml", log = at + "/log";
+    const auto inFolder = [&at](std::string text) {
+        for (std::size_t i = text.find('@'); i != std::string::npos; i = text.find('@', i + 1)) text.replace(i, 1, at);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> args;   // "@" for the test's folder
+        std::vector<std::string> files;  // as the report names them
+        std::string error;
+        bool onStderr = false;  // the command's report goes to stderr
+        const char* input = nullptr;
+    } cases[] = {
+        {"a log file that is the document",
+         {"check", "@/doc.xml", "--log-file", "@/doc.xml"},
+         {"@/doc.xml"},
+         "--log-file @/doc.xml is a document it reads, which is not written over"},
+        {"a log file that is the document on standard input",
+         {"check", "-", "--log-file", "/dev/stdin"},
+         {"-"},
+         "--log-file /dev/stdin is the document on standard input, which is not written over",
+         false,
+         "doc.xml"},
+        {"a log file that cannot be opened",
+         {"check", "@/doc.xml", "@/other.xml", "--log-file", "@/none/log"},
+         {"@/doc.xml", "@/other.xml"},
+         "cannot open log file @/none/log: No such file or directory"},
+        {"a PDF that is the document",
+         {"print", "@/doc.xml", "--pdf", "@/doc.xml"},
+         {"@/doc.xml"},
+         "--pdf @/doc.xml is a document it reads, which is not written over"},
+        {"a PDF and a log that are one file",
+         {"print", "@/doc.xml", "--pdf", "@/log", "--log-file", "@/log"},
+         {"@/doc.xml"},
+         "--pdf @/log and --log-file @/log are one file, which cannot take both outputs"},
+        {"a PDF on standard output and a log that is the document",
+         {"print", "@/doc.xml", "--pdf", "/dev/stdout", "--log-file", "@/doc.xml"},
+         {"@/doc.xml"},
+         "--log-file @/doc.xml is a document it reads, which is not written over",
+         true},
+        {"a transformation's log that is the document",
+         {"transform", "@/doc.xml", "--log-file", "@/doc.xml"},
+         {"@/doc.xml"},
+         "--log-file @/doc.xml is a document it reads, which is not written over",
+         true},
+        {"a plug-in directory that cannot be read",
+         {"check", "@/doc.xml", "--plugin-dir", "@/none"},
+         {"@/doc.xml"},
+         "cannot read plug-in directory @/none: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            std::ifstream ok(data("ok.xml"));
+            std::ofstream(doc, std::ios::trunc) << ok.rdbuf();
+        }
+        { std::ofstream(other, std::ios::trunc) << "<other/>"; }
+        { std::ofstream(log, std::ios::trunc) << "[2] earlier\n"; }
+        std::ifstream in(doc);
+        const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::string> args = {kPlugins};
+        for (const std::string& a : c.args) args.push_back(inFolder(a));
+        const std::string line = "tazu: " + inFolder(c.error) + "\n";
+        const std::string input = c.input ? at + "/" + c.input : std::string("/dev/null");
+        const ProgramRun text = runTazu(args, input);
+        EXPECT_EQ(text.status, 3);
+        EXPECT_EQ(text.err, line);
+        EXPECT_EQ(text.out, "");
+
+        args.insert(args.end(), {"--format", "json"});
+        const ProgramRun run = runTazu(args, input);
+        EXPECT_EQ(run.status, 3);
+        ASSERT_EQ(run.err.substr(0, line.size()), line) << run.err;
+        const std::string report = c.onStderr ? run.err.substr(line.size()) : run.out;
+        EXPECT_EQ(c.onStderr ? run.out : run.err.substr(line.size()), "");
+        const pt::ptree docs = json(report);
+        ASSERT_EQ(docs.size(), c.files.size()) << report;
+        std::size_t i = 0;
+        for (const auto& [key, d] : docs) {
+            EXPECT_EQ(d.get<std::string>("file"), inFolder(c.files[i++]));
+            EXPECT_EQ(d.get<int>("result"), -1);
+            EXPECT_EQ(d.get<std::string>("meaning"), "not processed");
+            EXPECT_EQ(d.get<std::string>("error"), inFolder(c.error));
+            EXPECT_EQ(d.count("plugin"), 0u);
+            for (const char* empty : {"schemaErrors", "log", "entries", "header"})
+                EXPECT_TRUE(d.get_child(empty).empty()) << empty;
+        }
+        std::ifstream after(doc);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()), before);
+        std::ifstream kept(log);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()),
+                  "[2] earlier\n");
+    }
+    std::remove(doc.c_str());
+    std::remove(other.c_str());
+    std::remove(log.c_str());
+    ::rmdir(dir);
+}
+
+// A log file that cannot be written is named once on stderr; the result
+// and its exit status stand.
+TEST(TazuProgram, ALogFileThatCannotBeWrittenIsNamedOnce) {
+    const ProgramRun run = tazu({"check", "--log-level", "2", "--log-file", "/dev/full", data("ok.xml")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "tazu: cannot write /dev/full: No space left on device\n");
+    EXPECT_EQ(run.out.rfind(data("ok.xml") + ": result 0 (ok) [testplug]\n", 0), 0u) << run.out;
+    const ProgramRun errors = tazu({"check", "--log-level", "2", "--log-file", "/dev/full", data("errors.xml")});
+    EXPECT_EQ(errors.status, 1);
+    EXPECT_EQ(errors.err, "tazu: cannot write /dev/full: No space left on device\n");
 }
