@@ -39,24 +39,19 @@ int runPrint(HostSession& session, const Options& options) {
     std::string writeFailure;
     engineOptions.log = [&env, &writeFailure](int level, const std::string& text) {
         if (const std::string why = writeFailureIn(text); !why.empty() && writeFailure.empty()) writeFailure = why;
-        if (host::HostLogger* logger = env.getLogger())
-            logger->log(level, "print engine: " + text);
+        if (host::HostLogger* logger = env.getLogger()) logger->log(level, "print engine: " + text);
     };
     const std::unique_ptr<print2::IPrintEngine> engine = print2::createPdfPrintEngine(engineOptions);
     DocumentProcessor processor(session, options);
     DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr, engine.get());
-    // The report's reason says why a PDF was not written. Where the print
-    // engine failed to write one (a name the engine made among them), its
-    // reason; where the plug-in's check of the path refused it, which names
-    // the PDF but not why, what the host finds standing there.
-    if (r.result == kPdfNotWritable && r.error.empty()) {
-        if (!writeFailure.empty())
-            r.error = writeFailure;
-        else if (!options.pdfNameOnly)
-            r.error = host::whyUnwritable(options.pdf);
-    }
-    if (r.result == kHostFailure)
-        std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
+    // The plug-in's check of the path names the PDF it refused, not why:
+    // the host looks at what stands there. Where the print engine failed
+    // to write, its own line says why; with --pdf-name-only the plug-in
+    // made the name, which only that line gives, so its reason is the
+    // report's.
+    if (r.result == kPdfNotWritable && r.error.empty())
+        r.error = options.pdfNameOnly ? writeFailure : host::whyUnwritable(options.pdf);
+    if (r.result == kHostFailure) std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
     if (options.json)
         ReportWriter::writeJson(report, {r});
     else
@@ -64,4 +59,4 @@ int runPrint(HostSession& session, const Options& options) {
     return exitStatusOf(r.result);
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

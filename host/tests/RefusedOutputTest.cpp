@@ -192,21 +192,16 @@ TEST_F(RefusedOutput, APdfPathThePluginRefusesIsGivenTheReason) {
     EXPECT_EQ(readFile(folder_ / "other.txt"), "other");
 }
 
-// Where the print engine itself fails to write, the reason is the
-// engine's, which its own line gives as well.
-TEST_F(RefusedOutput, APdfTheEngineCannotWriteHasTheEnginesReason) {
+// Where the print engine itself fails to write, its own line says why and
+// the host adds nothing.
+TEST_F(RefusedOutput, APdfTheEngineCannotWriteHasNoReasonOfTheHost) {
     if (!printerBuilt()) GTEST_SKIP() << "yieldsplug is not part of this build";
     const ProgramRun run = print("/dev/full");
     EXPECT_EQ(run.status, 2);
-    const std::string reason = "cannot write /dev/full: No space left on device";
-    EXPECT_NE(run.out.find(" [yieldsplug]\n  reason: " + reason +
-                           "\n  log error: print engine: tazuprint PDF-Datei "
-                           "kann nicht geschrieben werden: " +
-                           reason + "\n"),
+    EXPECT_NE(run.out.find("  log error: print engine: tazuprint PDF-Datei kann nicht geschrieben werden: "),
               std::string::npos)
         << run.out;
-    const ProgramRun json = print("/dev/full", Permissions::AsTheTest, "json");
-    EXPECT_NE(json.out.find("\"error\":\"" + reason + "\""), std::string::npos) << json.out;
+    EXPECT_EQ(run.out.find("reason:"), std::string::npos) << run.out;
 }
 
 // A PDF named after its block's ticket that would be a document the run
