@@ -189,23 +189,29 @@ FieldReference FieldReference::parse(const std::string& text) {
     return builder.build();
 }
 
-bool operator<(const FieldReference& a, const FieldReference& b) {
-    if (a.getPath() != b.getPath()) return a.getPath() < b.getPath();
-    if (a.getFirstLayer() != b.getFirstLayer()) return a.getFirstLayer() < b.getFirstLayer();
-    if (a.getLayers() != b.getLayers()) return a.getLayers() < b.getLayers();
+int compare(const FieldReference& a, const FieldReference& b) {
+    if (const int byPath = a.getPath().compare(b.getPath())) return byPath;
+    if (a.getFirstLayer() != b.getFirstLayer()) return a.getFirstLayer() < b.getFirstLayer() ? -1 : 1;
+    if (a.getLayers() != b.getLayers()) return a.getLayers() < b.getLayers() ? -1 : 1;
     const SemanticIndexTemplate* ta = a.getIndexTemplate();
     const SemanticIndexTemplate* tb = b.getIndexTemplate();
     if (ta != nullptr && tb != nullptr) {
-        if (*ta < *tb) return true;
-        if (*tb < *ta) return false;
+        if (const int byTemplate = compare(*ta, *tb)) return byTemplate;
     } else if ((ta == nullptr) != (tb == nullptr)) {
-        return ta == nullptr;
+        return ta == nullptr ? -1 : 1;
     }
-    if (a.getDisplayVariant() != b.getDisplayVariant()) return a.getDisplayVariant() < b.getDisplayVariant();
-    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind();
-    return a.getUseOuterState() < b.getUseOuterState();
+    if (const int byVariant = a.getDisplayVariant().compare(b.getDisplayVariant())) return byVariant;
+    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind() ? -1 : 1;
+    if (a.getUseOuterState() != b.getUseOuterState()) return a.getUseOuterState() ? 1 : -1;
+    return 0;
 }
 
-bool operator==(const FieldReference& a, const FieldReference& b) { return !(a < b) && !(b < a); }
+bool operator<(const FieldReference& a, const FieldReference& b) {
+    return compare(a, b) < 0;
+}
+
+bool operator==(const FieldReference& a, const FieldReference& b) {
+    return compare(a, b) == 0;
+}
 
 }  // namespace morvelrules_48_0

@@ -95,6 +95,10 @@ private:
     IndexPlan indexPlan;
 };
 
+// Negative, 0 or positive as a orders before, with or after b: path, Usb
+// layer, layers, template (none first), display variant, kind, outer
+// state, descending the chain of keys once.
+int compare(const FieldReference& a, const FieldReference& b);
 bool operator<(const FieldReference& a, const FieldReference& b);
 bool operator==(const FieldReference& a, const FieldReference& b);
 inline bool operator!=(const FieldReference& a, const FieldReference& b) { return !(a == b); }

@@ -36,6 +36,9 @@ private:
     FieldReference keyReference;
 };
 
+// Negative, 0 or positive as a orders before, with or after b: kind,
+// spec, then key reference, descending the chain of keys once.
+int compare(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
 bool operator<(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
 bool operator==(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
 

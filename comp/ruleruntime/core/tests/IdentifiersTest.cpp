@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <unordered_set>
 
 #include "ruleruntime/core/FieldReference.h"
@@ -10,6 +11,7 @@
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/core/SemanticIndexTemplate.h"
 
 namespace morvelrules_48_0 {
 namespace {
@@ -125,6 +127,46 @@ TEST(FieldReference, BuildResolveAndParse) {
     ASSERT_NE(copy.getIndexTemplate(), nullptr);
     EXPECT_NE(copy.getIndexTemplate(), withTemplate.getIndexTemplate());
     EXPECT_TRUE(copy == withTemplate);
+}
+
+// How many keys a reference nests: each key that is another reference
+// counts and leads on to that reference's key; a literal key counts and ends
+// the chain.
+std::size_t keyDepth(const FieldReference& reference) {
+    std::size_t depth = 0;
+    const FieldReference* r = &reference;
+    while (const SemanticIndexTemplate* t = r->getIndexTemplate()) {
+        ++depth;
+        if (t->getKind() != 1) break;
+        r = &t->getKeyReference();
+    }
+    return depth;
+}
+
+TEST(FieldReference, AChainAtTheDeepestCopiesComparesAndResolvesInOneGo) {
+    // Two chains 64 keys deep that differ only in the innermost key, once
+    // as references and once as the identifiers they name.
+    const FieldReference x = FieldReference::parse(std::string(64, '#') + "\"x\"");
+    const FieldReference y = FieldReference::parse(std::string(64, '#') + "\"y\"");
+    FieldReference copy(x);
+    EXPECT_TRUE(copy == x);
+    EXPECT_TRUE(x < y);
+    EXPECT_FALSE(y < x);
+    EXPECT_TRUE(y != x);
+    EXPECT_EQ((std::set<FieldReference>{y, x, copy}).size(), 2U);
+    const FieldReference moved(std::move(copy));
+    EXPECT_TRUE(moved == x);
+    EXPECT_EQ(keyDepth(moved), 64U);
+
+    const IterationState state({-2, 1}, "");
+    const RtInternalIdentifier ix = x.resolve(state);
+    const RtInternalIdentifier iy = y.resolve(state);
+    EXPECT_TRUE(ix == moved.resolve(state));
+    EXPECT_EQ(ix.hash(), moved.resolve(state).hash());
+    EXPECT_TRUE(ix < iy);
+    EXPECT_FALSE(iy < ix);
+    EXPECT_FALSE(ix < moved.resolve(state));
+    EXPECT_EQ((std::set<RtInternalIdentifier>{iy, ix, moved.resolve(state)}).size(), 2U);
 }
 
 TEST(RuntimeText, PathAndUtf8Functions) {
