@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/FieldReferenceBuilder.h"
@@ -141,6 +142,49 @@ std::size_t keyDepth(const FieldReference& reference) {
         r = &t->getKeyReference();
     }
     return depth;
+}
+
+TEST(FieldReference, AKeyChainReadsUpTo64KeysDeepAndIsRefusedBeyondAtOnce) {
+    // Each '#' opens a key; a key that starts with a quote is a literal and
+    // ends the chain, '#' inside it included. Depth 0: refused.
+    const std::string literalOfHashes = "\"" + std::string(1000000, '#') + "\"";
+    const struct {
+        std::string text;
+        std::size_t depth;
+    } cases[] = {
+        {"#", 1},
+        {"##", 2},
+        {std::string(64, '#'), 64},
+        {std::string(65, '#'), 0},
+        {std::string(1000, '#'), 0},
+        {std::string(100000, '#'), 0},
+        {std::string(1000000, '#'), 0},
+        {"a#", 1},
+        {"a#" + std::string(63, '#'), 64},
+        {"a#" + std::string(64, '#'), 0},
+        {"a#" + std::string(1000, '#'), 0},
+        {"a#" + std::string(1000000, '#'), 0},
+        {"a#b#c#\"k#l\"", 3},
+        {std::string(64, '#') + literalOfHashes, 64},
+        {std::string(65, '#') + literalOfHashes, 0},
+        {"a#b@x#\"k\"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80) + " (" + std::to_string(c.text.size()) + " bytes)");
+        if (c.depth == 0) {
+            EXPECT_THROW((void)FieldReference::parse(c.text), std::runtime_error);
+            continue;
+        }
+        const FieldReference reference = FieldReference::parse(c.text);
+        EXPECT_EQ(keyDepth(reference), c.depth);
+    }
+    const FieldReference chain = FieldReference::parse("a#b@-2@e->kurz#\"k#l\"");
+    EXPECT_EQ(chain.getPath(), "a");
+    const FieldReference& key = chain.getIndexTemplate()->getKeyReference();
+    EXPECT_EQ(key.getPath(), "b");
+    EXPECT_EQ(key.getLayers(), (std::vector<LayerSpec>{{-1, -1}}));
+    EXPECT_EQ(key.getDisplayVariant(), "kurz");
+    EXPECT_EQ(key.getIndexTemplate()->getSpec().getKey(), "k#l");
 }
 
 TEST(FieldReference, AChainAtTheDeepestCopiesComparesAndResolvesInOneGo) {
