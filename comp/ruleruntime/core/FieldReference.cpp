@@ -1,6 +1,8 @@
 #include "ruleruntime/core/FieldReference.h"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "ruleruntime/core/FieldReferenceBuilder.h"
 #include "ruleruntime/core/IdentifierConstruction.h"
@@ -15,13 +17,20 @@ FieldReference::FieldReference() : pathHash(std::hash<std::string>()(path)) { pl
 FieldReference::FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
                                const SemanticIndexTemplate* indexTemplate, int kind, std::string displayVariant,
                                const FilterPredicate* filter, bool useOuterState)
+    : FieldReference(std::move(path), firstLayer, std::move(layers),
+                     indexTemplate != nullptr && indexTemplate->getKind() != 0
+                         ? std::make_unique<SemanticIndexTemplate>(*indexTemplate)
+                         : nullptr,
+                     kind, std::move(displayVariant), filter, useOuterState) {}
+
+FieldReference::FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
+                               std::unique_ptr<SemanticIndexTemplate> indexTemplate, int kind,
+                               std::string displayVariant, const FilterPredicate* filter, bool useOuterState)
     : path(std::move(path)),
       pathHash(std::hash<std::string>()(this->path)),
       firstLayer(firstLayer),
       layers(std::move(layers)),
-      indexTemplate(indexTemplate != nullptr && indexTemplate->getKind() != 0
-                        ? std::make_unique<SemanticIndexTemplate>(*indexTemplate)
-                        : nullptr),
+      indexTemplate(std::move(indexTemplate)),
       displayVariant(std::move(displayVariant)),
       filter(filter),
       kind(kind),
@@ -161,16 +170,43 @@ LayerSpec parseLayer(const std::string& text) {
     return LayerSpec{strictInt(pieces.front()), strictInt(pieces.back())};
 }
 
-}  // namespace
+// A reference text cut at its '#' signs: the text of each reference of the
+// chain before its key, outermost first, and the innermost key's text when
+// that key is a literal (see SemanticIndexTemplate::fromText). Refuses a
+// chain of more than kMaxKeyNesting keys as soon as it finds the key past
+// the last, so a text of any length is cut in time linear in it.
+struct KeyChain {
+    std::vector<std::string> heads;
+    std::optional<std::string> literalKey;
+};
 
-FieldReference FieldReference::parse(const std::string& text) {
-    FieldReferenceBuilder builder;
-    std::string rest = text;
-    const std::size_t hash = rest.find('#');
-    if (hash != std::string::npos) {
-        builder.setIndexTemplate(SemanticIndexTemplate::fromText(rest.substr(hash + 1)));
-        rest = rest.substr(0, hash);
+KeyChain splitKeyChain(const std::string& text) {
+    KeyChain chain;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t hash = text.find('#', start);
+        if (hash == std::string::npos) {
+            chain.heads.push_back(text.substr(start));
+            return chain;
+        }
+        if (chain.heads.size() == FieldReference::kMaxKeyNesting) {
+            throw std::runtime_error("Referenz mit mehr als " + std::to_string(FieldReference::kMaxKeyNesting) +
+                                     " verschachtelten Schlüsseln");
+        }
+        chain.heads.push_back(text.substr(start, hash - start));
+        start = hash + 1;
+        if (start == text.size() || text[start] == '"') {
+            chain.literalKey = text.substr(start);
+            return chain;
+        }
     }
+}
+
+// One reference of a chain, "path@first@layer...[->variant]", with its key.
+FieldReference parseHead(const std::string& head, SemanticIndexTemplate key) {
+    FieldReferenceBuilder builder;
+    builder.setIndexTemplate(std::move(key));
+    std::string rest = head;
     const std::size_t arrow = rest.find("->");
     if (arrow != std::string::npos) {
         builder.setDisplayVariant(rest.substr(arrow + 2));
@@ -186,26 +222,46 @@ FieldReference FieldReference::parse(const std::string& text) {
         const LayerSpec l = parseLayer(parts[i]);
         builder.addLayerRange(l.start, l.end);
     }
-    return builder.build();
+    return std::move(builder).build();
 }
 
-bool operator<(const FieldReference& a, const FieldReference& b) {
-    if (a.getPath() != b.getPath()) return a.getPath() < b.getPath();
-    if (a.getFirstLayer() != b.getFirstLayer()) return a.getFirstLayer() < b.getFirstLayer();
-    if (a.getLayers() != b.getLayers()) return a.getLayers() < b.getLayers();
+}  // namespace
+
+FieldReference FieldReference::parse(const std::string& text) {
+    const KeyChain chain = splitKeyChain(text);
+    // Innermost first: each reference takes the one inside it as its key,
+    // moved in, so the chain is built once.
+    SemanticIndexTemplate key =
+        chain.literalKey.has_value() ? SemanticIndexTemplate::fromText(*chain.literalKey) : SemanticIndexTemplate();
+    for (std::size_t i = chain.heads.size() - 1; i > 0; --i) {
+        key = SemanticIndexTemplate(parseHead(chain.heads[i], std::move(key)));
+    }
+    return parseHead(chain.heads.front(), std::move(key));
+}
+
+int compare(const FieldReference& a, const FieldReference& b) {
+    if (const int byPath = a.getPath().compare(b.getPath())) return byPath;
+    if (a.getFirstLayer() != b.getFirstLayer()) return a.getFirstLayer() < b.getFirstLayer() ? -1 : 1;
+    if (a.getLayers() != b.getLayers()) return a.getLayers() < b.getLayers() ? -1 : 1;
     const SemanticIndexTemplate* ta = a.getIndexTemplate();
     const SemanticIndexTemplate* tb = b.getIndexTemplate();
     if (ta != nullptr && tb != nullptr) {
-        if (*ta < *tb) return true;
-        if (*tb < *ta) return false;
+        if (const int byTemplate = compare(*ta, *tb)) return byTemplate;
     } else if ((ta == nullptr) != (tb == nullptr)) {
-        return ta == nullptr;
+        return ta == nullptr ? -1 : 1;
     }
-    if (a.getDisplayVariant() != b.getDisplayVariant()) return a.getDisplayVariant() < b.getDisplayVariant();
-    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind();
-    return a.getUseOuterState() < b.getUseOuterState();
+    if (const int byVariant = a.getDisplayVariant().compare(b.getDisplayVariant())) return byVariant;
+    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind() ? -1 : 1;
+    if (a.getUseOuterState() != b.getUseOuterState()) return a.getUseOuterState() ? 1 : -1;
+    return 0;
 }
 
-bool operator==(const FieldReference& a, const FieldReference& b) { return !(a < b) && !(b < a); }
+bool operator<(const FieldReference& a, const FieldReference& b) {
+    return compare(a, b) < 0;
+}
+
+bool operator==(const FieldReference& a, const FieldReference& b) {
+    return compare(a, b) == 0;
+}
 
 }  // namespace morvelrules_48_0

@@ -22,8 +22,13 @@ class SemanticIndexTemplate;
 class FieldReference {
 public:
     FieldReference();
+    // Copies the template unless it is null or of kind 0.
     FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
                    const SemanticIndexTemplate* indexTemplate, int kind, std::string displayVariant,
+                   const FilterPredicate* filter, bool useOuterState);
+    // Takes the template over as it is; null for none.
+    FieldReference(std::string path, LayerSpec firstLayer, std::vector<LayerSpec> layers,
+                   std::unique_ptr<SemanticIndexTemplate> indexTemplate, int kind, std::string displayVariant,
                    const FilterPredicate* filter, bool useOuterState);
     FieldReference(const FieldReference& other);
     FieldReference(FieldReference&& other) noexcept;
@@ -72,8 +77,11 @@ public:
     RtInternalIdentifier resolve(const IterationState& state) const;
 
     static FieldReference fromIdentifier(const RtInternalIdentifier& id);
-    // "path@first@layer...[->variant][#template]"; a layer text that is no
-    // integer raises std::runtime_error.
+    // "path@first@layer...[->variant][#template]", the template a text as
+    // SemanticIndexTemplate::fromText reads it, so that a key may be a
+    // reference with a key of its own. A layer text that is no integer, or
+    // a chain of more than kMaxKeyNesting keys, raises std::runtime_error.
+    static constexpr std::size_t kMaxKeyNesting = 64;
     static FieldReference parse(const std::string& text);
 
     void swap(FieldReference& other) noexcept;
@@ -95,6 +103,10 @@ private:
     IndexPlan indexPlan;
 };
 
+// Negative, 0 or positive as a orders before, with or after b: path, Usb
+// layer, layers, template (none first), display variant, kind, outer
+// state, descending the chain of keys once.
+int compare(const FieldReference& a, const FieldReference& b);
 bool operator<(const FieldReference& a, const FieldReference& b);
 bool operator==(const FieldReference& a, const FieldReference& b);
 inline bool operator!=(const FieldReference& a, const FieldReference& b) { return !(a == b); }

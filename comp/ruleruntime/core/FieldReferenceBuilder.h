@@ -2,6 +2,7 @@
 #define MORVELRULES_CORE_FIELDREFERENCEBUILDER_H
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
@@ -57,6 +58,10 @@ public:
         indexTemplate = value;
         return *this;
     }
+    FieldReferenceBuilder& setIndexTemplate(SemanticIndexTemplate&& value) {
+        indexTemplate = std::move(value);
+        return *this;
+    }
     FieldReferenceBuilder& setIndexTemplate(const std::string& literalKey) {
         indexTemplate = SemanticIndexTemplate::fromLiteral(literalKey);
         return *this;
@@ -68,7 +73,10 @@ public:
     FieldReferenceBuilder& fixCurrentLayers(int i);
     FieldReferenceBuilder& assignFrom(const FieldReference& reference);
 
-    FieldReference build() const;
+    FieldReference build() const&;
+    // As above, moving the builder's texts, layers and template into the
+    // reference instead of copying them; the builder is left unspecified.
+    FieldReference build() &&;
 
 private:
     std::string path;

@@ -126,16 +126,20 @@ bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
            a.getSpec() == b.getSpec();
 }
 
-bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
-    if (a.getPath().size() != b.getPath().size()) return a.getPath().size() < b.getPath().size();
-    if (a.getIndexes().size() != b.getIndexes().size()) return a.getIndexes().size() < b.getIndexes().size();
-    if (a.getUsb() != b.getUsb()) return a.getUsb() < b.getUsb();
+int compare(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
+    if (a.getPath().size() != b.getPath().size()) return a.getPath().size() < b.getPath().size() ? -1 : 1;
+    if (a.getIndexes().size() != b.getIndexes().size()) return a.getIndexes().size() < b.getIndexes().size() ? -1 : 1;
+    if (a.getUsb() != b.getUsb()) return a.getUsb() < b.getUsb() ? -1 : 1;
     for (std::size_t i = 0; i < a.getIndexes().size(); ++i) {
-        if (a.getIndexes()[i] != b.getIndexes()[i]) return a.getIndexes()[i] < b.getIndexes()[i];
+        if (a.getIndexes()[i] != b.getIndexes()[i]) return a.getIndexes()[i] < b.getIndexes()[i] ? -1 : 1;
     }
     const int c = std::memcmp(a.getPath().data(), b.getPath().data(), a.getPath().size());
-    if (c != 0) return c < 0;
-    return a.getSpec() < b.getSpec();
+    if (c != 0) return c;
+    return compare(a.getSpec(), b.getSpec());
+}
+
+bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
+    return compare(a, b) < 0;
 }
 
 bool matches(const RtInternalIdentifier& pattern, const RtInternalIdentifier& id) {

@@ -182,7 +182,9 @@ private:
 
 bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 inline bool operator!=(const RtInternalIdentifier& a, const RtInternalIdentifier& b) { return !(a == b); }
-// Path length, index count, Usb, indexes, path bytes, spec.
+// Path length, index count, Usb, indexes, path bytes, spec: negative, 0
+// or positive as a orders before, with or after b.
+int compare(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b);
 
 struct RtInternalIdentifierHash {

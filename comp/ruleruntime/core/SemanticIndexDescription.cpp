@@ -48,17 +48,20 @@ bool operator==(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
     return a.getKey() == b.getKey();
 }
 
-bool operator<(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
-    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind();
+int compare(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
+    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind() ? -1 : 1;
     const RtInternalIdentifier* ia = a.getIdentifier();
     const RtInternalIdentifier* ib = b.getIdentifier();
     if (ia != nullptr && ib != nullptr) {
-        if (*ia < *ib) return true;
-        if (*ib < *ia) return false;
+        if (const int byIdentifier = compare(*ia, *ib)) return byIdentifier;
     } else if ((ia == nullptr) != (ib == nullptr)) {
-        return ia == nullptr;
+        return ia == nullptr ? -1 : 1;
     }
-    return a.getKey() < b.getKey();
+    return a.getKey().compare(b.getKey());
+}
+
+bool operator<(const SemanticIndexSpec& a, const SemanticIndexSpec& b) {
+    return compare(a, b) < 0;
 }
 
 }  // namespace morvelrules_48_0

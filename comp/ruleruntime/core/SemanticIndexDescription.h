@@ -40,6 +40,9 @@ private:
 
 bool operator==(const SemanticIndexSpec& a, const SemanticIndexSpec& b);
 inline bool operator!=(const SemanticIndexSpec& a, const SemanticIndexSpec& b) { return !(a == b); }
+// Negative, 0 or positive as a orders before, with or after b: kind,
+// identifier (none first), then key, descending nested identifiers once.
+int compare(const SemanticIndexSpec& a, const SemanticIndexSpec& b);
 bool operator<(const SemanticIndexSpec& a, const SemanticIndexSpec& b);
 
 }  // namespace morvelrules_48_0

@@ -28,13 +28,18 @@ SemanticIndexSpec SemanticIndexTemplate::resolve(const IterationState& state) co
     return SemanticIndexSpec();
 }
 
-bool operator<(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b) {
-    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind();
-    if (a.getSpec() < b.getSpec()) return true;
-    if (b.getSpec() < a.getSpec()) return false;
-    return a.getKeyReference() < b.getKeyReference();
+int compare(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b) {
+    if (a.getKind() != b.getKind()) return a.getKind() < b.getKind() ? -1 : 1;
+    if (const int bySpec = compare(a.getSpec(), b.getSpec())) return bySpec;
+    return compare(a.getKeyReference(), b.getKeyReference());
 }
 
-bool operator==(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b) { return !(a < b) && !(b < a); }
+bool operator<(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b) {
+    return compare(a, b) < 0;
+}
+
+bool operator==(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b) {
+    return compare(a, b) == 0;
+}
 
 }  // namespace morvelrules_48_0

@@ -2,6 +2,7 @@
 #define MORVELRULES_CORE_SEMANTICINDEXTEMPLATE_H
 
 #include <string>
+#include <utility>
 
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/SemanticIndexDescription.h"
@@ -16,12 +17,17 @@ class SemanticIndexTemplate {
 public:
     SemanticIndexTemplate() = default;
     explicit SemanticIndexTemplate(const FieldReference& keyReference) : kind(1), keyReference(keyReference) {}
+    explicit SemanticIndexTemplate(FieldReference&& keyReference) : kind(1), keyReference(std::move(keyReference)) {}
     explicit SemanticIndexTemplate(const SemanticIndexSpec& spec) : kind(2), spec(spec) {}
     SemanticIndexTemplate(const SemanticIndexTemplate&) = default;
+    SemanticIndexTemplate(SemanticIndexTemplate&&) noexcept = default;
     SemanticIndexTemplate& operator=(const SemanticIndexTemplate&) = default;
+    SemanticIndexTemplate& operator=(SemanticIndexTemplate&&) noexcept = default;
     virtual ~SemanticIndexTemplate() = default;
 
     static SemanticIndexTemplate fromLiteral(const std::string& key);
+    // A text that starts with a quote is a literal key (the quotes
+    // dropped), an empty one the empty key, any other a reference text.
     static SemanticIndexTemplate fromText(const std::string& text);
     static SemanticIndexTemplate fromSpec(const SemanticIndexSpec& spec);
 
@@ -36,6 +42,9 @@ private:
     FieldReference keyReference;
 };
 
+// Negative, 0 or positive as a orders before, with or after b: kind,
+// spec, then key reference, descending the chain of keys once.
+int compare(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
 bool operator<(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
 bool operator==(const SemanticIndexTemplate& a, const SemanticIndexTemplate& b);
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "ruleruntime/core/FieldReference.h"
 #include "ruleruntime/core/FieldReferenceBuilder.h"
@@ -10,6 +12,7 @@
 #include "ruleruntime/core/RtExternalIdentifier.h"
 #include "ruleruntime/core/RtInternalIdentifier.h"
 #include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/core/SemanticIndexTemplate.h"
 
 namespace morvelrules_48_0 {
 namespace {
@@ -125,6 +128,89 @@ TEST(FieldReference, BuildResolveAndParse) {
     ASSERT_NE(copy.getIndexTemplate(), nullptr);
     EXPECT_NE(copy.getIndexTemplate(), withTemplate.getIndexTemplate());
     EXPECT_TRUE(copy == withTemplate);
+}
+
+// How many keys a reference nests: each key that is another reference
+// counts and leads on to that reference's key; a literal key counts and ends
+// the chain.
+std::size_t keyDepth(const FieldReference& reference) {
+    std::size_t depth = 0;
+    const FieldReference* r = &reference;
+    while (const SemanticIndexTemplate* t = r->getIndexTemplate()) {
+        ++depth;
+        if (t->getKind() != 1) break;
+        r = &t->getKeyReference();
+    }
+    return depth;
+}
+
+TEST(FieldReference, AKeyChainReadsUpTo64KeysDeepAndIsRefusedBeyondAtOnce) {
+    // Each '#' opens a key; a key that starts with a quote is a literal and
+    // ends the chain, '#' inside it included. Depth 0: refused.
+    const std::string literalOfHashes = "\"" + std::string(1000000, '#') + "\"";
+    const struct {
+        std::string text;
+        std::size_t depth;
+    } cases[] = {
+        {"#", 1},
+        {"##", 2},
+        {std::string(64, '#'), 64},
+        {std::string(65, '#'), 0},
+        {std::string(1000, '#'), 0},
+        {std::string(100000, '#'), 0},
+        {std::string(1000000, '#'), 0},
+        {"a#", 1},
+        {"a#" + std::string(63, '#'), 64},
+        {"a#" + std::string(64, '#'), 0},
+        {"a#" + std::string(1000, '#'), 0},
+        {"a#" + std::string(1000000, '#'), 0},
+        {"a#b#c#\"k#l\"", 3},
+        {std::string(64, '#') + literalOfHashes, 64},
+        {std::string(65, '#') + literalOfHashes, 0},
+        {"a#b@x#\"k\"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80) + " (" + std::to_string(c.text.size()) + " bytes)");
+        if (c.depth == 0) {
+            EXPECT_THROW((void)FieldReference::parse(c.text), std::runtime_error);
+            continue;
+        }
+        const FieldReference reference = FieldReference::parse(c.text);
+        EXPECT_EQ(keyDepth(reference), c.depth);
+    }
+    const FieldReference chain = FieldReference::parse("a#b@-2@e->kurz#\"k#l\"");
+    EXPECT_EQ(chain.getPath(), "a");
+    const FieldReference& key = chain.getIndexTemplate()->getKeyReference();
+    EXPECT_EQ(key.getPath(), "b");
+    EXPECT_EQ(key.getLayers(), (std::vector<LayerSpec>{{-1, -1}}));
+    EXPECT_EQ(key.getDisplayVariant(), "kurz");
+    EXPECT_EQ(key.getIndexTemplate()->getSpec().getKey(), "k#l");
+}
+
+TEST(FieldReference, AChainAtTheDeepestCopiesComparesAndResolvesInOneGo) {
+    // Two chains 64 keys deep that differ only in the innermost key, once
+    // as references and once as the identifiers they name.
+    const FieldReference x = FieldReference::parse(std::string(64, '#') + "\"x\"");
+    const FieldReference y = FieldReference::parse(std::string(64, '#') + "\"y\"");
+    FieldReference copy(x);
+    EXPECT_TRUE(copy == x);
+    EXPECT_TRUE(x < y);
+    EXPECT_FALSE(y < x);
+    EXPECT_TRUE(y != x);
+    EXPECT_EQ((std::set<FieldReference>{y, x, copy}).size(), 2U);
+    const FieldReference moved(std::move(copy));
+    EXPECT_TRUE(moved == x);
+    EXPECT_EQ(keyDepth(moved), 64U);
+
+    const IterationState state({-2, 1}, "");
+    const RtInternalIdentifier ix = x.resolve(state);
+    const RtInternalIdentifier iy = y.resolve(state);
+    EXPECT_TRUE(ix == moved.resolve(state));
+    EXPECT_EQ(ix.hash(), moved.resolve(state).hash());
+    EXPECT_TRUE(ix < iy);
+    EXPECT_FALSE(iy < ix);
+    EXPECT_FALSE(ix < moved.resolve(state));
+    EXPECT_EQ((std::set<RtInternalIdentifier>{iy, ix, moved.resolve(state)}).size(), 2U);
 }
 
 TEST(RuntimeText, PathAndUtf8Functions) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "ContextFixture.h"
 #include "ruleruntime/core/FilterPredicate.h"
@@ -176,6 +177,19 @@ TEST_F(RuleWalkTest, APlaceholderWhoseKeyLayerHasNoKeyShowsNothingAtOnce) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(controller.expandPlaceholders(c.text, s), "");
         EXPECT_EQ(controller.expandPlaceholders(c.text, keyed), controller.expandPlaceholders(c.narrow, keyed));
+    }
+}
+
+TEST_F(RuleWalkTest, APlaceholderWithAKeyChainTooDeepShowsNothingAtOnce) {
+    // A million keys nested in one another, as a position placeholder, a
+    // value placeholder and one left open: the reference is refused, and
+    // reading it must neither take the square of its length nor run out of
+    // stack.
+    const IterationState s({-2, 1, 1}, "");
+    const std::string hashes(1000000, '#');
+    for (const std::string& text : {"$" + hashes + "$", "$a#" + hashes + ".Wert$", "x $#a#" + hashes}) {
+        SCOPED_TRACE(text.substr(0, 8));
+        EXPECT_EQ(controller.expandPlaceholders(text, s), text[0] == 'x' ? "x " : "");
     }
 }
 
