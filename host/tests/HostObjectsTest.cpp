@@ -477,6 +477,41 @@ TEST(ReplaceFile, TheTemporaryNameFitsTheFolderAndCutsNoCharacter) {
     ::rmdir(dir.c_str());
 }
 
+// While the new content is written, the temporary file grants no one the
+// old file kept out anything: it gets the old permissions only at the end.
+TEST(ReplaceFile, TheNewContentIsNeverReadableByMoreThanTheOldFile) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/secret.txt";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    std::vector<mode_t> during;
+    std::string error;
+    ASSERT_TRUE(replaceFile(
+        path,
+        [&](OutputFile& out, std::string&) {
+            if (DIR* d = ::opendir(dir.c_str())) {
+                while (const dirent* e = ::readdir(d)) {
+                    struct stat st {};
+                    if (std::string(e->d_name).rfind(".secret.txt.", 0) == 0 &&
+                        ::lstat((dir + "/" + e->d_name).c_str(), &st) == 0)
+                        during.push_back(st.st_mode & 07777);
+                }
+                ::closedir(d);
+            }
+            return out.write("new", 3);
+        },
+        error))
+        << error;
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0] & 077, 0u) << std::oct << during[0];
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(slurp(path), "new");
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+}
+
 TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     const std::string dir = tempDir();
     // A FIFO: written into, no temporary file, and it stays a FIFO. The
