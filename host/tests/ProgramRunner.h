@@ -24,6 +24,14 @@ enum class Permissions { AsTheTest, Binding, WithoutChown };
 // could not be bound: the program did not start.
 constexpr int kPermissionsNotBound = 125;
 
+// A descriptor the program starts with besides the standard three: the
+// file at path opened read-only at number, or number closed where path is
+// empty.
+struct StartDescriptor {
+    int number;
+    std::string path;
+};
+
 // How the program is started.
 struct Launch {
     std::string input = "/dev/null";  // standard input
@@ -35,6 +43,9 @@ struct Launch {
     // A limit on the size of a file the program writes (RLIMIT_FSIZE),
     // with SIGXFSZ ignored so that a write beyond it fails; 0 for none.
     unsigned long fileSizeLimit = 0;
+    // The folder the program starts in; the test's own where empty.
+    std::string folder;
+    std::vector<StartDescriptor> descriptors;
 };
 
 // A run that has started: the program's process until wait().
