@@ -42,6 +42,12 @@ std::string readFile(const std::string& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+std::string inFolder(std::string text, const fs::path& folder) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
+        text.replace(at, 1, folder.string());
+    return text;
+}
+
 const PlainRun& plainRun(Command command) {
     static const auto write = [](Command c) {
         const TestFolder folder;

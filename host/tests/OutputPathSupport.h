@@ -39,6 +39,9 @@ int refusedStatus(Command command);
 
 std::string readFile(const std::string& path);
 
+// text with the test's folder for each "@".
+std::string inFolder(std::string text, const fs::path& folder);
+
 // A run to a file in a folder of its own: what the program says besides
 // the file, the same at every kind of path, and what it writes.
 struct PlainRun {

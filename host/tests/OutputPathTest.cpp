@@ -524,12 +524,6 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-std::string inFolder(std::string text, const fs::path& folder) {
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
-        text.replace(at, 1, folder.string());
-    return text;
-}
-
 class OutputPath : public ::testing::TestWithParam<std::tuple<Row, Command>> {
 protected:
     TestFolder folder_;
