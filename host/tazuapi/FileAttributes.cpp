@@ -86,14 +86,24 @@ bool takeOverAttributes(int fd, int old, const struct stat& st) {
     mode_t mode = st.st_mode & (both ? 07777 : 01777);
     // After the owner: a change of owner takes some attributes away.
     const std::string file = procName(old);
+    bool aclGiven = false;
     for (const std::string& name : attributeNames(file)) {
         std::vector<char> value;
         if (!readAttribute(file, name.c_str(), value)) continue;
-        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0 || name != kAccessAcl) continue;
+        if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0) {
+            aclGiven = aclGiven || name == kAccessAcl;
+            continue;
+        }
+        if (name != kAccessAcl) continue;
         // With its ACL, a file's group bits are the ACL's mask; without it
         // they would widen what the owning group had.
         mode = (mode & ~S_IRWXG) | (mode & groupEntryBits(value, mode));
     }
+    // The new file took an ACL from its folder's default ACL as it was
+    // made; kept where the old file's is not given, its users and groups
+    // could read or write it as far as the old group bits, now its mask,
+    // allow.
+    if (!aclGiven && ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP) return false;
     return ::fchmod(fd, mode) == 0;
 }
 

@@ -11,7 +11,8 @@ namespace tazu::host {
 // and the permissions, set-user-ID and set-group-ID only where both owner
 // and group were kept. Never wider permissions than the old file had:
 // where its ACL cannot be given, the group's bits are those its ACL gave
-// the owning group. old is the old file, open O_PATH, and st its status.
+// the owning group, and an ACL the new file took from its folder's default
+// ACL is taken away where the old file's is not given. old is the old file, open O_PATH, and st its status.
 // False with errno where the permissions cannot be set.
 bool takeOverAttributes(int fd, int old, const struct stat& st);
 

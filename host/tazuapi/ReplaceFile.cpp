@@ -109,7 +109,10 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
         error = reason("cannot open " + path);
         return false;
     }
-    TemporaryFile temporary(end.folder.get(), end.name);
+    // A file that replaces another is its owner's alone until it has the
+    // old file's permissions: with the umask's, anyone the old file kept
+    // out could open it while it is filled and read the new content.
+    TemporaryFile temporary(end.folder.get(), end.name, replacing ? 0600 : 0666);
     if (!temporary.made()) {
         if (replacing && (errno == EACCES || errno == EPERM)) return inPlace(path, end, fill, error);
         error = reason("cannot create " + path);

@@ -98,7 +98,8 @@ std::string uniqueSuffix() {
 
 }  // namespace
 
-TemporaryFile::TemporaryFile(int folder, const std::string& name) : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
+TemporaryFile::TemporaryFile(int folder, const std::string& name, mode_t mode)
+    : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
     if (!folder_.valid()) return;
     const std::string stem = temporaryStem(folder_.get(), name);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -106,7 +107,7 @@ TemporaryFile::TemporaryFile(int folder, const std::string& name) : folder_(::fc
         const SignalsHeld held;
         pathStep("openat", candidate);
         Descriptor fd(::openat(folder_.get(), candidate.c_str(),
-                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
         if (fd.valid()) {
             fd_ = std::move(fd);
             name_ = std::move(candidate);

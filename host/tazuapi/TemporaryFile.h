@@ -4,6 +4,8 @@
 #include "tazu/plugin2/iface/IfaceApi.h"
 #include "tazuapi/Descriptor.h"
 
+#include <sys/types.h>
+
 #include <string>
 
 namespace tazu::host {
@@ -18,10 +20,10 @@ namespace tazu::host {
 class TAZU_IFACE_API TemporaryFile {
 public:
     // Makes ".NAME.XXXXXX" in folder (a descriptor, copied), NAME cut short
-    // where the folder's limit on a name's length asks for it, with 0666
+    // where the folder's limit on a name's length asks for it, with mode
     // less the umask, as the kernel applies it. made() tells whether it was
     // made, errno why not.
-    TemporaryFile(int folder, const std::string& name);
+    TemporaryFile(int folder, const std::string& name, mode_t mode = 0666);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;

@@ -11,12 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <signal.h>
 #include <string.h>
 #include <sys/resource.h>
@@ -25,6 +21,10 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 using namespace tazu::host;
@@ -48,7 +48,7 @@ std::string tempDir() {
     return dir ? dir : "/tmp";
 }
 
-} // namespace
+}  // namespace
 
 TEST(SettingsObject, ReadsKeyValueLinesAndTruthValues) {
     SettingsObject s;
@@ -115,9 +115,9 @@ TEST(ProcessingRequest, OwnsItsDataList) {
         EXPECT_EQ(r.getNutzdaten(), nullptr);
         auto* first = new CountingNutzdaten(deletes);
         r.setNutzdaten(first);
-        r.setNutzdaten(first); // the same list again must survive
+        r.setNutzdaten(first);  // the same list again must survive
         EXPECT_EQ(deletes, 0);
-        r.setNutzdaten(new CountingNutzdaten(deletes)); // replaces and deletes the first
+        r.setNutzdaten(new CountingNutzdaten(deletes));  // replaces and deletes the first
         EXPECT_EQ(deletes, 1);
     }
     EXPECT_EQ(deletes, 2);
@@ -143,7 +143,7 @@ TEST(ProcessingRequest, DatenTeilMustLieInTheDocument) {
         EXPECT_EQ(s, nullptr);
         EXPECT_EQ(r.getDatenTeilText(), "");
     }
-    r.setDatenTeil(start + xml.size(), 0); // an empty range at the end is inside
+    r.setDatenTeil(start + xml.size(), 0);  // an empty range at the end is inside
     r.getDatenTeil(s, n);
     EXPECT_EQ(s, start + xml.size());
 }
@@ -160,8 +160,7 @@ TEST(ResultCollector, KeepsEveryFindingWithOnlyTheFieldsSet) {
         c.addHint(*e);
     }
     EXPECT_EQ(ResultEntry::liveCount(), 0);
-    c.addFormalError("T1", "/A[1]", "", "1", "", {"Nr=7", "ohne"}, "", "", "formalePruefung", "kontextLeer",
-                     "leer");
+    c.addFormalError("T1", "/A[1]", "", "1", "", {"Nr=7", "ohne"}, "", "", "formalePruefung", "kontextLeer", "leer");
     c.addCodedError("T2", 610001869, "text");
     c.addBlockError("T3", 0);
 
@@ -187,12 +186,12 @@ TEST(ResultCollector, KeepsEveryFindingWithOnlyTheFieldsSet) {
 TEST(FileSystemObject, WorksOnTheLocalFileSystem) {
     const std::string dir = tempDir();
     FileSystemObject fs;
-    EXPECT_FALSE(fs.createFile()); // no path yet
+    EXPECT_FALSE(fs.createFile());  // no path yet
     fs.setPath(dir + "/a.pdf");
     EXPECT_EQ(fs.getPath(), dir + "/a.pdf");
     EXPECT_FALSE(fs.checkAccess(0));
     EXPECT_TRUE(fs.createFile());
-    EXPECT_FALSE(fs.createFile()); // exists already
+    EXPECT_FALSE(fs.createFile());  // exists already
     EXPECT_TRUE(fs.checkAccess(0));
     EXPECT_TRUE(fs.checkAccess(2));
     EXPECT_FALSE(fs.checkAccess(1));
@@ -205,7 +204,7 @@ TEST(FileSystemObject, WorksOnTheLocalFileSystem) {
     text = "unchanged";
     EXPECT_FALSE(fs.readFile(text));
     fs.setPath(dir);
-    EXPECT_FALSE(fs.readFile(text)); // a directory is no file
+    EXPECT_FALSE(fs.readFile(text));  // a directory is no file
     EXPECT_EQ(text, "unchanged");
     ::rmdir(dir.c_str());
 }
@@ -235,8 +234,7 @@ TEST(FileSystemObject, ALinkToAFileStillToComeStays) {
 // Another user's link in a sticky folder anyone may write is not followed
 // by the probe either: it neither makes nor removes the file it names.
 TEST(FileSystemObject, AnotherUsersLinkInASharedFolderIsNotFollowed) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to give a link to another user";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a link to another user";
     const std::string dir = tempDir();
     const std::string shared = dir + "/shared";
     ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
@@ -350,14 +348,13 @@ std::string linkText(const std::string& path) {
 int entriesIn(const std::string& dir) {
     int n = 0;
     if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+        while (const dirent* e = ::readdir(d)) n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
         ::closedir(d);
     }
     return n;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     const std::string dir = tempDir();
@@ -384,13 +381,12 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     EXPECT_EQ(files(), 1);
     struct stat st {};
     ::stat(path.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0640u); // the old file's permissions
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the old file's permissions
     EXPECT_FALSE(replaceFileWith(dir + "/missing/out.txt", "x", error));
     EXPECT_EQ(error, "cannot create " + dir + "/missing/out.txt: No such file or directory");
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
 }
-
 
 TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     const std::string dir = tempDir();
@@ -445,8 +441,7 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     EXPECT_EQ(linkText(loop), "loop.txt");
     EXPECT_EQ(entriesIn(dir + "/a"), 3);
     EXPECT_EQ(entriesIn(dir + "/b"), 1);
-    for (const std::string& f : {link, nowhere, loop, target})
-        std::remove(f.c_str());
+    for (const std::string& f : {link, nowhere, loop, target}) std::remove(f.c_str());
     ::rmdir((dir + "/a").c_str());
     ::rmdir((dir + "/b").c_str());
     ::rmdir(dir.c_str());
@@ -479,6 +474,41 @@ TEST(ReplaceFile, TheTemporaryNameFitsTheFolderAndCutsNoCharacter) {
     EXPECT_EQ(slurp(dir + "/" + name), "new");
     EXPECT_EQ(entriesIn(dir), 1);
     std::remove((dir + "/" + name).c_str());
+    ::rmdir(dir.c_str());
+}
+
+// While the new content is written, the temporary file grants no one the
+// old file kept out anything: it gets the old permissions only at the end.
+TEST(ReplaceFile, TheNewContentIsNeverReadableByMoreThanTheOldFile) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/secret.txt";
+    std::ofstream(path) << "old";
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    std::vector<mode_t> during;
+    std::string error;
+    ASSERT_TRUE(replaceFile(
+        path,
+        [&](OutputFile& out, std::string&) {
+            if (DIR* d = ::opendir(dir.c_str())) {
+                while (const dirent* e = ::readdir(d)) {
+                    struct stat st {};
+                    if (std::string(e->d_name).rfind(".secret.txt.", 0) == 0 &&
+                        ::lstat((dir + "/" + e->d_name).c_str(), &st) == 0)
+                        during.push_back(st.st_mode & 07777);
+                }
+                ::closedir(d);
+            }
+            return out.write("new", 3);
+        },
+        error))
+        << error;
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_EQ(during[0] & 077, 0u) << std::oct << during[0];
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(slurp(path), "new");
+    std::remove(path.c_str());
     ::rmdir(dir.c_str());
 }
 

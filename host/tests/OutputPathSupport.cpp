@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +40,12 @@ int refusedStatus(Command command) {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string inFolder(std::string text, const fs::path& folder) {
+    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
+        text.replace(at, 1, folder.string());
+    return text;
 }
 
 const PlainRun& plainRun(Command command) {
@@ -93,6 +101,74 @@ std::set<std::string> contents(const fs::path& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         names.insert(entry.path().lexically_relative(folder).string());
     return names;
+}
+
+std::map<std::string, std::string> attributesOf(const std::string& path) {
+    std::map<std::string, std::string> attributes;
+    std::string names(65536, '\0');
+    const ssize_t size = ::llistxattr(path.c_str(), names.data(), names.size());
+    if (size <= 0) return attributes;
+    names.resize(static_cast<std::size_t>(size));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const std::string name = names.c_str() + at;
+        std::string value(65536, '\0');
+        const ssize_t n = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        value.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+bool isLogLines(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) return false;
+        const std::string line = text.substr(at, end - at);
+        if (line.size() < 4 || line[0] != '[' || !std::isdigit(static_cast<unsigned char>(line[1])) ||
+            line.compare(2, 2, "] ") != 0)
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+Snapshot::Snapshot(std::string path) : path_(std::move(path)) {
+    taken_ = ::lstat(path_.c_str(), &st_) == 0;
+    if (taken_ && S_ISREG(st_.st_mode)) content_ = readFile(path_);
+    attributes_ = attributesOf(path_);
+}
+
+void Snapshot::expectUnchanged() const {
+    struct stat st {};
+    ASSERT_EQ(::lstat(path_.c_str(), &st), 0) << path_;
+    EXPECT_EQ(st.st_ino, st_.st_ino) << path_;
+    EXPECT_EQ(st.st_mode, st_.st_mode) << path_;
+    EXPECT_EQ(st.st_uid, st_.st_uid) << path_;
+    EXPECT_EQ(st.st_gid, st_.st_gid) << path_;
+    if (S_ISREG(st.st_mode)) {
+        EXPECT_EQ(readFile(path_), content_) << path_;
+    }
+    EXPECT_EQ(attributesOf(path_), attributes_) << path_;
+}
+
+std::string needsRoot() {
+    return ::geteuid() == 0 ? std::string() : "needs root, to give files to other users";
+}
+
+std::string ownedBy(const fs::path& at, int user, mode_t mode) {
+    if (::lchown(at.c_str(), user, user) != 0) return std::strerror(errno);
+    return ::chmod(at.c_str(), mode) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string sharedFolder(const fs::path& at, int owner) {
+    fs::create_directory(at);
+    if (owner >= 0 && ::chown(at.c_str(), owner, owner) != 0) return std::strerror(errno);
+    return ::chmod(at.c_str(), 01777) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string plantedLink(const std::string& target, const fs::path& at, int user) {
+    fs::create_symlink(target, at);
+    return ::lchown(at.c_str(), user, user) == 0 ? std::string() : std::strerror(errno);
 }
 
 TestFolder::TestFolder() {

@@ -6,9 +6,11 @@
 // read a FIFO.
 #include "ProgramRunner.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -37,6 +39,9 @@ int refusedStatus(Command command);
 
 std::string readFile(const std::string& path);
 
+// text with the test's folder for each "@".
+std::string inFolder(std::string text, const fs::path& folder);
+
 // A run to a file in a folder of its own: what the program says besides
 // the file, the same at every kind of path, and what it writes.
 struct PlainRun {
@@ -57,6 +62,50 @@ std::string linkText(const std::string& path);
 // Everything in a folder and its subfolders, by its path in it; a
 // temporary file left behind shows here.
 std::set<std::string> contents(const fs::path& folder);
+
+// The extended attributes at path, not followed, by name: an access ACL
+// shows as "system.posix_acl_access".
+std::map<std::string, std::string> attributesOf(const std::string& path);
+
+// Whether text is log lines alone, each "[LEVEL] message", or nothing.
+bool isLogLines(const std::string& text);
+
+// What stands at a path before a run that must leave it as it was: its
+// node, owner, group, mode and extended attributes, and a regular file's
+// content. A FIFO's is not read: that would wait for a writer.
+class Snapshot {
+public:
+    explicit Snapshot(std::string path);
+    bool taken() const { return taken_; }
+    mode_t mode() const { return st_.st_mode & 07777; }
+    ino_t inode() const { return st_.st_ino; }
+    const std::map<std::string, std::string>& attributes() const { return attributes_; }
+    // Says where anything differs now.
+    void expectUnchanged() const;
+
+private:
+    std::string path_;
+    bool taken_ = false;
+    struct stat st_ {};
+    std::string content_;
+    std::map<std::string, std::string> attributes_;
+};
+
+// Other users, by number alone: the system need not know them.
+constexpr int kOtherUser = 1234;
+constexpr int kThirdUser = 2345;
+
+// These make what other users leave in the test's folder; each says why
+// it cannot here, or nothing.
+std::string needsRoot();
+// Gives what stands at (not followed) to user and the user's group, with
+// mode.
+std::string ownedBy(const fs::path& at, int user, mode_t mode);
+// A sticky folder anyone may write, as /tmp is, at; the test's own, or
+// owner's.
+std::string sharedFolder(const fs::path& at, int owner = -1);
+// A link at, to target, that user planted.
+std::string plantedLink(const std::string& target, const fs::path& at, int user);
 
 // A folder of the test's own under the test's temporary folder, removed
 // with all it holds.

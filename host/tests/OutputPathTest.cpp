@@ -2,8 +2,13 @@
 // each kind of PATH, through the built program: a file is replaced whole by
 // a new one that keeps its owner, a link stays and the file it names is
 // replaced, another user's link in a shared folder is not followed, a FIFO
-// or a device is written into and stays, a folder is refused; and an
-// output path that is the document being read is refused.
+// or a device is written into and stays, a folder is refused; another
+// user's link among the folders of the path, or FIFO or file in a shared
+// folder, is refused and left as it was; a descriptor name reaches only the
+// descriptors the program was started with; a replaced file keeps its
+// extended attributes and its mode; a file in a folder that takes no
+// temporary file is written in place; and an output path that is the
+// document being read is refused.
 #include "OutputPathSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +16,16 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace outputpath;
 
@@ -38,40 +47,49 @@ std::string makeDevice(const fs::path& path, unsigned minor) {
 
 enum class Result { Written, Refused };
 
-// What a row leaves alone: its content, owner, group and mode.
-struct Untouched {
-    std::string content;
-    struct stat st {};
-};
-
 struct Row {
     const char* name;
     // Makes what stands at the path in the test's folder; says why the
     // row cannot run here, or nothing.
     std::string (*prepare)(const fs::path& folder);
-    const char* path;  // in the test's folder
-    Kind after;        // what stands at the path afterwards
+    // In the folder the program starts in, the test's folder unless
+    // startingIn says another; a path from "/" as it stands.
+    const char* path;
+    Kind after;  // what stands at the path afterwards
     // The file that holds what was written, in the test's folder: the path
-    // itself, the file a link names, or none; and whether an old file with
-    // kOldMode stood there, whose permissions the new one keeps.
+    // itself, the file a link names, or none; and whether an old file stood
+    // there whose permissions the new one keeps. An old file's extended
+    // attributes are kept in any case.
     const char* holder;
     bool keepsMode;
     Result result;
     // The reason given for a refused write, with the test's folder for "@";
-    // print's where the plug-in's check of the path gives its own.
+    // print's where the plug-in's check of the path gives its own, with the
+    // reason line below it.
     const char* reason;
     const char* printReason;
     std::set<std::string> contents;  // the test's folder afterwards
     Permissions permissions = Permissions::AsTheTest;
     // The holder's owner, group and mode where they are not the test's
-    // own and kOldMode or a new file's.
+    // own and the old file's or a new file's (a mode of 0 for those).
     int uid = -1;
     int gid = -1;
     mode_t mode = 0;
-    // A file in the test's folder that the run must leave as it was: a
-    // planted link's target, a file that is refused.
+    // What stands in the test's folder that the run must leave as it was:
+    // a planted link's target, a file or FIFO that is refused.
     const char* untouched = nullptr;
     unsigned long fileSizeLimit = 0;
+    // The reason line of print where it is not the reason schema gives.
+    const char* probeReason = nullptr;
+    // The folder the program starts in, in the test's folder.
+    const char* workIn = nullptr;
+    // Descriptors the program starts with: a file of the test's folder
+    // opened read-only, or closed where there is none.
+    std::vector<std::pair<int, const char*>> descriptors = {};
+    // A log file in the test's folder: it holds log lines alone afterwards.
+    const char* logFile = nullptr;
+    // The holder is written in place, not replaced by a new file.
+    bool inPlace = false;
 
     Row owned(int byUid, int byGid, mode_t withMode) const {
         Row row = *this;
@@ -88,6 +106,31 @@ struct Row {
     Row limitedTo(unsigned long bytes) const {
         Row row = *this;
         row.fileSizeLimit = bytes;
+        return row;
+    }
+    Row probed(const char* why) const {
+        Row row = *this;
+        row.probeReason = why;
+        return row;
+    }
+    Row startingIn(const char* folder) const {
+        Row row = *this;
+        row.workIn = folder;
+        return row;
+    }
+    Row withDescriptor(int number, const char* file) const {
+        Row row = *this;
+        row.descriptors.emplace_back(number, file);
+        return row;
+    }
+    Row loggingTo(const char* file) const {
+        Row row = *this;
+        row.logFile = file;
+        return row;
+    }
+    Row writtenInPlace() const {
+        Row row = *this;
+        row.inPlace = true;
         return row;
     }
 };
@@ -146,19 +189,6 @@ std::string lockedFolder(const fs::path& d) {
     return ::chmod((d / "locked").c_str(), 0555) == 0 ? std::string() : std::strerror(errno);
 }
 
-// Other users, by number alone: the system need not know them.
-constexpr int kOtherUser = 1234;
-constexpr int kThirdUser = 2345;
-
-std::string needsRoot() {
-    return ::geteuid() == 0 ? std::string() : "needs root, to give files to other users";
-}
-
-std::string ownedBy(const fs::path& at, int user, mode_t mode) {
-    if (::lchown(at.c_str(), user, user) != 0) return std::strerror(errno);
-    return ::chmod(at.c_str(), mode) == 0 ? std::string() : std::strerror(errno);
-}
-
 std::string otherUsersFile(const fs::path& d) {
     if (std::string why = needsRoot(); !why.empty()) return why;
     std::ofstream(d / "out") << "old";
@@ -171,27 +201,154 @@ std::string otherUsersSetIdFile(const fs::path& d) {
     return ownedBy(d / "out", kOtherUser, 06755);
 }
 
-// A sticky folder anyone may write, as /tmp is, in the test's folder.
-std::string sharedFolder(const fs::path& d) {
-    fs::create_directory(d / "shared");
-    return ::chmod((d / "shared").c_str(), 01777) == 0 ? std::string() : std::strerror(errno);
+// A third user's notes beside a shared folder, in the test's folder.
+std::string notesBesideASharedFolder(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    std::ofstream(d / "notes.txt") << "notes";
+    return ownedBy(d / "notes.txt", kThirdUser, 0600);
 }
 
-// Another user's link there to a third user's notes.
-std::string plantedLink(const fs::path& d) {
+// Another user's link there to the notes.
+std::string linkPlanted(const fs::path& d) {
+    if (std::string why = notesBesideASharedFolder(d); !why.empty()) return why;
+    return plantedLink("../notes.txt", d / "shared" / "out", kOtherUser);
+}
+
+// And another link of theirs there to its own folder, through which a
+// path leads into the shared folder again.
+std::string selfLinkPlanted(const fs::path& d) {
+    if (std::string why = linkPlanted(d); !why.empty()) return why;
+    return plantedLink(".", d / "shared" / "self", kOtherUser);
+}
+
+// Another user's link there to a third user's folder.
+std::string folderLinkPlanted(const fs::path& d) {
     if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d); !why.empty()) return why;
-    std::ofstream(d / "notes.txt") << "notes";
-    if (std::string why = ownedBy(d / "notes.txt", kThirdUser, 0600); !why.empty()) return why;
-    fs::create_symlink("../notes.txt", d / "shared" / "out");
-    return ::lchown((d / "shared" / "out").c_str(), kOtherUser, kOtherUser) == 0 ? std::string() : std::strerror(errno);
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    fs::create_directory(d / "third");
+    if (std::string why = ownedBy(d / "third", kThirdUser, 0755); !why.empty()) return why;
+    return plantedLink("../third", d / "shared" / "dirlink", kOtherUser);
+}
+
+// Another user's link there to nothing yet.
+std::string danglingLinkPlanted(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    return plantedLink("../nowhere", d / "shared" / "out", kOtherUser);
+}
+
+// Another user's FIFO there that anyone may write, as mkfifo -m 622 makes
+// it.
+std::string fifoPlanted(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    if (::mkfifo((d / "shared" / "out").c_str(), 0600) != 0) return std::strerror(errno);
+    return ownedBy(d / "shared" / "out", kOtherUser, 0622);
+}
+
+// Another user's file there that anyone may write.
+std::string filePlanted(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    std::ofstream(d / "shared" / "out") << "old";
+    return ownedBy(d / "shared" / "out", kOtherUser, 0666);
 }
 
 // The test's own link there is followed.
 std::string ownLinkInASharedFolder(const fs::path& d) {
-    if (std::string why = sharedFolder(d); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
     fs::create_symlink("../target", d / "shared" / "out");
     return oldFile(d / "target");
+}
+
+std::string ownFileInASharedFolder(const fs::path& d) {
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    return oldFile(d / "shared" / "out");
+}
+
+// A file of the folder's owner in a shared folder of another user.
+std::string folderOwnersFileInASharedFolder(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared", kThirdUser); !why.empty()) return why;
+    std::ofstream(d / "shared" / "out") << "old";
+    return ownedBy(d / "shared" / "out", kThirdUser, kOldMode);
+}
+
+// The form the kernel keeps an ACL in: a version, 2, then each entry's
+// tag, permissions and user or group, little-endian.
+struct AclEntry {
+    std::uint16_t tag;
+    std::uint16_t permissions;
+    std::uint32_t id;
+};
+constexpr std::uint16_t kUserObject = 0x01, kUser = 0x02, kGroupObject = 0x04, kMask = 0x10, kOther = 0x20;
+constexpr std::uint32_t kNoId = 0xFFFFFFFF;
+
+std::string aclValue(std::initializer_list<AclEntry> entries) {
+    std::string value;
+    const auto put = [&value](std::uint32_t n, int bytes) {
+        for (int i = 0; i < bytes; ++i) value += static_cast<char>((n >> (8 * i)) & 0xFF);
+    };
+    put(2, 4);
+    for (const AclEntry& e : entries) {
+        put(e.tag, 2);
+        put(e.permissions, 2);
+        put(e.id, 4);
+    }
+    return value;
+}
+
+std::string setAttribute(const fs::path& at, const char* name, const std::string& value) {
+    if (::setxattr(at.c_str(), name, value.data(), value.size(), 0) == 0) return std::string();
+    return std::string("the test's folder takes no ") + name + ": " + std::strerror(errno);
+}
+
+// As setfacl -m u:1234:rw on a kOldMode file: the owning group keeps r--,
+// the mask is rw-; and a note in the user's own attributes.
+std::string fileWithAnAcl(const fs::path& d) {
+    if (std::string why = oldFileAtOut(d); !why.empty()) return why;
+    const std::string acl = aclValue({{kUserObject, 6, kNoId},
+                                      {kUser, 6, static_cast<std::uint32_t>(kOtherUser)},
+                                      {kGroupObject, 4, kNoId},
+                                      {kMask, 6, kNoId},
+                                      {kOther, 0, kNoId}});
+    if (std::string why = setAttribute(d / "out", "system.posix_acl_access", acl); !why.empty()) return why;
+    return setAttribute(d / "out", "user.note", "kept");
+}
+
+// A file without an ACL in a folder whose default ACL lets another user
+// read and write what is made in it: the new file would take that ACL.
+std::string folderWithADefaultAcl(const fs::path& d) {
+    fs::create_directory(d / "acl");
+    if (std::string why = oldFile(d / "acl" / "out"); !why.empty()) return why;
+    const std::string acl = aclValue({{kUserObject, 7, kNoId},
+                                      {kUser, 6, static_cast<std::uint32_t>(kOtherUser)},
+                                      {kGroupObject, 5, kNoId},
+                                      {kMask, 7, kNoId},
+                                      {kOther, 5, kNoId}});
+    return setAttribute(d / "acl", "system.posix_acl_default", acl);
+}
+
+// The user's own file, which may be written, in a folder the program may
+// not write, reached by a link from a folder it may write.
+std::string ownFileInALockedFolder(const fs::path& d) {
+    fs::create_directory(d / "work");
+    fs::create_directory(d / "rodir");
+    fs::create_symlink("../rodir/own.xsd", d / "work" / "mylink.xsd");
+    fs::create_symlink("../rodir/none.xsd", d / "work" / "nolink.xsd");
+    if (std::string why = oldFile(d / "rodir" / "own.xsd"); !why.empty()) return why;
+    return ::chmod((d / "rodir").c_str(), 0555) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string subfolder(const fs::path& d) {
+    fs::create_directory(d / "sub");
+    return std::string();
+}
+
+std::string otherFile(const fs::path& d) {
+    std::ofstream(d / "other.txt") << "other";
+    return std::string();
 }
 
 std::string readOnlyFile(const fs::path& d) {
@@ -209,6 +366,18 @@ constexpr Result kRefused = Result::Refused;
 constexpr const char* kPlantedLinkReason =
     "cannot follow @/shared/out: it stands in a sticky, world-writable folder and belongs to "
     "neither this user nor the folder's owner";
+constexpr const char* kPlantedInSelfLinkReason =
+    "cannot follow @/shared/self/out: the link @/shared/self stands in a sticky, world-writable folder and "
+    "belongs to neither this user nor the folder's owner";
+constexpr const char* kNewInSelfLinkReason =
+    "cannot follow @/shared/self/new: the link @/shared/self stands in a sticky, world-writable folder and "
+    "belongs to neither this user nor the folder's owner";
+constexpr const char* kPlantedFolderLinkReason =
+    "cannot follow @/shared/dirlink/out: the link @/shared/dirlink stands in a sticky, world-writable folder "
+    "and belongs to neither this user nor the folder's owner";
+constexpr const char* kPlantedFileReason =
+    "cannot open @/shared/out: it stands in a sticky, world-writable folder and belongs to "
+    "neither this user nor the folder's owner";
 
 // clang-format off
 const Row kRows[] = {
@@ -225,9 +394,10 @@ const Row kRows[] = {
     {"FullDevice",         fullDevice,      "out", Kind::Device, nullptr,      false, kRefused,
      "cannot write @/out: No space left on device",
      "PDF-Datei kann nicht geschrieben werden: cannot write @/out: No space left on device", {"out"}},
-    {"Directory",          folder,          "out", Kind::Folder, nullptr,      false, kRefused,
-     "cannot replace @/out: Is a directory",
-     "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: @/out", {"out"}},
+    Row{"Directory",       folder,          "out", Kind::Folder, nullptr,      false, kRefused,
+        "cannot replace @/out: Is a directory",
+        "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: @/out", {"out"}}
+        .probed("cannot open @/out: Is a directory"),
     // As root the program runs without CAP_DAC_OVERRIDE, which would let it
     // write there all the same.
     {"UnwritableFolder",   lockedFolder,    "locked/out", Kind::None, nullptr, false, kRefused,
@@ -235,12 +405,44 @@ const Row kRows[] = {
      "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/locked/out", {"locked"}, Permissions::Binding},
     // Another user plants a link to a third user's notes in a folder both
     // may write; followed, root would replace the notes.
-    Row{"LinkPlantedInASharedFolder", plantedLink, "shared/out", Kind::Link, nullptr, false, kRefused,
+    Row{"LinkPlantedInASharedFolder", linkPlanted, "shared/out", Kind::Link, nullptr, false, kRefused,
         kPlantedLinkReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out",
         {"notes.txt", "shared", "shared/out"}}
         .leaving("notes.txt"),
+    // A link of theirs among the folders of the path is not followed
+    // either, to the notes' folder or to another user's.
+    Row{"SelfLinkPlantedToALink", selfLinkPlanted, "shared/self/out", Kind::Link, nullptr, false, kRefused,
+        kPlantedInSelfLinkReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/self/out",
+        {"notes.txt", "shared", "shared/out", "shared/self"}}
+        .leaving("notes.txt"),
+    Row{"SelfLinkPlantedToNothing", selfLinkPlanted, "shared/self/new", Kind::None, nullptr, false, kRefused,
+        kNewInSelfLinkReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/self/new",
+        {"notes.txt", "shared", "shared/out", "shared/self"}}
+        .leaving("notes.txt"),
+    Row{"FolderLinkPlantedInASharedFolder", folderLinkPlanted, "shared/dirlink/out", Kind::None, nullptr, false,
+        kRefused, kPlantedFolderLinkReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/dirlink/out",
+        {"shared", "shared/dirlink", "third"}}
+        .leaving("third"),
+    // One that leads nowhere yet would make a file where they choose.
+    {"DanglingLinkPlantedInASharedFolder", danglingLinkPlanted, "shared/out", Kind::Link, nullptr, false, kRefused,
+     kPlantedLinkReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out", {"shared", "shared/out"}},
+    // Their FIFO or file there is refused as their link is: whoever reads
+    // the FIFO gets nothing, and the file stays theirs as it was.
+    Row{"FifoPlantedInASharedFolder", fifoPlanted, "shared/out", Kind::Fifo, nullptr, false, kRefused,
+        kPlantedFileReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out",
+        {"shared", "shared/out"}}
+        .leaving("shared/out"),
+    Row{"FilePlantedInASharedFolder", filePlanted, "shared/out", Kind::File, nullptr, false, kRefused,
+        kPlantedFileReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: @/shared/out",
+        {"shared", "shared/out"}}
+        .leaving("shared/out"),
     {"OwnLinkInASharedFolder", ownLinkInASharedFolder, "shared/out", Kind::Link, "target", true, kWritten, "", "",
      {"shared", "shared/out", "target"}},
+    {"OwnFileInASharedFolder", ownFileInASharedFolder, "shared/out", Kind::File, "shared/out", true, kWritten, "", "",
+     {"shared", "shared/out"}},
+    Row{"FolderOwnersFileInASharedFolder", folderOwnersFileInASharedFolder, "shared/out", Kind::File, "shared/out",
+        true, kWritten, "", "", {"shared", "shared/out"}}
+        .owned(kThirdUser, kThirdUser, 0),
     // The new file is the old one's owner's, set-ID bits and all, where
     // the program may give it away; where it may not, it is its own, and
     // a set-ID file of its own it was not asked for is none.
@@ -266,6 +468,55 @@ const Row kRows[] = {
         .limitedTo(512),
     {"LongestName", nothing, kLongestName.c_str(), Kind::File, kLongestName.c_str(), false, kWritten, "", "",
      {kLongestName}},
+    // The replaced file keeps its ACL, mask and all, and its other
+    // attributes; it takes none from its folder that the old file had not.
+    {"FileWithAnAclAndAnAttribute", fileWithAnAcl, "out", Kind::File, "out", true, kWritten, "", "", {"out"}},
+    {"FolderWithADefaultAcl", folderWithADefaultAcl, "acl/out", Kind::File, "acl/out", true, kWritten, "", "",
+     {"acl", "acl/out"}},
+    // A file that may be written in a folder that may not be: written in
+    // place, where a file that is not there yet cannot be made. As root
+    // the program runs without CAP_DAC_OVERRIDE.
+    Row{"OwnFileInALockedFolder", ownFileInALockedFolder, "mylink.xsd", Kind::Link, "rodir/own.xsd", true, kWritten,
+        "", "", {"rodir", "rodir/own.xsd", "work", "work/mylink.xsd", "work/nolink.xsd"}, Permissions::Binding}
+        .startingIn("work")
+        .writtenInPlace(),
+    Row{"MissingFileInALockedFolder", ownFileInALockedFolder, "nolink.xsd", Kind::Link, nullptr, false, kRefused,
+        "cannot create nolink.xsd: Permission denied", "PDF-Datei fuer Ausdruck kann nicht angelegt werden: nolink.xsd",
+        {"rodir", "rodir/own.xsd", "work", "work/mylink.xsd", "work/nolink.xsd"}, Permissions::Binding}
+        .startingIn("work")
+        .leaving("rodir/own.xsd"),
+    // A folder by the names that always stand for one.
+    Row{"CurrentFolder", subfolder, ".", Kind::Folder, nullptr, false, kRefused, "cannot replace .: Is a directory",
+        "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: .", {"sub"}}
+        .probed("cannot open .: Is a directory")
+        .startingIn("sub"),
+    Row{"ParentFolder", subfolder, "..", Kind::Folder, nullptr, false, kRefused, "cannot replace ..: Is a directory",
+        "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: ..", {"sub"}}
+        .probed("cannot open ..: Is a directory")
+        .startingIn("sub"),
+    Row{"RootFolder", nothing, "/", Kind::Folder, nullptr, false, kRefused, "cannot replace /: Is a directory",
+        "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: /", {}}
+        .probed("cannot open /: Is a directory"),
+    // A descriptor the program opened itself is not one it was given,
+    // though its number was free when it started: the first free number,
+    // and the one its log file gets while the walk of the log's path holds
+    // the first.
+    Row{"DescriptorClosedAtTheStart", nothing, "/dev/fd/3", Kind::None, nullptr, false, kRefused,
+        "cannot open /dev/fd/3: Bad file descriptor", "PDF-Datei fuer Ausdruck kann nicht angelegt werden: /dev/fd/3",
+        {"log"}}
+        .withDescriptor(3, nullptr)
+        .loggingTo("log"),
+    Row{"LogFilesDescriptor", nothing, "/dev/fd/4", Kind::None, nullptr, false, kRefused,
+        "cannot open /dev/fd/4: Bad file descriptor", "PDF-Datei fuer Ausdruck kann nicht angelegt werden: /dev/fd/4",
+        {"log"}}
+        .withDescriptor(3, nullptr)
+        .withDescriptor(4, nullptr)
+        .loggingTo("log"),
+    Row{"ReadOnlyDescriptor", otherFile, "/dev/fd/3", Kind::None, nullptr, false, kRefused,
+        "cannot open /dev/fd/3: Bad file descriptor",
+        "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: /dev/fd/3", {"other.txt"}}
+        .withDescriptor(3, "other.txt")
+        .leaving("other.txt"),
 };
 // clang-format on
 
@@ -273,16 +524,18 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-std::string inFolder(std::string text, const fs::path& folder) {
-    for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
-        text.replace(at, 1, folder.string());
-    return text;
-}
-
 class OutputPath : public ::testing::TestWithParam<std::tuple<Row, Command>> {
 protected:
     TestFolder folder_;
 };
+
+// The entries of a folder, not of its subfolders.
+std::set<std::string> entriesOf(const fs::path& folder) {
+    std::set<std::string> names;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) names.insert(entry.path().filename().string());
+    return names;
+}
 
 TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     const Row& row = std::get<0>(GetParam());
@@ -291,24 +544,35 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     const fs::path& folder = folder_.path();
     const std::string why = row.prepare(folder);
     if (!why.empty()) GTEST_SKIP() << why;
-    const std::string path = (folder / row.path).string();
+    // The path as the program is given it, and where the test finds it.
+    const fs::path start = row.workIn ? folder / row.workIn : folder;
+    const std::string given = row.workIn ? std::string(row.path) : (folder / row.path).string();
+    const std::string path = (start / row.path).string();
+    const bool outside = row.path[0] == '/';
     const std::string before = linkText(path);
-    Untouched untouched;
-    const std::string untouchedPath = row.untouched ? (folder / row.untouched).string() : std::string();
+    const std::set<std::string> entriesBefore = outside ? entriesOf(path) : std::set<std::string>();
+    std::unique_ptr<Snapshot> untouched;
     if (row.untouched) {
-        untouched.content = readFile(untouchedPath);
-        ASSERT_EQ(::lstat(untouchedPath.c_str(), &untouched.st), 0) << untouchedPath;
+        untouched = std::make_unique<Snapshot>((folder / row.untouched).string());
+        ASSERT_TRUE(untouched->taken()) << row.untouched;
     }
+    const std::string holder = row.holder ? (folder / row.holder).string() : std::string();
+    const Snapshot old(holder);
 
     std::unique_ptr<FifoReader> reader;
     if (row.after == Kind::Fifo) {
         reader = std::make_unique<FifoReader>(path);
         ASSERT_TRUE(reader->reading()) << std::strerror(errno);
     }
+    std::vector<std::string> args = writeTo(command, given);
+    if (row.logFile) args.insert(args.end(), {"--log-file", (folder / row.logFile).string()});
     Launch launch;
     launch.permissions = row.permissions;
     launch.fileSizeLimit = row.fileSizeLimit;
-    const ProgramRun run = runTazu(writeTo(command, path), launch);
+    launch.folder = start.string();
+    for (const auto& [number, file] : row.descriptors)
+        launch.descriptors.push_back({number, file ? (folder / file).string() : std::string()});
+    const ProgramRun run = runTazu(args, launch);
     if (run.status == kPermissionsNotBound)
         GTEST_SKIP() << "the program cannot be run bound by file permissions: " << run.err;
 
@@ -322,44 +586,65 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         const std::string report = command == Command::Print ? run.out : run.err;
         const std::string code = command == Command::Print ? "610501004" : "tazu: ";
         EXPECT_NE(report.find(code), std::string::npos) << report;
-        const char* given = command == Command::Print ? row.printReason : row.reason;
+        const char* message = command == Command::Print ? row.printReason : row.reason;
         // The print engine gives its own words before the reason.
-        std::string reason = inFolder(given, folder);
+        std::string reason = inFolder(message, folder);
         if (command == Command::Print && reason == "PDF-Datei kann nicht angelegt werden: ")
             reason += inFolder(row.reason, folder);
         EXPECT_NE(report.find(reason), std::string::npos) << reason << "\n" << report;
+        // Where the plug-in's check refuses the path, the host says why.
+        if (command == Command::Print && reason.rfind("PDF-Datei fuer Ausdruck", 0) == 0) {
+            const std::string line =
+                "\n  reason: " + inFolder(row.probeReason ? row.probeReason : row.reason, folder) + "\n";
+            EXPECT_NE(report.find(line), std::string::npos) << line << report;
+        }
     }
 
-    EXPECT_EQ(kindAt(path), row.after);
+    // What stands at a descriptor's name is the test's own descriptor.
+    if (!outside || row.after == Kind::Folder) {
+        EXPECT_EQ(kindAt(path), row.after);
+    }
+    if (outside) {
+        EXPECT_EQ(entriesOf(path), entriesBefore) << path;
+    }
     if (row.after == Kind::Link) {
         EXPECT_EQ(linkText(path), before);
     }
     if (row.holder) {
-        const std::string holder = (folder / row.holder).string();
         EXPECT_EQ(kindAt(holder), Kind::File);
         expectWritten(command, readFile(holder), holder);
         struct stat st {};
         ASSERT_EQ(::stat(holder.c_str(), &st), 0);
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        const mode_t mode = row.mode != 0 ? row.mode : row.keepsMode ? kOldMode : 0666 & ~mask;
+        ASSERT_TRUE(old.taken() || !row.keepsMode) << "no old file at " << holder;
+        const mode_t mode = row.mode != 0 ? row.mode : row.keepsMode ? old.mode() : 0666 & ~mask;
         EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << (st.st_mode & 07777);
         EXPECT_EQ(st.st_uid, row.uid >= 0 ? static_cast<uid_t>(row.uid) : ::geteuid());
         EXPECT_EQ(st.st_gid, row.gid >= 0 ? static_cast<gid_t>(row.gid) : ::getegid());
+        if (old.taken()) {
+            EXPECT_EQ(attributesOf(holder), old.attributes());
+            // Replaced by a new file, or written into the old one.
+            if (row.inPlace) {
+                EXPECT_EQ(st.st_ino, old.inode());
+            } else {
+                EXPECT_NE(st.st_ino, old.inode());
+            }
+        }
     }
-    if (row.untouched) {
-        EXPECT_EQ(readFile(untouchedPath), untouched.content) << untouchedPath;
-        struct stat st {};
-        ASSERT_EQ(::lstat(untouchedPath.c_str(), &st), 0) << untouchedPath;
-        EXPECT_EQ(st.st_ino, untouched.st.st_ino) << untouchedPath;
-        EXPECT_EQ(st.st_mode, untouched.st.st_mode) << untouchedPath;
-        EXPECT_EQ(st.st_uid, untouched.st.st_uid) << untouchedPath;
-        EXPECT_EQ(st.st_gid, untouched.st.st_gid) << untouchedPath;
-    }
+    if (untouched) untouched->expectUnchanged();
     if (reader) {
         reader->finish();
-        expectWritten(command, reader->received(), "what the FIFO's reader received");
+        if (written) {
+            expectWritten(command, reader->received(), "what the FIFO's reader received");
+        } else {
+            EXPECT_EQ(reader->received(), "");
+        }
         EXPECT_EQ(reader->afterTheEnd().size(), 0u) << "written after the reader saw the end";
+    }
+    if (row.logFile) {
+        const std::string log = readFile((folder / row.logFile).string());
+        EXPECT_TRUE(isLogLines(log)) << log.substr(0, 200);
     }
     if (row.after == Kind::Device) {
         struct stat st {};

@@ -46,11 +46,14 @@ bool dropCapability(int capability) {
 }
 
 // The program's process, set up between fork and exec (system calls
-// only): its standard descriptors, the signals that end it at their
-// default, no core file, the permissions and limits of launch.
+// only): its standard descriptors and the others of launch, its folder,
+// the signals that end it at their default, no core file, the permissions
+// and limits of launch.
 [[noreturn]] void execute(const Launch& launch, int outFd, int errFd, char* const argv[]) {
     const int in = ::open(launch.input.c_str(), O_RDONLY);
     if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) ::_exit(kPermissionsNotBound);
+    // Only the descriptors launch names are the program's besides these.
+    if (in > 2) ::close(in);
     const sigset_t ending = tazu::host::endingSignals();
     for (int signal = 1; signal < NSIG; ++signal)
         if (sigismember(&ending, signal) == 1) ::signal(signal, SIG_DFL);
@@ -73,17 +76,19 @@ bool dropCapability(int capability) {
         static const char message[] = "cannot drop CAP_CHOWN\n";
         notBound(message, sizeof message - 1);
     }
+    // A launch that cannot be set up fails as a program that cannot start.
+    if (!launch.folder.empty() && ::chdir(launch.folder.c_str()) != 0) ::_exit(127);
+    for (const StartDescriptor& d : launch.descriptors) {
+        ::close(d.number);
+        if (d.path.empty()) continue;
+        const int fd = ::open(d.path.c_str(), O_RDONLY);
+        if (fd < 0 || (fd != d.number && (::dup2(fd, d.number) < 0 || ::close(fd) != 0))) ::_exit(127);
+    }
     if (launch.fileSizeLimit != 0) {
         const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
         if (!launch.endedBeyondTheLimit) ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kPermissionsNotBound);
     }
-    for (const auto& [descriptor, path] : launch.readable) {
-        const int fd = ::open(path.c_str(), O_RDONLY);
-        if (fd < 0 || (fd != descriptor && (::dup2(fd, descriptor) < 0 || ::close(fd) != 0)))
-            ::_exit(kPermissionsNotBound);
-    }
-    if (!launch.folder.empty() && ::chdir(launch.folder.c_str()) != 0) ::_exit(kPermissionsNotBound);
     ::execve(TAZU_PROGRAM, argv, environ);
     ::_exit(127);
 }

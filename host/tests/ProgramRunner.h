@@ -25,6 +25,14 @@ enum class Permissions { AsTheTest, Binding, WithoutChown };
 // could not be bound: the program did not start.
 constexpr int kPermissionsNotBound = 125;
 
+// A descriptor the program starts with besides the standard three: the
+// file at path opened read-only at number, or number closed where path is
+// empty.
+struct StartDescriptor {
+    int number;
+    std::string path;
+};
+
 // How the program is started.
 struct Launch {
     std::string input = "/dev/null";  // standard input
@@ -33,9 +41,6 @@ struct Launch {
     // and error instead of the captured ones, -1 for the captured ones.
     int out = -1;
     int err = -1;
-    // Files the program gets open for reading at these descriptors, as
-    // "3<file" opens them.
-    std::vector<std::pair<int, std::string>> readable;
     // The program's current folder; empty for the test's.
     std::string folder;
 
@@ -49,6 +54,7 @@ struct Launch {
     // SIGHUP; 0 for none. Every other signal that ends it starts at its
     // default.
     int ignored = 0;
+    std::vector<StartDescriptor> descriptors;
 };
 
 // A run that has started: the program's process until wait().

@@ -127,7 +127,7 @@ TEST_F(RefusedOutput, APdfPathThePluginRefusesIsGivenTheReason) {
         std::string reason;
         std::string log;  // the plug-in's line, as it was
         Permissions permissions = Permissions::AsTheTest;
-        std::vector<std::pair<int, std::string>> readable = {};
+        std::vector<StartDescriptor> descriptors = {};
         bool needsPlantedLink = false;
     } cases[] = {
         {at + "/adir", "cannot open " + at + "/adir: Is a directory", written + at + "/adir"},
@@ -168,7 +168,7 @@ TEST_F(RefusedOutput, APdfPathThePluginRefusesIsGivenTheReason) {
         }
         Launch launch;
         launch.permissions = c.permissions;
-        launch.readable = c.readable;
+        launch.descriptors = c.descriptors;
         const std::vector<std::string> args = {"print", kPrintDocument, "--pdf", c.pdf, kPrintPlugins};
         const ProgramRun run = runTazu(args, launch);
         if (run.status == kPermissionsNotBound) {
