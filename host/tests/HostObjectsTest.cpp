@@ -10,16 +10,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 using namespace tazu::host;
@@ -43,7 +43,7 @@ std::string tempDir() {
     return dir ? dir : "/tmp";
 }
 
-} // namespace
+}  // namespace
 
 TEST(SettingsObject, ReadsKeyValueLinesAndTruthValues) {
     SettingsObject s;
@@ -110,9 +110,9 @@ TEST(ProcessingRequest, OwnsItsDataList) {
         EXPECT_EQ(r.getNutzdaten(), nullptr);
         auto* first = new CountingNutzdaten(deletes);
         r.setNutzdaten(first);
-        r.setNutzdaten(first); // the same list again must survive
+        r.setNutzdaten(first);  // the same list again must survive
         EXPECT_EQ(deletes, 0);
-        r.setNutzdaten(new CountingNutzdaten(deletes)); // replaces and deletes the first
+        r.setNutzdaten(new CountingNutzdaten(deletes));  // replaces and deletes the first
         EXPECT_EQ(deletes, 1);
     }
     EXPECT_EQ(deletes, 2);
@@ -138,7 +138,7 @@ TEST(ProcessingRequest, DatenTeilMustLieInTheDocument) {
         EXPECT_EQ(s, nullptr);
         EXPECT_EQ(r.getDatenTeilText(), "");
     }
-    r.setDatenTeil(start + xml.size(), 0); // an empty range at the end is inside
+    r.setDatenTeil(start + xml.size(), 0);  // an empty range at the end is inside
     r.getDatenTeil(s, n);
     EXPECT_EQ(s, start + xml.size());
 }
@@ -155,8 +155,7 @@ TEST(ResultCollector, KeepsEveryFindingWithOnlyTheFieldsSet) {
         c.addHint(*e);
     }
     EXPECT_EQ(ResultEntry::liveCount(), 0);
-    c.addFormalError("T1", "/A[1]", "", "1", "", {"Nr=7", "ohne"}, "", "", "formalePruefung", "kontextLeer",
-                     "leer");
+    c.addFormalError("T1", "/A[1]", "", "1", "", {"Nr=7", "ohne"}, "", "", "formalePruefung", "kontextLeer", "leer");
     c.addCodedError("T2", 610001869, "text");
     c.addBlockError("T3", 0);
 
@@ -182,12 +181,12 @@ TEST(ResultCollector, KeepsEveryFindingWithOnlyTheFieldsSet) {
 TEST(FileSystemObject, WorksOnTheLocalFileSystem) {
     const std::string dir = tempDir();
     FileSystemObject fs;
-    EXPECT_FALSE(fs.createFile()); // no path yet
+    EXPECT_FALSE(fs.createFile());  // no path yet
     fs.setPath(dir + "/a.pdf");
     EXPECT_EQ(fs.getPath(), dir + "/a.pdf");
     EXPECT_FALSE(fs.checkAccess(0));
     EXPECT_TRUE(fs.createFile());
-    EXPECT_FALSE(fs.createFile()); // exists already
+    EXPECT_FALSE(fs.createFile());  // exists already
     EXPECT_TRUE(fs.checkAccess(0));
     EXPECT_TRUE(fs.checkAccess(2));
     EXPECT_FALSE(fs.checkAccess(1));
@@ -200,7 +199,7 @@ TEST(FileSystemObject, WorksOnTheLocalFileSystem) {
     text = "unchanged";
     EXPECT_FALSE(fs.readFile(text));
     fs.setPath(dir);
-    EXPECT_FALSE(fs.readFile(text)); // a directory is no file
+    EXPECT_FALSE(fs.readFile(text));  // a directory is no file
     EXPECT_EQ(text, "unchanged");
     ::rmdir(dir.c_str());
 }
@@ -230,8 +229,7 @@ TEST(FileSystemObject, ALinkToAFileStillToComeStays) {
 // Another user's link in a sticky folder anyone may write is not followed
 // by the probe either: it neither makes nor removes the file it names.
 TEST(FileSystemObject, AnotherUsersLinkInASharedFolderIsNotFollowed) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root, to give a link to another user";
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give a link to another user";
     const std::string dir = tempDir();
     const std::string shared = dir + "/shared";
     ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
@@ -345,14 +343,13 @@ std::string linkText(const std::string& path) {
 int entriesIn(const std::string& dir) {
     int n = 0;
     if (DIR* d = ::opendir(dir.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
+        while (const dirent* e = ::readdir(d)) n += std::string(e->d_name) != "." && std::string(e->d_name) != "..";
         ::closedir(d);
     }
     return n;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     const std::string dir = tempDir();
@@ -379,13 +376,12 @@ TEST(ReplaceFile, TheFileIsReplacedWholeOrLeftAsItWas) {
     EXPECT_EQ(files(), 1);
     struct stat st {};
     ::stat(path.c_str(), &st);
-    EXPECT_EQ(st.st_mode & 0777, 0640u); // the old file's permissions
+    EXPECT_EQ(st.st_mode & 0777, 0640u);  // the old file's permissions
     EXPECT_FALSE(replaceFileWith(dir + "/missing/out.txt", "x", error));
     EXPECT_EQ(error, "cannot create " + dir + "/missing/out.txt: No such file or directory");
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
 }
-
 
 TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     const std::string dir = tempDir();
@@ -440,8 +436,7 @@ TEST(ReplaceFile, ALinkStaysAndTheFileItNamesIsReplacedInItsOwnFolder) {
     EXPECT_EQ(linkText(loop), "loop.txt");
     EXPECT_EQ(entriesIn(dir + "/a"), 3);
     EXPECT_EQ(entriesIn(dir + "/b"), 1);
-    for (const std::string& f : {link, nowhere, loop, target})
-        std::remove(f.c_str());
+    for (const std::string& f : {link, nowhere, loop, target}) std::remove(f.c_str());
     ::rmdir((dir + "/a").c_str());
     ::rmdir((dir + "/b").c_str());
     ::rmdir(dir.c_str());

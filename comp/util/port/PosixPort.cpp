@@ -11,11 +11,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <locale.h>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <ctime>
 #include <filesystem>
 #include <mutex>
@@ -31,12 +31,12 @@ int fileType(const std::string& path, int& error) {
     // The POSIX counterparts of "file / path not found" and of names the
     // file system cannot hold: there is nothing there.
     switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-        return 0;
-    default:
-        return -1;
+        case ENOENT:
+        case ENOTDIR:
+        case ENAMETOOLONG:
+            return 0;
+        default:
+            return -1;
     }
 }
 
@@ -71,8 +71,7 @@ bool openUnshared(const std::string& path) {
     // and closing for a writer that came and went, and read its end; no
     // lock claims it as one claims a file.
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 &&
-        (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)))
+    if (::stat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)))
         return ::access(path.c_str(), W_OK) == 0;
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
@@ -127,7 +126,9 @@ std::string modulePathOf(const void* address) {
     return name;
 }
 
-std::string errorText(int error) { return std::generic_category().message(error); }
+std::string errorText(int error) {
+    return std::generic_category().message(error);
+}
 
 std::tm currentLocalTime() {
     const std::time_t now = std::time(nullptr);
@@ -158,14 +159,18 @@ int getTimeOfDay(std::int64_t* seconds, std::int64_t* microseconds, int* minutes
     return 0;
 }
 
-std::uint32_t processId() { return static_cast<std::uint32_t>(::getpid()); }
+std::uint32_t processId() {
+    return static_cast<std::uint32_t>(::getpid());
+}
 
-std::uint32_t processorClock() { return static_cast<std::uint32_t>(std::clock()); }
+std::uint32_t processorClock() {
+    return static_cast<std::uint32_t>(std::clock());
+}
 
 std::uint64_t peakResidentBytes() {
     struct rusage usage {};
     if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024u; // reported in KiB
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024u;  // reported in KiB
 }
 
 std::string fileApiCharset() {
@@ -173,8 +178,7 @@ std::string fileApiCharset() {
     // runs in "C"; then the environment's locale is what the user set up,
     // and a plain "C" everywhere means the usual UTF-8 file names of Linux.
     const char* current = std::setlocale(LC_CTYPE, nullptr);
-    const bool plainC = current == nullptr || std::strcmp(current, "C") == 0 ||
-                        std::strcmp(current, "POSIX") == 0;
+    const bool plainC = current == nullptr || std::strcmp(current, "C") == 0 || std::strcmp(current, "POSIX") == 0;
     if (!plainC) {
         const char* charset = ::nl_langinfo(CODESET);
         if (charset != nullptr && *charset != '\0') return charset;
@@ -186,8 +190,8 @@ std::string fileApiCharset() {
         const char* envName = std::getenv("LC_ALL");
         if (envName == nullptr || *envName == '\0') envName = std::getenv("LC_CTYPE");
         if (envName == nullptr || *envName == '\0') envName = std::getenv("LANG");
-        const bool envIsC = envName == nullptr || *envName == '\0' ||
-                            std::strcmp(envName, "C") == 0 || std::strcmp(envName, "POSIX") == 0;
+        const bool envIsC = envName == nullptr || *envName == '\0' || std::strcmp(envName, "C") == 0 ||
+                            std::strcmp(envName, "POSIX") == 0;
         if (name != nullptr && *name != '\0' && !envIsC) charset = name;
         ::freelocale(env);
     }
@@ -199,8 +203,8 @@ bool fileApiIsUtf8() {
     return cs == "UTF-8" || cs == "utf-8" || cs == "UTF8" || cs == "utf8";
 }
 
-bool convertCharset(const std::string& from, const std::string& to, const std::string& in,
-                    std::string& out, char replacement, std::size_t& replaced) {
+bool convertCharset(const std::string& from, const std::string& to, const std::string& in, std::string& out,
+                    char replacement, std::size_t& replaced) {
     replaced = 0;
     out.clear();
     iconv_t cd = ::iconv_open(to.c_str(), from.c_str());
@@ -247,4 +251,4 @@ bool convertCharset(const std::string& from, const std::string& to, const std::s
     return ok;
 }
 
-} // namespace tazu::util::port
+}  // namespace tazu::util::port

@@ -39,7 +39,7 @@ TEST(Path, SeparatorsAndComposition) {
         {"/data/", "x.pdf", "/data/x.pdf"},
         {"", "x.pdf", "x.pdf"},
         {"/data", "", "/data"},
-        {"/data/", "/x.pdf", "/data//x.pdf"}, // both separators stay
+        {"/data/", "/x.pdf", "/data//x.pdf"},  // both separators stay
         {"/data", "/x.pdf", "/data/x.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ((Path(c.left) / c.right).string(), c.appended) << c.left << " + " << c.right;
@@ -103,7 +103,7 @@ TEST(Path, ExtensionAndFilenameRemoval) {
     for (const auto& r : removals) EXPECT_EQ(Path(r.first).parentPath().string(), r.second) << r.first;
     EXPECT_TRUE(Path("/x").isAbsolute());
     EXPECT_FALSE(Path("x/y").isAbsolute());
-    EXPECT_FALSE(Path("C:\\x").isAbsolute()); // no drive letters here
+    EXPECT_FALSE(Path("C:\\x").isAbsolute());  // no drive letters here
     EXPECT_EQ(Path("/x").rootLength(), 0);
     EXPECT_EQ(Path("x").rootLength(), -1);
 }
@@ -131,7 +131,7 @@ TEST_F(PathFiles, FileTypes) {
     EXPECT_EQ(file().fileType(), Path::kFile);
     EXPECT_TRUE(file().exists());
     EXPECT_EQ((dir_ / "missing.pdf").fileType(), Path::kNone);
-    EXPECT_EQ((dir_ / "missing/deeper/x.pdf").fileType(), Path::kNone); // the POSIX "missing drive"
+    EXPECT_EQ((dir_ / "missing/deeper/x.pdf").fileType(), Path::kNone);  // the POSIX "missing drive"
     EXPECT_EQ((file() / "below-a-file").fileType(), Path::kNone);
     EXPECT_EQ(Path().fileType(), Path::kNone);
     // A path longer than the old 260-byte limit to an existing file.
@@ -155,11 +155,11 @@ TEST_F(PathFiles, UnreadableAttributesThrow) {
             ADD_FAILURE() << "no exception";
         } catch (const TazuException& e) {
             EXPECT_EQ(e.getCode(), 610001053);
-            EXPECT_EQ(e.getMessage().rfind("Die Dateiattribute von " + loop.string() +
-                                               " konnten nicht gelesen werden, Systemfehlercode " +
-                                               std::to_string(ELOOP),
-                                           0),
-                      0u)
+            EXPECT_EQ(
+                e.getMessage().rfind("Die Dateiattribute von " + loop.string() +
+                                         " konnten nicht gelesen werden, Systemfehlercode " + std::to_string(ELOOP),
+                                     0),
+                0u)
                 << e.getMessage();
         }
         std::remove(loop.c_str());
@@ -239,7 +239,7 @@ TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
 
 TEST_F(PathFiles, CanonicalForms) {
     EXPECT_EQ(Path().canonical(), tazu::util::currentDirectory());
-    EXPECT_EQ((dir_ / "a/../b/./c.pdf").canonical(), dir_ / "b/c.pdf"); // need not exist
+    EXPECT_EQ((dir_ / "a/../b/./c.pdf").canonical(), dir_ / "b/c.pdf");  // need not exist
     EXPECT_EQ(Path("rel.pdf").canonical(), tazu::util::currentDirectory() / "rel.pdf");
     std::wstring wide;
     Path("/tmp/\xC3\xA4.pdf").toWide(wide);
@@ -259,7 +259,8 @@ TEST(Path, DirectoriesAndModules) {
     EXPECT_EQ(tazu::util::moduleFileNameOf(), exe);
     EXPECT_EQ(tazu::util::moduleDirectory(), exe.parentPath());
     // An address inside a shared library names that library.
-    const Path xerces = tazu::util::moduleFileNameOf(reinterpret_cast<const void*>(&xercesc::XMLPlatformUtils::Terminate));
+    const Path xerces =
+        tazu::util::moduleFileNameOf(reinterpret_cast<const void*>(&xercesc::XMLPlatformUtils::Terminate));
     EXPECT_NE(xerces.string().find("libxerces-c"), std::string::npos) << xerces;
     EXPECT_TRUE(xerces.isAbsolute());
 }
@@ -282,9 +283,11 @@ TEST(FileApiCodepage, ConversionToAnotherCharset) {
     };
     const Case cases[] = {
         {"Ticket-1", true, "Ticket-1", 0},
-        {"a\xE2\x82\xAC\xC5\x81" "b", true, "a\xA4_b", 1},      // U+20AC in ISO-8859-15, U+0141 not
-        {"\xF0\x9F\x98\x80x", true, "_x", 1},                    // outside the BMP
-        {"bad\xC3", true, "bad_", 1},                            // cut-off sequence
+        {"a\xE2\x82\xAC\xC5\x81"
+         "b",
+         true, "a\xA4_b", 1},                  // U+20AC in ISO-8859-15, U+0141 not
+        {"\xF0\x9F\x98\x80x", true, "_x", 1},  // outside the BMP
+        {"bad\xC3", true, "bad_", 1},          // cut-off sequence
         {"", true, "", 0},
     };
     for (const auto& c : cases) {
