@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -66,7 +68,98 @@ bool tempDirectory(std::string& out, int& error) {
     return true;
 }
 
+namespace {
+
+bool sameNode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool onProc(int folder) {
+    struct statfs fs {};
+    return ::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
+}
+
+// Whether folder is this process's folder of descriptors, which /dev/fd,
+// /proc/self/fd and /proc/thread-self/fd lead to.
+bool isOwnDescriptorFolder(int folder) {
+    struct stat at {};
+    if (!onProc(folder) || ::fstat(folder, &at) != 0) return false;
+    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+        struct stat st {};
+        if (::stat(own, &st) == 0 && sameNode(st, at)) return true;
+    }
+    return false;
+}
+
+bool isDescriptorNumber(const std::string& name) {
+    return !name.empty() && name.size() <= 9 && name.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool readLinkAt(int folder, const std::string& name, std::string& text) {
+    std::vector<char> buffer(256);
+    for (;;) {
+        const ssize_t n = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
+        if (n < 0) return false;
+        if (static_cast<std::size_t>(n) < buffer.size()) {
+            text.assign(buffer.data(), static_cast<std::size_t>(n));
+            return true;
+        }
+        if (buffer.size() >= (1u << 16)) return false;
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+// A link of /proc that the kernel follows to what a process holds open,
+// not by its text: an absolute path that may name another file by now, or
+// "pipe:[N]" and the like. /proc/self and its kind are relative.
+bool standsForAnOpenFile(const std::string& text) {
+    return text.empty() || text.front() == '/' || text.find(':') != std::string::npos;
+}
+
+// The descriptor of this process that path names: /dev/stdout, /dev/fd/N,
+// /proc/self/fd/N, or a link, or a chain of them, to one of these; -1 for
+// any other path. The links of the last part are read, not followed, up to
+// the folder of descriptors; a link of /proc that stands for an open file
+// (another process's descriptor) is no name of this process's.
+int ownDescriptorNamed(const std::string& path) {
+    constexpr int kMaxLinks = 40;
+    std::string name = path;
+    for (int links = 0; links <= kMaxLinks; ++links) {
+        const std::size_t slash = name.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+        const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
+        if (last.empty() || last == "." || last == "..") return -1;
+        const int at = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (at < 0) return -1;
+        int descriptor = -1;
+        std::string text;
+        if (isDescriptorNumber(last) && isOwnDescriptorFolder(at)) {
+            descriptor = std::atoi(last.c_str());
+        } else if (readLinkAt(at, last, text) && onProc(at) && standsForAnOpenFile(text)) {
+            text.clear();
+        }
+        ::close(at);
+        if (descriptor >= 0) return descriptor;
+        if (text.empty()) return -1;
+        name = text.front() == '/' ? text : folder + "/" + text;
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool openUnshared(const std::string& path) {
+    // A name of one of this process's descriptors stands for the descriptor
+    // as the program was given it, and is not opened anew: a socket cannot
+    // be opened by name at all, and a pipe only by the user who made it.
+    // What the caller opened for the program is the caller's to share, so
+    // no lock is asked for either.
+    const int own = ownDescriptorNamed(path);
+    if (own >= 0) {
+        const int flags = ::fcntl(own, F_GETFL);
+        const int access = flags & O_ACCMODE;
+        return flags >= 0 && (access == O_WRONLY || access == O_RDWR);
+    }
     // A FIFO or a device is not opened: its reader would take the opening
     // and closing for a writer that came and went, and read its end; no
     // lock claims it as one claims a file.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -235,6 +236,55 @@ TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
         EXPECT_FALSE(port::openUnshared(fifo));  // root writes it all the same
     }
     std::remove(fifo.c_str());
+}
+
+// A name of one of the program's own descriptors is that descriptor, open
+// for writing or not, and nothing is opened by the name: a socket could not
+// be opened so, a pipe only by the user who made it, and a file the caller
+// opened for the program is not another holder's to lock. A link to an
+// ordinary file is still opened and asked for locks.
+TEST_F(PathFiles, ANameOfAnOwnDescriptorIsThatDescriptor) {
+    namespace port = tazu::util::port;
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const int opened = ::open(file().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const int holder = ::open(file().c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    const int closed = ::dup(opened);
+    ::close(closed);
+    const auto fd = [](int n) { return "/dev/fd/" + std::to_string(n); };
+    const auto self = [](int n) { return "/proc/self/fd/" + std::to_string(n); };
+    const std::string chain = (dir_ / "chain").string();
+    const std::string toLocked = (dir_ / "locked").string();
+    ASSERT_EQ(::symlink("chain.next", chain.c_str()), 0);
+    ASSERT_EQ(::symlink(fd(sockets[1]).c_str(), (chain + ".next").c_str()), 0);
+    ASSERT_EQ(::symlink("f.pdf", toLocked.c_str()), 0);
+
+    const struct {
+        const char* what;
+        std::string path;
+        bool writable;
+    } cases[] = {
+        {"a socket by /dev/fd", fd(sockets[0]), true},
+        {"a socket by /proc/self/fd", self(sockets[1]), true},
+        {"a socket through a chain of links", chain, true},
+        {"a pipe's write end", fd(pipeEnds[1]), true},
+        {"a pipe's read end", self(pipeEnds[0]), false},
+        {"a file the caller opened for writing, locked by another", self(opened), true},
+        {"a descriptor number that is not open", fd(closed), false},
+        {"a link to the locked file", toLocked, false},
+        {"the locked file", file().string(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(port::openUnshared(c.path), c.writable) << c.what << ": " << c.path;
+
+    ::flock(holder, LOCK_UN);
+    EXPECT_TRUE(port::openUnshared(toLocked));
+    for (const int open : {sockets[0], sockets[1], pipeEnds[0], pipeEnds[1], opened, holder}) ::close(open);
+    for (const std::string& link : {chain, chain + ".next", toLocked}) std::remove(link.c_str());
 }
 
 TEST_F(PathFiles, CanonicalForms) {
