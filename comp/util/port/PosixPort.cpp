@@ -70,6 +70,23 @@ bool tempDirectory(std::string& out, int& error) {
 
 namespace {
 
+// A descriptor, closed when it goes.
+class Opened {
+public:
+    explicit Opened(int fd) : fd_(fd) {}
+    ~Opened() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+private:
+    int fd_;
+};
+
 bool sameNode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -129,21 +146,27 @@ int ownDescriptorNamed(const std::string& path) {
         const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
         const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
         if (last.empty() || last == "." || last == "..") return -1;
-        const int at = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        if (at < 0) return -1;
-        int descriptor = -1;
+        const Opened at(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!at.valid()) return -1;
+        if (isDescriptorNumber(last) && isOwnDescriptorFolder(at.get())) return std::atoi(last.c_str());
         std::string text;
-        if (isDescriptorNumber(last) && isOwnDescriptorFolder(at)) {
-            descriptor = std::atoi(last.c_str());
-        } else if (readLinkAt(at, last, text) && onProc(at) && standsForAnOpenFile(text)) {
-            text.clear();
-        }
-        ::close(at);
-        if (descriptor >= 0) return descriptor;
-        if (text.empty()) return -1;
+        if (!readLinkAt(at.get(), last, text) || text.empty() || (onProc(at.get()) && standsForAnOpenFile(text)))
+            return -1;
         name = text.front() == '/' ? text : folder + "/" + text;
     }
     return -1;
+}
+
+// Whether no other holder locks the file open at fd; both lock kinds
+// count: flock's, and the record locks of fcntl.
+bool noLockHeld(int fd) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    const bool free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
+    ::flock(fd, LOCK_UN);
+    return free;
 }
 
 }  // namespace
@@ -160,25 +183,22 @@ bool openUnshared(const std::string& path) {
         const int access = flags & O_ACCMODE;
         return flags >= 0 && (access == O_WRONLY || access == O_RDWR);
     }
+    // The path is looked up once, by an open with O_PATH, which neither a
+    // FIFO's reader nor a device notices; what follows is asked of what was
+    // found, so that nothing put at the name meanwhile is opened instead.
+    const Opened found(::open(path.c_str(), O_PATH | O_CLOEXEC));
+    struct stat info {};
+    if (!found.valid() || ::fstat(found.get(), &info) != 0) return false;
+    // Without /proc mounted, by the name once more.
+    const std::string again = "/proc/self/fd/" + std::to_string(found.get());
+    const std::string& name = ::access("/proc/self/fd", F_OK) == 0 ? again : path;
     // A FIFO or a device is not opened: its reader would take the opening
     // and closing for a writer that came and went, and read its end; no
     // lock claims it as one claims a file.
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)))
-        return ::access(path.c_str(), W_OK) == 0;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
-    // Both lock kinds count: flock's, and the record locks of fcntl.
-    bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (free) {
-        struct flock probe {};
-        probe.l_type = F_WRLCK;
-        probe.l_whence = SEEK_SET;
-        free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
-        ::flock(fd, LOCK_UN);
-    }
-    ::close(fd);
-    return free;
+    if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return ::access(name.c_str(), W_OK) == 0;
+    const Opened fd(::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
+    return fd.valid() && noLockHeld(fd.get());
 }
 
 bool canonicalPath(const std::string& path, std::string& out, int& error) {
