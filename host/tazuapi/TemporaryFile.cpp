@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <stdio.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
 #include <cerrno>
@@ -18,31 +19,56 @@ namespace tazu::host {
 
 namespace {
 
+MadeFile madeAt(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return MadeFile{};
+    return MadeFile{st.st_dev, st.st_ino};
+}
+
+// Removes name from folder where it still is the file made; a system call
+// or two, so a signal handler may call it. ENOENT where another file, or
+// none, stands there.
+bool removeMade(int folder, const char* name, const MadeFile& made) {
+    struct stat st {};
+    if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (st.st_dev != made.device || st.st_ino != made.inode) {
+        errno = ENOENT;
+        return false;
+    }
+    return ::unlinkat(folder, name, 0) == 0;
+}
+
 // The files to remove on an ending signal, where a signal handler reads
-// them: fixed slots of a folder's descriptor and a name of plain
-// characters, each claimed and released by an atomic state, so that no
-// lock and no allocation stands between the handler and the names.
+// them: fixed slots of a folder's descriptor, a name of plain characters
+// and the file made there, each claimed and released by an atomic state,
+// so that no lock and no allocation stands between the handler and the
+// names. A slot the handler has removed the file of stays taken, marked so,
+// until its owner lets go of it: neither the owner nor a later signal
+// removes what stands at the name by then.
 constexpr int kSlots = 64;
-enum SlotState : int { kFree, kFilling, kRecorded };
+enum SlotState : int { kFree, kFilling, kRecorded, kRemoved };
 
 struct Slot {
     std::atomic<int> state{kFree};
     int folder = -1;
     char name[NAME_MAX + 1];
+    MadeFile made;
 };
 static_assert(std::atomic<int>::is_always_lock_free);
 
 Slot slots[kSlots];
 
-// A slot holding folder and name, or -1 where all are taken or name does
-// not fit; such a file is still removed on every way out but a signal.
-int record(int folder, const std::string& name) {
+// A slot holding folder, name and the file made there, or -1 where all
+// are taken or name does not fit; such a file is still removed on every
+// way out but a signal.
+int record(int folder, const std::string& name, const MadeFile& made) {
     if (name.size() > NAME_MAX) return -1;
     for (int i = 0; i < kSlots; ++i) {
         int expected = kFree;
         if (!slots[i].state.compare_exchange_strong(expected, kFilling, std::memory_order_acquire)) continue;
         slots[i].folder = folder;
         std::memcpy(slots[i].name, name.c_str(), name.size() + 1);
+        slots[i].made = made;
         slots[i].state.store(kRecorded, std::memory_order_release);
         return i;
     }
@@ -51,6 +77,10 @@ int record(int folder, const std::string& name) {
 
 void forgetSlot(int slot) {
     if (slot >= 0) slots[slot].state.store(kFree, std::memory_order_release);
+}
+
+bool removedOnSignal(int slot) {
+    return slot >= 0 && slots[slot].state.load(std::memory_order_acquire) == kRemoved;
 }
 
 // Holds back the signals that end the program and remove the temporary
@@ -109,9 +139,10 @@ TemporaryFile::TemporaryFile(int folder, const std::string& name, mode_t mode)
         Descriptor fd(::openat(folder_.get(), candidate.c_str(),
                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
         if (fd.valid()) {
+            made_ = madeAt(fd.get());
             fd_ = std::move(fd);
             name_ = std::move(candidate);
-            slot_ = record(folder_.get(), name_);
+            slot_ = record(folder_.get(), name_, made_);
             return;
         }
         if (errno != EEXIST) return;
@@ -122,7 +153,8 @@ TemporaryFile::~TemporaryFile() {
     fd_ = Descriptor();
     if (name_.empty()) return;
     const int saved = errno;
-    ::unlinkat(folder_.get(), name_.c_str(), 0);
+    const SignalsHeld held;
+    if (!removedOnSignal(slot_)) removeMade(folder_.get(), name_.c_str(), made_);
     forgetSlot(slot_);
     errno = saved;
 }
@@ -143,8 +175,12 @@ bool TemporaryFile::renameTo(const std::string& name, bool noReplace) {
 }
 
 void TemporaryFile::removeAll() noexcept {
-    for (Slot& slot : slots)
-        if (slot.state.load(std::memory_order_acquire) == kRecorded) ::unlinkat(slot.folder, slot.name, 0);
+    for (Slot& slot : slots) {
+        if (slot.state.load(std::memory_order_acquire) != kRecorded) continue;
+        removeMade(slot.folder, slot.name, slot.made);
+        int recorded = kRecorded;
+        slot.state.compare_exchange_strong(recorded, kRemoved, std::memory_order_acq_rel);
+    }
 }
 
 CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
@@ -155,7 +191,8 @@ CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(
         ::openat(folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd.valid()) return;
     name_ = name;
-    slot_ = record(folder_.get(), name_);
+    made_ = madeAt(fd.get());
+    slot_ = record(folder_.get(), name_, made_);
     if (!fd.close()) {
         const int why = errno;
         remove();
@@ -164,7 +201,10 @@ CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(
 }
 
 CreatedFile::CreatedFile(CreatedFile&& other) noexcept
-    : folder_(std::move(other.folder_)), name_(std::move(other.name_)), slot_(std::exchange(other.slot_, -1)) {
+    : folder_(std::move(other.folder_)),
+      name_(std::move(other.name_)),
+      made_(other.made_),
+      slot_(std::exchange(other.slot_, -1)) {
     other.name_.clear();
 }
 
@@ -174,6 +214,7 @@ CreatedFile& CreatedFile::operator=(CreatedFile&& other) noexcept {
         folder_ = std::move(other.folder_);
         name_ = std::move(other.name_);
         other.name_.clear();
+        made_ = other.made_;
         slot_ = std::exchange(other.slot_, -1);
     }
     return *this;
@@ -182,10 +223,20 @@ CreatedFile& CreatedFile::operator=(CreatedFile&& other) noexcept {
 bool CreatedFile::remove() {
     if (name_.empty()) return true;
     const SignalsHeld held;
+    if (removedOnSignal(slot_)) {
+        forget();
+        errno = ENOENT;
+        return false;
+    }
     pathStep("unlinkat", name_);
-    if (::unlinkat(folder_.get(), name_.c_str(), 0) != 0) return false;
-    forget();
-    return true;
+    if (removeMade(folder_.get(), name_.c_str(), made_)) {
+        forget();
+        return true;
+    }
+    // Gone from its name, the file made is nobody's to remove any more: what
+    // stands there by now is another's.
+    if (errno == ENOENT) forget();
+    return false;
 }
 
 void CreatedFile::forget() {

@@ -10,6 +10,14 @@
 
 namespace tazu::host {
 
+// The file made at a name, told apart from one another process put at the
+// name after it was removed or renamed away: it is removed only while it
+// stands there itself.
+struct MadeFile {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
 // A new, empty file beside the file it is to replace, removed again on
 // every way out but the rename that puts it in place: its destructor
 // removes it, and removeAll removes every one that is open for a signal
@@ -39,13 +47,17 @@ public:
     // otherwise). False with errno where the rename fails.
     bool renameTo(const std::string& name, bool noReplace);
 
-    // Removes every temporary file that is open in this process. Safe in
-    // a signal handler: it makes system calls only.
+    // Removes every temporary file that is open in this process, and every
+    // CreatedFile not yet removed or forgotten, each where it still stands
+    // at its name itself: once removed so, neither removeAll nor its owner
+    // removes what stands at the name afterwards. Safe in a signal handler:
+    // it makes system calls only.
     static void removeAll() noexcept;
 
 private:
     Descriptor folder_;
     std::string name_;
+    MadeFile made_;
     Descriptor fd_;
     int slot_ = -1;
 };
@@ -67,7 +79,9 @@ public:
     CreatedFile& operator=(const CreatedFile&) = delete;
 
     bool made() const { return !name_.empty(); }
-    // Removes it; false with errno where it cannot be removed.
+    // Removes it; false with errno where it cannot be removed. Where another
+    // file, or none, stands at its name by now, nothing is removed: false
+    // with ENOENT, and it is forgotten.
     bool remove();
     // Leaves it where it is, no longer to be removed on a signal.
     void forget();
@@ -75,6 +89,7 @@ public:
 private:
     Descriptor folder_;
     std::string name_;
+    MadeFile made_;
     int slot_ = -1;
 };
 

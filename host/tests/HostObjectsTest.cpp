@@ -8,6 +8,7 @@
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
 #include "tazuapi/SettingsObject.h"
+#include "tazuapi/TemporaryFile.h"
 
 #include <gtest/gtest.h>
 
@@ -635,5 +636,80 @@ TEST(EndingSignalSet, HoldsEverySignalWhoseDefaultEndsTheProcess) {
         const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGFPE || signal == SIGILL ||
                            signal == SIGTRAP || signal == SIGSYS;
         EXPECT_EQ(sigismember(&held, signal) == 1, ends && !fault);
+    }
+}
+
+// tazu's handler of an ending signal calls TemporaryFile::removeAll: the
+// file the write probe made is removed, where a link led the probe, and
+// the link stays. The probe's file is gone then, and what is made at its
+// name afterwards is not the probe's to remove.
+TEST(FileSystemObject, AnEndingSignalRemovesTheFileTheProbeMade) {
+    const std::string dir = tempDir();
+    const std::string link = dir + "/out.pdf";
+    const std::string target = dir + "/target.pdf";
+    ASSERT_EQ(::symlink("target.pdf", link.c_str()), 0);
+    FileSystemObject fs;
+    fs.setPath(link);
+    ASSERT_TRUE(fs.createFile());
+    ASSERT_EQ(::access(target.c_str(), F_OK), 0);
+    TemporaryFile::removeAll();
+    EXPECT_NE(::access(target.c_str(), F_OK), 0);
+    EXPECT_EQ(linkText(link), "target.pdf");
+
+    std::ofstream(target) << "made since";
+    EXPECT_FALSE(fs.removeFile(0));
+    TemporaryFile::removeAll();
+    EXPECT_EQ(slurp(target), "made since");
+    EXPECT_EQ(entriesIn(dir), 2);
+    std::remove(target.c_str());
+    std::remove(link.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// Whatever stands at the probe's name that the probe did not make stays
+// on an ending signal, and removeFile says that it removed nothing.
+TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
+    enum class When { BeforeTheProbe, InsteadOfTheProbesFile, AfterTheProbeRemovedItsFile };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"a file that stood there before", When::BeforeTheProbe},
+        // Renamed over it, so that it cannot take over the probe's inode.
+        {"a file put in place of the probe's", When::InsteadOfTheProbesFile},
+        {"a file made after the probe removed its own", When::AfterTheProbeRemovedItsFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = tempDir();
+        const std::string path = dir + "/out.pdf";
+        const std::string other = dir + "/other.pdf";
+        FileSystemObject fs;
+        fs.setPath(path);
+        switch (c.when) {
+            case When::BeforeTheProbe:
+                std::ofstream(path) << "another's";
+                EXPECT_FALSE(fs.createFile());
+                break;
+            case When::InsteadOfTheProbesFile:
+                ASSERT_TRUE(fs.createFile());
+                std::ofstream(other) << "another's";
+                ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
+                break;
+            case When::AfterTheProbeRemovedItsFile:
+                ASSERT_TRUE(fs.createFile());
+                ASSERT_TRUE(fs.removeFile(0));
+                std::ofstream(path) << "another's";
+                break;
+        }
+        TemporaryFile::removeAll();
+        EXPECT_EQ(slurp(path), "another's");
+        if (c.when == When::InsteadOfTheProbesFile) {
+            EXPECT_FALSE(fs.removeFile(0));
+            EXPECT_EQ(slurp(path), "another's");
+        }
+        EXPECT_EQ(entriesIn(dir), 1);
+        std::remove(path.c_str());
+        ::rmdir(dir.c_str());
     }
 }

@@ -3,13 +3,16 @@
 #include "tazuapi/EndingSignalSet.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -84,6 +87,13 @@ bool dropCapability(int capability) {
         const int fd = ::open(d.path.c_str(), O_RDONLY);
         if (fd < 0 || (fd != d.number && (::dup2(fd, d.number) < 0 || ::close(fd) != 0))) ::_exit(127);
     }
+    if (launch.uid >= 0 && ::geteuid() == 0) {
+        const auto id = static_cast<uid_t>(launch.uid);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(id) != 0 || ::setuid(id) != 0) {
+            static const char message[] = "cannot take on the user to run as\n";
+            notBound(message, sizeof message - 1);
+        }
+    }
     if (launch.fileSizeLimit != 0) {
         const rlimit limit{launch.fileSizeLimit, launch.fileSizeLimit};
         if (!launch.endedBeyondTheLimit) ::signal(SIGXFSZ, SIG_IGN);
@@ -147,4 +157,31 @@ ProgramRun runTazu(const std::vector<std::string>& args, const std::string& inpu
     launch.input = input;
     launch.permissions = permissions;
     return runTazu(args, launch);
+}
+
+ProgramRun runTazuInto(Stream stream, const std::vector<std::string>& args, Launch launch) {
+    int ends[2] = {-1, -1};
+    const bool made = stream == Stream::Socket ? ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0
+                                               : ::pipe2(ends, O_CLOEXEC) == 0;
+    if (!made) return ProgramRun{};
+    launch.out = ends[1];
+    StartedRun started(args, launch);
+    // The program holds the write end now; the test's own would keep the
+    // end from coming.
+    ::close(ends[1]);
+    std::string received;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(ends[0], buffer, sizeof buffer);
+        if (n > 0) {
+            received.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        break;
+    }
+    ::close(ends[0]);
+    ProgramRun run = started.wait();
+    run.out = received;
+    return run;
 }

@@ -55,6 +55,9 @@ struct Launch {
     // default.
     int ignored = 0;
     std::vector<StartDescriptor> descriptors;
+    // Where the test is root: the user, and the group of the same number,
+    // the program runs as, with no other groups; -1 for the test's own.
+    int uid = -1;
 };
 
 // A run that has started: the program's process until wait().
@@ -80,5 +83,13 @@ private:
 ProgramRun runTazu(const std::vector<std::string>& args, const std::string& input = "/dev/null",
                    Permissions permissions = Permissions::AsTheTest);
 ProgramRun runTazu(const std::vector<std::string>& args, const Launch& launch);
+
+// What the program's standard output is made of where it is no file.
+enum class Stream { Socket, Pipe };
+
+// Runs the program with standard output the test's end of a socket pair or
+// the write end of a pipe the test made, read as the program writes into
+// it; out is what came through it, to its end. launch.out is ignored.
+ProgramRun runTazuInto(Stream stream, const std::vector<std::string>& args, Launch launch = Launch());
 
 #endif

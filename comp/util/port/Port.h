@@ -24,7 +24,9 @@ std::string errorText(int error);
 // cannot be opened so, or when another program holds a lock on it: POSIX
 // has no sharing modes, so a lock is how a program claims a file there.
 // A FIFO or a device is only asked whether it can be written: opening it
-// is not without effect.
+// is not without effect. A name of one of this process's descriptors
+// (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or links to one) is that
+// descriptor, which passes where it is open for writing; nothing is opened.
 bool openUnshared(const std::string& path);
 
 // Local calendar time now, and the millisecond part of the current time.
@@ -43,9 +45,9 @@ std::string fileApiCharset();
 // Converts between the charsets with iconv; unrepresentable characters are
 // replaced by the given byte (when not 0) and counted in replaced; returns
 // false when the input cannot be converted at all.
-bool convertCharset(const std::string& from, const std::string& to, const std::string& in,
-                    std::string& out, char replacement, std::size_t& replaced);
+bool convertCharset(const std::string& from, const std::string& to, const std::string& in, std::string& out,
+                    char replacement, std::size_t& replaced);
 
-} // namespace tazu::util::port
+}  // namespace tazu::util::port
 
 #endif

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ TEST(Path, SeparatorsAndComposition) {
         {"/data/", "x.pdf", "/data/x.pdf"},
         {"", "x.pdf", "x.pdf"},
         {"/data", "", "/data"},
-        {"/data/", "/x.pdf", "/data//x.pdf"}, // both separators stay
+        {"/data/", "/x.pdf", "/data//x.pdf"},  // both separators stay
         {"/data", "/x.pdf", "/data/x.pdf"},
     };
     for (const auto& c : cases) EXPECT_EQ((Path(c.left) / c.right).string(), c.appended) << c.left << " + " << c.right;
@@ -103,7 +104,7 @@ TEST(Path, ExtensionAndFilenameRemoval) {
     for (const auto& r : removals) EXPECT_EQ(Path(r.first).parentPath().string(), r.second) << r.first;
     EXPECT_TRUE(Path("/x").isAbsolute());
     EXPECT_FALSE(Path("x/y").isAbsolute());
-    EXPECT_FALSE(Path("C:\\x").isAbsolute()); // no drive letters here
+    EXPECT_FALSE(Path("C:\\x").isAbsolute());  // no drive letters here
     EXPECT_EQ(Path("/x").rootLength(), 0);
     EXPECT_EQ(Path("x").rootLength(), -1);
 }
@@ -131,7 +132,7 @@ TEST_F(PathFiles, FileTypes) {
     EXPECT_EQ(file().fileType(), Path::kFile);
     EXPECT_TRUE(file().exists());
     EXPECT_EQ((dir_ / "missing.pdf").fileType(), Path::kNone);
-    EXPECT_EQ((dir_ / "missing/deeper/x.pdf").fileType(), Path::kNone); // the POSIX "missing drive"
+    EXPECT_EQ((dir_ / "missing/deeper/x.pdf").fileType(), Path::kNone);  // the POSIX "missing drive"
     EXPECT_EQ((file() / "below-a-file").fileType(), Path::kNone);
     EXPECT_EQ(Path().fileType(), Path::kNone);
     // A path longer than the old 260-byte limit to an existing file.
@@ -155,11 +156,11 @@ TEST_F(PathFiles, UnreadableAttributesThrow) {
             ADD_FAILURE() << "no exception";
         } catch (const TazuException& e) {
             EXPECT_EQ(e.getCode(), 610001053);
-            EXPECT_EQ(e.getMessage().rfind("Die Dateiattribute von " + loop.string() +
-                                               " konnten nicht gelesen werden, Systemfehlercode " +
-                                               std::to_string(ELOOP),
-                                           0),
-                      0u)
+            EXPECT_EQ(
+                e.getMessage().rfind("Die Dateiattribute von " + loop.string() +
+                                         " konnten nicht gelesen werden, Systemfehlercode " + std::to_string(ELOOP),
+                                     0),
+                0u)
                 << e.getMessage();
         }
         std::remove(loop.c_str());
@@ -237,9 +238,58 @@ TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
     std::remove(fifo.c_str());
 }
 
+// A name of one of the program's own descriptors is that descriptor, open
+// for writing or not, and nothing is opened by the name: a socket could not
+// be opened so, a pipe only by the user who made it, and a file the caller
+// opened for the program is not another holder's to lock. A link to an
+// ordinary file is still opened and asked for locks.
+TEST_F(PathFiles, ANameOfAnOwnDescriptorIsThatDescriptor) {
+    namespace port = tazu::util::port;
+    int sockets[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe2(pipeEnds, O_CLOEXEC), 0);
+    const int opened = ::open(file().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const int holder = ::open(file().c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_SH), 0);
+    const int closed = ::dup(opened);
+    ::close(closed);
+    const auto fd = [](int n) { return "/dev/fd/" + std::to_string(n); };
+    const auto self = [](int n) { return "/proc/self/fd/" + std::to_string(n); };
+    const std::string chain = (dir_ / "chain").string();
+    const std::string toLocked = (dir_ / "locked").string();
+    ASSERT_EQ(::symlink("chain.next", chain.c_str()), 0);
+    ASSERT_EQ(::symlink(fd(sockets[1]).c_str(), (chain + ".next").c_str()), 0);
+    ASSERT_EQ(::symlink("f.pdf", toLocked.c_str()), 0);
+
+    const struct {
+        const char* what;
+        std::string path;
+        bool writable;
+    } cases[] = {
+        {"a socket by /dev/fd", fd(sockets[0]), true},
+        {"a socket by /proc/self/fd", self(sockets[1]), true},
+        {"a socket through a chain of links", chain, true},
+        {"a pipe's write end", fd(pipeEnds[1]), true},
+        {"a pipe's read end", self(pipeEnds[0]), false},
+        {"a file the caller opened for writing, locked by another", self(opened), true},
+        {"a descriptor number that is not open", fd(closed), false},
+        {"a link to the locked file", toLocked, false},
+        {"the locked file", file().string(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(port::openUnshared(c.path), c.writable) << c.what << ": " << c.path;
+
+    ::flock(holder, LOCK_UN);
+    EXPECT_TRUE(port::openUnshared(toLocked));
+    for (const int open : {sockets[0], sockets[1], pipeEnds[0], pipeEnds[1], opened, holder}) ::close(open);
+    for (const std::string& link : {chain, chain + ".next", toLocked}) std::remove(link.c_str());
+}
+
 TEST_F(PathFiles, CanonicalForms) {
     EXPECT_EQ(Path().canonical(), tazu::util::currentDirectory());
-    EXPECT_EQ((dir_ / "a/../b/./c.pdf").canonical(), dir_ / "b/c.pdf"); // need not exist
+    EXPECT_EQ((dir_ / "a/../b/./c.pdf").canonical(), dir_ / "b/c.pdf");  // need not exist
     EXPECT_EQ(Path("rel.pdf").canonical(), tazu::util::currentDirectory() / "rel.pdf");
     std::wstring wide;
     Path("/tmp/\xC3\xA4.pdf").toWide(wide);
@@ -259,7 +309,8 @@ TEST(Path, DirectoriesAndModules) {
     EXPECT_EQ(tazu::util::moduleFileNameOf(), exe);
     EXPECT_EQ(tazu::util::moduleDirectory(), exe.parentPath());
     // An address inside a shared library names that library.
-    const Path xerces = tazu::util::moduleFileNameOf(reinterpret_cast<const void*>(&xercesc::XMLPlatformUtils::Terminate));
+    const Path xerces =
+        tazu::util::moduleFileNameOf(reinterpret_cast<const void*>(&xercesc::XMLPlatformUtils::Terminate));
     EXPECT_NE(xerces.string().find("libxerces-c"), std::string::npos) << xerces;
     EXPECT_TRUE(xerces.isAbsolute());
 }
@@ -282,9 +333,11 @@ TEST(FileApiCodepage, ConversionToAnotherCharset) {
     };
     const Case cases[] = {
         {"Ticket-1", true, "Ticket-1", 0},
-        {"a\xE2\x82\xAC\xC5\x81" "b", true, "a\xA4_b", 1},      // U+20AC in ISO-8859-15, U+0141 not
-        {"\xF0\x9F\x98\x80x", true, "_x", 1},                    // outside the BMP
-        {"bad\xC3", true, "bad_", 1},                            // cut-off sequence
+        {"a\xE2\x82\xAC\xC5\x81"
+         "b",
+         true, "a\xA4_b", 1},                  // U+20AC in ISO-8859-15, U+0141 not
+        {"\xF0\x9F\x98\x80x", true, "_x", 1},  // outside the BMP
+        {"bad\xC3", true, "bad_", 1},          // cut-off sequence
         {"", true, "", 0},
     };
     for (const auto& c : cases) {
