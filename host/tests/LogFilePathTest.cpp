@@ -83,38 +83,19 @@ std::string ownLogFileInASharedFolder(const fs::path& d) {
 // Another user's link in a shared folder to a third user's file that only
 // that user may read.
 std::string linkPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    std::ofstream(d / "notes.txt") << "notes";
-    if (std::string why = ownedBy(d / "notes.txt", kThirdUser, 0600); !why.empty()) return why;
-    return plantedLink("../notes.txt", d / "shared" / "log", kOtherUser);
+    return linkToTheNotesPlanted(d, "log");
 }
 
 std::string danglingLinkPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    return plantedLink("../nowhere", d / "shared" / "log", kOtherUser);
-}
-
-// Another user's link there to a third user's folder.
-std::string folderLinkPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    fs::create_directory(d / "third");
-    if (std::string why = ownedBy(d / "third", kThirdUser, 0755); !why.empty()) return why;
-    return plantedLink("../third", d / "shared" / "dirlink", kOtherUser);
+    return outputpath::danglingLinkPlanted(d, "log");
 }
 
 std::string fifoPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    if (::mkfifo((d / "shared" / "log").c_str(), 0600) != 0) return std::strerror(errno);
-    return ownedBy(d / "shared" / "log", kOtherUser, 0622);
+    return outputpath::fifoPlanted(d, "log");
 }
 
 std::string filePlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
     return logFile(d / "shared" / "log", kOtherUser, 0666);
 }
 

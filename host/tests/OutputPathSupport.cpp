@@ -252,4 +252,38 @@ bool FifoReader::reopen() {
     return fifo;
 }
 
+std::string sharedFolderAsRoot(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    return sharedFolder(d / "shared");
+}
+
+std::string notesBesideASharedFolder(const fs::path& d) {
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
+    std::ofstream(d / "notes.txt") << "notes";
+    return ownedBy(d / "notes.txt", kThirdUser, 0600);
+}
+
+std::string linkToTheNotesPlanted(const fs::path& d, const std::string& name) {
+    if (std::string why = notesBesideASharedFolder(d); !why.empty()) return why;
+    return plantedLink("../notes.txt", d / "shared" / name, kOtherUser);
+}
+
+std::string danglingLinkPlanted(const fs::path& d, const std::string& name) {
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
+    return plantedLink("../nowhere", d / "shared" / name, kOtherUser);
+}
+
+std::string folderLinkPlanted(const fs::path& d) {
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
+    fs::create_directory(d / "third");
+    if (std::string why = ownedBy(d / "third", kThirdUser, 0755); !why.empty()) return why;
+    return plantedLink("../third", d / "shared" / "dirlink", kOtherUser);
+}
+
+std::string fifoPlanted(const fs::path& d, const std::string& name) {
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
+    if (::mkfifo((d / "shared" / name).c_str(), 0600) != 0) return std::strerror(errno);
+    return ownedBy(d / "shared" / name, kOtherUser, 0622);
+}
+
 }  // namespace outputpath

@@ -107,6 +107,22 @@ std::string sharedFolder(const fs::path& at, int owner = -1);
 // A link at, to target, that user planted.
 std::string plantedLink(const std::string& target, const fs::path& at, int user);
 
+// What other users leave in a sticky folder anyone may write, d/shared, to
+// catch a program run as root that writes shared/NAME.
+std::string sharedFolderAsRoot(const fs::path& d);
+// The folder, and a third user's notes (0600) beside it, d/notes.txt.
+std::string notesBesideASharedFolder(const fs::path& d);
+// The folder and notes, and another user's link shared/NAME to the notes.
+std::string linkToTheNotesPlanted(const fs::path& d, const std::string& name);
+// The folder, and another user's link shared/NAME to nothing yet.
+std::string danglingLinkPlanted(const fs::path& d, const std::string& name);
+// The folder, and another user's link shared/dirlink to a third user's
+// folder d/third.
+std::string folderLinkPlanted(const fs::path& d);
+// The folder, and another user's FIFO shared/NAME that anyone may write,
+// as mkfifo -m 622 makes it.
+std::string fifoPlanted(const fs::path& d, const std::string& name);
+
 // A folder of the test's own under the test's temporary folder, removed
 // with all it holds.
 class TestFolder {

@@ -201,18 +201,9 @@ std::string otherUsersSetIdFile(const fs::path& d) {
     return ownedBy(d / "out", kOtherUser, 06755);
 }
 
-// A third user's notes beside a shared folder, in the test's folder.
-std::string notesBesideASharedFolder(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    std::ofstream(d / "notes.txt") << "notes";
-    return ownedBy(d / "notes.txt", kThirdUser, 0600);
-}
-
-// Another user's link there to the notes.
+// Another user's link in a shared folder to a third user's notes.
 std::string linkPlanted(const fs::path& d) {
-    if (std::string why = notesBesideASharedFolder(d); !why.empty()) return why;
-    return plantedLink("../notes.txt", d / "shared" / "out", kOtherUser);
+    return linkToTheNotesPlanted(d, "out");
 }
 
 // And another link of theirs there to its own folder, through which a
@@ -222,35 +213,17 @@ std::string selfLinkPlanted(const fs::path& d) {
     return plantedLink(".", d / "shared" / "self", kOtherUser);
 }
 
-// Another user's link there to a third user's folder.
-std::string folderLinkPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    fs::create_directory(d / "third");
-    if (std::string why = ownedBy(d / "third", kThirdUser, 0755); !why.empty()) return why;
-    return plantedLink("../third", d / "shared" / "dirlink", kOtherUser);
-}
-
-// Another user's link there to nothing yet.
 std::string danglingLinkPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    return plantedLink("../nowhere", d / "shared" / "out", kOtherUser);
+    return outputpath::danglingLinkPlanted(d, "out");
 }
 
-// Another user's FIFO there that anyone may write, as mkfifo -m 622 makes
-// it.
 std::string fifoPlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
-    if (::mkfifo((d / "shared" / "out").c_str(), 0600) != 0) return std::strerror(errno);
-    return ownedBy(d / "shared" / "out", kOtherUser, 0622);
+    return outputpath::fifoPlanted(d, "out");
 }
 
 // Another user's file there that anyone may write.
 std::string filePlanted(const fs::path& d) {
-    if (std::string why = needsRoot(); !why.empty()) return why;
-    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
     std::ofstream(d / "shared" / "out") << "old";
     return ownedBy(d / "shared" / "out", kOtherUser, 0666);
 }
