@@ -16,10 +16,6 @@ namespace {
 
 using Kind = host::PathEnd::Kind;
 
-bool isDocumentCommand(const std::string& command) {
-    return command == "check" || command == "transform" || command == "print";
-}
-
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -104,6 +100,10 @@ bool pdfIsStandardOutput(const Options& options) {
 }
 
 }  // namespace
+
+bool isDocumentCommand(const std::string& command) {
+    return command == "check" || command == "transform" || command == "print";
+}
 
 void recordInputDocuments(const Options& options) {
     if (!isDocumentCommand(options.command)) return;

@@ -13,6 +13,10 @@ namespace tazu::refhost {
 // write takes (host::walkPath): links are followed, or refused, under the
 // same rules, so that what is judged is what would be written.
 
+// Whether command reads documents (check, transform, print), whose
+// outputs and refusals these are.
+bool isDocumentCommand(const std::string& command);
+
 // Records the files that check, transform and print read their documents
 // from (standard input's for "-") as documents being read, so that no
 // output of the run, whatever name it is made with, is written over one

@@ -30,15 +30,11 @@ namespace {
 
 int dispatch(HostSession& session, const Options& options) {
     static const std::map<std::string, int (*)(HostSession&, const Options&)> commands = {
-        {"check", &runCheck},     {"transform", &runTransform},      {"print", &runPrint},
+        {"check", &runCheck},     {"transform", &runTransform},     {"print", &runPrint},
         {"schema", &runSchema},   {"selectlists", &runSelectLists}, {"settings", &runSettings},
         {"plugins", &runPlugins},
     };
     return commands.at(options.command)(session, options);
-}
-
-bool isDocumentCommand(const std::string& command) {
-    return command == "check" || command == "transform" || command == "print";
 }
 
 // A run refused before any document is processed: its one line on
@@ -90,8 +86,7 @@ int run(const Options& options) {
     // Every service deletes the context it was given; a difference
     // here is a plug-in's leak (or double delete) worth telling.
     const long open = tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount();
-    if (open != 0)
-        std::cerr << "tazu: warning: " << open << " host context(s) not deleted by the plug-ins\n";
+    if (open != 0) std::cerr << "tazu: warning: " << open << " host context(s) not deleted by the plug-ins\n";
     return status;
 }
 
@@ -100,15 +95,13 @@ int run(const Options& options) {
 bool flushStdout() {
     std::cout.flush();
     errno = 0;
-    if (std::fflush(stdout) == 0 && std::cout && !std::ferror(stdout))
-        return true;
+    if (std::fflush(stdout) == 0 && std::cout && !std::ferror(stdout)) return true;
     const int e = errno;
-    std::cerr << "tazu: cannot write to standard output" << (e ? std::string(": ") + std::strerror(e) : "")
-              << "\n";
+    std::cerr << "tazu: cannot write to standard output" << (e ? std::string(": ") + std::strerror(e) : "") << "\n";
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     Options options;
@@ -136,7 +129,6 @@ int main(int argc, char** argv) {
         std::cerr << "tazu: " << e.what() << "\n";
         return kExitCannotRun;
     }
-    if (!flushStdout())
-        return kExitCannotRun;
+    if (!flushStdout()) return kExitCannotRun;
     return status;
 }

@@ -1,5 +1,6 @@
 #include "tazuapi/AppendFile.h"
 
+#include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/PathWalk.h"
 
@@ -28,16 +29,10 @@ Descriptor openForAppending(const std::string& path, std::string& error) {
     for (int walk = 0; walk < kWalks; ++walk) {
         PathEnd end;
         if (!walkPath(path, end, error)) return Descriptor();
-        if ((end.kind == Kind::File || end.kind == Kind::CallerDescriptor) && isInputDocument(end.st)) {
-            error = path + " is a document it reads, which is not written over";
-            return Descriptor();
-        }
+        if (writesOverInputDocument(path, end, error)) return Descriptor();
         switch (end.kind) {
             case Kind::CallerDescriptor: {
-                const int flags = ::fcntl(end.descriptor, F_GETFL);
-                if (flags < 0) return fail("cannot open " + path, errno, error);
-                if ((flags & O_ACCMODE) == O_RDONLY) return fail("cannot open " + path, EBADF, error);
-                Descriptor fd(::fcntl(end.descriptor, F_DUPFD_CLOEXEC, 0));
+                Descriptor fd = writableCopy(end.descriptor);
                 if (!fd.valid()) return fail("cannot open " + path, errno, error);
                 return fd;
             }

@@ -3,8 +3,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -63,6 +65,21 @@ bool isCallerDescriptor(int fd) {
         if (!std::binary_search(recorded().begin(), recorded().end(), fd)) return false;
     }
     return ::fcntl(fd, F_GETFD) >= 0;
+}
+
+bool descriptorAllows(int fd, int access) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    const int mode = flags & O_ACCMODE;
+    const bool reads = flags >= 0 && (mode == O_RDONLY || mode == O_RDWR);
+    const bool writes = flags >= 0 && (mode == O_WRONLY || mode == O_RDWR);
+    if ((!(access & R_OK) || reads) && (!(access & W_OK) || writes)) return true;
+    errno = EBADF;
+    return false;
+}
+
+Descriptor writableCopy(int fd) {
+    if (!descriptorAllows(fd, W_OK)) return Descriptor();
+    return Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
 }  // namespace tazu::host

@@ -2,6 +2,7 @@
 #define TAZU_TAZUAPI_CALLERDESCRIPTORS_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
+#include "tazuapi/Descriptor.h"
 
 namespace tazu::host {
 
@@ -19,6 +20,14 @@ TAZU_IFACE_API void adoptOpenDescriptors();
 
 // Whether fd was open when the descriptors were recorded, and still is.
 TAZU_IFACE_API bool isCallerDescriptor(int fd);
+
+// Whether fd is open for what access asks (R_OK, W_OK or both); false with
+// errno EBADF where it is not, as a read or a write through it answers.
+bool descriptorAllows(int fd, int access);
+
+// A copy of fd to write through, which keeps its offset and its appending;
+// invalid with errno where fd is not open for writing.
+Descriptor writableCopy(int fd);
 
 }  // namespace tazu::host
 

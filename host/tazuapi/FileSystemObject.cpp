@@ -1,5 +1,6 @@
 #include "tazuapi/FileSystemObject.h"
 
+#include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/PathWalk.h"
 
 #include <fcntl.h>
@@ -21,16 +22,6 @@ using Kind = PathEnd::Kind;
 bool walked(const std::string& path, PathEnd& end) {
     std::string ignored;
     return !path.empty() && walkPath(path, end, ignored);
-}
-
-// What a caller's descriptor was opened for.
-bool descriptorAllows(int fd, int mode) {
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0) return false;
-    const int access = flags & O_ACCMODE;
-    const bool reads = access == O_RDONLY || access == O_RDWR;
-    const bool writes = access == O_WRONLY || access == O_RDWR;
-    return (!(mode & R_OK) || reads) && (!(mode & W_OK) || writes);
 }
 
 }  // namespace

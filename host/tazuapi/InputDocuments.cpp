@@ -31,4 +31,11 @@ bool isInputDocument(const struct stat& st) {
     return std::find(documents().begin(), documents().end(), Identity{st.st_dev, st.st_ino}) != documents().end();
 }
 
+bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::string& error) {
+    const bool file = end.kind == PathEnd::Kind::File || end.kind == PathEnd::Kind::CallerDescriptor;
+    if (!file || !isInputDocument(end.st)) return false;
+    error = path + " is a document it reads, which is not written over";
+    return true;
+}
+
 }  // namespace tazu::host

@@ -2,6 +2,7 @@
 #define TAZU_TAZUAPI_INPUTDOCUMENTS_H
 
 #include "tazu/plugin2/iface/IfaceApi.h"
+#include "tazuapi/PathWalk.h"
 
 #include <sys/stat.h>
 
@@ -16,6 +17,11 @@ TAZU_IFACE_API void addInputDocument(const struct stat& st);
 
 // Whether st describes a file recorded as a document being read.
 TAZU_IFACE_API bool isInputDocument(const struct stat& st);
+
+// Whether an output at path, where the walk of it ended, would be written
+// over a document being read: a file, or a caller's descriptor of one;
+// error says so, naming path.
+bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::string& error);
 
 }  // namespace tazu::host
 

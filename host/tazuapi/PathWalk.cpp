@@ -87,6 +87,12 @@ bool standsForAnOpenFile(int folder, const std::string& text) {
     return text.empty() || text.front() == '/' || text.find(':') != std::string::npos;
 }
 
+// A folder where other users may put names that this process must not
+// follow or write into: sticky and world-writable.
+bool isSharedFolder(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+}
+
 const char* const kShared =
     " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
 
@@ -244,10 +250,6 @@ private:
 };
 
 }  // namespace
-
-bool isSharedFolder(const struct stat& folder) {
-    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-}
 
 void setPathStepHook(PathStepHook hook) {
     stepHook() = std::move(hook);

@@ -74,10 +74,6 @@ using PathStepHook = std::function<void(const char* call, const std::string& par
 TAZU_IFACE_API void setPathStepHook(PathStepHook hook);
 void pathStep(const char* call, const std::string& part);
 
-// Whether a folder is one where other users may put names that this
-// process must not follow or write into: sticky and world-writable.
-bool isSharedFolder(const struct stat& folder);
-
 }  // namespace tazu::host
 
 #endif

@@ -1,5 +1,6 @@
 #include "tazuapi/ReplaceFile.h"
 
+#include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/FileAttributes.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/OutputFile.h"
@@ -38,13 +39,7 @@ bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::st
 // /dev/stdout and its kind: the descriptor as the program was given it,
 // its offset and its appending kept, through a copy of it.
 bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
-    const int flags = ::fcntl(end.descriptor, F_GETFL);
-    if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) {
-        errno = flags < 0 ? errno : EBADF;
-        error = reason("cannot open " + path);
-        return false;
-    }
-    Descriptor fd(::fcntl(end.descriptor, F_DUPFD_CLOEXEC, 0));
+    Descriptor fd = writableCopy(end.descriptor);
     if (!fd.valid()) {
         error = reason("cannot open " + path);
         return false;
@@ -143,10 +138,7 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
 bool replaceFile(const std::string& path, const Fill& fill, std::string& error) {
     PathEnd end;
     if (!walkPath(path, end, error)) return false;
-    if ((end.kind == Kind::File || end.kind == Kind::CallerDescriptor) && isInputDocument(end.st)) {
-        error = path + " is a document it reads, which is not written over";
-        return false;
-    }
+    if (writesOverInputDocument(path, end, error)) return false;
     switch (end.kind) {
         case Kind::CallerDescriptor:
             return intoDescriptor(path, end, fill, error);

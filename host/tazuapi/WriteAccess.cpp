@@ -1,5 +1,6 @@
 #include "tazuapi/WriteAccess.h"
 
+#include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/PathWalk.h"
 
 #include <fcntl.h>
@@ -22,11 +23,8 @@ std::string whyUnwritable(const std::string& path) {
     std::string error;
     if (!walkPath(path, end, error)) return error;
     switch (end.kind) {
-        case PathEnd::Kind::CallerDescriptor: {
-            const int flags = ::fcntl(end.descriptor, F_GETFL);
-            if (flags < 0) return because("cannot open " + path, errno);
-            return (flags & O_ACCMODE) == O_RDONLY ? because("cannot open " + path, EBADF) : std::string();
-        }
+        case PathEnd::Kind::CallerDescriptor:
+            return descriptorAllows(end.descriptor, W_OK) ? std::string() : because("cannot open " + path, errno);
         case PathEnd::Kind::Folder:
             return because("cannot open " + path, EISDIR);
         case PathEnd::Kind::Socket:
