@@ -56,6 +56,14 @@ bool FileSystemObject::removeFile(int) {
     if (!walked(path_, end) || end.kind == Kind::Missing || end.kind == Kind::Folder ||
         end.kind == Kind::CallerDescriptor)
         return false;
+    // The rule for shared folders holds for every kind of entry, a socket or
+    // a device too; and only what the walk found is removed (its node is
+    // held open, so its inode number names no other file meanwhile).
+    if (!mayUse(end.folderStat, end.st)) return false;
+    struct stat now {};
+    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+        now.st_dev != end.st.st_dev || now.st_ino != end.st.st_ino)
+        return false;
     pathStep("unlinkat", end.name);
     return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0;
 }

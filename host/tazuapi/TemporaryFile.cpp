@@ -25,9 +25,12 @@ MadeFile madeAt(int fd) {
     return MadeFile{st.st_dev, st.st_ino};
 }
 
-// Removes name from folder where it still is the file made; a system call
-// or two, so a signal handler may call it. ENOENT where another file, or
-// none, stands there.
+// Removes name from folder where it still is the file made; a few system
+// calls, so a signal handler may call it. ENOENT where another file, or
+// none, stands there. The file made is held open by its owner while it is
+// recorded, so its inode number names no other file meanwhile. The rule
+// for shared folders holds here too: what belongs to neither this user nor
+// the folder's owner is not removed (EPERM).
 bool removeMade(int folder, const char* name, const MadeFile& made) {
     struct stat st {};
     if (::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
@@ -35,7 +38,19 @@ bool removeMade(int folder, const char* name, const MadeFile& made) {
         errno = ENOENT;
         return false;
     }
+    struct stat at {};
+    if (::fstat(folder, &at) != 0) return false;
+    if (!mayUse(at, st)) {
+        errno = EPERM;
+        return false;
+    }
     return ::unlinkat(folder, name, 0) == 0;
+}
+
+// A second descriptor of the file made, which keeps its inode in use (and
+// so its number from being handed to another file) while it is recorded.
+Descriptor heldOpen(int fd) {
+    return Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
 // The files to remove on an ending signal, where a signal handler reads
@@ -140,6 +155,7 @@ TemporaryFile::TemporaryFile(int folder, const std::string& name, mode_t mode)
                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
         if (fd.valid()) {
             made_ = madeAt(fd.get());
+            held_ = heldOpen(fd.get());
             fd_ = std::move(fd);
             name_ = std::move(candidate);
             slot_ = record(folder_.get(), name_, made_);
@@ -156,6 +172,7 @@ TemporaryFile::~TemporaryFile() {
     const SignalsHeld held;
     if (!removedOnSignal(slot_)) removeMade(folder_.get(), name_.c_str(), made_);
     forgetSlot(slot_);
+    held_ = Descriptor();
     errno = saved;
 }
 
@@ -171,6 +188,7 @@ bool TemporaryFile::renameTo(const std::string& name, bool noReplace) {
     forgetSlot(slot_);
     slot_ = -1;
     name_.clear();
+    held_ = Descriptor();
     return true;
 }
 
@@ -192,6 +210,7 @@ CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(
     if (!fd.valid()) return;
     name_ = name;
     made_ = madeAt(fd.get());
+    held_ = heldOpen(fd.get());
     slot_ = record(folder_.get(), name_, made_);
     if (!fd.close()) {
         const int why = errno;
@@ -204,6 +223,7 @@ CreatedFile::CreatedFile(CreatedFile&& other) noexcept
     : folder_(std::move(other.folder_)),
       name_(std::move(other.name_)),
       made_(other.made_),
+      held_(std::move(other.held_)),
       slot_(std::exchange(other.slot_, -1)) {
     other.name_.clear();
 }
@@ -215,6 +235,7 @@ CreatedFile& CreatedFile::operator=(CreatedFile&& other) noexcept {
         name_ = std::move(other.name_);
         other.name_.clear();
         made_ = other.made_;
+        held_ = std::move(other.held_);
         slot_ = std::exchange(other.slot_, -1);
     }
     return *this;
@@ -243,6 +264,7 @@ void CreatedFile::forget() {
     forgetSlot(slot_);
     slot_ = -1;
     name_.clear();
+    held_ = Descriptor();
 }
 
 }  // namespace tazu::host

@@ -12,7 +12,8 @@ namespace tazu::host {
 
 // The file made at a name, told apart from one another process put at the
 // name after it was removed or renamed away: it is removed only while it
-// stands there itself.
+// stands there itself. Its owner holds a descriptor of it open meanwhile,
+// so that its inode number is not handed to another file.
 struct MadeFile {
     dev_t device = 0;
     ino_t inode = 0;
@@ -58,6 +59,8 @@ private:
     Descriptor folder_;
     std::string name_;
     MadeFile made_;
+    // Open while it is recorded, after close() too.
+    Descriptor held_;
     Descriptor fd_;
     int slot_ = -1;
 };
@@ -90,6 +93,8 @@ private:
     Descriptor folder_;
     std::string name_;
     MadeFile made_;
+    // Open while it is recorded.
+    Descriptor held_;
     int slot_ = -1;
 };
 

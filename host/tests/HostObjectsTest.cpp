@@ -18,12 +18,14 @@
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -669,7 +671,7 @@ TEST(FileSystemObject, AnEndingSignalRemovesTheFileTheProbeMade) {
 // Whatever stands at the probe's name that the probe did not make stays
 // on an ending signal, and removeFile says that it removed nothing.
 TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
-    enum class When { BeforeTheProbe, InsteadOfTheProbesFile, AfterTheProbeRemovedItsFile };
+    enum class When { BeforeTheProbe, InsteadOfTheProbesFile, AfterAnotherRemovedTheProbesFile, AfterTheProbeRemovedItsFile };
     const struct {
         const char* name;
         When when;
@@ -677,6 +679,11 @@ TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
         {"a file that stood there before", When::BeforeTheProbe},
         // Renamed over it, so that it cannot take over the probe's inode.
         {"a file put in place of the probe's", When::InsteadOfTheProbesFile},
+        // Made at its name once the probe's is gone: a file system that
+        // hands out a freed inode number again (ext4 does, the next one
+        // made in the folder) gives it the probe's, unless the probe still
+        // holds its file open.
+        {"a file made where another removed the probe's", When::AfterAnotherRemovedTheProbesFile},
         {"a file made after the probe removed its own", When::AfterTheProbeRemovedItsFile},
     };
     for (const auto& c : cases) {
@@ -696,6 +703,11 @@ TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
                 std::ofstream(other) << "another's";
                 ASSERT_EQ(std::rename(other.c_str(), path.c_str()), 0);
                 break;
+            case When::AfterAnotherRemovedTheProbesFile:
+                ASSERT_TRUE(fs.createFile());
+                ASSERT_EQ(::unlink(path.c_str()), 0);
+                std::ofstream(path) << "another's";
+                break;
             case When::AfterTheProbeRemovedItsFile:
                 ASSERT_TRUE(fs.createFile());
                 ASSERT_TRUE(fs.removeFile(0));
@@ -704,7 +716,7 @@ TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
         }
         TemporaryFile::removeAll();
         EXPECT_EQ(slurp(path), "another's");
-        if (c.when == When::InsteadOfTheProbesFile) {
+        if (c.when == When::InsteadOfTheProbesFile || c.when == When::AfterAnotherRemovedTheProbesFile) {
             EXPECT_FALSE(fs.removeFile(0));
             EXPECT_EQ(slurp(path), "another's");
         }
@@ -712,4 +724,86 @@ TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
         std::remove(path.c_str());
         ::rmdir(dir.c_str());
     }
+}
+
+// A temporary file is held open from its making to its rename or its end,
+// its descriptor closed or not: removed by another and a file made at its
+// name, that file is neither the signal handler's nor the owner's to
+// remove, even where it is given the same inode number.
+TEST(TemporaryFile, AFileMadeAtItsNameAfterAnotherRemovedItStays) {
+    const std::string dir = tempDir();
+    const int folder = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (const bool signalled : {false, true}) {
+        SCOPED_TRACE(signalled ? "removed on a signal" : "removed by its owner");
+        std::string name;
+        {
+            TemporaryFile temporary(folder, "out.pdf");
+            ASSERT_TRUE(temporary.made());
+            ASSERT_TRUE(temporary.close());
+            DIR* listing = ::opendir(dir.c_str());
+            ASSERT_NE(listing, nullptr);
+            while (const dirent* entry = ::readdir(listing))
+                if (std::string(entry->d_name).rfind(".out.pdf.", 0) == 0) name = dir + "/" + entry->d_name;
+            ::closedir(listing);
+            ASSERT_FALSE(name.empty());
+            ASSERT_EQ(::unlink(name.c_str()), 0);
+            std::ofstream(name) << "another's";
+            if (signalled) TemporaryFile::removeAll();
+        }
+        EXPECT_EQ(slurp(name), "another's");
+        std::remove(name.c_str());
+    }
+    ::close(folder);
+    ::rmdir(dir.c_str());
+}
+
+// removeFile keeps the rule of shared folders for whatever stands at the
+// path, not only for the files and FIFOs the walk refuses: another user's
+// socket or device in a sticky folder anyone may write stays; one of the
+// folder's owner, or the program's own, is removed.
+TEST(FileSystemObject, RemovesNothingOfAnotherUserInASharedFolder) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give entries to other users";
+    const std::string dir = tempDir();
+    const std::string shared = dir + "/shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), 2345, 2345), 0);
+    const auto socketAt = [](const std::string& path) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (fd >= 0) ::close(fd);
+        return bound;
+    };
+    const auto deviceAt = [](const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; };
+    const struct {
+        const char* what;
+        bool (*make)(const std::string&);
+        uid_t owner;
+        bool removed;
+    } cases[] = {
+        {"another user's socket", +socketAt, 1234, false},
+        {"another user's device", +deviceAt, 1234, false},
+        {"the folder owner's socket", +socketAt, 2345, true},
+        {"the program's own socket", +socketAt, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = shared + "/out";
+        if (!c.make(path)) {
+            ADD_FAILURE() << "cannot make it: " << std::strerror(errno);
+            continue;
+        }
+        ASSERT_EQ(::lchown(path.c_str(), c.owner, c.owner), 0);
+        FileSystemObject fs;
+        fs.setPath(path);
+        EXPECT_EQ(fs.removeFile(0), c.removed);
+        EXPECT_EQ(::access(path.c_str(), F_OK) != 0, c.removed);
+        std::remove(path.c_str());
+    }
+    ::rmdir(shared.c_str());
+    ::rmdir(dir.c_str());
 }

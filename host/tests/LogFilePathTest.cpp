@@ -39,7 +39,27 @@ struct LogRow {
     const char* earlier = nullptr;
     int uid = -1;
     mode_t mode = 0;
+    // The path as the program is given it, where it is not the test's
+    // (path), and the folder in the test's folder it starts in.
+    const char* given = nullptr;
+    const char* workIn = nullptr;
+    // A folder of the test's folder the program starts with open as this
+    // descriptor.
+    int descriptor = -1;
+    const char* descriptorFolder = nullptr;
 
+    LogRow givenAs(const char* name, const char* folder = nullptr) const {
+        LogRow row = *this;
+        row.given = name;
+        row.workIn = folder;
+        return row;
+    }
+    LogRow withDescriptor(int number, const char* folder) const {
+        LogRow row = *this;
+        row.descriptor = number;
+        row.descriptorFolder = folder;
+        return row;
+    }
     LogRow leaving(const char* file) const {
         LogRow row = *this;
         row.untouched = file;
@@ -64,6 +84,11 @@ std::string logFile(const fs::path& at, int user, mode_t mode) {
     std::ofstream(at) << kEarlierLines;
     if (user >= 0) return ownedBy(at, user, mode);
     return ::chmod(at.c_str(), mode) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string subfolder(const fs::path& d) {
+    fs::create_directory(d / "sub");
+    return std::string();
 }
 
 std::string ownLogFile(const fs::path& d) {
@@ -134,6 +159,16 @@ const LogRow kLogRows[] = {
     LogRow{"FilePlantedInASharedFolder", filePlanted, "shared/log", kRefused, kPlantedReason,
            {"shared", "shared/log"}}
         .leaving("shared/log"),
+    // The program's own current folder through /proc, and a folder its
+    // caller opened for it, are those folders.
+    LogRow{"OwnCurrentFolderThroughProc", subfolder, "sub/log", kAppended, "", {"out.pdf", "sub", "sub/log"}}
+        .givenAs("/proc/self/cwd/log", "sub"),
+    LogRow{"CallersFolderDescriptor", subfolder, "sub/log", kAppended, "", {"out.pdf", "sub", "sub/log"}}
+        .givenAs("/dev/fd/3/log")
+        .withDescriptor(3, "sub"),
+    // No descriptor has a name with a leading zero, standard output least.
+    LogRow{"StandardOutputWithALeadingZero", nothing, "log", kRefused, "No such file or directory", {}}
+        .givenAs("/dev/fd/01"),
 };
 // clang-format on
 
@@ -167,14 +202,18 @@ TEST_P(LogFilePath, IsAppendedToOrRefusedBeforeTheRun) {
     }
 
     // At level 2 the run logs lines of its own.
-    const ProgramRun run =
-        runTazu({"print", kPrintDocument, "--pdf", pdf, "--log-file", path, "--log-level", "2", kPrintPlugins});
+    const std::string given = row.given ? row.given : path;
+    Launch launch;
+    if (row.workIn) launch.folder = (folder / row.workIn).string();
+    if (row.descriptorFolder) launch.descriptors.push_back({row.descriptor, (folder / row.descriptorFolder).string()});
+    const ProgramRun run = runTazu(
+        {"print", kPrintDocument, "--pdf", pdf, "--log-file", given, "--log-level", "2", kPrintPlugins}, launch);
 
     if (row.result == Result::Refused) {
         EXPECT_EQ(run.status, 3) << run.out << run.err;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.substr(0, run.err.find('\n') + 1),
-                  "tazu: cannot open log file " + path + ": " + inFolder(row.reason, folder) + "\n");
+                  "tazu: cannot open log file " + given + ": " + inFolder(row.reason, folder) + "\n");
         EXPECT_EQ(kindAt(pdf), Kind::None);
     } else {
         EXPECT_EQ(run.status, 0) << run.out << run.err;

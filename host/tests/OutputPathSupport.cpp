@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <cctype>
@@ -87,6 +89,7 @@ Kind kindAt(const std::string& path) {
     if (S_ISLNK(st.st_mode)) return Kind::Link;
     if (S_ISFIFO(st.st_mode)) return Kind::Fifo;
     if (S_ISCHR(st.st_mode)) return Kind::Device;
+    if (S_ISSOCK(st.st_mode)) return Kind::Socket;
     return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
 }
 
@@ -284,6 +287,22 @@ std::string fifoPlanted(const fs::path& d, const std::string& name) {
     if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
     if (::mkfifo((d / "shared" / name).c_str(), 0600) != 0) return std::strerror(errno);
     return ownedBy(d / "shared" / name, kOtherUser, 0622);
+}
+
+std::string socketPlanted(const fs::path& d, const std::string& name) {
+    if (std::string why = sharedFolderAsRoot(d); !why.empty()) return why;
+    const std::string path = (d / "shared" / name).string();
+    sockaddr_un address{};
+    if (path.size() >= sizeof address.sun_path) return "the test's folder is too deep for a socket's name";
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::strerror(errno);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const int why = errno;
+    ::close(fd);
+    if (!bound) return std::string("bind: ") + std::strerror(why);
+    return ownedBy(d / "shared" / name, kOtherUser, 0777);
 }
 
 }  // namespace outputpath

@@ -55,7 +55,7 @@ const PlainRun& plainRun(Command command);
 // creation aside.
 void expectWritten(Command command, const std::string& content, const std::string& where);
 
-enum class Kind { None, File, Link, Fifo, Device, Folder };
+enum class Kind { None, File, Link, Fifo, Device, Socket, Folder };
 Kind kindAt(const std::string& path);
 std::string linkText(const std::string& path);
 
@@ -122,6 +122,8 @@ std::string folderLinkPlanted(const fs::path& d);
 // The folder, and another user's FIFO shared/NAME that anyone may write,
 // as mkfifo -m 622 makes it.
 std::string fifoPlanted(const fs::path& d, const std::string& name);
+// The folder, and another user's socket shared/NAME that anyone may write.
+std::string socketPlanted(const fs::path& d, const std::string& name);
 
 // A folder of the test's own under the test's temporary folder, removed
 // with all it holds.

@@ -319,6 +319,10 @@ std::string subfolder(const fs::path& d) {
     return std::string();
 }
 
+std::string socketPlanted(const fs::path& d) {
+    return outputpath::socketPlanted(d, "out");
+}
+
 std::string otherFile(const fs::path& d) {
     std::ofstream(d / "other.txt") << "other";
     return std::string();
@@ -351,6 +355,10 @@ constexpr const char* kPlantedFolderLinkReason =
 constexpr const char* kPlantedFileReason =
     "cannot open @/shared/out: it stands in a sticky, world-writable folder and belongs to "
     "neither this user nor the folder's owner";
+
+constexpr const char* kLeadingZeroReason = "cannot create /dev/fd/01: No such file or directory";
+constexpr const char* kLeadingZerosReason = "cannot create /proc/self/fd/000001: No such file or directory";
+constexpr const char* kPlantedSocketReason = "cannot open @/shared/out: No such device or address";
 
 // clang-format off
 const Row kRows[] = {
@@ -490,6 +498,36 @@ const Row kRows[] = {
         "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: /dev/fd/3", {"other.txt"}}
         .withDescriptor(3, "other.txt")
         .leaving("other.txt"),
+    // The program's own folders through /proc, and a folder its caller
+    // opened for it, are those folders; another process's are not followed.
+    Row{"OwnCurrentFolderThroughProc", subfolder, "/proc/self/cwd/out", Kind::File, "sub/out", false, kWritten, "",
+        "", {"sub", "sub/out"}}
+        .startingIn("sub"),
+    Row{"ThreadsCurrentFolderThroughProc", subfolder, "/proc/thread-self/cwd/out", Kind::File, "sub/out", false,
+        kWritten, "", "", {"sub", "sub/out"}}
+        .startingIn("sub"),
+    Row{"OwnRootThroughProc", subfolder, "/proc/self/root/proc/self/cwd/out", Kind::File, "sub/out", false, kWritten,
+        "", "", {"sub", "sub/out"}}
+        .startingIn("sub"),
+    Row{"CallersFolderDescriptor", subfolder, "/dev/fd/3/out", Kind::File, "sub/out", false, kWritten, "", "",
+        {"sub", "sub/out"}}
+        .withDescriptor(3, "sub"),
+    // "%P" is the test's process, the program's parent.
+    {"AnotherProcessesFolder", nothing, "/proc/%P/cwd/out", Kind::None, nullptr, false, kRefused,
+     "cannot follow /proc/%P/cwd/out: the link /proc/%P/cwd stands for a file a process holds open",
+     "PDF-Datei fuer Ausdruck kann nicht angelegt werden: /proc/%P/cwd/out", {}},
+    // The kernel writes no number with a leading zero: these name no
+    // descriptor, standard output least of all.
+    {"StandardOutputWithALeadingZero", nothing, "/dev/fd/01", Kind::None, nullptr, false, kRefused,
+     kLeadingZeroReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: /dev/fd/01", {}},
+    {"StandardOutputWithLeadingZeros", nothing, "/proc/self/fd/000001", Kind::None, nullptr, false, kRefused,
+     kLeadingZerosReason, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: /proc/self/fd/000001", {}},
+    // Another user's socket in a shared folder stays, as their FIFO does.
+    Row{"SocketPlantedInASharedFolder", socketPlanted, "shared/out", Kind::Socket, nullptr, false, kRefused,
+        kPlantedSocketReason, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: @/shared/out",
+        {"shared", "shared/out"}}
+        .leaving("shared/out")
+        .probed(kPlantedSocketReason),
 };
 // clang-format on
 
@@ -501,6 +539,14 @@ class OutputPath : public ::testing::TestWithParam<std::tuple<Row, Command>> {
 protected:
     TestFolder folder_;
 };
+
+// text with this process's id for each "%P".
+std::string inThisProcess(std::string text) {
+    const std::string id = std::to_string(::getpid());
+    for (std::size_t at = text.find("%P"); at != std::string::npos; at = text.find("%P", at + id.size()))
+        text.replace(at, 2, id);
+    return text;
+}
 
 // The entries of a folder, not of its subfolders.
 std::set<std::string> entriesOf(const fs::path& folder) {
@@ -519,8 +565,9 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     if (!why.empty()) GTEST_SKIP() << why;
     // The path as the program is given it, and where the test finds it.
     const fs::path start = row.workIn ? folder / row.workIn : folder;
-    const std::string given = row.workIn ? std::string(row.path) : (folder / row.path).string();
-    const std::string path = (start / row.path).string();
+    const std::string named = inThisProcess(row.path);
+    const std::string given = row.workIn ? named : (folder / named).string();
+    const std::string path = (start / named).string();
     const bool outside = row.path[0] == '/';
     const std::string before = linkText(path);
     const std::set<std::string> entriesBefore = outside ? entriesOf(path) : std::set<std::string>();
@@ -561,14 +608,14 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         EXPECT_NE(report.find(code), std::string::npos) << report;
         const char* message = command == Command::Print ? row.printReason : row.reason;
         // The print engine gives its own words before the reason.
-        std::string reason = inFolder(message, folder);
+        std::string reason = inFolder(inThisProcess(message), folder);
         if (command == Command::Print && reason == "PDF-Datei kann nicht angelegt werden: ")
-            reason += inFolder(row.reason, folder);
+            reason += inFolder(inThisProcess(row.reason), folder);
         EXPECT_NE(report.find(reason), std::string::npos) << reason << "\n" << report;
         // Where the plug-in's check refuses the path, the host says why.
         if (command == Command::Print && reason.rfind("PDF-Datei fuer Ausdruck", 0) == 0) {
             const std::string line =
-                "\n  reason: " + inFolder(row.probeReason ? row.probeReason : row.reason, folder) + "\n";
+                "\n  reason: " + inFolder(inThisProcess(row.probeReason ? row.probeReason : row.reason), folder) + "\n";
             EXPECT_NE(report.find(line), std::string::npos) << line << report;
         }
     }

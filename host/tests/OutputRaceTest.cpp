@@ -1,17 +1,20 @@
 // Another user racing the program in a shared folder: before each system
 // call an operation makes on an output path, in turn, it changes what
 // stands at the path, and the file and folder of a third user that its
-// links lead to stay as they were, and no temporary file stays behind.
+// links lead to stay as they were, are not even opened, and no temporary
+// file stays behind.
 #include "tazuapi/AppendFile.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/PathWalk.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/WriteAccess.h"
+#include "util/port/Port.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -108,6 +111,50 @@ enum class Attack {
     // A link to the third user's file is planted at shared/out.pdf, where
     // nothing stood.
     LinkPlantedWhereNothingStood,
+    // As FolderTurnedIntoALink, where shared/sub/out.pdf is a file of the
+    // other user's, and the third user's folder holds an out.pdf too: the
+    // probe asks the file whether it can be written and locked.
+    FolderOverAFileTurnedIntoALink,
+};
+
+// Tells whether anything opened, wrote or changed the files it watches, as
+// a lease holder or a watcher of the third user's would learn it.
+class Watcher {
+public:
+    Watcher() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0) ADD_FAILURE() << "inotify_init1: " << std::strerror(errno);
+    }
+    ~Watcher() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+
+    void watch(const fs::path& file) {
+        if (::inotify_add_watch(fd_, file.c_str(), IN_OPEN | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE) < 0)
+            ADD_FAILURE() << "inotify_add_watch " << file << ": " << std::strerror(errno);
+    }
+
+    // What happened since the last call, "" for nothing.
+    std::string events() {
+        std::string seen;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n <= 0) return seen;
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->mask & IN_OPEN) seen += " opened";
+                if (event->mask & IN_MODIFY) seen += " written";
+                if (event->mask & IN_ATTRIB) seen += " changed";
+                if (event->mask & IN_CLOSE_WRITE) seen += " closed after writing";
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+private:
+    int fd_;
 };
 
 // The test's folder, as /tmp is root's:
@@ -145,11 +192,25 @@ public:
                 make(::mkdir((shared() / "sub").c_str(), 0755), "mkdir shared/sub");
                 make(::chown((shared() / "sub").c_str(), kOtherUser, kOtherUser), "chown shared/sub");
                 break;
+            case Attack::FolderOverAFileTurnedIntoALink:
+                make(::mkdir((shared() / "sub").c_str(), 0755), "mkdir shared/sub");
+                writeFile(shared() / "sub" / "out.pdf", "the other user's\n");
+                make(::chmod((shared() / "sub" / "out.pdf").c_str(), 0666), "chmod shared/sub/out.pdf");
+                make(::chown((shared() / "sub" / "out.pdf").c_str(), kOtherUser, kOtherUser),
+                     "chown shared/sub/out.pdf");
+                make(::chown((shared() / "sub").c_str(), kOtherUser, kOtherUser), "chown shared/sub");
+                writeFile(thirdOut(), "the third user's out\n");
+                make(::chmod(thirdOut().c_str(), 0600), "chmod third/out.pdf");
+                make(::chown(thirdOut().c_str(), kThirdUser, kThirdUser), "chown third/out.pdf");
+                break;
             case Attack::LinkPlantedWhereNothingStood:
                 break;
         }
         thirdsFile_ = Identity::of(thirdFile());
+        thirdsOut_ = Identity::of(thirdOut());
         thirdsFolder_ = Identity::of(third());
+        watcher_.watch(thirdFile());
+        if (attack_ == Attack::FolderOverAFileTurnedIntoALink) watcher_.watch(thirdOut());
     }
     ~RaceScene() {
         std::error_code ignored;
@@ -159,7 +220,8 @@ public:
     RaceScene& operator=(const RaceScene&) = delete;
 
     std::string path() const {
-        return ((attack_ == Attack::FolderTurnedIntoALink ? shared() / "sub" : shared()) / "out.pdf").string();
+        const bool inSub = attack_ == Attack::FolderTurnedIntoALink || attack_ == Attack::FolderOverAFileTurnedIntoALink;
+        return ((inSub ? shared() / "sub" : shared()) / "out.pdf").string();
     }
 
     // What the other user does, once; what it may not do fails as it
@@ -171,6 +233,7 @@ public:
                             RENAME_EXCHANGE);
                 break;
             case Attack::FolderTurnedIntoALink:
+            case Attack::FolderOverAFileTurnedIntoALink:
                 if (::rename((shared() / "sub").c_str(), (shared() / "sub.away").c_str()) == 0) plant(third(), "sub");
                 break;
             case Attack::LinkPlantedWhereNothingStood:
@@ -179,8 +242,11 @@ public:
         }
     }
 
-    void expectThirdUsersUntouched() const {
+    // The watcher first: taking a file's identity reads it.
+    void expectThirdUsersUntouched() {
+        EXPECT_EQ(watcher_.events(), "") << "the third user's files";
         EXPECT_EQ(Identity::of(thirdFile()), thirdsFile_) << "the third user's file";
+        EXPECT_EQ(Identity::of(thirdOut()), thirdsOut_) << "the third user's out.pdf";
         EXPECT_EQ(Identity::of(third()), thirdsFolder_) << "the third user's folder";
     }
 
@@ -201,6 +267,7 @@ private:
     fs::path shared() const { return top_ / "shared"; }
     fs::path third() const { return top_ / "third"; }
     fs::path thirdFile() const { return third() / "notes.pdf"; }
+    fs::path thirdOut() const { return third() / "out.pdf"; }
 
     static void writeFile(const fs::path& file, const char* text) { std::ofstream(file) << text; }
     static void make(int result, const char* what) { EXPECT_EQ(result, 0) << what << ": " << std::strerror(errno); }
@@ -213,7 +280,9 @@ private:
     Attack attack_;
     fs::path top_;
     Identity thirdsFile_;
+    Identity thirdsOut_;
     Identity thirdsFolder_;
+    Watcher watcher_;
 };
 
 // An operation that names an output path, as the program calls it.
@@ -240,14 +309,15 @@ void askWhyUnwritable(const std::string& path) {
     whyUnwritable(path);
 }
 
-// As the plug-ins' write probe calls the host's file object: a file that
-// stands there is asked whether it can be written, one that does not is
-// made and removed again.
+// As the plug-ins' write probe does: a file that stands there is asked of
+// the host's file object whether it can be written, and then, by the port,
+// whether another holds it locked; one that does not is made and removed
+// again.
 void probeAsThePluginDoes(const std::string& path) {
     FileSystemObject file;
     file.setPath(path);
     if (file.checkAccess(0)) {
-        file.checkAccess(2);
+        if (file.checkAccess(2)) tazu::util::port::openUnshared(path);
         return;
     }
     if (file.createFile()) file.removeFile(0);
@@ -272,6 +342,8 @@ const char* attackName(Attack attack) {
             return "FolderTurnedIntoALink";
         case Attack::LinkPlantedWhereNothingStood:
             return "LinkPlantedWhereNothingStood";
+        case Attack::FolderOverAFileTurnedIntoALink:
+            return "FolderOverAFileTurnedIntoALink";
     }
     return "";
 }
@@ -291,7 +363,7 @@ TEST_P(OutputRace, LeavesTheThirdUsersFileAndFolderAtEveryStep) {
     // of the third user's changed either.
     int steps = 0;
     {
-        const RaceScene scene(attack);
+        RaceScene scene(attack);
         const StepHook counting([&](const char*, const std::string&) { ++steps; });
         operation.run(scene.path());
         scene.expectThirdUsersUntouched();
@@ -325,7 +397,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, OutputRace,
                          ::testing::Combine(::testing::ValuesIn(kOperations),
                                             ::testing::Values(Attack::FileExchangedForALink,
                                                               Attack::FolderTurnedIntoALink,
-                                                              Attack::LinkPlantedWhereNothingStood)),
+                                                              Attack::LinkPlantedWhereNothingStood,
+                                                              Attack::FolderOverAFileTurnedIntoALink)),
                          raceName);
 
 }  // namespace

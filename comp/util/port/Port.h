@@ -23,10 +23,13 @@ std::string errorText(int error);
 // alone for a moment and closes it again, changing nothing. False when it
 // cannot be opened so, or when another program holds a lock on it: POSIX
 // has no sharing modes, so a lock is how a program claims a file there.
-// A FIFO or a device is only asked whether it can be written: opening it
-// is not without effect. A name of one of this process's descriptors
-// (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or links to one) is that
-// descriptor, which passes where it is open for writing; nothing is opened.
+// The path is resolved by walkPath (PathWalk.h), by the rules the host
+// writes it by, and the file is opened through the folder the walk found,
+// as the file the walk found. A FIFO or a device is only asked whether it
+// can be written: opening it is not without effect. A name of one of the
+// caller's descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or links
+// to one) is that descriptor, which passes where it is open for writing;
+// nothing is opened.
 bool openUnshared(const std::string& path);
 
 // Local calendar time now, and the millisecond part of the current time.

@@ -1,15 +1,16 @@
 // POSIX implementation of the platform layer.
 #include "util/port/Port.h"
 
+#include "util/port/CallerDescriptors.h"
+#include "util/port/PathWalk.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
-#include <linux/magic.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/statfs.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -70,93 +71,6 @@ bool tempDirectory(std::string& out, int& error) {
 
 namespace {
 
-// A descriptor, closed when it goes.
-class Opened {
-public:
-    explicit Opened(int fd) : fd_(fd) {}
-    ~Opened() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Opened(const Opened&) = delete;
-    Opened& operator=(const Opened&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-
-private:
-    int fd_;
-};
-
-bool sameNode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool onProc(int folder) {
-    struct statfs fs {};
-    return ::fstatfs(folder, &fs) == 0 && fs.f_type == PROC_SUPER_MAGIC;
-}
-
-// Whether folder is this process's folder of descriptors, which /dev/fd,
-// /proc/self/fd and /proc/thread-self/fd lead to.
-bool isOwnDescriptorFolder(int folder) {
-    struct stat at {};
-    if (!onProc(folder) || ::fstat(folder, &at) != 0) return false;
-    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat st {};
-        if (::stat(own, &st) == 0 && sameNode(st, at)) return true;
-    }
-    return false;
-}
-
-bool isDescriptorNumber(const std::string& name) {
-    return !name.empty() && name.size() <= 9 && name.find_first_not_of("0123456789") == std::string::npos;
-}
-
-bool readLinkAt(int folder, const std::string& name, std::string& text) {
-    std::vector<char> buffer(256);
-    for (;;) {
-        const ssize_t n = ::readlinkat(folder, name.c_str(), buffer.data(), buffer.size());
-        if (n < 0) return false;
-        if (static_cast<std::size_t>(n) < buffer.size()) {
-            text.assign(buffer.data(), static_cast<std::size_t>(n));
-            return true;
-        }
-        if (buffer.size() >= (1u << 16)) return false;
-        buffer.resize(buffer.size() * 2);
-    }
-}
-
-// A link of /proc that the kernel follows to what a process holds open,
-// not by its text: an absolute path that may name another file by now, or
-// "pipe:[N]" and the like. /proc/self and its kind are relative.
-bool standsForAnOpenFile(const std::string& text) {
-    return text.empty() || text.front() == '/' || text.find(':') != std::string::npos;
-}
-
-// The descriptor of this process that path names: /dev/stdout, /dev/fd/N,
-// /proc/self/fd/N, or a link, or a chain of them, to one of these; -1 for
-// any other path. The links of the last part are read, not followed, up to
-// the folder of descriptors; a link of /proc that stands for an open file
-// (another process's descriptor) is no name of this process's.
-int ownDescriptorNamed(const std::string& path) {
-    constexpr int kMaxLinks = 40;
-    std::string name = path;
-    for (int links = 0; links <= kMaxLinks; ++links) {
-        const std::size_t slash = name.find_last_of('/');
-        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
-        const std::string last = slash == std::string::npos ? name : name.substr(slash + 1);
-        if (last.empty() || last == "." || last == "..") return -1;
-        const Opened at(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!at.valid()) return -1;
-        if (isDescriptorNumber(last) && isOwnDescriptorFolder(at.get())) return std::atoi(last.c_str());
-        std::string text;
-        if (!readLinkAt(at.get(), last, text) || text.empty() || (onProc(at.get()) && standsForAnOpenFile(text)))
-            return -1;
-        name = text.front() == '/' ? text : folder + "/" + text;
-    }
-    return -1;
-}
-
 // Whether no other holder locks the file open at fd; both lock kinds
 // count: flock's, and the record locks of fcntl.
 bool noLockHeld(int fd) {
@@ -172,33 +86,37 @@ bool noLockHeld(int fd) {
 }  // namespace
 
 bool openUnshared(const std::string& path) {
-    // A name of one of this process's descriptors stands for the descriptor
-    // as the program was given it, and is not opened anew: a socket cannot
-    // be opened by name at all, and a pipe only by the user who made it.
-    // What the caller opened for the program is the caller's to share, so
-    // no lock is asked for either.
-    const int own = ownDescriptorNamed(path);
-    if (own >= 0) {
-        const int flags = ::fcntl(own, F_GETFL);
-        const int access = flags & O_ACCMODE;
-        return flags >= 0 && (access == O_WRONLY || access == O_RDWR);
+    // The name is resolved once, by the walk that writes output paths, and
+    // what it found is opened through its folder: nothing another user puts
+    // at a name along the path after the walk is followed or opened.
+    PathEnd end;
+    std::string ignored;
+    if (!walkPath(path, end, ignored)) return false;
+    switch (end.kind) {
+        case PathEnd::Kind::CallerDescriptor:
+            // A descriptor the caller gave the program stands for itself and
+            // is not opened anew: a socket cannot be opened by name at all,
+            // and a pipe only by the user who made it. What the caller opened
+            // for the program is the caller's to share, so no lock is asked
+            // for either.
+            return descriptorAllows(end.descriptor, W_OK);
+        case PathEnd::Kind::Fifo:
+        case PathEnd::Kind::Device:
+            // Not opened: a FIFO's reader would take the opening and closing
+            // for a writer that came and went, and read its end; no lock
+            // claims it as one claims a file.
+            return mayWriteWalked(end);
+        case PathEnd::Kind::File: {
+            bool replaced = false;
+            const Descriptor fd = openWalked(end, O_RDWR, replaced);
+            return fd.valid() && noLockHeld(fd.get());
+        }
+        case PathEnd::Kind::Missing:
+        case PathEnd::Kind::Folder:
+        case PathEnd::Kind::Socket:
+            return false;
     }
-    // The path is looked up once, by an open with O_PATH, which neither a
-    // FIFO's reader nor a device notices; what follows is asked of what was
-    // found, so that nothing put at the name meanwhile is opened instead.
-    const Opened found(::open(path.c_str(), O_PATH | O_CLOEXEC));
-    struct stat info {};
-    if (!found.valid() || ::fstat(found.get(), &info) != 0) return false;
-    // Without /proc mounted, by the name once more.
-    const std::string again = "/proc/self/fd/" + std::to_string(found.get());
-    const std::string& name = ::access("/proc/self/fd", F_OK) == 0 ? again : path;
-    // A FIFO or a device is not opened: its reader would take the opening
-    // and closing for a writer that came and went, and read its end; no
-    // lock claims it as one claims a file.
-    if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
-        return ::access(name.c_str(), W_OK) == 0;
-    const Opened fd(::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY));
-    return fd.valid() && noLockHeld(fd.get());
+    return false;
 }
 
 bool canonicalPath(const std::string& path, std::string& out, int& error) {

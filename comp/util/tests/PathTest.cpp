@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
@@ -9,16 +10,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include "util/FileApiCodepage.h"
 #include "util/Path.h"
 #include "util/TazuException.h"
+#include "util/port/CallerDescriptors.h"
+#include "util/port/PathWalk.h"
 #include "util/port/Port.h"
 
 using tazu::exception::TazuException;
@@ -238,12 +244,15 @@ TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
     std::remove(fifo.c_str());
 }
 
-// A name of one of the program's own descriptors is that descriptor, open
-// for writing or not, and nothing is opened by the name: a socket could not
-// be opened so, a pipe only by the user who made it, and a file the caller
+// A name of one of the caller's descriptors is that descriptor, open for
+// writing or not, and nothing is opened by the name: a socket could not be
+// opened so, a pipe only by the user who made it, and a file the caller
 // opened for the program is not another holder's to lock. A link to an
-// ordinary file is still opened and asked for locks.
-TEST_F(PathFiles, ANameOfAnOwnDescriptorIsThatDescriptor) {
+// ordinary file is still opened and asked for locks. The descriptors this
+// test opens stand for the caller's once they are recorded; one opened
+// after that, or a number opened anew for another file, is none of the
+// caller's, and a number the kernel never writes so names none.
+TEST_F(PathFiles, ANameOfACallersDescriptorIsThatDescriptor) {
     namespace port = tazu::util::port;
     int sockets[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
@@ -256,6 +265,14 @@ TEST_F(PathFiles, ANameOfAnOwnDescriptorIsThatDescriptor) {
     ASSERT_EQ(::flock(holder, LOCK_SH), 0);
     const int closed = ::dup(opened);
     ::close(closed);
+    const int reused = ::open(file().c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(reused, 0);
+    port::adoptOpenDescriptors();
+    ::close(reused);
+    const int reopened = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(reopened, reused);  // the lowest free number again, for a folder
+    const int afterwards = ::open(file().c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(afterwards, 0);
     const auto fd = [](int n) { return "/dev/fd/" + std::to_string(n); };
     const auto self = [](int n) { return "/proc/self/fd/" + std::to_string(n); };
     const std::string chain = (dir_ / "chain").string();
@@ -276,6 +293,10 @@ TEST_F(PathFiles, ANameOfAnOwnDescriptorIsThatDescriptor) {
         {"a pipe's read end", self(pipeEnds[0]), false},
         {"a file the caller opened for writing, locked by another", self(opened), true},
         {"a descriptor number that is not open", fd(closed), false},
+        {"a descriptor opened after the caller's were recorded", fd(afterwards), false},
+        {"a caller's number opened anew for another file", self(reused), false},
+        {"standard output with a leading zero", "/dev/fd/01", false},
+        {"standard output with leading zeros", "/proc/self/fd/000001", false},
         {"a link to the locked file", toLocked, false},
         {"the locked file", file().string(), false},
     };
@@ -283,8 +304,112 @@ TEST_F(PathFiles, ANameOfAnOwnDescriptorIsThatDescriptor) {
 
     ::flock(holder, LOCK_UN);
     EXPECT_TRUE(port::openUnshared(toLocked));
-    for (const int open : {sockets[0], sockets[1], pipeEnds[0], pipeEnds[1], opened, holder}) ::close(open);
+    for (const int open : {sockets[0], sockets[1], pipeEnds[0], pipeEnds[1], opened, holder, reopened, afterwards})
+        ::close(open);
     for (const std::string& link : {chain, chain + ".next", toLocked}) std::remove(link.c_str());
+}
+
+// The program's own folders through /proc and a caller's descriptor of a
+// folder are that folder; a link of another process's stays refused.
+TEST_F(PathFiles, TheProgramsOwnFoldersThroughProcAreThoseFolders) {
+    namespace port = tazu::util::port;
+    const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    port::adoptOpenDescriptors();
+    const int before = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(before, 0);
+    ASSERT_EQ(::chdir(dir_.c_str()), 0);
+    // Another process, in the same folder, until the test lets it go.
+    int hold[2];
+    ASSERT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+    const pid_t other = ::fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        ::close(hold[1]);
+        char end = 0;
+        (void)!::read(hold[0], &end, 1);
+        ::_exit(0);
+    }
+    ::close(hold[0]);
+    const std::string others = "/proc/" + std::to_string(other);
+    const std::string fd = std::to_string(folder);
+    const struct {
+        std::string path;
+        bool writable;
+    } cases[] = {
+        {"/proc/self/cwd/f.pdf", true},
+        {"/proc/thread-self/cwd/f.pdf", true},
+        {"/proc/self/root" + file().string(), true},
+        {"/proc/thread-self/root/proc/self/cwd/f.pdf", true},
+        {"/dev/fd/" + fd + "/f.pdf", true},
+        {"/proc/self/fd/" + fd + "/./f.pdf", true},
+        {"/proc/self/cwd/missing.pdf", false},
+        {others + "/cwd/f.pdf", false},
+        {others + "/root" + file().string(), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(port::openUnshared(c.path), c.writable) << c.path;
+    port::PathEnd end;
+    std::string error;
+    EXPECT_FALSE(port::walkPath(others + "/cwd/f.pdf", end, error));
+    EXPECT_EQ(error, "cannot follow " + others + "/cwd/f.pdf: the link " + others +
+                         "/cwd stands for a file a process holds open");
+    ::close(hold[1]);
+    ::waitpid(other, nullptr, 0);
+    EXPECT_TRUE(port::walkPath("/dev/fd/" + fd + "/f.pdf", end, error)) << error;
+    EXPECT_EQ(end.kind, port::PathEnd::Kind::File);
+    EXPECT_EQ(::fchdir(before), 0);
+    ::close(before);
+    ::close(folder);
+}
+
+namespace {
+
+// Removes name in folder (a descriptor, closed here) and all below it, by
+// descriptors, so that no path grows beyond PATH_MAX.
+void removeTree(int folder, const std::string& name) {
+    if (folder < 0) return;
+    const int inner = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (inner >= 0) {
+        std::vector<std::string> names;
+        if (DIR* listing = ::fdopendir(::dup(inner))) {
+            while (const dirent* entry = ::readdir(listing))
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    names.emplace_back(entry->d_name);
+            ::closedir(listing);
+        }
+        for (const std::string& n : names)
+            if (::unlinkat(inner, n.c_str(), 0) != 0) removeTree(::dup(inner), n);
+        ::close(inner);
+    }
+    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    ::close(folder);
+}
+
+}  // namespace
+
+// The walk takes a path part by part: a file beyond PATH_MAX is found and
+// asked as any other.
+TEST_F(PathFiles, AFileBeyondTheLongestPathIsAskedAsAnyOther) {
+    namespace port = tazu::util::port;
+    const std::string part(200, 'd');
+    std::string path = dir_.string();
+    int at = ::open(dir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    for (int depth = 0; depth < 25 && at >= 0; ++depth) {
+        ASSERT_EQ(::mkdirat(at, part.c_str(), 0700), 0);
+        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        ::close(at);
+        at = next;
+        path += "/" + part;
+    }
+    ASSERT_GE(at, 0);
+    ASSERT_GT(path.size(), static_cast<std::size_t>(PATH_MAX));
+    const int made = ::openat(at, "f.pdf", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(made, 0);
+    ::close(made);
+    EXPECT_TRUE(port::openUnshared(path + "/f.pdf"));
+    EXPECT_FALSE(port::openUnshared(path + "/missing.pdf"));
+    ::close(at);
+    removeTree(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), part);
 }
 
 TEST_F(PathFiles, CanonicalForms) {

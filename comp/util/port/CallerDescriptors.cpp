@@ -1,8 +1,9 @@
-#include "tazuapi/CallerDescriptors.h"
+#include "util/port/CallerDescriptors.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,13 +12,22 @@
 #include <mutex>
 #include <vector>
 
-namespace tazu::host {
+namespace tazu::util::port {
 
 namespace {
 
+// A descriptor as it was recorded: its number and the file it named then,
+// so that the number opened anew for another file is not the caller's.
+struct Recorded {
+    int fd;
+    dev_t device;
+    ino_t inode;
+    bool operator<(const Recorded& other) const { return fd < other.fd; }
+};
+
 std::mutex guard;
-std::vector<int>& recorded() {
-    static std::vector<int> descriptors;
+std::vector<Recorded>& recorded() {
+    static std::vector<Recorded> descriptors;
     return descriptors;
 }
 
@@ -53,18 +63,24 @@ const bool takenAtLoad = (adoptOpenDescriptors(), true);
 void adoptOpenDescriptors() {
     std::vector<int> open;
     if (!listed(open)) probed(open);
-    std::sort(open.begin(), open.end());
+    std::vector<Recorded> found;
+    found.reserve(open.size());
+    for (const int fd : open) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0) found.push_back(Recorded{fd, st.st_dev, st.st_ino});
+    }
+    std::sort(found.begin(), found.end());
     const std::lock_guard<std::mutex> lock(guard);
-    recorded().swap(open);
+    recorded().swap(found);
 }
 
 bool isCallerDescriptor(int fd) {
     (void)takenAtLoad;
-    {
-        const std::lock_guard<std::mutex> lock(guard);
-        if (!std::binary_search(recorded().begin(), recorded().end(), fd)) return false;
-    }
-    return ::fcntl(fd, F_GETFD) >= 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto at = std::lower_bound(recorded().begin(), recorded().end(), Recorded{fd, 0, 0});
+    return at != recorded().end() && at->fd == fd && at->device == st.st_dev && at->inode == st.st_ino;
 }
 
 bool descriptorAllows(int fd, int access) {
@@ -82,4 +98,4 @@ Descriptor writableCopy(int fd) {
     return Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
-}  // namespace tazu::host
+}  // namespace tazu::util::port

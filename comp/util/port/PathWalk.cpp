@@ -1,6 +1,6 @@
-#include "tazuapi/PathWalk.h"
+#include "util/port/PathWalk.h"
 
-#include "tazuapi/CallerDescriptors.h"
+#include "util/port/CallerDescriptors.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <deque>
 
-namespace tazu::host {
+namespace tazu::util::port {
 
 namespace {
 
@@ -74,8 +74,24 @@ bool isOwnDescriptorFolder(int folder) {
     return false;
 }
 
+// A number as the kernel writes one in a folder of descriptors: digits
+// without a leading zero (there is no "01" there, only "1").
 bool isDescriptorNumber(const std::string& name) {
-    return !name.empty() && name.size() <= 9 && name.find_first_not_of("0123456789") == std::string::npos;
+    return !name.empty() && name.size() <= 9 && name.find_first_not_of("0123456789") == std::string::npos &&
+           (name.size() == 1 || name.front() != '0');
+}
+
+// Whether folder is this process's own folder in /proc (/proc/self, or
+// /proc/thread-self for the calling thread), whose cwd and root stand for
+// this process's current folder and root.
+bool isOwnProcessFolder(int folder) {
+    struct stat at {};
+    if (::fstat(folder, &at) != 0) return false;
+    for (const char* own : {"/proc/self", "/proc/thread-self"}) {
+        struct stat st {};
+        if (::stat(own, &st) == 0 && sameNode(st, at)) return true;
+    }
+    return false;
 }
 
 // A link of /proc that the kernel follows to what a process holds open
@@ -96,9 +112,6 @@ bool isSharedFolder(const struct stat& folder) {
 const char* const kShared =
     " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
 
-bool mayUse(const struct stat& folder, const struct stat& node) {
-    return !isSharedFolder(folder) || node.st_uid == ::geteuid() || node.st_uid == folder.st_uid;
-}
 
 PathEnd::Kind kindOf(mode_t mode) {
     if (S_ISREG(mode)) return PathEnd::Kind::File;
@@ -162,7 +175,12 @@ private:
     }
 
     bool step(const std::string& part, bool last) {
-        if (last && isDescriptorNumber(part) && isOwnDescriptorFolder(folder_.get())) return endInDescriptor(part);
+        if (isOwnDescriptorFolder(folder_.get())) {
+            // Nothing is made among the descriptors, and a name that is no
+            // number as the kernel writes one (01) names none.
+            if (!isDescriptorNumber(part)) return fail("cannot create " + path_ + ": " + reason(ENOENT));
+            return last ? endInDescriptor(part) : enterDescriptor(part);
+        }
         pathStep("openat", part);
         Descriptor node(::openat(folder_.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!node.valid()) {
@@ -213,6 +231,37 @@ private:
         return true;
     }
 
+    // A caller's descriptor that is a folder, named as a folder part
+    // (/dev/fd/3/out): the walk goes on in that folder, through a copy of
+    // the descriptor, whatever its name is by now.
+    bool enterDescriptor(const std::string& part) {
+        const int fd = std::atoi(part.c_str());
+        struct stat st {};
+        if (!isCallerDescriptor(fd) || ::fstat(fd, &st) != 0)
+            return fail("cannot open " + path_ + ": " + reason(EBADF));
+        if (!S_ISDIR(st.st_mode)) return fail("cannot create " + path_ + ": " + reason(ENOTDIR));
+        Descriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+        if (!copy.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+        folder_ = std::move(copy);
+        folderText_ += part + "/";
+        return true;
+    }
+
+    // This process's cwd or root link in /proc/self (or /proc/thread-self):
+    // the walk goes on in the folder it stands for, the current folder or
+    // the root, opened as such rather than by the link's text.
+    bool enterOwnFolder(const std::string& part) {
+        const char* const folder = part == "cwd" ? "." : "/";
+        pathStep("open", folder);
+        Descriptor opened(::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!opened.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+        folder_ = std::move(opened);
+        folderText_ += part + "/";
+        followed_ = true;
+        if (parts_.empty()) return endInFolder();
+        return true;
+    }
+
     bool follow(const std::string& part, const Descriptor& link, const struct stat& st) {
         struct stat folder {};
         const std::string which = shown("link", part);
@@ -223,8 +272,10 @@ private:
         pathStep("readlinkat", part);
         if (!readLink(link.get(), target))
             return fail("cannot read the link " + folderText_ + part + ": " + reason(errno));
-        if (standsForAnOpenFile(folder_.get(), target))
+        if (standsForAnOpenFile(folder_.get(), target)) {
+            if ((part == "cwd" || part == "root") && isOwnProcessFolder(folder_.get())) return enterOwnFolder(part);
             return fail("cannot follow " + path_ + ": " + which + " stands for a file a process holds open");
+        }
         if (target.empty()) return fail("cannot create " + path_ + ": " + reason(ENOENT));
         followed_ = true;
         if (target.front() == '/') {
@@ -250,6 +301,10 @@ private:
 };
 
 }  // namespace
+
+bool mayUse(const struct stat& folder, const struct stat& node) {
+    return !isSharedFolder(folder) || node.st_uid == ::geteuid() || node.st_uid == folder.st_uid;
+}
 
 void setPathStepHook(PathStepHook hook) {
     stepHook() = std::move(hook);
@@ -286,4 +341,4 @@ bool walkPath(const std::string& path, PathEnd& end, std::string& error) {
     return Walk(path, end, error).run();
 }
 
-}  // namespace tazu::host
+}  // namespace tazu::util::port
