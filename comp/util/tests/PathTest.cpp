@@ -269,8 +269,9 @@ TEST_F(PathFiles, ANameOfACallersDescriptorIsThatDescriptor) {
     ASSERT_GE(reused, 0);
     port::adoptOpenDescriptors();
     ::close(reused);
-    const int reopened = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(reopened, reused);  // the lowest free number again, for a folder
+    const std::string another = (dir_ / "g.pdf").string();
+    const int reopened = ::open(another.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_EQ(reopened, reused);  // the lowest free number again, for another file
     const int afterwards = ::open(file().c_str(), O_WRONLY | O_CLOEXEC);
     ASSERT_GE(afterwards, 0);
     const auto fd = [](int n) { return "/dev/fd/" + std::to_string(n); };
@@ -306,7 +307,7 @@ TEST_F(PathFiles, ANameOfACallersDescriptorIsThatDescriptor) {
     EXPECT_TRUE(port::openUnshared(toLocked));
     for (const int open : {sockets[0], sockets[1], pipeEnds[0], pipeEnds[1], opened, holder, reopened, afterwards})
         ::close(open);
-    for (const std::string& link : {chain, chain + ".next", toLocked}) std::remove(link.c_str());
+    for (const std::string& link : {chain, chain + ".next", toLocked, another}) std::remove(link.c_str());
 }
 
 // The program's own folders through /proc and a caller's descriptor of a
