@@ -61,8 +61,8 @@ bool FileSystemObject::removeFile(int) {
     // held open, so its inode number names no other file meanwhile).
     if (!mayUse(end.folderStat, end.st)) return false;
     struct stat now {};
-    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-        now.st_dev != end.st.st_dev || now.st_ino != end.st.st_ino)
+    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != end.st.st_dev ||
+        now.st_ino != end.st.st_ino)
         return false;
     pathStep("unlinkat", end.name);
     return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0;

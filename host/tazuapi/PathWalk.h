@@ -11,8 +11,8 @@ using util::port::mayUse;
 using util::port::mayWriteWalked;
 using util::port::openWalked;
 using util::port::PathEnd;
-using util::port::PathStepHook;
 using util::port::pathStep;
+using util::port::PathStepHook;
 using util::port::setPathStepHook;
 using util::port::walkPath;
 }  // namespace tazu::host

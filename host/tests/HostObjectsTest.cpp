@@ -18,8 +18,8 @@
 #include <string.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/sysmacros.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -671,7 +671,12 @@ TEST(FileSystemObject, AnEndingSignalRemovesTheFileTheProbeMade) {
 // Whatever stands at the probe's name that the probe did not make stays
 // on an ending signal, and removeFile says that it removed nothing.
 TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
-    enum class When { BeforeTheProbe, InsteadOfTheProbesFile, AfterAnotherRemovedTheProbesFile, AfterTheProbeRemovedItsFile };
+    enum class When {
+        BeforeTheProbe,
+        InsteadOfTheProbesFile,
+        AfterAnotherRemovedTheProbesFile,
+        AfterTheProbeRemovedItsFile
+    };
     const struct {
         const char* name;
         When when;
@@ -778,7 +783,9 @@ TEST(FileSystemObject, RemovesNothingOfAnotherUserInASharedFolder) {
         if (fd >= 0) ::close(fd);
         return bound;
     };
-    const auto deviceAt = [](const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0; };
+    const auto deviceAt = [](const std::string& path) {
+        return ::mknod(path.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+    };
     const struct {
         const char* what;
         bool (*make)(const std::string&);

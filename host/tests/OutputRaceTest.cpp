@@ -220,7 +220,8 @@ public:
     RaceScene& operator=(const RaceScene&) = delete;
 
     std::string path() const {
-        const bool inSub = attack_ == Attack::FolderTurnedIntoALink || attack_ == Attack::FolderOverAFileTurnedIntoALink;
+        const bool inSub =
+            attack_ == Attack::FolderTurnedIntoALink || attack_ == Attack::FolderOverAFileTurnedIntoALink;
         return ((inSub ? shared() / "sub" : shared()) / "out.pdf").string();
     }
 
@@ -393,12 +394,11 @@ std::string raceName(const ::testing::TestParamInfo<std::tuple<Operation, Attack
     return std::string(std::get<0>(info.param).name) + "_" + attackName(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, OutputRace,
-                         ::testing::Combine(::testing::ValuesIn(kOperations),
-                                            ::testing::Values(Attack::FileExchangedForALink,
-                                                              Attack::FolderTurnedIntoALink,
-                                                              Attack::LinkPlantedWhereNothingStood,
-                                                              Attack::FolderOverAFileTurnedIntoALink)),
-                         raceName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, OutputRace,
+    ::testing::Combine(::testing::ValuesIn(kOperations),
+                       ::testing::Values(Attack::FileExchangedForALink, Attack::FolderTurnedIntoALink,
+                                         Attack::LinkPlantedWhereNothingStood, Attack::FolderOverAFileTurnedIntoALink)),
+    raceName);
 
 }  // namespace

@@ -1,8 +1,8 @@
 #ifndef TAZU_UTIL_PORT_CALLERDESCRIPTORS_H
 #define TAZU_UTIL_PORT_CALLERDESCRIPTORS_H
 
-#include "util/port/PortApi.h"
 #include "util/port/Descriptor.h"
+#include "util/port/PortApi.h"
 
 namespace tazu::util::port {
 

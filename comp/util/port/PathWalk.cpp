@@ -112,7 +112,6 @@ bool isSharedFolder(const struct stat& folder) {
 const char* const kShared =
     " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
 
-
 PathEnd::Kind kindOf(mode_t mode) {
     if (S_ISREG(mode)) return PathEnd::Kind::File;
     if (S_ISFIFO(mode)) return PathEnd::Kind::Fifo;

@@ -1,8 +1,8 @@
 #ifndef TAZU_UTIL_PORT_PATHWALK_H
 #define TAZU_UTIL_PORT_PATHWALK_H
 
-#include "util/port/PortApi.h"
 #include "util/port/Descriptor.h"
+#include "util/port/PortApi.h"
 
 #include <sys/stat.h>
 
