@@ -12,10 +12,13 @@ namespace tazu::host {
 // an output path is (see walkPath), by every call but readFile, createFile
 // and removeFile included: they make and remove the file a link names, and
 // the link stays; a link or a file another user put in a shared folder is
-// neither made, removed nor counted as writable. A name of one of the
-// caller's descriptors is judged by that descriptor, and neither made nor
-// removed. A file createFile made is removed on an ending signal, as a
-// temporary file is, until removeFile removes it or the object goes.
+// neither made, removed nor counted as writable, and removeFile removes
+// nothing of another user's there, of whatever kind (a socket, a device).
+// A name of one of the caller's descriptors is judged by that descriptor,
+// and neither made nor removed. A file createFile made is held open and
+// removed on an ending signal, as a temporary file is, until removeFile
+// removes it or the object goes; a file another made at its name after it
+// was removed is not taken for it.
 class TAZU_IFACE_API FileSystemObject final : public plugin2::iface::IFileSystemObject {
 public:
     FileSystemObject();
