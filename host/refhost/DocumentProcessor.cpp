@@ -61,7 +61,8 @@ std::string stem(const std::string& path) {
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error) {
     const bool standardInput = path == "-";
     // A FIFO's open waits for its writer, as cat's does; a terminal named
-    // as the document is refused below and does not become this process's.
+    // as the document is refused below and never becomes the controlling
+    // terminal.
     const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = std::strerror(errno);
