@@ -60,7 +60,10 @@ std::string stem(const std::string& path) {
 
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error) {
     const bool standardInput = path == "-";
-    const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO's open waits for its writer, as cat's does; a terminal named
+    // as the document is refused below and never becomes the controlling
+    // terminal.
+    const int fd = standardInput ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -69,12 +72,15 @@ bool readDocumentFile(const std::string& path, std::string& content, std::string
     const bool known = ::fstat(fd, &st) == 0;
     // The file read is a document being read, whatever name reached it,
     // before any plug-in may write an output.
-    if (known && S_ISREG(st.st_mode)) host::addInputDocument(st);
+    if (known && host::isDocumentFile(st)) host::addInputDocument(st);
     if (!known) {
         error = std::strerror(errno);
     } else if (S_ISDIR(st.st_mode)) {
         error = std::strerror(EISDIR);
-    } else if (!standardInput && !S_ISREG(st.st_mode)) {
+    } else if (!standardInput && !host::isDocumentFile(st)) {
+        // A FIFO or a pipe (/dev/fd/N, <(...)) is read as standard input is,
+        // to its end or the size limit; a device is not: /dev/zero would
+        // only be read up to the limit to be refused there.
         error = "not a regular file";
     } else if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > kMaxTransferDocumentSize) {
         error = "larger than " + std::to_string(kMaxTransferDocumentSize) + " bytes";

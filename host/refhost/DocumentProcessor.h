@@ -55,8 +55,11 @@ private:
 
 // Reads a whole file, or standard input for "-"; false with the system's
 // reason when it cannot be read, or when it is larger than the host reads.
-// A regular file it opens is recorded as a document being read
-// (host::addInputDocument), so that no output is written over it.
+// A FIFO or a pipe named as the document is read as standard input is,
+// to its end, after its open has waited for a writer; a folder or a
+// device is refused. A regular file, FIFO or pipe it reads is recorded as
+// a document being read (host::addInputDocument), so that no output is
+// written over or into it.
 bool readDocumentFile(const std::string& path, std::string& content, std::string& error);
 
 } // namespace tazu::refhost

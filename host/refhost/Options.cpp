@@ -376,7 +376,8 @@ std::string usageText(const std::string& command) {
         return "usage: tazu check [options] FILE...\n"
                "Validates each transfer document against its data type's schemas, has the plug-in check it\n"
                "and reports the findings, the result's meaning and the plug-in's log lines. FILE - reads\n"
-               "standard input.\n" +
+               "standard input; a FIFO or a pipe (/dev/fd/N, as <(zcat doc.xml.gz) names one) is read as\n"
+               "standard input is, once a writer has opened it. A folder or a device is refused.\n" +
                documentOptions + format + exitStatus + common;
     if (command == "transform")
         return "usage: tazu transform [options] FILE\n"

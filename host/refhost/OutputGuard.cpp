@@ -20,11 +20,12 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// The regular file a document is read from: standard input's for "-";
-// a path as the open that reads it follows it.
+// The regular file, FIFO or pipe a document is read from: standard
+// input's for "-"; a path as the open that reads it follows it (a stat
+// does not wait for a FIFO's writer).
 bool documentFile(const std::string& document, struct stat& st) {
     const int found = document == "-" ? ::fstat(STDIN_FILENO, &st) : ::stat(document.c_str(), &st);
-    return found == 0 && S_ISREG(st.st_mode);
+    return found == 0 && host::isDocumentFile(st);
 }
 
 // The regular file the walk of an output path reached: the file at its
@@ -32,6 +33,16 @@ bool documentFile(const std::string& document, struct stat& st) {
 bool reachedFile(const host::PathEnd& end, struct stat& st) {
     if (end.kind != Kind::File && end.kind != Kind::CallerDescriptor) return false;
     if (!S_ISREG(end.st.st_mode)) return false;
+    st = end.st;
+    return true;
+}
+
+// The file the walk of an output path reached that a document may be
+// read from: a regular file or a FIFO at its end, or the one a caller's
+// descriptor it names holds open.
+bool reachedDocumentFile(const host::PathEnd& end, struct stat& st) {
+    if (end.kind != Kind::File && end.kind != Kind::Fifo && end.kind != Kind::CallerDescriptor) return false;
+    if (!host::isDocumentFile(end.st)) return false;
     st = end.st;
     return true;
 }
@@ -53,7 +64,7 @@ bool spares(const std::string& option, const std::string& output, const std::vec
     std::string refused;
     struct stat written {};
     // A path the walk refuses is refused by the write, with the walk's reason.
-    if (!host::walkPath(output, end, refused) || !reachedFile(end, written)) return true;
+    if (!host::walkPath(output, end, refused) || !reachedDocumentFile(end, written)) return true;
     for (const std::string& document : documents) {
         struct stat read {};
         if (documentFile(document, read) && sameFile(read, written)) {

@@ -20,12 +20,14 @@ bool isDocumentCommand(const std::string& command);
 // Records the files that check, transform and print read their documents
 // from (standard input's for "-") as documents being read, so that no
 // output of the run, whatever name it is made with, is written over one
-// (host::addInputDocument). Only regular files: nothing is written over a
-// pipe or a device.
+// (host::addInputDocument). Regular files, FIFOs and pipes: an output
+// written into the FIFO a document comes from would wait for a reader, or
+// be read back as the document; a device is no document.
 void recordInputDocuments(const Options& options);
 
 // False with a one-line reason where an output path reaches one of the
-// documents the command reads: the same regular file, by device and inode.
+// documents the command reads: the same regular file, FIFO or pipe, by
+// device and inode.
 bool outputsSpareTheDocuments(const Options& options, std::string& error);
 
 // False with a one-line reason where two output paths of the command line

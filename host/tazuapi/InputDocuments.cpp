@@ -32,7 +32,8 @@ bool isInputDocument(const struct stat& st) {
 }
 
 bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::string& error) {
-    const bool file = end.kind == PathEnd::Kind::File || end.kind == PathEnd::Kind::CallerDescriptor;
+    const bool file = end.kind == PathEnd::Kind::File || end.kind == PathEnd::Kind::Fifo ||
+                      end.kind == PathEnd::Kind::CallerDescriptor;
     if (!file || !isInputDocument(end.st)) return false;
     error = path + " is a document it reads, which is not written over";
     return true;

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 extern char** environ;
@@ -184,4 +185,72 @@ ProgramRun runTazuInto(Stream stream, const std::vector<std::string>& args, Laun
     ProgramRun run = started.wait();
     run.out = received;
     return run;
+}
+
+namespace {
+
+// The writer's process: content into fd, then out (system calls only).
+[[noreturn]] void writeStream(int fd, const StreamContent& content) {
+    if (fd < 0) ::_exit(1);
+    const auto put = [fd](const char* data, std::size_t n) {
+        while (n > 0) {
+            const ssize_t written = ::write(fd, data, n);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) ::_exit(1);
+            data += written;
+            n -= static_cast<std::size_t>(written);
+        }
+    };
+    put(content.text.data(), content.text.size());
+    char blanks[1 << 16];
+    std::memset(blanks, ' ', sizeof blanks);
+    for (std::size_t left = content.blanks; left > 0;) {
+        const std::size_t n = left < sizeof blanks ? left : sizeof blanks;
+        put(blanks, n);
+        left -= n;
+    }
+    ::_exit(::close(fd) == 0 ? 0 : 1);
+}
+
+}  // namespace
+
+StreamWriter::StreamWriter(const std::string& fifo, const StreamContent& content) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        // A reader that left early ends the write, not the writer.
+        ::signal(SIGPIPE, SIG_IGN);
+        writeStream(::open(fifo.c_str(), O_WRONLY | O_CLOEXEC), content);
+    }
+}
+
+StreamWriter::StreamWriter(const StreamContent& content) {
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0) return;
+    // Far from the numbers a run's start descriptors take.
+    readEnd_ = ::fcntl(ends[0], F_DUPFD_CLOEXEC, 64);
+    ::close(ends[0]);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::signal(SIGPIPE, SIG_IGN);
+        ::close(readEnd_);
+        writeStream(ends[1], content);
+    }
+    ::close(ends[1]);
+}
+
+StreamWriter::~StreamWriter() {
+    closeReadEnd();
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+}
+
+std::string StreamWriter::readEndPath() const {
+    return "/proc/self/fd/" + std::to_string(readEnd_);
+}
+
+void StreamWriter::closeReadEnd() {
+    if (readEnd_ >= 0) ::close(readEnd_);
+    readEnd_ = -1;
 }

@@ -3,6 +3,8 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,5 +93,38 @@ enum class Stream { Socket, Pipe };
 // the write end of a pipe the test made, read as the program writes into
 // it; out is what came through it, to its end. launch.out is ignored.
 ProgramRun runTazuInto(Stream stream, const std::vector<std::string>& args, Launch launch = Launch());
+
+// What a writer process puts into a FIFO or a pipe: text, then as many
+// blanks, for a stream larger than a test would hold.
+struct StreamContent {
+    std::string text;
+    std::size_t blanks = 0;
+};
+
+// A process that writes content into a FIFO or a pipe and closes it, for
+// a run that reads the document from there. The destructor ends it and
+// waits for it, so that a run that never opened the FIFO, or stopped
+// reading early, leaves no writer behind.
+class StreamWriter {
+public:
+    // Into the FIFO at path, once a reader opens it, as "cat doc > fifo".
+    StreamWriter(const std::string& fifo, const StreamContent& content);
+    // Into a new pipe whose read end the test holds (readEnd(), a number
+    // above the standard three and the program's start descriptors) until
+    // closeReadEnd(), as "<(cat doc)" hands one to the shell.
+    explicit StreamWriter(const StreamContent& content);
+    ~StreamWriter();
+    StreamWriter(const StreamWriter&) = delete;
+    StreamWriter& operator=(const StreamWriter&) = delete;
+
+    int readEnd() const { return readEnd_; }
+    // Where a run's start descriptor opens the read end.
+    std::string readEndPath() const;
+    void closeReadEnd();
+
+private:
+    pid_t pid_ = -1;
+    int readEnd_ = -1;
+};
 
 #endif

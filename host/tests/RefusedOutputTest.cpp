@@ -253,6 +253,29 @@ TEST_F(RefusedOutput, APdfNamedAfterItsTicketIsNotWrittenOverTheDocument) {
     }
 }
 
+// The FIFO a document is read from is a document being read as well: a
+// PDF named after its ticket that would go into it is refused when it is
+// written, where it would otherwise wait for a reader that never comes.
+TEST_F(RefusedOutput, APdfNamedAfterItsTicketIsNotWrittenIntoTheFifoOfTheDocument) {
+    if (!printerBuilt()) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const std::string reason = "KA0001 is a document it reads, which is not written over";
+    fs::remove_all(folder_);
+    fs::create_directory(folder_);
+    ASSERT_EQ(::mkfifo((folder_ / "KA0001").c_str(), 0600), 0);
+    const StreamWriter writer((folder_ / "KA0001").string(), StreamContent{readFile(kPrintDocument), 0});
+    Launch launch;
+    launch.folder = folder_.string();
+    const ProgramRun run = runTazu({"print", "--pdf-name-only", "--pdf", "x", "KA0001", kPrintPlugins}, launch);
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_EQ(lineWith(run.out, "result"),
+              "KA0001: result 610501004 (the PDF file cannot be created or written) [yieldsplug]");
+    EXPECT_EQ(lineWith(run.out, "reason:"), "  reason: " + reason);
+    EXPECT_TRUE(fs::is_fifo(folder_ / "KA0001"));
+    std::size_t names = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_)) ++names;
+    EXPECT_EQ(names, 1u);  // the FIFO, no temporary file
+}
+
 // Two outputs of one run that are one file are refused before anything
 // is written, as an output that is a document is: exit 3, one line naming
 // both, and the file as it was.
