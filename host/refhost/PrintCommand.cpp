@@ -2,6 +2,7 @@
 #include "refhost/DocumentProcessor.h"
 #include "refhost/OutputGuard.h"
 #include "refhost/ReportWriter.h"
+#include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazu/print2/PdfPrintEngine.h"
 #include "tazuapi/WriteAccess.h"
 
@@ -36,6 +37,11 @@ int runPrint(HostSession& session, const Options& options) {
     engineOptions.printMode = options.debugPrint ? 3 : options.preview ? 1 : 0;
     engineOptions.operatingMode = options.server ? 1 : 2;
     host::HostEnvironment& env = session.environment();
+    // A template setting that is no XML text names the file the plug-in
+    // reads its template from.
+    std::string templateSetting;
+    env.getSettings().getString(plugin2::iface::kSettingDruckvorlage, templateSetting);
+    if (templateSetting.find("<?xml") == std::string::npos) engineOptions.templateName = templateSetting;
     std::string writeFailure;
     engineOptions.log = [&env, &writeFailure](int level, const std::string& text) {
         if (const std::string why = writeFailureIn(text); !why.empty() && writeFailure.empty()) writeFailure = why;
