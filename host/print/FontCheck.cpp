@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <memory>
+#include <utility>
 
 namespace tazu::print2::engine {
 
@@ -27,11 +28,13 @@ std::string fontName(const char* family, bool bold) {
 }  // namespace
 
 std::string unresolvedFont(cairo_t* cr, const char* family) {
-    for (const bool bold : {false, true}) {
+    // At the sizes of a field's line and of a heading: the fonts loaded
+    // here are those that the pages' texts then find loaded.
+    for (const auto& [bold, size] : {std::pair<bool, double>{false, 9.5}, std::pair<bool, double>{true, 11.0}}) {
         const std::unique_ptr<PangoFontDescription, DescriptionDeleter> description(pango_font_description_new());
         pango_font_description_set_family(description.get(), family);
         pango_font_description_set_weight(description.get(), bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_size(description.get(), 10 * PANGO_SCALE);
+        pango_font_description_set_size(description.get(), static_cast<gint>(size * PANGO_SCALE));
         // A layout of the context, as the pages' texts are laid out: the
         // same font map, the same options.
         const std::unique_ptr<PangoLayout, ObjectDeleter> layout(pango_cairo_create_layout(cr));
