@@ -301,9 +301,10 @@ TEST_F(PdfPrintEngineTest, AllFieldsOfAFormPartArePrintedWithTheirNames) {
     EXPECT_THAT(out, Not(HasSubstr("Köln")));
 }
 
-// The fonts are checked for faces that set plain text; a character that no
-// face holds (no font here has CJK ideographs) is set as Pango sets it, as
-// an empty box, and the PDF is written.
+// The fonts are checked for faces that set plain text; a character that
+// DejaVu Sans lacks, such as a CJK ideograph, is set as Pango sets it (by a
+// font it falls back to, or as an empty box where none holds it), and the
+// PDF is written.
 TEST_F(PdfPrintEngineTest, ACharacterThatNoFontHoldsDoesNotStopThePrint) {
     const std::string text = "<?xml version=\"1.0\"?><tazuprint><laufdaten><vordruck titel=\"Zeichen\">"
                              "<zeile>vor \xE6\xBC\xA2 nach</zeile></vordruck></laufdaten></tazuprint>";
