@@ -1,5 +1,6 @@
 #include "PdfPageWriter.h"
 
+#include "FontCheck.h"
 #include "ParagraphLayout.h"
 #include "SheetBreaks.h"
 
@@ -682,6 +683,12 @@ bool PdfPageWriter::render(host::OutputFile& out, const std::string& name, const
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "tazuprint");
     std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
     cairo_set_source_rgb(cr.get(), 0, 0, 0);
+    // Without its fonts every letter would be an empty box: such a PDF is
+    // not written at all.
+    if (const std::string why = unresolvedFont(cr.get(), kFont); !why.empty()) {
+        error = "PDF-Datei kann nicht angelegt werden: " + name + ": " + why;
+        return false;
+    }
 
     const std::vector<Page> none{Page{}};
     const std::vector<Page>& all = pages.empty() ? none : pages;

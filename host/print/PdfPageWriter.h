@@ -65,9 +65,11 @@ struct PageFrame {
 // blank lines between them.
 class PdfPageWriter {
 public:
-    // False with error set when the file cannot be created or written; the
-    // error names the file once. A file is replaced whole or left as it
-    // was; a FIFO or a device is written into (host::replaceFile).
+    // False with error set when the file cannot be created or written, or
+    // when the fonts resolve to no face with glyphs (then no file is made);
+    // the error names the file once, and the font where that is missing. A
+    // file is replaced whole or left as it was; a FIFO or a device is
+    // written into (host::replaceFile).
     static bool write(const std::string& fileName, const std::vector<Page>& pages, std::string& error);
     static bool write(const std::string& fileName, const std::vector<Page>& pages, const PageFrame& frame,
                       std::string& error);

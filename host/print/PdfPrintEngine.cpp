@@ -14,7 +14,8 @@ public:
     int createPdf(plugin2::iface::IProcessingRequest&, plugin2::iface::IPrintDaten& daten, ObjectFactory& factory,
                   const PrintSettings&, const std::string& templateText, bool, int, int) override {
         std::string error;
-        const std::unique_ptr<engine::TemplateNode> root = engine::parseTemplate(templateText, error);
+        const std::unique_ptr<engine::TemplateNode> root =
+            engine::parseTemplate(templateText, error, options_.templateName);
         if (!root) {
             log(4, error);
             return PRINT_ENGINE_TEMPLATE_UNREADABLE;

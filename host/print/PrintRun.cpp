@@ -397,6 +397,16 @@ void PrintRun::renderChildren(const TemplateNode& node, int depth) {
 }
 
 void PrintRun::renderNode(const TemplateNode& node, int depth) {
+    // The tree is bounded as it is read; references to format templates
+    // nest one tree into another, and that nesting is bounded here.
+    DepthGuard nesting(nesting_);
+    if (static_cast<std::size_t>(nesting_) > kMaxTemplateNesting) {
+        const std::string& name = options_.templateName;
+        throw RunError{PRINT_ENGINE_TEMPLATE_UNREADABLE, "Druckvorlage " + (name.empty() ? "" : name + " ") +
+                                                             "ist mit ihren Vorlagenverweisen tiefer als " +
+                                                             std::to_string(kMaxTemplateNesting) +
+                                                             " Ebenen verschachtelt"};
+    }
     if (node.name == "zeile" || node.name == "ueberschrift") {
         PageLine::Style style = node.name == "ueberschrift" ? PageLine::Style::Heading : PageLine::Style::Text;
         const std::string stil = node.attribute("stil");

@@ -103,6 +103,7 @@ private:
     PageFrame frame_;
     IndexFilter filter_;
     int refDepth_ = 0;
+    int nesting_ = 0;  // the template elements being rendered, one in another
     int formNumber_ = 0;
     int mzi_ = 0;
     int usb_ = 0;

@@ -1,6 +1,7 @@
 #include "TemplateNode.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -35,10 +36,20 @@ std::string utf8(const XMLCh* text, XMLSize_t length) {
 }
 
 struct DoctypeRefused {};
+// Where the first element too deep begins.
+struct NestedTooDeep {
+    XMLFileLoc line;
+    XMLFileLoc column;
+};
 
 class TreeBuilder : public xc::DefaultHandler {
 public:
+    void setDocumentLocator(const xc::Locator* const locator) override { locator_ = locator; }
     void startElement(const XMLCh*, const XMLCh*, const XMLCh* qname, const xc::Attributes& attrs) override {
+        if (stack_.size() >= kMaxTemplateNesting) {
+            throw NestedTooDeep{locator_ != nullptr ? locator_->getLineNumber() : 0,
+                                locator_ != nullptr ? locator_->getColumnNumber() : 0};
+        }
         auto node = std::make_unique<TemplateNode>();
         node->name = utf8(qname);
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
@@ -69,8 +80,9 @@ public:
     std::unique_ptr<TemplateNode> take() { return std::move(root_); }
 
 private:
+    const xc::Locator* locator_ = nullptr;
     std::unique_ptr<TemplateNode> root_;
-    std::vector<TemplateNode*> stack_;
+    std::vector<TemplateNode*> stack_;  // the open elements, the innermost last
 };
 
 } // namespace
@@ -112,7 +124,7 @@ std::vector<const TemplateNode*> TemplateNode::childrenNamed(const std::string& 
     return out;
 }
 
-std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string& error) {
+std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string& error, const std::string& name) {
     std::unique_ptr<xc::SAX2XMLReader> reader(xc::XMLReaderFactory::createXMLReader());
     reader->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, false);
     reader->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
@@ -129,6 +141,12 @@ std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string
         reader->parse(source);
     } catch (const DoctypeRefused&) {
         error = "Druckvorlage mit DOCTYPE wird nicht gelesen";
+        return nullptr;
+    } catch (const NestedTooDeep& e) {
+        std::ostringstream msg;
+        msg << "Druckvorlage " << (name.empty() ? "" : name + " ") << "ist tiefer als " << kMaxTemplateNesting
+            << " Ebenen verschachtelt (Zeile " << e.line << ", Spalte " << e.column << ")";
+        error = msg.str();
         return nullptr;
     } catch (const xc::SAXParseException& e) {
         std::ostringstream msg;

@@ -2,8 +2,11 @@
 #include "refhost/DocumentProcessor.h"
 #include "refhost/OutputGuard.h"
 #include "refhost/ReportWriter.h"
+#include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazu/print2/PdfPrintEngine.h"
 #include "tazuapi/WriteAccess.h"
+
+#include <sys/stat.h>
 
 #include <iostream>
 
@@ -36,6 +39,15 @@ int runPrint(HostSession& session, const Options& options) {
     engineOptions.printMode = options.debugPrint ? 3 : options.preview ? 1 : 0;
     engineOptions.operatingMode = options.server ? 1 : 2;
     host::HostEnvironment& env = session.environment();
+    // A template setting without an XML declaration that names a file is
+    // the file the plug-in reads its template from; other text is the
+    // template itself.
+    std::string templateSetting;
+    env.getSettings().getString(plugin2::iface::kSettingDruckvorlage, templateSetting);
+    struct stat st {};
+    if (templateSetting.find("<?xml") == std::string::npos && ::stat(templateSetting.c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode))
+        engineOptions.templateName = templateSetting;
     std::string writeFailure;
     engineOptions.log = [&env, &writeFailure](int level, const std::string& text) {
         if (const std::string why = writeFailureIn(text); !why.empty() && writeFailure.empty()) writeFailure = why;

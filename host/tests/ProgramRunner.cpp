@@ -100,6 +100,18 @@ bool dropCapability(int capability) {
         if (!launch.endedBeyondTheLimit) ::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(kPermissionsNotBound);
     }
+    if (launch.descriptorLimit != 0) {
+        // Below the limit only the program's own descriptors stand: one the
+        // test was started with (CTest's log file) would take a number the
+        // program could open.
+        for (unsigned long fd = 3; fd < launch.descriptorLimit; ++fd) {
+            bool named = false;
+            for (const StartDescriptor& d : launch.descriptors) named = named || d.number == static_cast<int>(fd);
+            if (!named) ::close(static_cast<int>(fd));
+        }
+        const rlimit limit{launch.descriptorLimit, launch.descriptorLimit};
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(kPermissionsNotBound);
+    }
     ::execve(TAZU_PROGRAM, argv, environ);
     ::_exit(127);
 }

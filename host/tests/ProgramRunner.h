@@ -56,6 +56,10 @@ struct Launch {
     // SIGHUP; 0 for none. Every other signal that ends it starts at its
     // default.
     int ignored = 0;
+    // A limit on the descriptors the program may have open (RLIMIT_NOFILE),
+    // counting the standard three and those of `descriptors`; any other
+    // below it is closed. 0 for none.
+    unsigned long descriptorLimit = 0;
     std::vector<StartDescriptor> descriptors;
     // Where the test is root: the user, and the group of the same number,
     // the program runs as, with no other groups; -1 for the test's own.

@@ -12,10 +12,10 @@ namespace tazu::print2 {
 
 // Result codes of the PDF engine besides 0.
 enum PdfPrintEngineCode : int {
-    PRINT_ENGINE_TEMPLATE_UNREADABLE = 610501001, // not XML, DOCTYPE, wrong root, endless references
+    PRINT_ENGINE_TEMPLATE_UNREADABLE = 610501001, // not XML, DOCTYPE, wrong root, endless references, too deep
     PRINT_ENGINE_CLASS_UNKNOWN = 610501002,       // a class the template names is not registered or of the wrong kind
     PRINT_ENGINE_NO_FILE_NAME = 610501003,        // the view names no PDF
-    PRINT_ENGINE_PDF_NOT_WRITTEN = 610501004,     // the PDF cannot be created or written
+    PRINT_ENGINE_PDF_NOT_WRITTEN = 610501004,     // the PDF cannot be created or written, or its fonts are missing
 };
 
 struct PdfPrintEngineOptions {
@@ -30,6 +30,10 @@ struct PdfPrintEngineOptions {
     std::string configuration;
     // Engine version as the print classes read it.
     std::string engineVersion = "39, 2, 6, 0";
+    // What the template is known by where the host has it read from a file
+    // (the path of the template setting), named where the engine refuses
+    // the template for nesting too deep; empty for a template without one.
+    std::string templateName;
     // Receives the engine's diagnostics (level 0 to 4, text); may be empty.
     std::function<void(int, const std::string&)> log;
 };
