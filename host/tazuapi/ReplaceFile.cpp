@@ -139,10 +139,10 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     // A new file has 0666 less the umask, as the kernel made it. The old
     // file's extended attributes are read through a descriptor of it that
     // may read them (an O_PATH one may not); one that cannot be opened so
-    // has attributes unknown.
+    // has attributes unknown. Another's lease on it is not waited for.
     if (replacing) {
         bool replaced = false;
-        const Descriptor old = openWalked(end, O_RDONLY, replaced);
+        const Descriptor old = openWalked(end, O_RDONLY | O_NONBLOCK, replaced);
         if (!takeOverAttributes(temporary.descriptor(), old.get(), end.st)) {
             error = reason("cannot set the permissions of " + path);
             return false;
