@@ -371,6 +371,13 @@ std::string writableFileOfTheFolderOwnerWithTwoNames(const fs::path& d) {
     return std::string();
 }
 
+// The test's own file in a shared folder with another name outside it.
+std::string ownFileWithTwoNamesInASharedFolder(const fs::path& d) {
+    if (std::string why = ownFileInASharedFolder(d); !why.empty()) return why;
+    fs::create_hard_link(d / "shared" / "out", d / "other-name");
+    return std::string();
+}
+
 // A file without an ACL in a folder whose default ACL lets another user
 // read and write what is made in it: the new file would take that ACL.
 std::string folderWithADefaultAcl(const fs::path& d) {
@@ -496,6 +503,11 @@ const Row kRows[] = {
      {"shared", "shared/out", "target"}},
     {"OwnFileInASharedFolder", ownFileInASharedFolder, "shared/out", Kind::File, "shared/out", true, kWritten, "", "",
      {"shared", "shared/out"}},
+    // Replaced, a file with other names is never written into: they keep
+    // the old content.
+    Row{"OwnFileWithTwoNamesInASharedFolder", ownFileWithTwoNamesInASharedFolder, "shared/out", Kind::File,
+        "shared/out", true, kWritten, "", "", {"other-name", "shared", "shared/out"}}
+        .leaving("other-name"),
     Row{"FolderOwnersFileInASharedFolder", folderOwnersFileInASharedFolder, "shared/out", Kind::File, "shared/out",
         true, kWritten, "", "", {"shared", "shared/out"}}
         .owned(kThirdUser, kThirdUser, 0),
