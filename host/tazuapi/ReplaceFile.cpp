@@ -157,9 +157,9 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     // Where the walk found nothing, nothing that stands there by now is
     // replaced.
     if (!temporary.renameTo(end.name, !replacing)) {
-        // The sticky rule keeps another user's file, or a file in another
-        // user's folder, from being replaced that may be written all the
-        // same.
+        // The sticky rule refuses to replace a file that is neither this
+        // user's nor in this user's folder; one this user may write is
+        // written in place.
         if (written.valid() && (errno == EPERM || errno == EACCES))
             return inPlace(path, end, copyOf(path, written.get()), error);
         error = reason("cannot replace " + path);
