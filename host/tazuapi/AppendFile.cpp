@@ -1,6 +1,7 @@
 #include "tazuapi/AppendFile.h"
 
 #include "tazuapi/CallerDescriptors.h"
+#include "tazuapi/InPlaceWrite.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/PathWalk.h"
 
@@ -52,10 +53,9 @@ Descriptor openForAppending(const std::string& path, std::string& error) {
             case Kind::Device:
             case Kind::Socket: {
                 bool replaced = false;
-                Descriptor fd = openWalked(end, O_WRONLY | O_APPEND, replaced);
-                if (fd.valid()) return fd;
+                Descriptor fd = openWhereItStands(path, end, O_WRONLY | O_APPEND, replaced, error);
                 if (replaced) continue;
-                return fail("cannot open " + path, errno, error);
+                return fd;
             }
         }
     }

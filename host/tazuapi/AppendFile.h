@@ -13,7 +13,8 @@ namespace tazu::host {
 // document being read never written into): a regular file, a FIFO or a
 // device is opened as it is, a missing file is made with 0666 less the
 // umask, a name of one of the caller's descriptors is a copy of that
-// descriptor. Invalid with error naming path where it cannot be opened.
+// descriptor. A regular file with other names in a sticky, world-writable
+// folder is refused (see openWhereItStands). Invalid with error naming path where it cannot be opened.
 TAZU_IFACE_API Descriptor openForAppending(const std::string& path, std::string& error);
 
 }  // namespace tazu::host

@@ -11,9 +11,13 @@ namespace tazu::host {
 // and the permissions, set-user-ID and set-group-ID only where both owner
 // and group were kept. Never wider permissions than the old file had:
 // where its ACL cannot be given, the group's bits are those its ACL gave
-// the owning group, and an ACL the new file took from its folder's default
-// ACL is taken away where the old file's is not given. old is the old file, open O_PATH, and st its status.
-// False with errno where the permissions cannot be set.
+// the owning group; where its attributes cannot be read at all, and the
+// file system keeps ACLs, the group gets none, as the ACL's group entry is
+// unknown; and an ACL the new file took from its folder's default ACL is
+// taken away where the old file's is not given. old is the old file open
+// for reading (the attributes are read through it, never by a name), or
+// -1 where it cannot be opened so, and st its status. False with errno
+// where the permissions cannot be set.
 bool takeOverAttributes(int fd, int old, const struct stat& st);
 
 }  // namespace tazu::host

@@ -2,6 +2,7 @@
 
 #include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/FileAttributes.h"
+#include "tazuapi/InPlaceWrite.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/OutputFile.h"
 #include "tazuapi/PathWalk.h"
@@ -47,15 +48,13 @@ bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fil
     return fillInto(fd, path, fill, error);
 }
 
-// What the walk found at the name, opened for writing; invalid with error
-// where it cannot be, or where another file stands there by now.
+// What the walk found at the name, opened for writing where it stands;
+// invalid with error where it cannot be, or where another file stands
+// there by now.
 Descriptor openForWriting(const std::string& path, const PathEnd& end, std::string& error) {
     bool replaced = false;
-    Descriptor fd = openWalked(end, O_WRONLY, replaced);
-    if (replaced)
-        error = "cannot open " + path + ": it was replaced by another file while it was opened";
-    else if (!fd.valid())
-        error = reason("cannot open " + path);
+    Descriptor fd = openWhereItStands(path, end, O_WRONLY, replaced, error);
+    if (replaced) error = "cannot open " + path + ": it was replaced by another file while it was opened";
     return fd;
 }
 
@@ -65,8 +64,9 @@ bool intoOpened(const std::string& path, const PathEnd& end, const Fill& fill, s
     return fd.valid() && fillInto(fd, path, fill, error);
 }
 
-// A file whose folder cannot take a temporary file but that may be
-// written itself: written in place, as ">" writes it.
+// A file that may be written itself but not replaced (its folder takes no
+// temporary file, or refuses the rename): written in place, as ">" writes
+// it.
 bool inPlace(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
     Descriptor fd = openForWriting(path, end, error);
     if (!fd.valid()) return false;
@@ -81,6 +81,27 @@ bool inPlace(const std::string& path, const PathEnd& end, const Fill& fill, std:
         return false;
     }
     return true;
+}
+
+// What a file open as content holds, from its start, as a fill.
+Fill copyOf(const std::string& path, int content) {
+    return [&path, content](OutputFile& out, std::string& error) {
+        char buffer[65536];
+        for (off_t at = 0;;) {
+            const ssize_t n = ::pread(content, buffer, sizeof buffer, at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                error = reason("cannot write " + path);
+                return false;
+            }
+            if (n == 0) return true;
+            if (!out.write(buffer, static_cast<std::size_t>(n))) {
+                error = out.error();
+                return false;
+            }
+            at += n;
+        }
+    };
 }
 
 // A crash after the rename must not lose the new name: the folder holds it.
@@ -115,11 +136,20 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     }
     OutputFile out(temporary.descriptor(), path);
     if (!fill(out, error)) return false;
-    // A new file has 0666 less the umask, as the kernel made it.
-    if (replacing && !takeOverAttributes(temporary.descriptor(), end.node.get(), end.st)) {
-        error = reason("cannot set the permissions of " + path);
-        return false;
+    // A new file has 0666 less the umask, as the kernel made it. The old
+    // file's extended attributes are read through a descriptor of it that
+    // may read them (an O_PATH one may not); one that cannot be opened so
+    // has attributes unknown. Another's lease on it is not waited for.
+    if (replacing) {
+        bool replaced = false;
+        const Descriptor old = openWalked(end, O_RDONLY | O_NONBLOCK, replaced);
+        if (!takeOverAttributes(temporary.descriptor(), old.get(), end.st)) {
+            error = reason("cannot set the permissions of " + path);
+            return false;
+        }
     }
+    // What was written, kept open past the close for the rename's refusal.
+    const Descriptor written(replacing ? ::fcntl(temporary.descriptor(), F_DUPFD_CLOEXEC, 0) : -1);
     if (::fsync(temporary.descriptor()) != 0 || !temporary.close()) {
         error = reason("cannot write " + path);
         return false;
@@ -127,6 +157,11 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     // Where the walk found nothing, nothing that stands there by now is
     // replaced.
     if (!temporary.renameTo(end.name, !replacing)) {
+        // The sticky rule refuses to replace a file that is neither this
+        // user's nor in this user's folder; one this user may write is
+        // written in place.
+        if (written.valid() && (errno == EPERM || errno == EACCES))
+            return inPlace(path, end, copyOf(path, written.get()), error);
         error = reason("cannot replace " + path);
         return false;
     }

@@ -18,14 +18,17 @@ class OutputFile;
 // the content goes into a temporary file beside the file in the same
 // folder, through the descriptor it was made with; then it gets the old
 // file's owner and group where this process may give it them (its own
-// otherwise), the old file's permissions (set-user-ID and set-group-ID
-// only where both owner and group were kept) or 0666 less the umask, and
-// replaces the file by one rename; file and folder are synced. Other hard
-// links to the old file keep the old content. When fill or any step
-// before the rename fails or throws, the temporary file is removed and the
-// file stays as it was; after a signal too, where the program's handler
-// calls TemporaryFile::removeAll(). A file this process may not write is
-// refused, as ">" refuses it.
+// otherwise), the old file's extended attributes and permissions as
+// takeOverAttributes gives them (never wider than the old file's) or 0666
+// less the umask, and replaces the file by one rename; file and folder are
+// synced. Other hard links to the old file keep the old content. When fill
+// or any step before the rename fails or throws, the temporary file is
+// removed and the file stays as it was; after a signal too, where the
+// program's handler calls TemporaryFile::removeAll(). A file this process
+// may not write is refused, as ">" refuses it. A file that may be written
+// but not replaced (its folder takes no temporary file, or the sticky rule
+// refuses the rename) is written in place, as ">" writes it; not where it
+// has other names in a sticky, world-writable folder (openWhereItStands).
 //
 // A symbolic link, or a chain of them, is followed (see followLinks for
 // the links that are not): the file it names is replaced so in that

@@ -1,9 +1,10 @@
 // What `tazu print --log-file FILE` leaves at each kind of FILE, through the
 // built program: the log file keeps the rules of an output path. Another
 // user's link (to a file or among the path's folders), FIFO or file in a
-// shared folder is refused before the run and left as it was; a missing log
-// file is made with 0666 less the umask, and an existing one is appended to,
-// the same file with its owner and mode.
+// shared folder, or a file there with other names, is refused before the
+// run and left as it was; a missing log file is made with 0666 less the
+// umask, and an existing one is appended to, the same file with its owner
+// and mode.
 #include "OutputPathSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,16 @@ std::string filePlanted(const fs::path& d) {
     return logFile(d / "shared" / "log", kOtherUser, 0666);
 }
 
+// The user's own log file with a second name in a shared folder, as
+// another user can give any file of theirs where fs.protected_hardlinks
+// is 0: appended to, the run would write into a file it was never named.
+std::string hardLinkInASharedFolder(const fs::path& d) {
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    if (std::string why = logFile(d / "own.log", -1, 0640); !why.empty()) return why;
+    fs::create_hard_link(d / "own.log", d / "shared" / "log");
+    return std::string();
+}
+
 constexpr const char* kPlantedReason =
     "it stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
 constexpr const char* kPlantedFolderLinkReason =
@@ -156,6 +167,10 @@ const LogRow kLogRows[] = {
     LogRow{"FifoPlantedInASharedFolder", fifoPlanted, "shared/log", kRefused, kPlantedReason,
            {"shared", "shared/log"}}
         .leaving("shared/log"),
+    LogRow{"HardLinkInASharedFolder", hardLinkInASharedFolder, "shared/log", kRefused,
+           "it stands in a sticky, world-writable folder and has other names (hard links)",
+           {"own.log", "shared", "shared/log"}}
+        .leaving("own.log"),
     LogRow{"FilePlantedInASharedFolder", filePlanted, "shared/log", kRefused, kPlantedReason,
            {"shared", "shared/log"}}
         .leaving("shared/log"),

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <cctype>
@@ -172,6 +174,25 @@ std::string sharedFolder(const fs::path& at, int owner) {
 std::string plantedLink(const std::string& target, const fs::path& at, int user) {
     fs::create_symlink(target, at);
     return ::lchown(at.c_str(), user, user) == 0 ? std::string() : std::strerror(errno);
+}
+
+std::string runnableBy(int user, const fs::path& at) {
+    if (std::string why = needsRoot(); !why.empty()) return why;
+    if (::chmod(at.c_str(), 0755) != 0) return std::strerror(errno);
+    const std::string plugins = std::string(TAZU_BINARY_DIR) + "/plugins";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const auto id = static_cast<uid_t>(user);
+        const bool reaches = ::setgroups(0, nullptr) == 0 && ::setgid(id) == 0 && ::setuid(id) == 0 &&
+                             ::access(TAZU_PROGRAM, X_OK) == 0 && ::access(kPrintDocument.c_str(), R_OK) == 0 &&
+                             ::access(plugins.c_str(), R_OK | X_OK) == 0 &&
+                             ::access(TAZU_TEST_PLUGIN_DIR, R_OK | X_OK) == 0 && ::access(at.c_str(), X_OK) == 0;
+        ::_exit(reaches ? 0 : 1);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return std::strerror(errno);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::string();
+    return "user " + std::to_string(user) + " cannot reach the program, its plug-ins or the test's folder";
 }
 
 TestFolder::TestFolder() {

@@ -106,6 +106,9 @@ std::string ownedBy(const fs::path& at, int user, mode_t mode);
 std::string sharedFolder(const fs::path& at, int owner = -1);
 // A link at, to target, that user planted.
 std::string plantedLink(const std::string& target, const fs::path& at, int user);
+// The program run as user: the test's folder at opened to anyone, and why
+// that user cannot start the program or reach what it reads, or nothing.
+std::string runnableBy(int user, const fs::path& at);
 
 // What other users leave in a sticky folder anyone may write, d/shared, to
 // catch a program run as root that writes shared/NAME.

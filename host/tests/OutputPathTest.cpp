@@ -6,9 +6,11 @@
 // user's link among the folders of the path, or FIFO or file in a shared
 // folder, is refused and left as it was; a descriptor name reaches only the
 // descriptors the program was started with; a replaced file keeps its
-// extended attributes and its mode; a file in a folder that takes no
-// temporary file is written in place; and an output path that is the
-// document being read is refused.
+// extended attributes and its mode, without /proc too, and is never wider
+// where they cannot be read; a file in a folder that takes no temporary
+// file, or that the sticky rule keeps from being replaced, is written in
+// place, unless it has other names in a shared folder; and an output path
+// that is the document being read is refused.
 #include "OutputPathSupport.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,16 @@ struct Row {
     const char* logFile = nullptr;
     // The holder is written in place, not replaced by a new file.
     bool inPlace = false;
+    // The user the program runs as (the test is root then), -1 for the
+    // test's own.
+    int runAs = -1;
+    // The program runs where no /proc is mounted.
+    bool withoutProc = false;
+    // The old file's extended attributes cannot be read, and the new file
+    // has none.
+    bool losesAttributes = false;
+    // Why the row is not tried with print, or nothing.
+    const char* notForPrint = nullptr;
 
     Row owned(int byUid, int byGid, mode_t withMode) const {
         Row row = *this;
@@ -131,6 +143,26 @@ struct Row {
     Row writtenInPlace() const {
         Row row = *this;
         row.inPlace = true;
+        return row;
+    }
+    Row runningAs(int user) const {
+        Row row = *this;
+        row.runAs = user;
+        return row;
+    }
+    Row runningWithoutProc() const {
+        Row row = *this;
+        row.withoutProc = true;
+        return row;
+    }
+    Row losingAttributes() const {
+        Row row = *this;
+        row.losesAttributes = true;
+        return row;
+    }
+    Row notPrinted(const char* why) const {
+        Row row = *this;
+        row.notForPrint = why;
         return row;
     }
 };
@@ -290,6 +322,66 @@ std::string fileWithAnAcl(const fs::path& d) {
     return setAttribute(d / "out", "user.note", "kept");
 }
 
+// As setfacl -m u:1234:rw on a file whose owning group has nothing: the
+// group bits show the mask, rw-, which the group's entry does not grant.
+std::string fileWithAnAclOfNoGroup(const fs::path& d) {
+    if (std::string why = needsRoot(); !why.empty())
+        return "needs root, to mount an empty /proc in a mount namespace of its own";
+#if defined(__SANITIZE_ADDRESS__)
+    return "a sanitized program cannot run without /proc: the sanitizer reads its options and, as the program "
+           "ends, its threads there";
+#endif
+    if (std::string why = oldFileAtOut(d); !why.empty()) return why;
+    const std::string acl = aclValue({{kUserObject, 6, kNoId},
+                                      {kUser, 6, static_cast<std::uint32_t>(kOtherUser)},
+                                      {kGroupObject, 0, kNoId},
+                                      {kMask, 6, kNoId},
+                                      {kOther, 0, kNoId}});
+    if (std::string why = setAttribute(d / "out", "system.posix_acl_access", acl); !why.empty()) return why;
+    return setAttribute(d / "out", "user.note", "kept");
+}
+
+// Another user's file of the kind in a folder of theirs, but they may only
+// write it (-w-, the mask too): the program run as that user cannot open
+// it to read its attributes.
+std::string unreadableFileWithAnAclOfNoGroup(const fs::path& d) {
+    if (std::string why = runnableBy(kOtherUser, d); !why.empty()) return why;
+    fs::create_directory(d / "mine");
+    if (std::string why = ownedBy(d / "mine", kOtherUser, 0755); !why.empty()) return why;
+    std::ofstream(d / "mine" / "out") << "old";
+    if (std::string why = ownedBy(d / "mine" / "out", kOtherUser, 0600); !why.empty()) return why;
+    const std::string acl = aclValue({{kUserObject, 2, kNoId},
+                                      {kUser, 2, static_cast<std::uint32_t>(kOtherUser)},
+                                      {kGroupObject, 0, kNoId},
+                                      {kMask, 2, kNoId},
+                                      {kOther, 0, kNoId}});
+    return setAttribute(d / "mine" / "out", "system.posix_acl_access", acl);
+}
+
+// Root's file that anyone may write, in root's folder that anyone may
+// write, as /tmp is: another user may write the file but not replace it.
+std::string writableFileOfTheFolderOwner(const fs::path& d) {
+    if (std::string why = runnableBy(kOtherUser, d); !why.empty()) return why;
+    if (std::string why = sharedFolder(d / "shared"); !why.empty()) return why;
+    std::ofstream(d / "shared" / "out") << "old";
+    return ::chmod((d / "shared" / "out").c_str(), 0666) == 0 ? std::string() : std::strerror(errno);
+}
+
+// And the file has another name outside the shared folder, as a link
+// another user made to it there would give it.
+std::string writableFileOfTheFolderOwnerWithTwoNames(const fs::path& d) {
+    if (std::string why = writableFileOfTheFolderOwner(d); !why.empty()) return why;
+    fs::create_hard_link(d / "shared" / "out", d / "other-name");
+    return std::string();
+}
+
+// The test's own file in a shared folder with another name outside it.
+std::string ownFileWithTwoNamesInASharedFolder(const fs::path& d) {
+    if (std::string why = ownFileInASharedFolder(d); !why.empty()) return why;
+    fs::create_hard_link(d / "shared" / "out", d / "other-name");
+    return std::string();
+}
+
 // A file without an ACL in a folder whose default ACL lets another user
 // read and write what is made in it: the new file would take that ACL.
 std::string folderWithADefaultAcl(const fs::path& d) {
@@ -352,6 +444,8 @@ constexpr const char* kNewInSelfLinkReason =
 constexpr const char* kPlantedFolderLinkReason =
     "cannot follow @/shared/dirlink/out: the link @/shared/dirlink stands in a sticky, world-writable folder "
     "and belongs to neither this user nor the folder's owner";
+constexpr const char* kOtherNamesReason =
+    "cannot open @/shared/out: it stands in a sticky, world-writable folder and has other names (hard links)";
 constexpr const char* kPlantedFileReason =
     "cannot open @/shared/out: it stands in a sticky, world-writable folder and belongs to "
     "neither this user nor the folder's owner";
@@ -421,6 +515,11 @@ const Row kRows[] = {
      {"shared", "shared/out", "target"}},
     {"OwnFileInASharedFolder", ownFileInASharedFolder, "shared/out", Kind::File, "shared/out", true, kWritten, "", "",
      {"shared", "shared/out"}},
+    // Replaced, a file with other names is never written into: they keep
+    // the old content.
+    Row{"OwnFileWithTwoNamesInASharedFolder", ownFileWithTwoNamesInASharedFolder, "shared/out", Kind::File,
+        "shared/out", true, kWritten, "", "", {"other-name", "shared", "shared/out"}}
+        .leaving("other-name"),
     Row{"FolderOwnersFileInASharedFolder", folderOwnersFileInASharedFolder, "shared/out", Kind::File, "shared/out",
         true, kWritten, "", "", {"shared", "shared/out"}}
         .owned(kThirdUser, kThirdUser, 0),
@@ -452,6 +551,16 @@ const Row kRows[] = {
     // The replaced file keeps its ACL, mask and all, and its other
     // attributes; it takes none from its folder that the old file had not.
     {"FileWithAnAclAndAnAttribute", fileWithAnAcl, "out", Kind::File, "out", true, kWritten, "", "", {"out"}},
+    // Without /proc too, where the attributes are read all the same; where
+    // they cannot be read, the group gets none of what the mask showed.
+    Row{"FileWithAnAclWithoutProc", fileWithAnAclOfNoGroup, "out", Kind::File, "out", true, kWritten, "", "", {"out"}}
+        .runningWithoutProc(),
+    Row{"UnreadableFileWithAnAcl", unreadableFileWithAnAclOfNoGroup, "mine/out", Kind::File, "mine/out", false,
+        kWritten, "", "", {"mine", "mine/out"}}
+        .owned(kOtherUser, kOtherUser, 0200)
+        .runningAs(kOtherUser)
+        .losingAttributes()
+        .notPrinted("print's check of the path opens the file for reading and writing, which it may not"),
     {"FolderWithADefaultAcl", folderWithADefaultAcl, "acl/out", Kind::File, "acl/out", true, kWritten, "", "",
      {"acl", "acl/out"}},
     // A file that may be written in a folder that may not be: written in
@@ -466,6 +575,19 @@ const Row kRows[] = {
         {"rodir", "rodir/own.xsd", "work", "work/mylink.xsd", "work/nolink.xsd"}, Permissions::Binding}
         .startingIn("work")
         .leaving("rodir/own.xsd"),
+    // A file another user may write but, by the sticky rule, not replace:
+    // written in place, as ">" writes it; not where it has other names.
+    Row{"WritableFileOfTheFolderOwner", writableFileOfTheFolderOwner, "shared/out", Kind::File, "shared/out", true,
+        kWritten, "", "", {"shared", "shared/out"}}
+        .runningAs(kOtherUser)
+        .writtenInPlace(),
+    Row{"WritableFileOfTheFolderOwnerWithTwoNames", writableFileOfTheFolderOwnerWithTwoNames, "shared/out",
+        Kind::File, nullptr, false, kRefused, kOtherNamesReason,
+        "PDF-Datei kann nicht geschrieben werden: cannot open @/shared/out: it stands in a sticky, world-writable "
+        "folder and has other names (hard links)",
+        {"other-name", "shared", "shared/out"}}
+        .runningAs(kOtherUser)
+        .leaving("shared/out"),
     // A folder by the names that always stand for one.
     Row{"CurrentFolder", subfolder, ".", Kind::Folder, nullptr, false, kRefused, "cannot replace .: Is a directory",
         "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: .", {"sub"}}
@@ -560,6 +682,7 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     const Row& row = std::get<0>(GetParam());
     const Command command = std::get<1>(GetParam());
     if (command == Command::Print && !hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
+    if (command == Command::Print && row.notForPrint) GTEST_SKIP() << row.notForPrint;
     const fs::path& folder = folder_.path();
     const std::string why = row.prepare(folder);
     if (!why.empty()) GTEST_SKIP() << why;
@@ -590,11 +713,12 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     launch.permissions = row.permissions;
     launch.fileSizeLimit = row.fileSizeLimit;
     launch.folder = start.string();
+    launch.uid = row.runAs;
+    launch.withoutProc = row.withoutProc;
     for (const auto& [number, file] : row.descriptors)
         launch.descriptors.push_back({number, file ? (folder / file).string() : std::string()});
     const ProgramRun run = runTazu(args, launch);
-    if (run.status == kPermissionsNotBound)
-        GTEST_SKIP() << "the program cannot be run bound by file permissions: " << run.err;
+    if (run.status == kPermissionsNotBound) GTEST_SKIP() << "the program cannot be run so: " << run.err;
 
     const bool written = row.result == Result::Written;
     EXPECT_EQ(run.status, written ? 0 : refusedStatus(command)) << run.out << run.err;
@@ -643,7 +767,8 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
         EXPECT_EQ(st.st_uid, row.uid >= 0 ? static_cast<uid_t>(row.uid) : ::geteuid());
         EXPECT_EQ(st.st_gid, row.gid >= 0 ? static_cast<gid_t>(row.gid) : ::getegid());
         if (old.taken()) {
-            EXPECT_EQ(attributesOf(holder), old.attributes());
+            const std::map<std::string, std::string> none;
+            EXPECT_EQ(attributesOf(holder), row.losesAttributes ? none : old.attributes());
             // Replaced by a new file, or written into the old one.
             if (row.inPlace) {
                 EXPECT_EQ(st.st_ino, old.inode());

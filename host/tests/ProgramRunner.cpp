@@ -5,7 +5,9 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/capability.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -72,6 +74,14 @@ bool dropCapability(int capability) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    // The empty /proc is the program's alone: the mounts of the namespace
+    // it leaves are not changed.
+    if (launch.withoutProc &&
+        (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+         ::mount("tmpfs", "/proc", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=16k") != 0)) {
+        static const char message[] = "cannot mount an empty /proc in a mount namespace of its own\n";
+        notBound(message, sizeof message - 1);
+    }
     if (::geteuid() == 0 && launch.permissions == Permissions::Binding && !dropCapability(CAP_DAC_OVERRIDE)) {
         static const char message[] = "cannot drop CAP_DAC_OVERRIDE\n";
         notBound(message, sizeof message - 1);

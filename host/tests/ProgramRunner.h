@@ -64,6 +64,10 @@ struct Launch {
     // Where the test is root: the user, and the group of the same number,
     // the program runs as, with no other groups; -1 for the test's own.
     int uid = -1;
+    // The program runs in a mount namespace of its own with an empty /proc,
+    // as in a container or a chroot that mounts none; as root only (the
+    // run does not start otherwise, kPermissionsNotBound).
+    bool withoutProc = false;
 };
 
 // A run that has started: the program's process until wait().
