@@ -57,6 +57,12 @@ void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const st
     werte.setzen(teile.keyOf(*identifier), wert);
 }
 
+void IXODaten::addWertWithStablePath(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) {
+    if (!identifier)
+        return;
+    werte.setzen(teile.keyOfStablePath(*identifier), wert);
+}
+
 bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
     return werte.emplace(teile.keyOf(identifier), wert).second;
 }

@@ -259,7 +259,12 @@ TEST(XPathReader, ANameOutsideTheSyntaxMakesTheDocumentUnreadableWithItsXPath) {
         std::string xpath;  // as the message names it
     } faelle[] = {
         {"Punkt", "<A.B>1</A.B>", r + "/A.B[1]"},
-        {"Umlaut", "<Z><Stra\xC3\x9F" "e>1</Stra\xC3\x9F" "e></Z>", r + "/Z[1]/Stra\xC3\x9F" "e[1]"},
+        {"Umlaut",
+         "<Z><Stra\xC3\x9F"
+         "e>1</Stra\xC3\x9F"
+         "e></Z>",
+         r + "/Z[1]/Stra\xC3\x9F"
+             "e[1]"},
         // Only the capitals A to T name an attribute.
         {"Attribut", "<Z Uhr=\"1\"/>", r + "/Z[1]/@Uhr"},
         {"ContainerVorDemWert", "<A.B><C>1</C></A.B>", r + "/A.B[1]/C[1]"},
@@ -282,8 +287,8 @@ TEST(XPathReader, ALongNameIsCutInTheMessagesAndKeysOfItsValues) {
     const std::string name(360000, 'L');
     std::string kinder;
     for (int i = 0; i < 16000; ++i) kinder += "<a>1</a>";
-    const std::string dokument = transfer(block("<KapEStIn version=\"v5\"><" + name + ">" + kinder + "</" + name +
-                                                "><AnmZtr>2004</AnmZtr></KapEStIn>"));
+    const std::string dokument = transfer(
+        block("<KapEStIn version=\"v5\"><" + name + ">" + kinder + "</" + name + "><AnmZtr>2004</AnmZtr></KapEStIn>"));
     XPathMapping m;
     ASSERT_TRUE(m.addMapping(kBlock + "/KapEStIn[1]/AnmZtr[1]", "/KapEStIn/AnmZtr"));
     Mitschrift mitschrift;
