@@ -40,6 +40,17 @@ std::string ValidationContext::pfadName(const std::string& path) const {
     }
 }
 
+void ValidationContext::UnmodelledPath::note(const IIdentifier& id) {
+    const std::vector<int>& given = id.getIndices();
+    const bool less = !noted || id.getUsb() < usb ||
+                      (id.getUsb() == usb &&
+                       std::lexicographical_compare(given.begin(), given.end(), indices.begin(), indices.end()));
+    if (!less) return;
+    noted = true;
+    usb = id.getUsb();
+    indices = given;
+}
+
 bool ValidationContext::isPathMarked(const std::string& path, const LayerMask& mask) const {
     if (mask.isEmpty()) return true;
     const auto e = pathMarks.find(path);

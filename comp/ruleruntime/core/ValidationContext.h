@@ -63,12 +63,28 @@ public:
     void markPath(const std::string& path) { pathMarks[path] = true; }
     bool isPathMarked(const std::string& path, const LayerMask& mask) const;
     void addErroneousField(const IIdentifier& id) { erroneousFields.insert(RtExternalIdentifier(id)); }
-    void addIdentifierByPath(const IIdentifier& id) {
-        unmodelledIdentifiers[id.getPath()].insert(RtExternalIdentifier(id));
-    }
-    const std::map<std::string, std::set<RtExternalIdentifier>>& getIdentifiersByPath() const {
-        return unmodelledIdentifiers;
-    }
+    // A path of the data that the meta model names neither as a field nor
+    // as a container, and the least position of its values (by Usb number,
+    // then indexes, as identifiers are ordered): what the check reports of
+    // it. A value is noted without a copy of its path.
+    class UnmodelledPath {
+    public:
+        void note(const IIdentifier& id);
+        bool empty() const { return !noted; }
+        int getUsb() const { return usb; }
+        const std::vector<int>& getIndices() const { return indices; }
+
+    private:
+        bool noted = false;
+        int usb = 0;
+        std::vector<int> indices;
+    };
+    void addIdentifierByPath(const IIdentifier& id) { unmodelledPath(id.getPath()).note(id); }
+    // The entry of a path, made at the first ask. It keeps its place for
+    // the life of the context, so that a caller noting the values of one
+    // path after another looks the path up once.
+    UnmodelledPath& unmodelledPath(const std::string& path) { return unmodelledPaths[path]; }
+    const std::map<std::string, UnmodelledPath>& getUnmodelledPaths() const { return unmodelledPaths; }
     std::set<RtInternalIdentifier>& getPartialIdentifiers() { return partialIdentifiers; }
     const std::set<RtInternalIdentifier>& getPartialIdentifiers() const { return partialIdentifiers; }
     void addPartialInstance(const RtInternalIdentifier& id) {
@@ -245,7 +261,7 @@ private:
     ValueStore values;
     std::set<RtInternalIdentifier> flaggedFields;
     std::set<RtExternalIdentifier> erroneousFields;
-    std::map<std::string, std::set<RtExternalIdentifier>> unmodelledIdentifiers;
+    std::map<std::string, UnmodelledPath> unmodelledPaths;
     int maxFieldRepetition = 0;
     std::map<std::string, std::map<int, std::set<int>>> usbInstances;
     const IDaten* runInput = nullptr;

@@ -18,6 +18,7 @@
 #include "ruleruntime/formats/FeldWertPruefung.h"
 #include "ruleruntime/formats/FormatDefinitionString.h"
 #include "ruleruntime/formats/LegalCharTester.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/formats/IFormatDefinition.h"
 #include "ruleruntime/meta/DarstellungsEinstellungen.h"
 #include "ruleruntime/meta/IDaten.h"
@@ -129,13 +130,16 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
             }
             const IIdentifier& t = *current;
             const std::string& path = t.getPath();
-            if (!last.known || last.text != path) {
+            // The data keeps what it hands out while it lives, so a path at
+            // the address of the last one is the last one: the values of a
+            // path that the data holds once cost no comparison of its text.
+            if (last.path == nullptr || (&path != last.path && path != *last.path)) {
                 const int kind = pathKindOf(path);
-                last.text = path;
+                last.path = &path;
                 last.kind = kind;
                 last.facts = nullptr;
                 last.containerKeyKnown = false;
-                last.known = true;
+                last.unmodelled = nullptr;
             }
             if (last.kind == 0) {
                 checkField(t, admission.get(), ergebnis);
@@ -146,7 +150,8 @@ void CheckCommand::runFormalCheck(const std::set<RtInternalIdentifier>* relevant
                 }
                 checkContainer(t, last.containerKey, ergebnis);
             } else {
-                context.addIdentifierByPath(t);
+                if (last.unmodelled == nullptr) last.unmodelled = &context.unmodelledPath(path);
+                last.unmodelled->note(t);
             }
             it.next();
         }
@@ -271,7 +276,7 @@ void CheckCommand::checkField(const IIdentifier& t, const Admission* admission, 
         return;
     }
     if (traceFields) {
-        logger.trace("Field == " + context.getRunInput()->getXPath(&t));
+        logger.trace("Field == " + cutPathNames(context.getRunInput()->getXPath(&t)));
     }
     if (admission != nullptr && !isAdmitted(admission, RtInternalIdentifier(name, t.getIndices(), t.getUsb()))) {
         return;
@@ -290,7 +295,7 @@ void CheckCommand::checkFieldAskingMeta(const IIdentifier& t, const Admission* a
         return;
     }
     if (traceFields) {
-        logger.trace("Field == " + context.getRunInput()->getXPath(&t));
+        logger.trace("Field == " + cutPathNames(context.getRunInput()->getXPath(&t)));
     }
     if (!isAdmitted(admission, RtInternalIdentifier(name, t.getIndices(), t.getUsb()))) {
         return;
@@ -334,7 +339,7 @@ void CheckCommand::checkAndStore(const IIdentifier& t, CheckedValueList::PathId 
         // A value the format accepted but cannot convert must not end the
         // whole validation: it stays out of the rules like a failing one.
         if (logger.isErrorEnabled()) {
-            logger.error("Interner Fehler: Wert des Feldes <" + context.getRunInput()->getXPath(&t) +
+            logger.error("Interner Fehler: Wert des Feldes <" + cutPathNames(context.getRunInput()->getXPath(&t)) +
                          "> nicht umwandelbar: " + e.what());
         }
         context.addErroneousField(t);
@@ -389,7 +394,7 @@ void CheckCommand::report(IErgebnis& ergebnis, const IIdentifier& t, const std::
     if (!reportFormalErrors) {
         return;
     }
-    const std::string xpath = context.getRunInput()->getXPath(&t);
+    const std::string xpath = cutPathNames(context.getRunInput()->getXPath(&t));
     if (withInfo && logger.isInfoEnabled()) {
         logger.info("Feld <" + xpath + "> hat formalen Fehler " + key + ": " + text);
     }
@@ -650,10 +655,9 @@ void CheckCommand::transferValues(const Admission* admission) {
 }
 
 void CheckCommand::reportUnmodelledFields(IErgebnis& ergebnis) {
-    for (const auto& entry : context.getIdentifiersByPath()) {
-        if (entry.second.empty()) continue;
-        const RtExternalIdentifier& first = *entry.second.begin();
-        const RtExternalIdentifier id(entry.first, std::vector<int>(first.getIndices().size(), 0),
+    for (const auto& [path, first] : context.getUnmodelledPaths()) {
+        if (first.empty()) continue;
+        const RtExternalIdentifier id(path, std::vector<int>(first.getIndices().size(), 0),
                                       first.getUsb() == -2 ? -2 : 0);
         reportRuntimeText(ergebnis, id, "feldUnbekannt", kFeldUnbekannt);
     }

@@ -135,15 +135,16 @@ private:
     int pathKindOf(const std::string& path);
     const std::string& cachedPfadName(const std::string& name);
 
-    // The last data path seen and what is known of it: the data hands out
-    // the values of one path one after another.
+    // The last data path seen (where the data keeps it; null before the
+    // first) and what is known of it: the data hands out the values of one
+    // path one after another.
     struct LastPath {
-        bool known = false;
-        std::string text;
+        const std::string* path = nullptr;
         int kind = 2;
         const FieldFacts* facts = nullptr;
         CheckedValueList::PathId containerKey = 0;
         bool containerKeyKnown = false;
+        ValidationContext::UnmodelledPath* unmodelled = nullptr;
     };
 
     CheckedValueList values;

@@ -357,7 +357,13 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         const std::string& path = doubled ? textPfad : leaf.path;
         if (logger != nullptr && logger->isDebugEnabled()) meldeWert(path, *indizes);
         identifier.refer(path, *indizes);
-        daten->addWert(&identifier, textBuffer);
+        // A node's path is made with the node and stays as it is; the
+        // doubled path is made again for each value.
+        if (doubled) {
+            daten->addWert(&identifier, textBuffer);
+        } else {
+            daten->addWertWithStablePath(&identifier, textBuffer);
+        }
         if (aliasValue && !aliasValue->empty() && aliasDaten != nullptr) {
             aliasDaten->addWert(&identifier, *aliasValue);
         }

@@ -20,6 +20,13 @@ public:
     virtual IDatenIterator* createIterator() const = 0;
     // Stores the value under a copy of the identifier.
     virtual void addWert(const IIdentifier* identifier, const std::string& wert) = 0;
+    // The same, from a reader that keeps the path text of the identifier in
+    // one place for all values of the path: until the read into this data
+    // ends, the text at that address stays as it is, so that the data may
+    // know the path again by its address rather than by its text.
+    virtual void addWertWithStablePath(const IIdentifier* identifier, const std::string& wert) {
+        addWert(identifier, wert);
+    }
 };
 
 }  // namespace morvelrules_48_0

@@ -1,5 +1,6 @@
 #include "tazuixo2/model/IXODaten.h"
 
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "tazuixo2/model/IXODatenIterator.h"
 #include "tazuixo2/model/IdentifierText.h"
 #include "tazuixo2/logging/Logging.h"
@@ -56,6 +57,12 @@ void IXODaten::addWert(const morvelrules_48_0::IIdentifier* identifier, const st
     werte.setzen(teile.keyOf(*identifier), wert);
 }
 
+void IXODaten::addWertWithStablePath(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) {
+    if (!identifier)
+        return;
+    werte.setzen(teile.keyOfStablePath(*identifier), wert);
+}
+
 bool IXODaten::insertWert(const IXOIdentifier& identifier, const std::string& wert) {
     return werte.emplace(teile.keyOf(identifier), wert).second;
 }
@@ -74,13 +81,20 @@ void IXODaten::addZusatzInfo(const std::string& info) {
 
 void IXODaten::dumpWerte() const {
     logLine(1, "IXODaten  Nutzdaten mit ", werte.size(), " Feldern.");
+    // The keys of one path share its text: it is cut for the lines once.
+    const std::string* letzterPfad = nullptr;
+    std::string pfadImText;
     for (const auto& wert : werte) {
         const IXOIdentifier& id = wert.first;
+        if (&id.getPath() != letzterPfad) {
+            letzterPfad = &id.getPath();
+            pfadImText = morvelrules_48_0::cutPathNames(id.getPath());
+        }
         std::ostringstream indexes;
         indexes.imbue(std::locale::classic());
         for (std::size_t i = 0; i < id.getIndices().size(); ++i)
             indexes << (i ? ", " : "") << id.getIndices()[i];
-        logLine(1, "IXODaten  ", id.getPath(), " (", indexes.str(), "), ", "Usb: ", id.getUsb(), ", ",
+        logLine(1, "IXODaten  ", pfadImText, " (", indexes.str(), "), ", "Usb: ", id.getUsb(), ", ",
                 "Index Lieferung: ", id.getIndexLieferung());
     }
 }

@@ -35,6 +35,8 @@ public:
     std::string getXPath(const morvelrules_48_0::IIdentifier* identifier) const override;
     morvelrules_48_0::IDatenIterator* createIterator() const override;
     void addWert(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) override;
+    // The read into the block ends with loadFinished.
+    void addWertWithStablePath(const morvelrules_48_0::IIdentifier* identifier, const std::string& wert) override;
 
     // A new iterator for the print engine; the caller owns it.
     virtual plugin2::iface::IPrintDatenIterator* createPrintIterator() const;

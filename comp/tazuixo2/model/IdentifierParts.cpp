@@ -54,6 +54,22 @@ IXOIdentifier IdentifierParts::keyOf(const morvelrules_48_0::IIdentifier& identi
     return IXOIdentifier::borrowing(pathIn(parts, identifier.getPath()), at);
 }
 
+IXOIdentifier IdentifierParts::keyOfStablePath(const morvelrules_48_0::IIdentifier& identifier) {
+    const std::vector<int>& indexes = identifier.getIndices();
+    if (indexes.empty())
+        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+    Recent& parts = recentParts();
+    const IXOIdentifier::Position& at = positionIn(parts, indexes, identifier.getUsb());
+    const std::string& text = identifier.getPath();
+    Recent::StableText& seen =
+        parts.stableTexts[(reinterpret_cast<std::uintptr_t>(&text) / alignof(std::string)) % parts.stableTexts.size()];
+    if (seen.text != &text) {
+        seen.text = &text;
+        seen.path = &pathIn(parts, text);
+    }
+    return IXOIdentifier::borrowing(*seen.path, at);
+}
+
 IdentifierParts::Recent& IdentifierParts::recentParts() {
     if (!recent)
         recent = std::make_unique<Recent>();

@@ -49,6 +49,10 @@ public:
     // A key with the identifier's parts as held here; std::invalid_argument
     // for an empty index list, as an identifier's own copy would give.
     IXOIdentifier keyOf(const morvelrules_48_0::IIdentifier& identifier);
+    // keyOf for an identifier whose path text stays where it is, unchanged,
+    // until forgetRecent: a text met again at its address is not compared
+    // again, however long it is.
+    IXOIdentifier keyOfStablePath(const morvelrules_48_0::IIdentifier& identifier);
     const std::string& path(const std::string& text);
     const IXOIdentifier::Position& position(const std::vector<int>& indexes, int usb);
     // Lets go of what only speeds up handing out parts one after another
@@ -69,6 +73,13 @@ private:
         // array, in its first place): the values of one row come one after
         // the other, those of its groups nested a level deeper between them.
         std::array<const IXOIdentifier::Position*, 16> positions{};
+        // The stable texts met lately, by their address, with the path held
+        // here for each.
+        struct StableText {
+            const std::string* text = nullptr;
+            const std::string* path = nullptr;
+        };
+        std::array<StableText, 64> stableTexts{};
     };
     Recent& recentParts();
     // path() and position(), with the recent parts at hand.

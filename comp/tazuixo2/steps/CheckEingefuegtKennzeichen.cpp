@@ -1,5 +1,6 @@
 #include "tazuixo2/steps/CheckEingefuegtKennzeichen.h"
 
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/meta/IDatenIterator.h"
 #include "tazuixo2/model/IXODaten.h"
 #include "tazuixo2/logging/Logging.h"
@@ -7,6 +8,8 @@
 #include "tazuixo2/steps/ResultCodes.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace tazu::ixo2 {
 
@@ -18,10 +21,16 @@ int CheckEingefuegtKennzeichen::run(const plugin2::iface::IProcessingParameters&
     const std::unique_ptr<morvelrules_48_0::IDatenIterator> it(block.createIterator());
     bool gefunden = false;
     // The values come ordered by path, so the field is looked up once for
-    // each run of values of one path and its answer kept for the run.
+    // each run of values of one path and its answer kept for the run, and
+    // so is the path as the messages quote it once one needs it.
     const std::string* letzterPfad = nullptr;
     const morvelrules_48_0::IMetaFeld* feld = nullptr;
     bool markiert = false;
+    std::optional<std::string> pfadImText;
+    const auto zitiert = [&](const std::string& path) -> const std::string& {
+        if (!pfadImText) pfadImText = morvelrules_48_0::cutPathNames(path);
+        return *pfadImText;
+    };
     for (; it->hasNext(); it->next()) {
         const morvelrules_48_0::IIdentifier* id = it->getIdentifier();
         if (!id) {
@@ -35,19 +44,21 @@ int CheckEingefuegtKennzeichen::run(const plugin2::iface::IProcessingParameters&
                 const std::string kennzeichen = feld ? eingefuegtKennzeichenOf(*feld) : std::string();
                 markiert = kennzeichen == "J" || kennzeichen == "P";
                 letzterPfad = &path;
+                pfadImText.reset();
             }
             if (!feld) {
-                logLine(3, "Unbekanntes Feld \"", path,
+                logLine(3, "Unbekanntes Feld \"", zitiert(path),
                         "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
                 continue;
             }
             if (markiert) {
-                logLine(4, "Nutzdaten enthalten das Feld \"", path,
+                logLine(4, "Nutzdaten enthalten das Feld \"", zitiert(path),
                         "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
                 gefunden = true;
             }
         } catch (const std::exception& e) {
-            logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", path, "\" : ", e.what());
+            logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
+                    morvelrules_48_0::cutPathNames(path), "\" : ", e.what());
             return rc::INTERN;
         }
     }

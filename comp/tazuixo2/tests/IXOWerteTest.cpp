@@ -182,3 +182,42 @@ TEST(IdentifierParts, EqualPartsAreHeldOnceAndDifferentOnesApart) {
     }
     EXPECT_GT(gesehen.size(), 1000u);
 }
+
+namespace {
+
+// An identifier of a path text that lies elsewhere, as a reader hands one.
+struct AmOrt : morvelrules_48_0::IIdentifier {
+    explicit AmOrt(const std::string& text) : text(text) {}
+    const std::string& getPath() const override { return text; }
+    const std::vector<int>& getIndices() const override { return indexes; }
+    int getUsb() const override { return IXOIdentifier::kKeinUsb; }
+    IIdentifier* clone() const override { return new IXOIdentifier(*this); }
+
+    const std::string& text;
+    const std::vector<int> indexes{1, 1};
+};
+
+}  // namespace
+
+// A stable text is known again by its address, and its key holds the path
+// its text gives by any other way; once the parts let go of the recent
+// ones, another text at the same address is read as what it now says.
+TEST(IdentifierParts, AStableTextIsKnownByItsAddressUntilTheRecentPartsGo) {
+    IdentifierParts teile;
+    std::vector<std::string> texte;
+    for (int i = 0; i < 200; ++i) texte.push_back("/A/" + std::to_string(i) + "/" + std::string(300, 'L'));
+    for (int runde = 0; runde < 3; ++runde) {
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+            const std::string& text = texte[(i * 7 + static_cast<std::size_t>(runde)) % texte.size()];
+            const IXOIdentifier key = teile.keyOfStablePath(AmOrt(text));
+            EXPECT_EQ(key.getPath(), text);
+            ASSERT_EQ(&key.getPath(), &teile.path(text));
+        }
+    }
+    std::string ort = "/A/vorher";
+    EXPECT_EQ(teile.keyOfStablePath(AmOrt(ort)).getPath(), "/A/vorher");
+    teile.forgetRecent();
+    ort = "/A/nachher";
+    EXPECT_EQ(teile.keyOfStablePath(AmOrt(ort)).getPath(), "/A/nachher");
+    EXPECT_EQ(teile.path("/A/vorher"), "/A/vorher");
+}

@@ -1,5 +1,6 @@
 #include "tazuixo2/validator/IxoValidator.h"
 
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/meta/IDatenIterator.h"
 #include "ruleruntime/meta/ValidatorException.h"
 #include "ruleruntime/meta/ValidierungsModus.h"
@@ -221,12 +222,14 @@ int IxoValidator::run(const iface::IProcessingParameters& parameters, IXODaten& 
                     try {
                         bekannt = istContainer.emplace(pfad, findMetaContainer(meta, pfad) != nullptr).first;
                     } catch (const std::exception& e) {
-                        logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", pfad,
-                                "\" : ", e.what());
+                        logLine(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
+                                mr::cutPathNames(pfad), "\" : ", e.what());
                         return rc::INTERN;
                     }
                 }
-                letzterPfad = &bekannt->first;
+                // The data's own text: the next values of the path come
+                // with it, and are known by its address.
+                letzterPfad = &pfad;
                 letzterIstContainer = bekannt->second;
             }
             if (!letzterIstContainer) continue;

@@ -284,3 +284,62 @@ TEST(EndToEnd, FieldMarkersAreShownAsReadablePaths)
         << text.output;
     EXPECT_EQ(text.output.find("$/Morvel"), std::string::npos);
 }
+
+TEST(EndToEnd, ALongElementNameIsCutInTheMessagesSoThatTheReportGrowsWithTheDocument)
+{
+    // One element with a name of 360,000 bytes and 16,000 children: a
+    // message per child that quoted the whole name would make a report of
+    // gigabytes from a document of 849 KB.
+    const std::string name(360000, 'L');
+    std::string kinder;
+    for (int i = 0; i < 16000; ++i) kinder += "<a>1</a>";
+    std::ifstream in(kSamples + "testabruf-gueltig.xml", std::ios::binary);
+    std::string dokument{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    dokument.insert(dokument.find("<Testabruf>"), "<" + name + ">" + kinder + "</" + name + ">");
+    const std::string datei = ::testing::TempDir() + "/vaultplug-langer-name.xml";
+    std::ofstream(datei, std::ios::binary) << dokument;
+
+    const std::string geschnitten = std::string(200, 'L') + "\xE2\x80\xA6";
+    const std::string meldung = "Unbekanntes Feld \"/TolkExtDatenhaltungCheck/" + geschnitten +
+                                "/a\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                                "aufgebaut.";
+    for (const std::string format : {"text", "json"}) {
+        SCOPED_TRACE(format);
+        // The report goes to a file of bounded size, so that a report that
+        // grows out of bounds fails the run instead of filling the memory.
+        const std::string bericht = ::testing::TempDir() + "/vaultplug-langer-name." + format;
+        const ProgramRun lauf = tazu::testsupport::runCommand(
+            "ulimit -f 131072; '" + kBinary + "/host/tazu' check --no-schema --format " + format + " --plugin-dir '" +
+            kBinary + "/plugins' '" + datei + "' > '" + bericht + "' 2>/dev/null");
+        EXPECT_EQ(lauf.exitStatus, 1);
+        std::ifstream b(bericht, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()};
+        EXPECT_LT(text.size(), 10 * dokument.size());
+        if (format == "text") {
+            std::size_t zeilen = 0;
+            for (std::size_t pos = text.find("  log warning: " + meldung + "\n"); pos != std::string::npos;
+                 pos = text.find("  log warning: " + meldung + "\n", pos + 1)) {
+                ++zeilen;
+            }
+            EXPECT_EQ(zeilen, 16000u);
+            continue;
+        }
+        const pt::ptree ergebnis = elements(parseJson(text)).front();
+        EXPECT_EQ(ergebnis.get<int>("result"), 610001002);
+        const std::vector<pt::ptree> log = elements(ergebnis.get_child("log"));
+        ASSERT_EQ(log.size(), 16000u);
+        EXPECT_EQ(log.front().get<std::string>("text"), meldung);
+        EXPECT_EQ(log.back().get<std::string>("text"), meldung);
+        // The one finding of the unknown field keeps the field's whole path,
+        // and its texts quote the path with the name cut.
+        const std::vector<pt::ptree> eintraege = elements(ergebnis.get_child("entries"));
+        ASSERT_EQ(eintraege.size(), 1u);
+        EXPECT_EQ(eintraege.front().get<std::string>("messageId"), "feldUnbekannt");
+        EXPECT_EQ(eintraege.front().get<std::string>("fieldPath"),
+                  "/TolkExtDatenhaltungCheck[0]/" + name + "[0]/a[0]");
+        EXPECT_EQ(eintraege.front().get<std::string>("readableText"),
+                  "Das Feld 'TolkExtDatenhaltungCheck[0]/" + geschnitten +
+                      "[0]/a[0]' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
+                      "Veranlagungsart nicht unterstützt.");
+    }
+}

@@ -19,6 +19,8 @@ public:
     // False, nothing stored, when the mapping has no identifier for the
     // XPath; InvalidXPathSyntax passes to the caller.
     bool addWertByXPath(const std::string& xpath, const std::string& wert);
+    // The same for the path a read stands on (valid).
+    bool addWertByXPath(const ElementXPath& xpath, const std::string& wert);
     std::string getXPath(const morvelrules_48_0::IIdentifier* identifier) const override;
     bool addMapping(const std::string& xpath, const std::string& feld) { return mapping.addMapping(xpath, feld); }
 

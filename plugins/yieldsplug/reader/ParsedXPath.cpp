@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "reader/InvalidXPathSyntax.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 
 namespace tazu::ixo2 {
 
@@ -18,10 +19,11 @@ bool istNamenszeichen(char c, bool attribut) {
 
 // One pass over the text, the syntax
 //   (/name[index])+ (/@attribute)?   index: %?[1-9][0-9]* or *
-// checked on the way: the reader parses an XPath for every value it
-// stores, so this stays free of a regular-expression engine.
+// checked on the way, free of a regular-expression engine.
 ParsedXPath::ParsedXPath(const std::string& text) {
-    const auto ungueltig = [&] { return InvalidXPathSyntax("Ungueltiger XPath: " + text); };
+    const auto ungueltig = [&] {
+        return InvalidXPathSyntax("Ungueltiger XPath: " + morvelrules_48_0::cutPathNames(text));
+    };
     std::size_t pos = 0;
     const std::size_t n = text.size();
     while (pos < n) {
@@ -73,6 +75,14 @@ ParsedXPath::ParsedXPath(const std::string& text) {
         stepPath += "/" + name;
     }
     if (names.empty()) throw ungueltig();
+}
+
+bool ParsedXPath::isStepName(const std::string& name, bool attribute) {
+    if (name.empty()) return false;
+    for (const char c : name) {
+        if (!istNamenszeichen(c, attribute)) return false;
+    }
+    return true;
 }
 
 bool ParsedXPath::isConcrete() const {

@@ -23,7 +23,8 @@ struct IndexSpec {
 // the capitals. A value type, read-only after construction.
 class ParsedXPath {
 public:
-    // Throws InvalidXPathSyntax "Ungueltiger XPath: " + text.
+    // Throws InvalidXPathSyntax "Ungueltiger XPath: " + the text with its
+    // names cut as messages quote them.
     explicit ParsedXPath(const std::string& text);
 
     // The XPath without its index brackets: "/A/B/@c".
@@ -34,6 +35,8 @@ public:
     bool hasAttribute() const { return attribute; }
     // Every index fixed and not 0.
     bool isConcrete() const;
+    // Whether a name is one of the syntax (an attribute's or an element's).
+    static bool isStepName(const std::string& name, bool attribute);
 
 private:
     std::string stepPath;

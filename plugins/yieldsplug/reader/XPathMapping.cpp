@@ -3,11 +3,14 @@
 #include <stdexcept>
 
 #include "reader/InvalidXPathSyntax.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/meta/IIdentifier.h"
 #include "tazuixo2/model/IdentifierText.h"
 #include "tazuixo2/logging/Logging.h"
 
 namespace tazu::ixo2 {
+
+using morvelrules_48_0::cutPathNames;
 
 XPathMapping::XPathMapping(const XPathMapping& other) : meta(other.meta), byXPath(other.byXPath) {
     rebuildByField();
@@ -82,29 +85,41 @@ bool XPathMapping::addMappings(const std::pair<const char*, const char*>* paare,
     return true;
 }
 
-std::optional<IXOIdentifier> XPathMapping::getIdentifier(const std::string& xpath) const {
-    const ParsedXPath konkret(xpath);
-    if (!konkret.isConcrete()) throw InvalidXPathSyntax("Kein konkreter XPath: " + xpath);
-    const auto it = byXPath.find(konkret.getStepPath());
+template <class Quoted>
+std::optional<IXOIdentifier> XPathMapping::lookUp(const std::string& schritte, const std::vector<int>& wert,
+                                                  const Quoted& quoted) const {
+    const auto it = byXPath.find(schritte);
     if (it == byXPath.end()) {
-        logLine(1, "Es liegt kein Mapping fuer den XPath \"", xpath, "\" vor");
+        logLine(1, "Es liegt kein Mapping fuer den XPath \"", quoted(), "\" vor");
         return std::nullopt;
     }
     // Equal step paths have equally many steps.
     const std::vector<IndexSpec>& muster = it->second.xpath.getSpecs();
-    const std::vector<IndexSpec>& wert = konkret.getSpecs();
     std::vector<int> indizes{1, 1};
     for (std::size_t i = 0; i < muster.size(); ++i) {
         const IndexSpec& m = muster[i];
         if (m.placeholder) {
             const auto n = static_cast<std::size_t>(m.number);
             if (indizes.size() < n) indizes.resize(n, 1);
-            indizes[n - 1] = wert[i].number;
-        } else if (m.number != 0 && m.number != wert[i].number) {
+            indizes[n - 1] = wert[i];
+        } else if (m.number != 0 && m.number != wert[i]) {
             return std::nullopt;
         }
     }
     return IXOIdentifier(it->second.feld, std::move(indizes));
+}
+
+std::optional<IXOIdentifier> XPathMapping::getIdentifier(const std::string& xpath) const {
+    const ParsedXPath konkret(xpath);
+    if (!konkret.isConcrete()) throw InvalidXPathSyntax("Kein konkreter XPath: " + cutPathNames(xpath));
+    std::vector<int> wert;
+    wert.reserve(konkret.getSpecs().size());
+    for (const IndexSpec& s : konkret.getSpecs()) wert.push_back(s.number);
+    return lookUp(konkret.getStepPath(), wert, [&] { return cutPathNames(xpath); });
+}
+
+std::optional<IXOIdentifier> XPathMapping::getIdentifier(const ElementXPath& xpath) const {
+    return lookUp(xpath.stepPath(), xpath.indexes(), [&] { return xpath.quoted(); });
 }
 
 std::string XPathMapping::getXPath(const morvelrules_48_0::IIdentifier& id) const {
@@ -114,7 +129,7 @@ std::string XPathMapping::getXPath(const morvelrules_48_0::IIdentifier& id) cons
     }
     const auto it = byField.find(id.getPath());
     if (it == byField.end()) {
-        logLine(4, "Zum Feld \"", id.getPath(), "\" wurde kein XPath-Mapping hinterlegt");
+        logLine(4, "Zum Feld \"", cutPathNames(id.getPath()), "\" wurde kein XPath-Mapping hinterlegt");
         return std::string();
     }
     const ParsedXPath& x = it->second->xpath;

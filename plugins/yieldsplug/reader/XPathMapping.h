@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "reader/ElementXPath.h"
 #include "reader/ParsedXPath.h"
 #include "tazuixo2/model/IXOIdentifier.h"
 
@@ -40,6 +42,9 @@ public:
     // not mapped or a fixed index differs. Throws InvalidXPathSyntax for an
     // XPath that is invalid or not concrete.
     std::optional<IXOIdentifier> getIdentifier(const std::string& xpath) const;
+    // The same for the path a read stands on, which is concrete; its text
+    // is neither copied nor parsed. The path must be valid.
+    std::optional<IXOIdentifier> getIdentifier(const ElementXPath& xpath) const;
     // The XPath of an identifier's field with its indices put in; empty
     // (logged) for a field without mapping or an identifier with a Usb.
     std::string getXPath(const morvelrules_48_0::IIdentifier& id) const;
@@ -53,6 +58,12 @@ private:
     };
 
     void rebuildByField();
+    // getIdentifier of a concrete XPath given by its step path and the
+    // index of each step; quoted: the XPath as the message of a miss
+    // quotes it.
+    template <class Quoted>
+    std::optional<IXOIdentifier> lookUp(const std::string& schritte, const std::vector<int>& indizes,
+                                        const Quoted& quoted) const;
 
     const morvelrules_48_0::IMetaDatenartVZApp* meta;
     std::map<std::string, Eintrag> byXPath;

@@ -7,8 +7,8 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
-#include "reader/InvalidXPathSyntax.h"
 #include "reader/ReaderException.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "tazu/plugin2/iface/IProgress.h"
 #include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/logging/Logging.h"
@@ -19,6 +19,7 @@
 namespace tazu::ixo2 {
 
 namespace xc = XERCES_CPP_NAMESPACE;
+using morvelrules_48_0::cutName;
 
 namespace {
 
@@ -71,16 +72,6 @@ std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) cons
     }
 }
 
-void XPathReaderHandler::schrittDazu(const std::string& schritt) {
-    schrittAnfang.push_back(xpath.size());
-    xpath += schritt;
-}
-
-void XPathReaderHandler::schrittWeg() {
-    xpath.resize(schrittAnfang.back());
-    schrittAnfang.pop_back();
-}
-
 XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& name, Struktur& s, int grenze) {
     if (startName == name) {
         if (s.innen) {
@@ -104,7 +95,7 @@ XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& nam
 
 void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                       const xc::Attributes& attrs) {
-    if (schrittAnfang.size() >= kMaxTiefe) {
+    if (xpath.depth() >= kMaxTiefe) {
         fehler(rc::UNLESBAR, "Das Dokument ist tiefer als " + std::to_string(kMaxTiefe) + " Ebenen verschachtelt");
     }
     if (!hatKinder.empty()) hatKinder.back() = true;
@@ -117,7 +108,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     text.clear();
     const int index = ++anzahlen.back()[name];
     anzahlen.emplace_back();
-    schrittDazu("/" + name + "[" + std::to_string(index) + "]");
+    xpath.enter(name, index);
 
     switch (elementCheck("Nutzdatenblock", nutzdatenblock, einBlock ? 1 : 0)) {
         case Lage::DiesesElement:
@@ -137,7 +128,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
                     block->setHeaderVersion(utf8(attrs.getValue(i)));
                 } else {
                     warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes Attribut: " +
-                            attribut + " in Nutzdatenheader");
+                            cutName(attribut) + " in Nutzdatenheader");
                 }
             }
             return;
@@ -155,12 +146,12 @@ void XPathReaderHandler::leseHeaderAttribute(const std::string& element, const x
         const std::string attribut = utf8(attrs.getLocalName(i));
         if (element != "Empfaenger") {
             warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderElementAttribute: Unerwartetes Element: " +
-                    element);
+                    cutName(element));
         } else if (attribut == "id") {
             block->setEmpfaengerId(utf8(attrs.getValue(i)));
         } else {
             warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderElementAttribute: Unerwartetes Attribut: " +
-                    attribut + " im Element: " + element);
+                    cutName(attribut) + " im Element: " + cutName(element));
         }
     }
 }
@@ -170,15 +161,15 @@ void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs) {
         const XMLCh* uri = attrs.getURI(i);
         if (uri != nullptr && xc::XMLString::equals(uri, xc::SchemaSymbols::fgURI_XSI)) continue;
         const std::string attribut = utf8(attrs.getLocalName(i));
-        schrittDazu("/@" + attribut);
+        xpath.enterAttribute(attribut);
         const std::string wert = utf8(attrs.getValue(i));
         if (vorigerStartName == "Nutzdaten" && attribut == "version") {
             block->setNutzdatenVersion(wert);
         } else {
-            speichere(xpath, wert, true, false);
+            speichere(wert, true, false);
         }
         hatKinder.back() = true;
-        schrittWeg();
+        xpath.leave();
     }
 }
 
@@ -191,9 +182,7 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const local
     letztesEnde = static_cast<std::int64_t>(reader.getSrcOffset());
     const std::string name = utf8(localname);
     endName = name;
-    const std::string pfad = xpath;
     anzahlen.pop_back();
-    schrittWeg();
     const std::string elementText = std::move(text);
     text.clear();
     const bool leeresBlatt = !hatKinder.back();
@@ -219,12 +208,13 @@ void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const local
     } else if (nutzdatenHeader.innen) {
         endeImHeader(name, elementText);
     } else if (nutzdaten.innen) {
-        speichere(pfad, elementText, false, leeresBlatt);
+        speichere(elementText, false, leeresBlatt);
         if (progress != nullptr && feldZaehler % 128 == 0) {
             progress->report(kFortschritt, static_cast<int>(letzterStart), static_cast<int>(textLaenge));
         }
         ++feldZaehler;
     }
+    xpath.leave();
 }
 
 void XPathReaderHandler::endeImHeader(const std::string& name, const std::string& wert) {
@@ -234,7 +224,7 @@ void XPathReaderHandler::endeImHeader(const std::string& name, const std::string
         } else if (name == "ProduktVersion") {
             block->setProduktVersion(wert);
         } else {
-            warnung("tazu::ixo2::XPathReaderHandler::readHerstellerWert: Unerwartetes Element: " + name +
+            warnung("tazu::ixo2::XPathReaderHandler::readHerstellerWert: Unerwartetes Element: " + cutName(name) +
                     " in Hersteller");
         }
     } else if (name == "NutzdatenTicket") {
@@ -244,26 +234,27 @@ void XPathReaderHandler::endeImHeader(const std::string& name, const std::string
     } else if (name == "DatenLieferant") {
         block->setDatenLieferant(wert);
     } else {
-        warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderWert: Unerwartetes Element: " + name +
+        warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderWert: Unerwartetes Element: " + cutName(name) +
                 " in Nutzdatenheader");
     }
 }
 
-void XPathReaderHandler::speichere(const std::string& pfad, const std::string& wert, bool attribut, bool leeresBlatt) {
-    bool gespeichert = false;
-    try {
-        gespeichert = block->addWertByXPath(pfad, wert);
-    } catch (const InvalidXPathSyntax& e) {
-        fehler(rc::UNLESBAR, e.what(), false);
-    }
-    if (gespeichert) return;
+void XPathReaderHandler::speichere(const std::string& wert, bool attribut, bool leeresBlatt) {
+    // A name outside the mapping's syntax makes the XPath one that the
+    // mapping cannot read.
+    if (!xpath.isValid()) fehler(rc::UNLESBAR, "Ungueltiger XPath: " + xpath.quoted(), false);
+    if (block->addWertByXPath(xpath, wert)) return;
     // A container holding only white space between its children is no value.
     if (!attribut && util::trimCopy(wert, " \t\r\n").empty() && !leeresBlatt) return;
+    // A value without mapping is kept under its XPath as messages quote
+    // it: the XPath itself for every name of a real document, and a key
+    // whose length does not grow with a long name above it.
+    const std::string zitat = xpath.quoted();
     if (locator != nullptr) {
-        logLine(1, attribut ? "Unbekanntes Attribut \"" : "Unbekanntes Feld \"", pfad, "\" in Zeile ",
+        logLine(1, attribut ? "Unbekanntes Attribut \"" : "Unbekanntes Feld \"", zitat, "\" in Zeile ",
                 zahl(locator->getLineNumber()), " und Spalte ", zahl(locator->getColumnNumber()), " gefunden.");
     }
-    const IXOIdentifier id(pfad);
+    const IXOIdentifier id(zitat);
     block->addWert(&id, wert);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "reader/ElementXPath.h"
 #include "reader/IxoMappedDaten.h"
 #include "reader/XPathMapping.h"
 #include "util/xml/SharedXmlTranscoder.h"
@@ -70,11 +71,10 @@ private:
     void warnung(const std::string& meldung) const;
     std::string position() const;
     std::string utf8(const XMLCh* text, std::ptrdiff_t laenge = -1) const;
-    void schrittDazu(const std::string& schritt);
-    void schrittWeg();
     void lesePayloadAttribute(const XERCES_CPP_NAMESPACE::Attributes& attrs);
     void leseHeaderAttribute(const std::string& element, const XERCES_CPP_NAMESPACE::Attributes& attrs);
-    void speichere(const std::string& xpath, const std::string& wert, bool attribut, bool leeresBlatt);
+    // Stores the value of the element or attribute the read stands on.
+    void speichere(const std::string& wert, bool attribut, bool leeresBlatt);
     void endeImHeader(const std::string& name, const std::string& text);
 
     IXONutzdatenListe& liste;
@@ -87,10 +87,9 @@ private:
     const XERCES_CPP_NAMESPACE::Locator* locator = nullptr;
 
     std::unique_ptr<IxoMappedDaten> block;
-    // The XPath of the current element as text, and where each step
-    // begins: a step is appended and cut off, never rebuilt.
-    std::string xpath;
-    std::vector<std::size_t> schrittAnfang;
+    // The XPath of the current element: a step is appended and cut off,
+    // never rebuilt.
+    ElementXPath xpath;
     std::vector<std::map<std::string, int>> anzahlen;
     std::vector<bool> hatKinder;
     std::string text;

@@ -14,6 +14,7 @@
 #include "reader/XPathMapping.h"
 #include "reader/XPathReader.h"
 #include "tazuapi/ProcessingRequest.h"
+#include "tazuixo2/logging/LogCapture.h"
 #include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/steps/ResultCodes.h"
 
@@ -56,6 +57,18 @@ Gelesen lies(const std::string& text, const XPathMapping& mapping = XPathMapping
     g.ergebnis = reader.readMorvelData(*g.request, mapping);
     return g;
 }
+
+// The lines the reader logs while it lives, as a host logger gets them.
+struct Mitschrift : LogCapture {
+    Mitschrift() : LogCapture(true) {}
+    void log(int level, const std::string& text) override { zeilen.emplace_back(level, text); }
+    std::size_t anzahl(const std::string& text) const {
+        std::size_t n = 0;
+        for (const auto& zeile : zeilen) n += zeile.second == text;
+        return n;
+    }
+    std::vector<std::pair<int, std::string>> zeilen;
+};
 
 }  // namespace
 
@@ -235,4 +248,70 @@ TEST(XPathReader, ANestingFarTooDeepIsUnreadable) {
     for (int i = 0; i < 600; ++i) tief += "<a>";
     for (int i = 0; i < 600; ++i) tief += "</a>";
     EXPECT_EQ(lies(transfer(block(tief))).ergebnis, rc::UNLESBAR);
+}
+
+TEST(XPathReader, ANameOutsideTheSyntaxMakesTheDocumentUnreadableWithItsXPath) {
+    const std::string lang(300, 'L');
+    const std::string r = kBlock + "/KapEStInvStG[1]";
+    const struct {
+        const char* name;
+        std::string nutzdaten;
+        std::string xpath;  // as the message names it
+    } faelle[] = {
+        {"Punkt", "<A.B>1</A.B>", r + "/A.B[1]"},
+        {"Umlaut",
+         "<Z><Stra\xC3\x9F"
+         "e>1</Stra\xC3\x9F"
+         "e></Z>",
+         r + "/Z[1]/Stra\xC3\x9F"
+             "e[1]"},
+        // Only the capitals A to T name an attribute.
+        {"Attribut", "<Z Uhr=\"1\"/>", r + "/Z[1]/@Uhr"},
+        {"ContainerVorDemWert", "<A.B><C>1</C></A.B>", r + "/A.B[1]/C[1]"},
+        {"LangerName", "<" + lang + ".x>1</" + lang + ".x>", r + "/" + std::string(200, 'L') + "\xE2\x80\xA6[1]"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Mitschrift mitschrift;
+        const LogCapture::Active aktiv(mitschrift);
+        const Gelesen g = lies(transfer(block("<KapEStInvStG version=\"2024\">" + f.nutzdaten + "</KapEStInvStG>")));
+        EXPECT_EQ(g.ergebnis, rc::UNLESBAR);
+        EXPECT_EQ(mitschrift.anzahl("tazu::ixo2::XPathReader::readXml: Ungueltiger XPath: " + f.xpath), 1u);
+    }
+}
+
+TEST(XPathReader, ALongNameIsCutInTheMessagesAndKeysOfItsValues) {
+    // One element with a name of 360,000 bytes and 16,000 children: each
+    // child's XPath holds the name, and a message per child that quoted it
+    // whole would make gigabytes of lines from a document of 849 KB.
+    const std::string name(360000, 'L');
+    std::string kinder;
+    for (int i = 0; i < 16000; ++i) kinder += "<a>1</a>";
+    const std::string dokument = transfer(
+        block("<KapEStIn version=\"v5\"><" + name + ">" + kinder + "</" + name + "><AnmZtr>2004</AnmZtr></KapEStIn>"));
+    XPathMapping m;
+    ASSERT_TRUE(m.addMapping(kBlock + "/KapEStIn[1]/AnmZtr[1]", "/KapEStIn/AnmZtr"));
+    Mitschrift mitschrift;
+    Gelesen g;
+    {
+        const LogCapture::Active aktiv(mitschrift);
+        g = lies(dokument, m);
+    }
+    ASSERT_EQ(g.ergebnis, 0);
+    EXPECT_EQ(g.wert(0, "/KapEStIn/AnmZtr"), "2004");
+    const std::string zitat = kBlock + "/KapEStIn[1]/" + std::string(200, 'L') + "\xE2\x80\xA6[1]";
+    // The values without mapping are kept under the XPath as quoted.
+    EXPECT_EQ(g.liste()->at(0).getWerte().size(), 16001u);
+    EXPECT_EQ(g.wert(0, zitat + "/a[1]"), "1");
+    EXPECT_EQ(g.wert(0, zitat + "/a[16000]"), "1");
+    EXPECT_EQ(mitschrift.anzahl("Es liegt kein Mapping fuer den XPath \"" + zitat + "/a[16000]\" vor"), 1u);
+    EXPECT_EQ(mitschrift.anzahl("Es liegt kein Mapping fuer den XPath \"" + zitat + "\" vor"), 1u);
+    std::size_t bytes = 0;
+    std::size_t unbekannt = 0;
+    for (const auto& zeile : mitschrift.zeilen) {
+        bytes += zeile.second.size();
+        unbekannt += zeile.second.rfind("Unbekanntes Feld \"" + zitat + "/a[", 0) == 0;
+    }
+    EXPECT_EQ(unbekannt, 16000u);
+    EXPECT_LT(bytes, 16 * dokument.size());
 }
