@@ -1,4 +1,5 @@
 #include "tazuapi/InputDocuments.h"
+#include "tazuapi/ShownName.h"
 
 #include <algorithm>
 #include <mutex>
@@ -34,7 +35,7 @@ bool isInputDocument(const struct stat& st) {
 bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::string& error) {
     const bool file = end.kind == PathEnd::Kind::File || end.kind == PathEnd::Kind::CallerDescriptor;
     if (!file || !isInputDocument(end.st)) return false;
-    error = path + " is a document it reads, which is not written over";
+    error = shownName(path) + " is a document it reads, which is not written over";
     return true;
 }
 

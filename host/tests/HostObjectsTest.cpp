@@ -8,6 +8,7 @@
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
 #include "tazuapi/SettingsObject.h"
+#include "tazuapi/ShownName.h"
 #include "tazuapi/TemporaryFile.h"
 
 #include <gtest/gtest.h>
@@ -712,4 +713,88 @@ TEST(FileSystemObject, AnEndingSignalRemovesNoFileTheProbeDidNotMake) {
         std::remove(path.c_str());
         ::rmdir(dir.c_str());
     }
+}
+
+// A message stays one line whatever it holds: the file's line and the
+// captured record are the message quoted as shownName quotes it.
+TEST(HostLogger, AMessageWithALineEndStaysOneLine) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/log.txt";
+    std::vector<LogRecord> lines;
+    {
+        HostLogger logger(2, path);
+        logger.capture(&lines);
+        logger.log(4, "name: out\n[4] made up");
+        logger.capture(nullptr);
+    }
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "[4] $'name: out\\n[4] made up'\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "$'name: out\\n[4] made up'");
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+}
+
+namespace {
+
+// The descriptor this process holds open on path, -1 where none.
+int descriptorOf(const std::string& path) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        char link[64];
+        char target[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = ::readlink(link, target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == path) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Closing the log file is checked as its writes are: a closing that fails
+// is the log's failure, and nothing is written through the descriptor's
+// number afterwards, which another file may have by then.
+TEST(HostLogger, ClosingTheLogFileIsChecked) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/log.txt";
+    const std::string other = dir + "/other.txt";
+    HostLogger logger(2, path);
+    logger.log(2, "written");
+    EXPECT_TRUE(logger.writeFailure().empty());
+    // Closed behind the logger's back, the closing fails as a write the
+    // system held back would.
+    const int fd = descriptorOf(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::close(fd), 0);
+    EXPECT_FALSE(logger.close());
+    EXPECT_EQ(logger.writeFailure(), "cannot write " + path + ": Bad file descriptor");
+    const int reused = ::open(other.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(reused, 0);
+    logger.log(4, "after the end");
+    ::close(reused);
+    EXPECT_EQ(slurp(other), "");
+    EXPECT_EQ(slurp(path), "[2] written\n");
+    std::remove(other.c_str());
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// Shown as given without a control character, byte for byte; quoted as
+// $'...' with one.
+TEST(ShownName, QuotesOnlyNamesWithControlCharacters) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"out.pdf", "out.pdf"},
+        {"/tmp/a b/it's \\ \"x\"/\xc3\xa4.pdf", "/tmp/a b/it's \\ \"x\"/\xc3\xa4.pdf"},
+        {"", ""},
+        {"a\nb", "$'a\\nb'"},
+        {"tab\there\r", "$'tab\\there\\r'"},
+        {"esc\x1b[0m del\x7f", "$'esc\\E[0m del\\x7f'"},
+        {std::string("nul\0end", 7), "$'nul\\x00end'"},
+        {"it's\n\\", "$'it\\'s\\n\\\\'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownName(c.name), c.shown) << c.shown;
 }

@@ -43,6 +43,10 @@ struct Launch {
     int err = -1;
     // The program's current folder; empty for the test's.
     std::string folder;
+    // With folder (an empty one, by an absolute path): removed once the
+    // program is in it, as another program may remove a folder a program
+    // works in.
+    bool folderRemoved = false;
 
     // A limit on the size of a file the program writes (RLIMIT_FSIZE),
     // with SIGXFSZ ignored so that a write beyond it fails; 0 for none.
@@ -58,7 +62,16 @@ struct Launch {
     // Where the test is root: the user, and the group of the same number,
     // the program runs as, with no other groups; -1 for the test's own.
     int uid = -1;
+    // A limit on the descriptors the program may hold open (RLIMIT_NOFILE),
+    // as "ulimit -n" sets it; 0 for none.
+    unsigned long descriptorLimit = 0;
 };
+
+// Why a run with launch cannot be made here, empty where it can: one as
+// another user needs root, and that user must reach the program and its
+// libraries, which a build under a folder closed to others (a clone under
+// /root, a folder of mktemp -d) keeps from them. A test skips with it.
+std::string whyNotRunnable(const Launch& launch);
 
 // A run that has started: the program's process until wait().
 class StartedRun {
