@@ -4,12 +4,14 @@
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/OutputFile.h"
+#include "tazuapi/PathWalk.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
 #include "tazuapi/SettingsObject.h"
 #include "tazuapi/ShownName.h"
 #include "tazuapi/TemporaryFile.h"
+#include "tazuapi/WriteAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -797,4 +800,67 @@ TEST(ShownName, QuotesOnlyNamesWithControlCharacters) {
         {"it's\n\\", "$'it\\'s\\n\\\\'"},
     };
     for (const auto& c : cases) EXPECT_EQ(shownName(c.name), c.shown) << c.shown;
+}
+
+// Each refusal of a FileSystemObject is kept with its reason until the
+// next answer, for a host to tell why a plug-in's check refused a path at
+// the time; where its checks all passed, the plug-in's own check that the
+// file is its alone refused it: a lock another holds, or a change since.
+TEST(FileSystemObject, TheLastAnswerSaysWhyItRefused) {
+    const std::string dir = tempDir();
+    const std::string file = dir + "/out.pdf";
+    const std::string nowhere = dir + "/missing/out.pdf";
+    std::ofstream(file) << "old";
+    FileSystemObject fs;
+    fs.setPath(nowhere);
+    EXPECT_FALSE(fs.createFile());
+    EXPECT_EQ(FileSystemObject::lastAnswer().path, nowhere);
+    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "cannot create " + nowhere + ": No such file or directory");
+    EXPECT_EQ(whyCheckRefused(file), "cannot create " + nowhere + ": No such file or directory");
+    fs.setPath(dir);
+    EXPECT_FALSE(fs.checkAccess(2));
+    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "cannot open " + dir + ": Is a directory");
+    fs.setPath(file);
+    EXPECT_TRUE(fs.checkAccess(2));
+    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "");
+
+    const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    // flock's locks belong to the open file: another open of it is
+    // another holder, as another program would be.
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    EXPECT_EQ(whyCheckRefused(file), "cannot open " + file + ": another program holds a lock on it");
+    ::close(holder);
+    EXPECT_EQ(whyCheckRefused(file), "cannot open " + file + ": it was changed while it was checked");
+    EXPECT_EQ(slurp(file), "old");
+    std::remove(file.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// A check refused while a folder on the path is swapped for a file and
+// back: by the time the host asks, nothing stands in the way, and the
+// reason is the one the check met.
+TEST(FileSystemObject, ARefusalDuringARaceKeepsItsReason) {
+    const std::string dir = tempDir();
+    const std::string sub = dir + "/sub";
+    const std::string path = sub + "/out.pdf";
+    ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
+    bool swapped = false;
+    setPathStepHook([&](const char* call, const std::string& part) {
+        if (swapped || std::string(call) != "openat" || part != "sub") return;
+        swapped = true;
+        ::rename(sub.c_str(), (dir + "/away").c_str());
+        std::ofstream(sub) << "a file";
+    });
+    FileSystemObject fs;
+    fs.setPath(path);
+    const bool exists = fs.checkAccess(0);
+    setPathStepHook(nullptr);
+    std::remove(sub.c_str());
+    ::rename((dir + "/away").c_str(), sub.c_str());
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(whyUnwritable(path), "");
+    EXPECT_EQ(whyCheckRefused(path), "cannot create " + path + ": Not a directory");
+    ::rmdir(sub.c_str());
+    ::rmdir(dir.c_str());
 }
