@@ -1,6 +1,7 @@
 #include "tazuapi/ShownName.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tazu::host {
 
@@ -11,39 +12,24 @@ bool isControl(char c) {
     return byte < 0x20 || byte == 0x7f;
 }
 
-// The escape of a control character as $'...' writes it.
-void appendEscaped(std::string& out, unsigned char byte) {
+// The control characters $'...' writes by a letter after the backslash;
+// every other one is \xHH.
+constexpr std::pair<char, char> kByLetter[] = {{'\a', 'a'}, {'\b', 'b'}, {'\t', 't'}, {'\n', 'n'},
+                                               {'\v', 'v'}, {'\f', 'f'}, {'\r', 'r'}, {'\x1b', 'E'}};
+
+void appendEscaped(std::string& out, char c) {
     static const char hex[] = "0123456789abcdef";
-    switch (byte) {
-        case '\a':
-            out += "\\a";
+    out += '\\';
+    for (const auto& [control, letter] : kByLetter) {
+        if (c == control) {
+            out += letter;
             return;
-        case '\b':
-            out += "\\b";
-            return;
-        case '\t':
-            out += "\\t";
-            return;
-        case '\n':
-            out += "\\n";
-            return;
-        case '\v':
-            out += "\\v";
-            return;
-        case '\f':
-            out += "\\f";
-            return;
-        case '\r':
-            out += "\\r";
-            return;
-        case 0x1b:
-            out += "\\E";
-            return;
-        default:
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 0xf];
+        }
     }
+    const auto byte = static_cast<unsigned char>(c);
+    out += 'x';
+    out += hex[byte >> 4];
+    out += hex[byte & 0xf];
 }
 
 }  // namespace
@@ -53,7 +39,7 @@ std::string shownName(const std::string& name) {
     std::string out = "$'";
     for (const char c : name) {
         if (isControl(c))
-            appendEscaped(out, static_cast<unsigned char>(c));
+            appendEscaped(out, c);
         else if (c == '\\' || c == '\'')
             out += std::string("\\") + c;
         else
