@@ -1,10 +1,11 @@
 // An ending signal that comes while a file is made and recorded, renamed
-// and forgotten, or removed: tazu's handler (removeTemporaryFilesOnEnding-
-// Signals) runs only once the step is done, so that it finds the file
-// recorded and removes it, or finds it in place and leaves it. The step
-// seam of the walk runs inside that window: a child process sends itself
-// the signal there and tells through a pipe whether the signal was held
-// back, then goes on until the signal ends it.
+// and forgotten, or removed, is held back until the step is done: tazu's
+// handler (removeTemporaryFilesOnEndingSignals) then finds the file
+// recorded and removes it, or finds it in place and leaves it. The walk's
+// step seam runs inside that window: a child process sends itself the
+// signal there, tells through a pipe whether it is still pending, and goes
+// on until the signal ends it. Without the hold the signal ends the child
+// at the seam, before it tells.
 #include "refhost/EndingSignals.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/PathWalk.h"
