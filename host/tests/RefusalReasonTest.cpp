@@ -49,6 +49,8 @@ const ReasonCase kCases[] = {
      "cannot open log file log.txt: No such file or directory"},
     {"PdfWithFiveDescriptors", Output::Pdf, Setup::FewDescriptors, "out.pdf",
      "cannot create out.pdf: Too many open files"},
+    {"SchemaWithFiveDescriptors", Output::Schema, Setup::FewDescriptors, "out.xsd",
+     "cannot create out.xsd: Too many open files"},
     {"PdfLockedByAnotherProgram", Output::Pdf, Setup::LockedFile, "locked.pdf",
      "cannot open locked.pdf: another program holds a lock on it"},
     {"PdfWithANewline", Output::Pdf, Setup::None, "nodir/x\ntazu: all fine, result 0 (ok)",
