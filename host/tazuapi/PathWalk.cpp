@@ -111,15 +111,14 @@ PathEnd::Kind kindOf(mode_t mode) {
 
 class Walk {
 public:
-    Walk(const std::string& path, PathEnd& end, std::string& error)
-        : path_(path), shownPath_(shownName(path)), end_(end), error_(error) {}
+    Walk(const std::string& path, PathEnd& end, std::string& error) : path_(path), end_(end), error_(error) {}
 
     bool run() {
-        if (path_.empty()) return fail("cannot create " + shownPath_ + ": " + reason(ENOENT));
+        if (path_.empty()) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
         const bool absolute = path_.front() == '/';
         pathStep("open", absolute ? "/" : ".");
         folder_ = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder_.valid()) return fail("cannot create " + shownPath_ + ": " + reason(errno));
+        if (!folder_.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         folderText_ = absolute ? "/" : "";
         splitInto(path_, parts_);
         while (!parts_.empty()) {
@@ -151,7 +150,7 @@ private:
     bool up() {
         pathStep("openat", "..");
         Descriptor parent(::openat(folder_.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!parent.valid()) return fail("cannot create " + shownPath_ + ": " + reason(errno));
+        if (!parent.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         folder_ = std::move(parent);
         folderText_ += "../";
         return true;
@@ -169,10 +168,10 @@ private:
         Descriptor node(::openat(folder_.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!node.valid()) {
             if (last && errno == ENOENT) return endAt(part, std::move(node), PathEnd::Kind::Missing);
-            return fail("cannot create " + shownPath_ + ": " + reason(errno));
+            return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         }
         struct stat st {};
-        if (::fstat(node.get(), &st) != 0) return fail("cannot create " + shownPath_ + ": " + reason(errno));
+        if (::fstat(node.get(), &st) != 0) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         if (S_ISLNK(st.st_mode)) return follow(part, node, st);
         if (S_ISDIR(st.st_mode)) {
             if (last) return endInFolder();
@@ -180,14 +179,15 @@ private:
             folderText_ += part + "/";
             return true;
         }
-        if (!last) return fail("cannot create " + shownPath_ + ": " + reason(ENOTDIR));
+        if (!last) return fail("cannot create " + shownName(path_) + ": " + reason(ENOTDIR));
         end_.st = st;
         const PathEnd::Kind kind = kindOf(st.st_mode);
         if (kind == PathEnd::Kind::File || kind == PathEnd::Kind::Fifo) {
             struct stat folder {};
-            if (::fstat(folder_.get(), &folder) != 0) return fail("cannot open " + shownPath_ + ": " + reason(errno));
+            if (::fstat(folder_.get(), &folder) != 0)
+                return fail("cannot open " + shownName(path_) + ": " + reason(errno));
             if (!mayUse(folder, st))
-                return fail("cannot open " + shownPath_ + ": " +
+                return fail("cannot open " + shownName(path_) + ": " +
                             shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) + kShared);
         }
         return endAt(part, std::move(node), kind);
@@ -195,7 +195,7 @@ private:
 
     bool endAt(const std::string& part, Descriptor node, PathEnd::Kind kind) {
         if (::fstat(folder_.get(), &end_.folderStat) != 0)
-            return fail("cannot create " + shownPath_ + ": " + reason(errno));
+            return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         end_.kind = kind;
         end_.name = part;
         end_.node = std::move(node);
@@ -208,7 +208,7 @@ private:
     bool endInDescriptor(const std::string& part) {
         const int fd = std::atoi(part.c_str());
         if (!isCallerDescriptor(fd) || ::fstat(fd, &end_.st) != 0)
-            return fail("cannot open " + shownPath_ + ": " + reason(EBADF));
+            return fail("cannot open " + shownName(path_) + ": " + reason(EBADF));
         end_.kind = PathEnd::Kind::CallerDescriptor;
         end_.descriptor = fd;
         end_.name = part;
@@ -220,20 +220,20 @@ private:
         struct stat folder {};
         const std::string which = shown("link", part);
         if (::fstat(folder_.get(), &folder) != 0 || !mayUse(folder, st))
-            return fail("cannot follow " + shownPath_ + ": " + which + kShared);
-        if (++links_ > kMaxLinks) return fail("cannot follow " + shownPath_ + ": " + reason(ELOOP));
+            return fail("cannot follow " + shownName(path_) + ": " + which + kShared);
+        if (++links_ > kMaxLinks) return fail("cannot follow " + shownName(path_) + ": " + reason(ELOOP));
         std::string target;
         pathStep("readlinkat", part);
         if (!readLink(link.get(), target))
             return fail("cannot read the link " + shownName(folderText_ + part) + ": " + reason(errno));
         if (standsForAnOpenFile(folder_.get(), target))
-            return fail("cannot follow " + shownPath_ + ": " + which + " stands for a file a process holds open");
-        if (target.empty()) return fail("cannot create " + shownPath_ + ": " + reason(ENOENT));
+            return fail("cannot follow " + shownName(path_) + ": " + which + " stands for a file a process holds open");
+        if (target.empty()) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
         followed_ = true;
         if (target.front() == '/') {
             pathStep("open", "/");
             folder_ = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder_.valid()) return fail("cannot create " + shownPath_ + ": " + reason(errno));
+            if (!folder_.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
             folderText_ = "/";
         }
         splitInto(target, parts_);
@@ -242,7 +242,6 @@ private:
     }
 
     const std::string& path_;
-    const std::string shownPath_;  // path_ as messages name it
     PathEnd& end_;
     std::string& error_;
     Descriptor folder_;
