@@ -46,10 +46,10 @@ public:
     // appended to it (from any thread) instead of going to stderr; a log
     // file gets them all the same. Null ends the capture.
     void capture(std::vector<LogRecord>* lines);
-    // Closes the log file, as a write checked: false where a write failed
-    // or the closing did, which writeFailure tells then. Lines logged
-    // afterwards are counted and captured, and go nowhere else. True
-    // without a log file.
+    // Closes the log file and checks the closing as each write is checked:
+    // false where a write or the closing failed, which writeFailure tells
+    // then. Lines logged afterwards are counted and captured, and go
+    // nowhere else. True without a log file.
     bool close();
     // Why writing the log file failed ("cannot write FILE: reason"), its
     // closing included, empty while it has not.
