@@ -1,6 +1,7 @@
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/ReportWriter.h"
+#include "tazuapi/ShownName.h"
 
 #include <algorithm>
 #include <iostream>
@@ -18,7 +19,7 @@ int runCheck(HostSession& session, const Options& options) {
     for (const std::string& file : options.args) {
         const DocumentResult r = processor.run(file, DocumentProcessor::Mode::Check);
         if (r.result == kHostFailure)
-            std::cerr << "tazu: " << file << ": " << r.error << "\n";
+            std::cerr << "tazu: " << host::shownName(file) << ": " << r.error << "\n";
         status = std::max(status, exitStatusOf(r.result));
         if (options.json)
             ReportWriter::writeJsonDocument(std::cout, r, first);

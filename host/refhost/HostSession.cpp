@@ -54,9 +54,11 @@ void HostSession::unloadPlugins() {
     registry_.reset();
 }
 
-std::string HostSession::logWriteFailure() const {
-    const host::HostLogger* logger = environment_.getLogger();
-    return logger ? logger->writeFailure() : std::string();
+std::string HostSession::closeLog() {
+    host::HostLogger* logger = environment_.getLogger();
+    if (!logger) return std::string();
+    logger->close();
+    return logger->writeFailure();
 }
 
 const TransferSchema* HostSession::transferSchema(const PluginLibrary& plugin, std::string& error) {

@@ -31,9 +31,10 @@ public:
     // Unloads the plug-ins before the session ends, as its end would: a
     // plug-in may still log while it is unloaded.
     void unloadPlugins();
-    // Why the log file could not be written ("cannot write FILE: reason"),
-    // empty where it could, or where the log goes to standard error.
-    std::string logWriteFailure() const;
+    // Closes the log file, after unloadPlugins, and tells why it could not
+    // be written or closed ("cannot write FILE: reason"): empty where it
+    // could, or where the log goes to standard error.
+    std::string closeLog();
 
     // The grammar of the plug-in's transfer documents, made on the first
     // call and kept; null with the reason when its schemas do not load.

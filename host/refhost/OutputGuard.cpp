@@ -2,6 +2,7 @@
 
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/PathWalk.h"
+#include "tazuapi/ShownName.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,8 +72,8 @@ bool spares(const std::string& option, const std::string& output, const std::vec
             // The document is named where the output names it otherwise.
             const std::string which = document == "-"      ? "the document on standard input"
                                       : document == output ? "a document it reads"
-                                                           : "the document " + document;
-            error = option + " " + output + " is " + which + ", which is not written over";
+                                                           : "the document " + host::shownName(document);
+            error = option + " " + host::shownName(output) + " is " + which + ", which is not written over";
             return false;
         }
     }
@@ -142,8 +143,8 @@ bool outputsAreApart(const Options& options, std::string& error) {
     for (std::size_t i = 0; i < paths.size(); ++i)
         for (std::size_t j = i + 1; j < paths.size(); ++j)
             if (walked[i] && walked[j] && oneFile(ends[i], ends[j])) {
-                error = paths[i].first + " " + paths[i].second + " and " + paths[j].first + " " + paths[j].second +
-                        " are one file, which cannot take both outputs";
+                error = paths[i].first + " " + host::shownName(paths[i].second) + " and " + paths[j].first + " " +
+                        host::shownName(paths[j].second) + " are one file, which cannot take both outputs";
                 return false;
             }
     return true;

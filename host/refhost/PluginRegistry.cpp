@@ -1,5 +1,7 @@
 #include "refhost/PluginRegistry.h"
 
+#include "tazuapi/ShownName.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -11,7 +13,7 @@ namespace tazu::refhost {
 PluginRegistry::PluginRegistry(const std::string& directory) : directory_(directory) {
     DIR* dir = ::opendir(directory.c_str());
     if (!dir) {
-        error_ = "cannot read plug-in directory " + directory + ": " + std::strerror(errno);
+        error_ = "cannot read plug-in directory " + host::shownName(directory) + ": " + std::strerror(errno);
         return;
     }
     std::vector<std::string> files;

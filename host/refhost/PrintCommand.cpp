@@ -4,6 +4,7 @@
 #include "refhost/ReportWriter.h"
 #include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazu/print2/PdfPrintEngine.h"
+#include "tazuapi/ShownName.h"
 #include "tazuapi/WriteAccess.h"
 
 #include <sys/stat.h>
@@ -57,13 +58,16 @@ int runPrint(HostSession& session, const Options& options) {
     DocumentProcessor processor(session, options);
     DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Print, nullptr, engine.get());
     // The plug-in's check of the path names the PDF it refused, not why:
-    // the host looks at what stands there. Where the print engine failed
-    // to write, its own line says why; with --pdf-name-only the plug-in
-    // made the name, which only that line gives, so its reason is the
-    // report's.
-    if (r.result == kPdfNotWritable && r.error.empty())
+    // the host looks at what stands there, and where nothing stands in the
+    // way by now, asks what the check met at the time, so that every
+    // refusal of the check tells why. Where the print engine failed to
+    // write, its own line says why; with --pdf-name-only the plug-in made
+    // the name, which only that line gives, so its reason is the report's.
+    if (r.result == kPdfNotWritable && r.error.empty()) {
         r.error = options.pdfNameOnly ? writeFailure : host::whyUnwritable(options.pdf);
-    if (r.result == kHostFailure) std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
+        if (r.error.empty() && writeFailure.empty()) r.error = host::whyCheckRefused(options.pdf);
+    }
+    if (r.result == kHostFailure) std::cerr << "tazu: " << host::shownName(r.file) << ": " << r.error << "\n";
     if (options.json)
         ReportWriter::writeJson(report, {r});
     else

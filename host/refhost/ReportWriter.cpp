@@ -1,6 +1,7 @@
 #include "refhost/ReportWriter.h"
 
 #include "refhost/JsonWriter.h"
+#include "tazuapi/ShownName.h"
 
 #include <string_view>
 
@@ -123,7 +124,7 @@ std::string readableText(const std::string& text) {
 }
 
 void ReportWriter::writeText(std::ostream& out, const DocumentResult& doc) {
-    out << doc.file << ": result " << doc.result;
+    out << host::shownName(doc.file) << ": result " << doc.result;
     const std::string meaning = describeResult(doc.result);
     if (!meaning.empty())
         out << " (" << meaning << ")";

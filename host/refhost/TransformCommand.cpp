@@ -1,6 +1,7 @@
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/ReportWriter.h"
+#include "tazuapi/ShownName.h"
 
 #include <iostream>
 
@@ -11,7 +12,7 @@ int runTransform(HostSession& session, const Options& options) {
     std::string transformed;
     const DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Transform, &transformed);
     if (r.result == kHostFailure)
-        std::cerr << "tazu: " << r.file << ": " << r.error << "\n";
+        std::cerr << "tazu: " << host::shownName(r.file) << ": " << r.error << "\n";
     if (r.result == 0 || r.result == 610001002 || r.result == 610001003) {
         std::cout << transformed;
         if (!transformed.empty() && transformed.back() != '\n')

@@ -77,11 +77,10 @@ int run(const Options& options) {
         if (!session->registry().error().empty() && options.command != "plugins")
             return refuse(options, session->registry().error());
         status = dispatch(*session, options);
-        // A log file that could not be written is named once, after the
-        // plug-ins' last lines; the result stands.
+        // A log file that could not be written or closed is named once,
+        // after the plug-ins' last lines; the result stands.
         session->unloadPlugins();
-        if (const std::string failure = session->logWriteFailure(); !failure.empty())
-            std::cerr << "tazu: " << failure << "\n";
+        if (const std::string failure = session->closeLog(); !failure.empty()) std::cerr << "tazu: " << failure << "\n";
     }
     // Every service deletes the context it was given; a difference
     // here is a plug-in's leak (or double delete) worth telling.

@@ -4,6 +4,7 @@
 #include "tazuapi/InPlaceWrite.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/PathWalk.h"
+#include "tazuapi/ShownName.h"
 
 #include <fcntl.h>
 #include <cerrno>
@@ -34,11 +35,11 @@ Descriptor openForAppending(const std::string& path, std::string& error) {
         switch (end.kind) {
             case Kind::CallerDescriptor: {
                 Descriptor fd = writableCopy(end.descriptor);
-                if (!fd.valid()) return fail("cannot open " + path, errno, error);
+                if (!fd.valid()) return fail("cannot open " + shownName(path), errno, error);
                 return fd;
             }
             case Kind::Folder:
-                return fail("cannot open " + path, EISDIR, error);
+                return fail("cannot open " + shownName(path), EISDIR, error);
             case Kind::Missing: {
                 pathStep("openat", end.name);
                 Descriptor fd(::openat(end.folder.get(), end.name.c_str(),
@@ -46,7 +47,7 @@ Descriptor openForAppending(const std::string& path, std::string& error) {
                                        0666));
                 if (fd.valid()) return fd;
                 if (errno == EEXIST) continue;
-                return fail("cannot create " + path, errno, error);
+                return fail("cannot create " + shownName(path), errno, error);
             }
             case Kind::File:
             case Kind::Fifo:
@@ -59,7 +60,7 @@ Descriptor openForAppending(const std::string& path, std::string& error) {
             }
         }
     }
-    error = "cannot open " + path + ": it is replaced by another file again and again while it is opened";
+    error = "cannot open " + shownName(path) + ": it is replaced by another file again and again while it is opened";
     return Descriptor();
 }
 

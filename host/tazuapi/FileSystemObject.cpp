@@ -2,6 +2,7 @@
 
 #include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/PathWalk.h"
+#include "tazuapi/ShownName.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +10,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <iterator>
+#include <mutex>
 
 namespace tazu::host {
 
@@ -19,9 +22,26 @@ std::atomic<int> live{0};
 
 using Kind = PathEnd::Kind;
 
+std::mutex lastMutex;
+FileSystemObject::Answer last;
+
+// Records the answer for path: true, or false with why.
+bool answer(const std::string& path, bool yes, std::string refusal = std::string()) {
+    const std::lock_guard<std::mutex> lock(lastMutex);
+    last.path = path;
+    last.refusal = yes ? std::string() : std::move(refusal);
+    return yes;
+}
+
+// A false answer for path, which what names, with the reason of errno.
+bool refuse(const std::string& path, const char* what, int error) {
+    return answer(path, false, std::string(what) + " " + shownName(path) + ": " + std::strerror(error));
+}
+
 bool walked(const std::string& path, PathEnd& end) {
-    std::string ignored;
-    return !path.empty() && walkPath(path, end, ignored);
+    std::string refusal;
+    if (path.empty()) return refuse(path, "cannot open", ENOENT);
+    return walkPath(path, end, refusal) || answer(path, false, refusal);
 }
 
 }  // namespace
@@ -45,27 +65,42 @@ void FileSystemObject::setPath(const std::string& path) {
 
 bool FileSystemObject::createFile() {
     PathEnd end;
-    if (!walked(path_, end) || end.kind != Kind::Missing) return false;
+    if (!walked(path_, end)) return false;
+    if (end.kind != Kind::Missing) return refuse(path_, "cannot create", EEXIST);
     created_ = CreatedFile(end.folder.get(), end.name);
-    return created_.made();
+    return created_.made() ? answer(path_, true) : refuse(path_, "cannot create", errno);
 }
 
 bool FileSystemObject::removeFile(int) {
-    if (created_.made()) return created_.remove();
+    if (created_.made()) return created_.remove() ? answer(path_, true) : refuse(path_, "cannot remove", errno);
     PathEnd end;
-    if (!walked(path_, end) || end.kind == Kind::Missing || end.kind == Kind::Folder ||
-        end.kind == Kind::CallerDescriptor)
-        return false;
+    if (!walked(path_, end)) return false;
+    switch (end.kind) {
+        case Kind::Missing:
+            return refuse(path_, "cannot remove", ENOENT);
+        case Kind::Folder:
+            return refuse(path_, "cannot remove", EISDIR);
+        case Kind::CallerDescriptor:
+            return refuse(path_, "cannot remove", EBADF);
+        default:
+            break;
+    }
     // The rule for shared folders holds for every kind of entry, a socket or
     // a device too; and only what the walk found is removed (its node is
     // held open, so its inode number names no other file meanwhile).
-    if (!mayUse(end.folderStat, end.st)) return false;
+    if (!mayUse(end.folderStat, end.st))
+        return answer(path_, false,
+                      "cannot remove " + shownName(path_) +
+                          ": it stands in a sticky, world-writable folder and belongs to neither this user nor the "
+                          "folder's owner");
     struct stat now {};
-    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != end.st.st_dev ||
-        now.st_ino != end.st.st_ino)
-        return false;
+    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
+        return refuse(path_, "cannot remove", errno);
+    if (now.st_dev != end.st.st_dev || now.st_ino != end.st.st_ino)
+        return answer(path_, false, "cannot remove " + shownName(path_) + ": another file stands there by now");
     pathStep("unlinkat", end.name);
-    return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0;
+    return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0 ? answer(path_, true)
+                                                                  : refuse(path_, "cannot remove", errno);
 }
 
 bool FileSystemObject::readFile(std::string& content) const {
@@ -96,19 +131,29 @@ bool FileSystemObject::readFile(std::string& content) const {
 
 bool FileSystemObject::checkAccess(int mode) const {
     static constexpr int kModes[] = {0, 2, 4, 6};
-    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return false;
+    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes))
+        return refuse(path_, "cannot open", EINVAL);
     PathEnd end;
-    if (!walked(path_, end) || end.kind == Kind::Missing) return false;
+    if (!walked(path_, end)) return false;
+    if (end.kind == Kind::Missing) return refuse(path_, "cannot open", ENOENT);
     const int wanted = (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
-    if (end.kind == Kind::CallerDescriptor) return descriptorAllows(end.descriptor, wanted);
-    if (wanted == 0) return true;
-    if (end.kind == Kind::Folder) return false;
-    if ((wanted & W_OK) && !mayWriteWalked(end)) return false;
-    return !(wanted & R_OK) || ::faccessat(end.node.get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) == 0;
+    if (end.kind == Kind::CallerDescriptor)
+        return descriptorAllows(end.descriptor, wanted) ? answer(path_, true) : refuse(path_, "cannot open", errno);
+    if (wanted == 0) return answer(path_, true);
+    if (end.kind == Kind::Folder) return refuse(path_, "cannot open", EISDIR);
+    if ((wanted & W_OK) && !mayWriteWalked(end)) return refuse(path_, "cannot open", errno);
+    if ((wanted & R_OK) && ::faccessat(end.node.get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) != 0)
+        return refuse(path_, "cannot open", errno);
+    return answer(path_, true);
 }
 
 int FileSystemObject::liveCount() {
     return live.load();
+}
+
+FileSystemObject::Answer FileSystemObject::lastAnswer() {
+    const std::lock_guard<std::mutex> lock(lastMutex);
+    return last;
 }
 
 }  // namespace tazu::host

@@ -35,6 +35,18 @@ public:
 
     static int liveCount();
 
+    // The last answer of checkAccess, createFile or removeFile of any
+    // object in this process: the path it was asked of and, where it
+    // answered false, why, as a message that names the path ("cannot
+    // create P: reason", the walk's refusal); an empty refusal where it
+    // answered true. A host asks it for the reason of a plug-in's check
+    // that refused a path, as it was at the time.
+    struct Answer {
+        std::string path;
+        std::string refusal;
+    };
+    static Answer lastAnswer();
+
 private:
     std::string path_;
     // What createFile made at path_, until removeFile removes it.

@@ -21,7 +21,9 @@ struct LogRecord {
 };
 
 // The host logger: one line per message, "[level] text", to stderr or to a
-// file, dropping messages below the minimum level.
+// file, dropping messages below the minimum level. A message that holds a
+// control character is shown quoted (shownName), here and where it is
+// captured, so that it stays one line.
 class TAZU_IFACE_API HostLogger final : public plugin2::iface::IHostLogger {
 public:
     // Logs to stderr.
@@ -44,14 +46,22 @@ public:
     // appended to it (from any thread) instead of going to stderr; a log
     // file gets them all the same. Null ends the capture.
     void capture(std::vector<LogRecord>* lines);
-    // Why writing the log file failed ("cannot write FILE: reason"), empty
-    // while it has not.
+    // Closes the log file and checks the closing as each write is checked:
+    // false where a write or the closing failed, which writeFailure tells
+    // then. Lines logged afterwards are counted and captured, and go
+    // nowhere else. True without a log file.
+    bool close();
+    // Why writing the log file failed ("cannot write FILE: reason"), its
+    // closing included, empty while it has not.
     std::string writeFailure() const;
 
 private:
     int minLevel_;
+    std::string path_;
     Descriptor file_;
     std::unique_ptr<OutputFile> out_;
+    bool closed_ = false;
+    std::string failure_;  // the write's or the closing's, once closed
     mutable std::mutex mutex_;
     unsigned long count_ = 0;
     std::vector<LogRecord>* captured_ = nullptr;

@@ -1,5 +1,7 @@
 #include "tazuapi/InPlaceWrite.h"
 
+#include "tazuapi/ShownName.h"
+
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
@@ -17,7 +19,7 @@ bool isSharedFolder(const struct stat& folder) {
 bool hasOtherNamesInASharedFolder(const std::string& path, const PathEnd& end, const struct stat& st,
                                   std::string& error) {
     if (!S_ISREG(st.st_mode) || st.st_nlink <= 1 || !isSharedFolder(end.folderStat)) return false;
-    error = "cannot open " + path + ": " + end.shown +
+    error = "cannot open " + shownName(path) + ": " + end.shown +
             " stands in a sticky, world-writable folder and has other names (hard links)";
     return true;
 }
@@ -31,12 +33,12 @@ Descriptor openWhereItStands(const std::string& path, const PathEnd& end, int fl
     Descriptor fd = openWalked(end, flags, replaced);
     if (replaced) return Descriptor();
     if (!fd.valid()) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+        error = "cannot open " + shownName(path) + ": " + std::strerror(errno);
         return fd;
     }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) {
-        error = "cannot open " + path + ": " + std::strerror(errno);
+        error = "cannot open " + shownName(path) + ": " + std::strerror(errno);
         return Descriptor();
     }
     if (hasOtherNamesInASharedFolder(path, end, st, error)) return Descriptor();

@@ -1,4 +1,5 @@
 #include "tazuapi/InputDocuments.h"
+#include "tazuapi/ShownName.h"
 
 #include <algorithm>
 #include <mutex>
@@ -35,7 +36,7 @@ bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::s
     const bool file = end.kind == PathEnd::Kind::File || end.kind == PathEnd::Kind::Fifo ||
                       end.kind == PathEnd::Kind::CallerDescriptor;
     if (!file || !isInputDocument(end.st)) return false;
-    error = path + " is a document it reads, which is not written over";
+    error = shownName(path) + " is a document it reads, which is not written over";
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/OutputFile.h"
 #include "tazuapi/PathWalk.h"
+#include "tazuapi/ShownName.h"
 #include "tazuapi/TemporaryFile.h"
 
 #include <fcntl.h>
@@ -31,7 +32,7 @@ bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::st
     OutputFile out(fd.get(), path);
     if (!fill(out, error)) return false;
     if (!fd.close()) {
-        error = reason("cannot write " + path);
+        error = reason("cannot write " + shownName(path));
         return false;
     }
     return true;
@@ -42,7 +43,7 @@ bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::st
 bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
     Descriptor fd = writableCopy(end.descriptor);
     if (!fd.valid()) {
-        error = reason("cannot open " + path);
+        error = reason("cannot open " + shownName(path));
         return false;
     }
     return fillInto(fd, path, fill, error);
@@ -54,7 +55,7 @@ bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fil
 Descriptor openForWriting(const std::string& path, const PathEnd& end, std::string& error) {
     bool replaced = false;
     Descriptor fd = openWhereItStands(path, end, O_WRONLY, replaced, error);
-    if (replaced) error = "cannot open " + path + ": it was replaced by another file while it was opened";
+    if (replaced) error = "cannot open " + shownName(path) + ": it was replaced by another file while it was opened";
     return fd;
 }
 
@@ -71,13 +72,13 @@ bool inPlace(const std::string& path, const PathEnd& end, const Fill& fill, std:
     Descriptor fd = openForWriting(path, end, error);
     if (!fd.valid()) return false;
     if (::ftruncate(fd.get(), 0) != 0) {
-        error = reason("cannot write " + path);
+        error = reason("cannot write " + shownName(path));
         return false;
     }
     OutputFile out(fd.get(), path);
     if (!fill(out, error)) return false;
     if (::fsync(fd.get()) != 0 || !fd.close()) {
-        error = reason("cannot write " + path);
+        error = reason("cannot write " + shownName(path));
         return false;
     }
     return true;
@@ -91,7 +92,7 @@ Fill copyOf(const std::string& path, int content) {
             const ssize_t n = ::pread(content, buffer, sizeof buffer, at);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                error = reason("cannot write " + path);
+                error = reason("cannot write " + shownName(path));
                 return false;
             }
             if (n == 0) return true;
@@ -112,7 +113,7 @@ bool syncFolder(const std::string& path, const PathEnd& end, std::string& error)
     if (!fd.valid()) return true;
     // EINVAL: the file system does not sync folders.
     if (::fsync(fd.get()) != 0 && errno != EINVAL) {
-        error = reason("cannot sync the folder of " + path);
+        error = reason("cannot sync the folder of " + shownName(path));
         return false;
     }
     return true;
@@ -122,7 +123,7 @@ bool syncFolder(const std::string& path, const PathEnd& end, std::string& error)
 bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
     const bool replacing = end.kind == Kind::File;
     if (replacing && !mayWriteWalked(end)) {
-        error = reason("cannot open " + path);
+        error = reason("cannot open " + shownName(path));
         return false;
     }
     // A file that replaces another is its owner's alone until it has the
@@ -131,7 +132,7 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     TemporaryFile temporary(end.folder.get(), end.name, replacing ? 0600 : 0666);
     if (!temporary.made()) {
         if (replacing && (errno == EACCES || errno == EPERM)) return inPlace(path, end, fill, error);
-        error = reason("cannot create " + path);
+        error = reason("cannot create " + shownName(path));
         return false;
     }
     OutputFile out(temporary.descriptor(), path);
@@ -144,14 +145,14 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
         bool replaced = false;
         const Descriptor old = openWalked(end, O_RDONLY | O_NONBLOCK, replaced);
         if (!takeOverAttributes(temporary.descriptor(), old.get(), end.st)) {
-            error = reason("cannot set the permissions of " + path);
+            error = reason("cannot set the permissions of " + shownName(path));
             return false;
         }
     }
     // What was written, kept open past the close for the rename's refusal.
     const Descriptor written(replacing ? ::fcntl(temporary.descriptor(), F_DUPFD_CLOEXEC, 0) : -1);
     if (::fsync(temporary.descriptor()) != 0 || !temporary.close()) {
-        error = reason("cannot write " + path);
+        error = reason("cannot write " + shownName(path));
         return false;
     }
     // Where the walk found nothing, nothing that stands there by now is
@@ -162,7 +163,7 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
         // written in place.
         if (written.valid() && (errno == EPERM || errno == EACCES))
             return inPlace(path, end, copyOf(path, written.get()), error);
-        error = reason("cannot replace " + path);
+        error = reason("cannot replace " + shownName(path));
         return false;
     }
     return syncFolder(path, end, error);
@@ -185,7 +186,7 @@ bool replaceFile(const std::string& path, const Fill& fill, std::string& error) 
             return intoOpened(path, end, fill, error);
         case Kind::Folder:
             errno = EISDIR;
-            error = reason("cannot replace " + path);
+            error = reason("cannot replace " + shownName(path));
             return false;
         case Kind::File:
         case Kind::Missing:

@@ -30,22 +30,29 @@ class OutputFile;
 // refuses the rename) is written in place, as ">" writes it; not where it
 // has other names in a sticky, world-writable folder (openWhereItStands).
 //
-// A symbolic link, or a chain of them, is followed (see followLinks for
-// the links that are not): the file it names is replaced so in that
-// file's own folder (created where it does not exist yet), and the link
-// stays.
+// The path is walked once (walkPath), and every step after the walk goes
+// through the folder it found. A symbolic link, or a chain of them, is
+// followed as the walk follows it (see walkPath for the links that are
+// not, and for the files and FIFOs of shared folders that are refused):
+// the file it names is replaced so in that file's own folder (created
+// where it does not exist yet), and the link stays.
 //
-// A name of one of the program's open descriptors (/dev/stdout,
-// /dev/stderr, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
-// into that descriptor as it was opened: no temporary file, no rename,
-// nothing cut off, so an appending descriptor keeps what its file held.
+// A name of one of the caller's descriptors, those the program was
+// started with (see CallerDescriptors.h: /dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N, or a link to one), is written through a
+// copy of that descriptor as it was opened: no temporary file, no rename,
+// nothing cut off, so an appending descriptor keeps what its file held. A
+// descriptor the program opened itself (a log file, a document being
+// read) is no such name: the walk refuses it as not open.
 //
 // Anything else that is not a folder (a FIFO, a device, a socket) cannot
 // be replaced without destroying it: it is opened and written into
 // directly, and a reader that goes away early is a failed write.
 //
-// A folder at path is refused by the rename (EISDIR), and a folder that
-// cannot be written by the temporary file that cannot be made there.
+// A folder at path is refused (EISDIR). Where the folder cannot take the
+// temporary file (EACCES, EPERM) but the old file may be written, that
+// file is written in place, as ">" writes it; without an old file, the
+// temporary file that cannot be made is the refusal.
 TAZU_IFACE_API bool replaceFile(const std::string& path,
                                 const std::function<bool(OutputFile& out, std::string& error)>& fill,
                                 std::string& error);

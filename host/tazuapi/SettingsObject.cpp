@@ -1,5 +1,7 @@
 #include "tazuapi/SettingsObject.h"
 
+#include "tazuapi/ShownName.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -71,7 +73,7 @@ bool SettingsObject::has(const std::string& key) const {
 void SettingsObject::loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error(path + ": cannot read settings file");
+        throw std::runtime_error(shownName(path) + ": cannot read settings file");
     std::ostringstream text;
     text << in.rdbuf();
     loadText(text.str(), path);
@@ -89,7 +91,7 @@ void SettingsObject::loadText(const std::string& text, const std::string& source
             continue;
         const auto eq = t.find('=');
         if (eq == std::string::npos || trim(t.substr(0, eq)).empty())
-            throw std::runtime_error(sourceName + ":" + std::to_string(number) + ": expected key=value");
+            throw std::runtime_error(shownName(sourceName) + ":" + std::to_string(number) + ": expected key=value");
         read[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
     }
     // Only a file read completely changes the settings.

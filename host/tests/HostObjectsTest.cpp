@@ -4,11 +4,14 @@
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/OutputFile.h"
+#include "tazuapi/PathWalk.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
 #include "tazuapi/SettingsObject.h"
+#include "tazuapi/ShownName.h"
 #include "tazuapi/TemporaryFile.h"
+#include "tazuapi/WriteAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -812,5 +816,152 @@ TEST(FileSystemObject, RemovesNothingOfAnotherUserInASharedFolder) {
         std::remove(path.c_str());
     }
     ::rmdir(shared.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// A message stays one line whatever it holds: the file's line and the
+// captured record are the message quoted as shownName quotes it.
+TEST(HostLogger, AMessageWithALineEndStaysOneLine) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/log.txt";
+    std::vector<LogRecord> lines;
+    {
+        HostLogger logger(2, path);
+        logger.capture(&lines);
+        logger.log(4, "name: out\n[4] made up");
+        logger.capture(nullptr);
+    }
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(all, "[4] $'name: out\\n[4] made up'\n");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "$'name: out\\n[4] made up'");
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+}
+
+namespace {
+
+// The descriptor this process holds open on path, -1 where none.
+int descriptorOf(const std::string& path) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        char link[64];
+        char target[4096];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        const ssize_t n = ::readlink(link, target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == path) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Closing the log file is checked as its writes are: a closing that fails
+// is the log's failure, and nothing is written through the descriptor's
+// number afterwards, which another file may have by then.
+TEST(HostLogger, ClosingTheLogFileIsChecked) {
+    const std::string dir = tempDir();
+    const std::string path = dir + "/log.txt";
+    const std::string other = dir + "/other.txt";
+    HostLogger logger(2, path);
+    logger.log(2, "written");
+    EXPECT_TRUE(logger.writeFailure().empty());
+    // Closed behind the logger's back, the closing fails as a write the
+    // system held back would.
+    const int fd = descriptorOf(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::close(fd), 0);
+    EXPECT_FALSE(logger.close());
+    EXPECT_EQ(logger.writeFailure(), "cannot write " + path + ": Bad file descriptor");
+    const int reused = ::open(other.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(reused, 0);
+    logger.log(4, "after the end");
+    ::close(reused);
+    EXPECT_EQ(slurp(other), "");
+    EXPECT_EQ(slurp(path), "[2] written\n");
+    std::remove(other.c_str());
+    std::remove(path.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// Shown as given without a control character, byte for byte; quoted as
+// $'...' with one.
+TEST(ShownName, QuotesOnlyNamesWithControlCharacters) {
+    const struct {
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"out.pdf", "out.pdf"},
+        {"/tmp/a b/it's \\ \"x\"/\xc3\xa4.pdf", "/tmp/a b/it's \\ \"x\"/\xc3\xa4.pdf"},
+        {"", ""},
+        {"a\nb", "$'a\\nb'"},
+        {"tab\there\r", "$'tab\\there\\r'"},
+        {"esc\x1b[0m del\x7f", "$'esc\\E[0m del\\x7f'"},
+        {std::string("nul\0end", 7), "$'nul\\x00end'"},
+        {"it's\n\\", "$'it\\'s\\n\\\\'"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shownName(c.name), c.shown) << c.shown;
+}
+
+// Each refusal of a FileSystemObject is kept with its reason until the
+// next answer, for a host to tell why a plug-in's check refused a path at
+// the time; where its checks all passed, the plug-in's own check that the
+// file is its alone refused it: a lock another holds, or a change since.
+TEST(FileSystemObject, TheLastAnswerSaysWhyItRefused) {
+    const std::string dir = tempDir();
+    const std::string file = dir + "/out.pdf";
+    const std::string nowhere = dir + "/missing/out.pdf";
+    std::ofstream(file) << "old";
+    FileSystemObject fs;
+    fs.setPath(nowhere);
+    EXPECT_FALSE(fs.createFile());
+    EXPECT_EQ(FileSystemObject::lastAnswer().path, nowhere);
+    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "cannot create " + nowhere + ": No such file or directory");
+    EXPECT_EQ(whyCheckRefused(file), "cannot create " + nowhere + ": No such file or directory");
+    fs.setPath(dir);
+    EXPECT_FALSE(fs.checkAccess(2));
+    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "cannot open " + dir + ": Is a directory");
+    fs.setPath(file);
+    EXPECT_TRUE(fs.checkAccess(2));
+    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "");
+
+    const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    // flock's locks belong to the open file: another open of it is
+    // another holder, as another program would be.
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    EXPECT_EQ(whyCheckRefused(file), "cannot open " + file + ": another program holds a lock on it");
+    ::close(holder);
+    EXPECT_EQ(whyCheckRefused(file), "cannot open " + file + ": it was changed while it was checked");
+    EXPECT_EQ(slurp(file), "old");
+    std::remove(file.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// A check refused while a folder on the path is swapped for a file and
+// back: by the time the host asks, nothing stands in the way, and the
+// reason is the one the check met.
+TEST(FileSystemObject, ARefusalDuringARaceKeepsItsReason) {
+    const std::string dir = tempDir();
+    const std::string sub = dir + "/sub";
+    const std::string path = sub + "/out.pdf";
+    ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
+    bool swapped = false;
+    setPathStepHook([&](const char* call, const std::string& part) {
+        if (swapped || std::string(call) != "openat" || part != "sub") return;
+        swapped = true;
+        ::rename(sub.c_str(), (dir + "/away").c_str());
+        std::ofstream(sub) << "a file";
+    });
+    FileSystemObject fs;
+    fs.setPath(path);
+    const bool exists = fs.checkAccess(0);
+    setPathStepHook(nullptr);
+    std::remove(sub.c_str());
+    ::rename((dir + "/away").c_str(), sub.c_str());
+    EXPECT_FALSE(exists);
+    EXPECT_EQ(whyUnwritable(path), "");
+    EXPECT_EQ(whyCheckRefused(path), "cannot create " + path + ": Not a directory");
+    ::rmdir(sub.c_str());
     ::rmdir(dir.c_str());
 }

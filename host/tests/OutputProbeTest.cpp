@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <tuple>
 
 using namespace outputpath;
@@ -38,9 +37,9 @@ TEST_P(OutputProbeOnAStream, WritesAllOfItIntoStandardOutput) {
     const StreamCase& c = std::get<0>(GetParam());
     const Command command = std::get<1>(GetParam());
     if (command == Command::Print && !hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
-    if (c.uid >= 0 && ::geteuid() != 0) GTEST_SKIP() << "needs root, to run the program as another user";
     Launch launch;
     launch.uid = c.uid;
+    if (const std::string why = whyNotRunnable(launch); !why.empty()) GTEST_SKIP() << why;
     const ProgramRun run = runTazuInto(c.stream, writeTo(command, "/dev/stdout"), launch);
 
     ASSERT_NE(run.status, kPermissionsNotBound) << run.err;

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 
 extern char** environ;
 
@@ -92,6 +93,7 @@ bool dropCapability(int capability) {
     }
     // A launch that cannot be set up fails as a program that cannot start.
     if (!launch.folder.empty() && ::chdir(launch.folder.c_str()) != 0) ::_exit(127);
+    if (launch.folderRemoved && ::rmdir(launch.folder.c_str()) != 0) ::_exit(127);
     for (const StartDescriptor& d : launch.descriptors) {
         ::close(d.number);
         if (d.path.empty()) continue;
@@ -132,7 +134,40 @@ std::string capture(const char* pattern, int& fd) {
     return name;
 }
 
+// Whether the program starts as the user uid: it is run so, with nothing
+// to do but tell its version. Where the program or a library it needs lies
+// beyond a folder that user may not search, the loader cannot start it.
+bool startsAs(uid_t uid) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null < 0 || ::dup2(null, 0) < 0 || ::dup2(null, 1) < 0 || ::dup2(null, 2) < 0) ::_exit(127);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0) ::_exit(127);
+        char program[] = TAZU_PROGRAM;
+        char version[] = "--version";
+        char* const argv[] = {program, version, nullptr};
+        ::execve(program, argv, environ);
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
+
+std::string whyNotRunnable(const Launch& launch) {
+    if (launch.uid < 0) return std::string();
+    if (::geteuid() != 0) return "needs root, to run the program as another user";
+    static std::map<int, bool> started;
+    const auto [at, first] = started.emplace(launch.uid, false);
+    if (first) at->second = startsAs(static_cast<uid_t>(launch.uid));
+    if (at->second) return std::string();
+    return "the user " + std::to_string(launch.uid) + " cannot start " + TAZU_PROGRAM +
+           ": a folder on its way, or on its libraries' way, is closed to that user";
+}
 
 StartedRun::StartedRun(const std::vector<std::string>& args, const Launch& launch) {
     int outFd = -1, errFd = -1;

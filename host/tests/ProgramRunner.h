@@ -45,6 +45,10 @@ struct Launch {
     int err = -1;
     // The program's current folder; empty for the test's.
     std::string folder;
+    // With folder (an empty one, by an absolute path): removed once the
+    // program is in it, as another program may remove a folder a program
+    // works in.
+    bool folderRemoved = false;
 
     // A limit on the size of a file the program writes (RLIMIT_FSIZE),
     // with SIGXFSZ ignored so that a write beyond it fails; 0 for none.
@@ -69,6 +73,12 @@ struct Launch {
     // run does not start otherwise, kPermissionsNotBound).
     bool withoutProc = false;
 };
+
+// Why a run with launch cannot be made here, empty where it can: one as
+// another user needs root, and that user must reach the program and its
+// libraries, which a build under a folder closed to others (a clone under
+// /root, a folder of mktemp -d) keeps from them. A test skips with it.
+std::string whyNotRunnable(const Launch& launch);
 
 // A run that has started: the program's process until wait().
 class StartedRun {

@@ -1,6 +1,7 @@
 #include "util/port/PathWalk.h"
 
 #include "util/port/CallerDescriptors.h"
+#include "util/port/ShownName.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -125,11 +126,11 @@ public:
     Walk(const std::string& path, PathEnd& end, std::string& error) : path_(path), end_(end), error_(error) {}
 
     bool run() {
-        if (path_.empty()) return fail("cannot create " + path_ + ": " + reason(ENOENT));
+        if (path_.empty()) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
         const bool absolute = path_.front() == '/';
         pathStep("open", absolute ? "/" : ".");
         folder_ = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder_.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+        if (!folder_.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         folderText_ = absolute ? "/" : "";
         splitInto(path_, parts_);
         while (!parts_.empty()) {
@@ -155,13 +156,13 @@ private:
 
     // "it" for the path itself, "the KIND F" for a name links led to.
     std::string shown(const char* kind, const std::string& part) const {
-        return followed_ || !parts_.empty() ? std::string("the ") + kind + " " + folderText_ + part : "it";
+        return followed_ || !parts_.empty() ? std::string("the ") + kind + " " + shownName(folderText_ + part) : "it";
     }
 
     bool up() {
         pathStep("openat", "..");
         Descriptor parent(::openat(folder_.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!parent.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+        if (!parent.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         folder_ = std::move(parent);
         folderText_ += "../";
         return true;
@@ -177,17 +178,17 @@ private:
         if (isOwnDescriptorFolder(folder_.get())) {
             // Nothing is made among the descriptors, and a name that is no
             // number as the kernel writes one (01) names none.
-            if (!isDescriptorNumber(part)) return fail("cannot create " + path_ + ": " + reason(ENOENT));
+            if (!isDescriptorNumber(part)) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
             return last ? endInDescriptor(part) : enterDescriptor(part);
         }
         pathStep("openat", part);
         Descriptor node(::openat(folder_.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!node.valid()) {
             if (last && errno == ENOENT) return endAt(part, std::move(node), PathEnd::Kind::Missing);
-            return fail("cannot create " + path_ + ": " + reason(errno));
+            return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         }
         struct stat st {};
-        if (::fstat(node.get(), &st) != 0) return fail("cannot create " + path_ + ": " + reason(errno));
+        if (::fstat(node.get(), &st) != 0) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         if (S_ISLNK(st.st_mode)) return follow(part, node, st);
         if (S_ISDIR(st.st_mode)) {
             if (last) return endInFolder();
@@ -195,21 +196,23 @@ private:
             folderText_ += part + "/";
             return true;
         }
-        if (!last) return fail("cannot create " + path_ + ": " + reason(ENOTDIR));
+        if (!last) return fail("cannot create " + shownName(path_) + ": " + reason(ENOTDIR));
         end_.st = st;
         const PathEnd::Kind kind = kindOf(st.st_mode);
         if (kind == PathEnd::Kind::File || kind == PathEnd::Kind::Fifo) {
             struct stat folder {};
-            if (::fstat(folder_.get(), &folder) != 0) return fail("cannot open " + path_ + ": " + reason(errno));
+            if (::fstat(folder_.get(), &folder) != 0)
+                return fail("cannot open " + shownName(path_) + ": " + reason(errno));
             if (!mayUse(folder, st))
-                return fail("cannot open " + path_ + ": " + shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) +
-                            kShared);
+                return fail("cannot open " + shownName(path_) + ": " +
+                            shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) + kShared);
         }
         return endAt(part, std::move(node), kind);
     }
 
     bool endAt(const std::string& part, Descriptor node, PathEnd::Kind kind) {
-        if (::fstat(folder_.get(), &end_.folderStat) != 0) return fail("cannot create " + path_ + ": " + reason(errno));
+        if (::fstat(folder_.get(), &end_.folderStat) != 0)
+            return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         end_.kind = kind;
         end_.name = part;
         end_.node = std::move(node);
@@ -222,7 +225,7 @@ private:
     bool endInDescriptor(const std::string& part) {
         const int fd = std::atoi(part.c_str());
         if (!isCallerDescriptor(fd) || ::fstat(fd, &end_.st) != 0)
-            return fail("cannot open " + path_ + ": " + reason(EBADF));
+            return fail("cannot open " + shownName(path_) + ": " + reason(EBADF));
         end_.kind = PathEnd::Kind::CallerDescriptor;
         end_.descriptor = fd;
         end_.name = part;
@@ -237,10 +240,10 @@ private:
         const int fd = std::atoi(part.c_str());
         struct stat st {};
         if (!isCallerDescriptor(fd) || ::fstat(fd, &st) != 0)
-            return fail("cannot open " + path_ + ": " + reason(EBADF));
-        if (!S_ISDIR(st.st_mode)) return fail("cannot create " + path_ + ": " + reason(ENOTDIR));
+            return fail("cannot open " + shownName(path_) + ": " + reason(EBADF));
+        if (!S_ISDIR(st.st_mode)) return fail("cannot create " + shownName(path_) + ": " + reason(ENOTDIR));
         Descriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-        if (!copy.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+        if (!copy.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         folder_ = std::move(copy);
         folderText_ += part + "/";
         return true;
@@ -253,7 +256,7 @@ private:
         const char* const folder = part == "cwd" ? "." : "/";
         pathStep("open", folder);
         Descriptor opened(::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!opened.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+        if (!opened.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
         folder_ = std::move(opened);
         folderText_ += part + "/";
         followed_ = true;
@@ -265,22 +268,22 @@ private:
         struct stat folder {};
         const std::string which = shown("link", part);
         if (::fstat(folder_.get(), &folder) != 0 || !mayUse(folder, st))
-            return fail("cannot follow " + path_ + ": " + which + kShared);
-        if (++links_ > kMaxLinks) return fail("cannot follow " + path_ + ": " + reason(ELOOP));
+            return fail("cannot follow " + shownName(path_) + ": " + which + kShared);
+        if (++links_ > kMaxLinks) return fail("cannot follow " + shownName(path_) + ": " + reason(ELOOP));
         std::string target;
         pathStep("readlinkat", part);
         if (!readLink(link.get(), target))
-            return fail("cannot read the link " + folderText_ + part + ": " + reason(errno));
+            return fail("cannot read the link " + shownName(folderText_ + part) + ": " + reason(errno));
         if (standsForAnOpenFile(folder_.get(), target)) {
             if ((part == "cwd" || part == "root") && isOwnProcessFolder(folder_.get())) return enterOwnFolder(part);
-            return fail("cannot follow " + path_ + ": " + which + " stands for a file a process holds open");
+            return fail("cannot follow " + shownName(path_) + ": " + which + " stands for a file a process holds open");
         }
-        if (target.empty()) return fail("cannot create " + path_ + ": " + reason(ENOENT));
+        if (target.empty()) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
         followed_ = true;
         if (target.front() == '/') {
             pathStep("open", "/");
             folder_ = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder_.valid()) return fail("cannot create " + path_ + ": " + reason(errno));
+            if (!folder_.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
             folderText_ = "/";
         }
         splitInto(target, parts_);
