@@ -4,9 +4,9 @@
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/PathWalk.h"
 #include "tazuapi/ShownName.h"
+#include "util/port/FileLock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -17,18 +17,6 @@ namespace {
 
 std::string because(const std::string& what, int error) {
     return what + ": " + std::strerror(error);
-}
-
-// Whether a program other than this one holds a lock on the file open at
-// fd: flock's, or a record lock of fcntl.
-bool lockedByAnother(int fd) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK;
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    const bool locked = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-    ::flock(fd, LOCK_UN);
-    return locked;
 }
 
 // Why the regular file at path cannot be taken for this process alone;
@@ -42,7 +30,8 @@ std::string whyNotTakenAlone(const std::string& path) {
     const Descriptor fd = openWalked(end, O_RDWR, replaced);
     if (replaced) return "cannot open " + shownName(path) + ": it was replaced by another file while it was opened";
     if (!fd.valid()) return because("cannot open " + shownName(path), errno);
-    if (lockedByAnother(fd.get())) return "cannot open " + shownName(path) + ": another program holds a lock on it";
+    if (!util::port::noLockHeld(fd.get()) && errno == EWOULDBLOCK)
+        return "cannot open " + shownName(path) + ": another program holds a lock on it";
     return std::string();
 }
 

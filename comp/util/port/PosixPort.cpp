@@ -2,13 +2,13 @@
 #include "util/port/Port.h"
 
 #include "util/port/CallerDescriptors.h"
+#include "util/port/FileLock.h"
 #include "util/port/PathWalk.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <iconv.h>
 #include <langinfo.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -68,22 +68,6 @@ bool tempDirectory(std::string& out, int& error) {
     out = dir.string();
     return true;
 }
-
-namespace {
-
-// Whether no other holder locks the file open at fd; both lock kinds
-// count: flock's, and the record locks of fcntl.
-bool noLockHeld(int fd) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    const bool free = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_UNLCK;
-    ::flock(fd, LOCK_UN);
-    return free;
-}
-
-}  // namespace
 
 bool openUnshared(const std::string& path) {
     // The name is resolved once, by the walk that writes output paths, and
