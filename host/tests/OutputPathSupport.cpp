@@ -178,13 +178,16 @@ std::string plantedLink(const std::string& target, const fs::path& at, int user)
 
 std::string runnableBy(int user, const fs::path& at) {
     if (std::string why = needsRoot(); !why.empty()) return why;
+    Launch asUser;
+    asUser.uid = user;
+    if (std::string why = whyNotRunnable(asUser); !why.empty()) return why;
     if (::chmod(at.c_str(), 0755) != 0) return std::strerror(errno);
     const std::string plugins = std::string(TAZU_BINARY_DIR) + "/plugins";
     const pid_t child = ::fork();
     if (child == 0) {
         const auto id = static_cast<uid_t>(user);
         const bool reaches = ::setgroups(0, nullptr) == 0 && ::setgid(id) == 0 && ::setuid(id) == 0 &&
-                             ::access(TAZU_PROGRAM, X_OK) == 0 && ::access(kPrintDocument.c_str(), R_OK) == 0 &&
+                             ::access(kPrintDocument.c_str(), R_OK) == 0 &&
                              ::access(plugins.c_str(), R_OK | X_OK) == 0 &&
                              ::access(TAZU_TEST_PLUGIN_DIR, R_OK | X_OK) == 0 && ::access(at.c_str(), X_OK) == 0;
         ::_exit(reaches ? 0 : 1);
@@ -192,7 +195,7 @@ std::string runnableBy(int user, const fs::path& at) {
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return std::strerror(errno);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::string();
-    return "user " + std::to_string(user) + " cannot reach the program, its plug-ins or the test's folder";
+    return "user " + std::to_string(user) + " cannot reach the document, the plug-ins or the test's folder";
 }
 
 TestFolder::TestFolder() {

@@ -21,6 +21,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -808,6 +809,35 @@ INSTANTIATE_TEST_SUITE_P(Paths, OutputPath,
                          ::testing::Combine(::testing::ValuesIn(kRows),
                                             ::testing::Values(Command::Print, Command::Schema)),
                          rowName);
+
+// A path longer than PATH_MAX is walked part by part as any other: the
+// file it leads to is replaced whether one stood there or not, and the
+// plug-in's check of it answers about that file too.
+class LongOutputPath : public ::testing::TestWithParam<Command> {};
+
+TEST_P(LongOutputPath, IsWrittenOverAnOldFileAndWhereNoneStands) {
+    const Command command = GetParam();
+    if (command == Command::Print && !hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
+    const TestFolder folder;
+    std::string path;
+    while (path.size() <= PATH_MAX) path += "./";
+    path += "out";
+    for (const bool old : {false, true}) {
+        SCOPED_TRACE(old ? "over an old file" : "where none stands");
+        if (old) std::ofstream(folder.path() / "out") << "old";
+        Launch launch;
+        launch.folder = folder.path().string();
+        const ProgramRun run = runTazu(writeTo(command, path), launch);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        expectWritten(command, readFile((folder.path() / "out").string()), "out");
+        EXPECT_EQ(contents(folder.path()), std::set<std::string>{"out"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LongOutputPath, ::testing::Values(Command::Print, Command::Schema),
+                         [](const ::testing::TestParamInfo<Command>& info) {
+                             return std::string(info.param == Command::Print ? "PrintPdf" : "SchemaOutput");
+                         });
 
 // An output path that reaches a document being read: the same file, after
 // links, as the document or standard input.
