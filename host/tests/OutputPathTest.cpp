@@ -328,10 +328,9 @@ std::string fileWithAnAcl(const fs::path& d) {
 std::string fileWithAnAclOfNoGroup(const fs::path& d) {
     if (std::string why = needsRoot(); !why.empty())
         return "needs root, to mount an empty /proc in a mount namespace of its own";
-#if defined(__SANITIZE_ADDRESS__)
-    return "a sanitized program cannot run without /proc: the sanitizer reads its options and, as the program "
-           "ends, its threads there";
-#endif
+    if (kSanitizedProgram)
+        return "a sanitized program cannot run without /proc: the sanitizer reads its options and, as the program "
+               "ends, its threads there";
     if (std::string why = oldFileAtOut(d); !why.empty()) return why;
     const std::string acl = aclValue({{kUserObject, 6, kNoId},
                                       {kUser, 6, static_cast<std::uint32_t>(kOtherUser)},

@@ -27,6 +27,22 @@ enum class Permissions { AsTheTest, Binding, WithoutChown };
 // could not be bound: the program did not start.
 constexpr int kPermissionsNotBound = 125;
 
+// Whether the program is built with AddressSanitizer, as the test is: its
+// runtime opens files of its own while the program runs (/proc above all),
+// so a run without /proc or with only a few descriptors fails in the
+// runtime before the program is asked anything.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedProgram = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedProgram = true;
+#else
+constexpr bool kSanitizedProgram = false;
+#endif
+#else
+constexpr bool kSanitizedProgram = false;
+#endif
+
 // A descriptor the program starts with besides the standard three: the
 // file at path opened read-only at number, or number closed where path is
 // empty.

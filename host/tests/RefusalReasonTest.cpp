@@ -63,21 +63,6 @@ const ReasonCase kCases[] = {
      "cannot create $'no\\'dir/\\t\\E[2J\\\\x': No such file or directory"},
 };
 
-// The sanitizers' runtime opens files of its own while the program runs
-// (/proc/self/maps to look at memory), which five descriptors leave no
-// room for: it would fail before the program does.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 void PrintTo(const ReasonCase& c, std::ostream* out) {
     *out << c.name;
 }
@@ -119,7 +104,7 @@ TEST_P(RefusalReason, IsGivenOnOneLine) {
             launch.folderRemoved = true;
             break;
         case Setup::FewDescriptors:
-            if (kSanitized) GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+            if (kSanitizedProgram) GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
             launch.descriptorLimit = 5;
             break;
         case Setup::LockedFile:
