@@ -329,8 +329,8 @@ std::string fileWithAnAclOfNoGroup(const fs::path& d) {
     if (std::string why = needsRoot(); !why.empty())
         return "needs root, to mount an empty /proc in a mount namespace of its own";
     if (kSanitizedProgram)
-        return "a sanitized program cannot run without /proc: the sanitizer reads its options and, as the program "
-               "ends, its threads there";
+        return "a sanitized program cannot run without /proc: the sanitizer reads its options, its threads and its "
+               "symbols there";
     if (std::string why = oldFileAtOut(d); !why.empty()) return why;
     const std::string acl = aclValue({{kUserObject, 6, kNoId},
                                       {kUser, 6, static_cast<std::uint32_t>(kOtherUser)},

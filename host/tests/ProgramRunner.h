@@ -27,14 +27,15 @@ enum class Permissions { AsTheTest, Binding, WithoutChown };
 // could not be bound: the program did not start.
 constexpr int kPermissionsNotBound = 125;
 
-// Whether the program is built with AddressSanitizer, as the test is: its
-// runtime opens files of its own while the program runs (/proc above all),
-// so a run without /proc or with only a few descriptors fails in the
-// runtime before the program is asked anything.
-#if defined(__SANITIZE_ADDRESS__)
+// Whether the program is built with a sanitizer (address or thread), as
+// the test is: its runtime opens files of its own while the program runs
+// (/proc above all, to read its options and symbolize its reports), so a
+// run without /proc or with only a few descriptors fails in the runtime
+// before the program is asked anything.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool kSanitizedProgram = true;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool kSanitizedProgram = true;
 #else
 constexpr bool kSanitizedProgram = false;

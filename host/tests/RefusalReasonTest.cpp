@@ -104,7 +104,7 @@ TEST_P(RefusalReason, IsGivenOnOneLine) {
             launch.folderRemoved = true;
             break;
         case Setup::FewDescriptors:
-            if (kSanitizedProgram) GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+            if (kSanitizedProgram) GTEST_SKIP() << "the sanitizer's runtime needs descriptors of its own";
             launch.descriptorLimit = 5;
             break;
         case Setup::LockedFile:
