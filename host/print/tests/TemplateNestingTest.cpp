@@ -55,9 +55,11 @@ std::string referenceChain(std::size_t templates, std::size_t levels) {
     return templateOf("<vorlage ref=\"v0\"/>", text);
 }
 
+// The template is made when its row runs, not when the rows are listed:
+// a million levels are some 40 MB of text.
 struct Nesting {
     const char* name;
-    std::string text;
+    std::string (*text)();
     int code;
     std::string message;  // in the engine's log; empty where it prints
 };
@@ -83,7 +85,7 @@ TEST_P(TemplateNestingTest, ReadsUpToTheBoundAndRefusesDeeper) {
     options.templateName = "/vorlagen/tief.xml";
     std::ostringstream logged;
     options.log = [&](int level, const std::string& text) { logged << level << " " << text << "\n"; };
-    const int code = createPdfPrintEngine(options)->createPdf(request, daten, factory, {}, row.text, false, 0, 0);
+    const int code = createPdfPrintEngine(options)->createPdf(request, daten, factory, {}, row.text(), false, 0, 0);
     EXPECT_EQ(code, row.code) << logged.str();
     if (row.message.empty()) {
         EXPECT_THAT(testing::pdfText(file), HasSubstr("innen"));
@@ -96,21 +98,24 @@ TEST_P(TemplateNestingTest, ReadsUpToTheBoundAndRefusesDeeper) {
 INSTANTIATE_TEST_SUITE_P(
     Depths, TemplateNestingTest,
     ::testing::Values(
-        Nesting{"atTheBound", templateOf(nestedBlocks(256 - kLevelsAround, "<zeile>innen</zeile>")), 0, ""},
-        Nesting{"oneLevelBeyond", templateOf(nestedBlocks(257 - kLevelsAround, "<zeile>innen</zeile>")),
+        Nesting{"atTheBound", [] { return templateOf(nestedBlocks(256 - kLevelsAround, "<zeile>innen</zeile>")); }, 0,
+                ""},
+        Nesting{"oneLevelBeyond", [] { return templateOf(nestedBlocks(257 - kLevelsAround, "<zeile>innen</zeile>")); },
                 PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeep},
-        Nesting{"thirtyThousand", templateOf(nestedBlocks(30000, "<zeile>innen</zeile>")),
+        Nesting{"thirtyThousand", [] { return templateOf(nestedBlocks(30000, "<zeile>innen</zeile>")); },
                 PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeep},
-        Nesting{"aMillion", templateOf(nestedBlocks(1000000, "")), PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeep},
+        Nesting{"aMillion", [] { return templateOf(nestedBlocks(1000000, "")); }, PRINT_ENGINE_TEMPLATE_UNREADABLE,
+                kTooDeep},
         // Elements that are never closed are refused for their depth all
         // the same, before the reader finds the end missing.
-        Nesting{"unclosed", "<?xml version=\"1.0\"?><tazuprint>" + repeated("<block>", 20000),
+        Nesting{"unclosed",
+                [] { return std::string("<?xml version=\"1.0\"?><tazuprint>") + repeated("<block>", 20000); },
                 PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeep},
-        Nesting{"referencesWithinTheBound", referenceChain(1, 200), 0, ""},
-        Nesting{"referencesBeyondTheBound", referenceChain(2, 200), PRINT_ENGINE_TEMPLATE_UNREADABLE,
+        Nesting{"referencesWithinTheBound", [] { return referenceChain(1, 200); }, 0, ""},
+        Nesting{"referencesBeyondTheBound", [] { return referenceChain(2, 200); }, PRINT_ENGINE_TEMPLATE_UNREADABLE,
                 kTooDeepThroughReferences},
-        Nesting{"everyReferenceTheEngineFollows", referenceChain(32, 20), PRINT_ENGINE_TEMPLATE_UNREADABLE,
-                kTooDeepThroughReferences}),
+        Nesting{"everyReferenceTheEngineFollows", [] { return referenceChain(32, 20); },
+                PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeepThroughReferences}),
     [](const ::testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
 
 }  // namespace
