@@ -149,8 +149,6 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
             return false;
         }
     }
-    // What was written, kept open past the close for the rename's refusal.
-    const Descriptor written(replacing ? ::fcntl(temporary.descriptor(), F_DUPFD_CLOEXEC, 0) : -1);
     if (::fsync(temporary.descriptor()) != 0 || !temporary.close()) {
         error = reason("cannot write " + shownName(path));
         return false;
@@ -161,8 +159,8 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
         // The sticky rule refuses to replace a file that is neither this
         // user's nor in this user's folder; one this user may write is
         // written in place.
-        if (written.valid() && (errno == EPERM || errno == EACCES))
-            return inPlace(path, end, copyOf(path, written.get()), error);
+        if (replacing && temporary.content() >= 0 && (errno == EPERM || errno == EACCES))
+            return inPlace(path, end, copyOf(path, temporary.content()), error);
         error = reason("cannot replace " + shownName(path));
         return false;
     }

@@ -43,6 +43,10 @@ public:
     // Closes the descriptor; false with errno where a write it held back
     // fails.
     bool close() { return fd_.close(); }
+    // A descriptor of it that stays open after close() until it is renamed
+    // away or removed, to read back what was written; -1 where none could
+    // be had.
+    int content() const { return held_.get(); }
     // Renames it to name in its folder, after which it is no temporary file
     // any more; with noReplace, only where nothing stands at name (EEXIST
     // otherwise). False with errno where the rename fails.
