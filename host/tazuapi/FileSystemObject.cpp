@@ -89,10 +89,7 @@ bool FileSystemObject::removeFile(int) {
     // a device too; and only what the walk found is removed (its node is
     // held open, so its inode number names no other file meanwhile).
     if (!mayUse(end.folderStat, end.st))
-        return answer(path_, false,
-                      "cannot remove " + shownName(path_) +
-                          ": it stands in a sticky, world-writable folder and belongs to neither this user nor the "
-                          "folder's owner");
+        return answer(path_, false, "cannot remove " + shownName(path_) + ": it" + kSharedFolderRefusal);
     struct stat now {};
     if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
         return refuse(path_, "cannot remove", errno);

@@ -10,10 +10,6 @@ namespace tazu::host {
 
 namespace {
 
-bool isSharedFolder(const struct stat& folder) {
-    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-}
-
 // Whether st, a file at the end of the walk, is one that is not written
 // where it stands; error says why.
 bool hasOtherNamesInASharedFolder(const std::string& path, const PathEnd& end, const struct stat& st,

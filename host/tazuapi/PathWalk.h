@@ -7,6 +7,8 @@
 #include "util/port/PathWalk.h"
 
 namespace tazu::host {
+using util::port::isSharedFolder;
+using util::port::kSharedFolderRefusal;
 using util::port::mayUse;
 using util::port::mayWriteWalked;
 using util::port::openWalked;

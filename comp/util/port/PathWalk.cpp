@@ -104,15 +104,6 @@ bool standsForAnOpenFile(int folder, const std::string& text) {
     return text.empty() || text.front() == '/' || text.find(':') != std::string::npos;
 }
 
-// A folder where other users may put names that this process must not
-// follow or write into: sticky and world-writable.
-bool isSharedFolder(const struct stat& folder) {
-    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-}
-
-const char* const kShared =
-    " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
-
 PathEnd::Kind kindOf(mode_t mode) {
     if (S_ISREG(mode)) return PathEnd::Kind::File;
     if (S_ISFIFO(mode)) return PathEnd::Kind::Fifo;
@@ -205,7 +196,7 @@ private:
                 return fail("cannot open " + shownName(path_) + ": " + reason(errno));
             if (!mayUse(folder, st))
                 return fail("cannot open " + shownName(path_) + ": " +
-                            shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) + kShared);
+                            shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) + kSharedFolderRefusal);
         }
         return endAt(part, std::move(node), kind);
     }
@@ -268,7 +259,7 @@ private:
         struct stat folder {};
         const std::string which = shown("link", part);
         if (::fstat(folder_.get(), &folder) != 0 || !mayUse(folder, st))
-            return fail("cannot follow " + shownName(path_) + ": " + which + kShared);
+            return fail("cannot follow " + shownName(path_) + ": " + which + kSharedFolderRefusal);
         if (++links_ > kMaxLinks) return fail("cannot follow " + shownName(path_) + ": " + reason(ELOOP));
         std::string target;
         pathStep("readlinkat", part);
@@ -303,6 +294,13 @@ private:
 };
 
 }  // namespace
+
+const char* const kSharedFolderRefusal =
+    " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
+
+bool isSharedFolder(const struct stat& folder) {
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+}
 
 bool mayUse(const struct stat& folder, const struct stat& node) {
     return !isSharedFolder(folder) || node.st_uid == ::geteuid() || node.st_uid == folder.st_uid;

@@ -71,6 +71,14 @@ TAZU_PORT_API Descriptor openWalked(const PathEnd& end, int flags, bool& replace
 // as an open for writing would be judged); errno why not.
 TAZU_PORT_API bool mayWriteWalked(const PathEnd& end);
 
+// A folder where other users may put names that this process must not
+// follow or write into: sticky and world-writable.
+TAZU_PORT_API bool isSharedFolder(const struct stat& folder);
+
+// What a refusal by the rule for shared folders says of an entry, after
+// "it" or "the file F" that names it.
+TAZU_PORT_API extern const char* const kSharedFolderRefusal;
+
 // The rule for shared folders, for any kind of entry: false where folder
 // is sticky and world-writable and node belongs to neither this process's
 // user nor the folder's owner. Makes system calls only (a signal handler
