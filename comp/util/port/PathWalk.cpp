@@ -117,11 +117,11 @@ public:
     Walk(const std::string& path, PathEnd& end, std::string& error) : path_(path), end_(end), error_(error) {}
 
     bool run() {
-        if (path_.empty()) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
+        if (path_.empty()) return fail("cannot create", ENOENT);
         const bool absolute = path_.front() == '/';
         pathStep("open", absolute ? "/" : ".");
         folder_ = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder_.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+        if (!folder_.valid()) return fail("cannot create", errno);
         folderText_ = absolute ? "/" : "";
         splitInto(path_, parts_);
         while (!parts_.empty()) {
@@ -145,6 +145,11 @@ private:
         return false;
     }
 
+    // "cannot DO P: reason", P the path as given.
+    bool fail(const char* cannot, int why) {
+        return fail(std::string(cannot) + " " + shownName(path_) + ": " + reason(why));
+    }
+
     // "it" for the path itself, "the KIND F" for a name links led to.
     std::string shown(const char* kind, const std::string& part) const {
         return followed_ || !parts_.empty() ? std::string("the ") + kind + " " + shownName(folderText_ + part) : "it";
@@ -153,7 +158,7 @@ private:
     bool up() {
         pathStep("openat", "..");
         Descriptor parent(::openat(folder_.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!parent.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+        if (!parent.valid()) return fail("cannot create", errno);
         folder_ = std::move(parent);
         folderText_ += "../";
         return true;
@@ -169,17 +174,17 @@ private:
         if (isOwnDescriptorFolder(folder_.get())) {
             // Nothing is made among the descriptors, and a name that is no
             // number as the kernel writes one (01) names none.
-            if (!isDescriptorNumber(part)) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
+            if (!isDescriptorNumber(part)) return fail("cannot create", ENOENT);
             return last ? endInDescriptor(part) : enterDescriptor(part);
         }
         pathStep("openat", part);
         Descriptor node(::openat(folder_.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!node.valid()) {
             if (last && errno == ENOENT) return endAt(part, std::move(node), PathEnd::Kind::Missing);
-            return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+            return fail("cannot create", errno);
         }
         struct stat st {};
-        if (::fstat(node.get(), &st) != 0) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+        if (::fstat(node.get(), &st) != 0) return fail("cannot create", errno);
         if (S_ISLNK(st.st_mode)) return follow(part, node, st);
         if (S_ISDIR(st.st_mode)) {
             if (last) return endInFolder();
@@ -187,13 +192,12 @@ private:
             folderText_ += part + "/";
             return true;
         }
-        if (!last) return fail("cannot create " + shownName(path_) + ": " + reason(ENOTDIR));
+        if (!last) return fail("cannot create", ENOTDIR);
         end_.st = st;
         const PathEnd::Kind kind = kindOf(st.st_mode);
         if (kind == PathEnd::Kind::File || kind == PathEnd::Kind::Fifo) {
             struct stat folder {};
-            if (::fstat(folder_.get(), &folder) != 0)
-                return fail("cannot open " + shownName(path_) + ": " + reason(errno));
+            if (::fstat(folder_.get(), &folder) != 0) return fail("cannot open", errno);
             if (!mayUse(folder, st))
                 return fail("cannot open " + shownName(path_) + ": " +
                             shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) + kSharedFolderRefusal);
@@ -202,8 +206,7 @@ private:
     }
 
     bool endAt(const std::string& part, Descriptor node, PathEnd::Kind kind) {
-        if (::fstat(folder_.get(), &end_.folderStat) != 0)
-            return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+        if (::fstat(folder_.get(), &end_.folderStat) != 0) return fail("cannot create", errno);
         end_.kind = kind;
         end_.name = part;
         end_.node = std::move(node);
@@ -215,8 +218,7 @@ private:
 
     bool endInDescriptor(const std::string& part) {
         const int fd = std::atoi(part.c_str());
-        if (!isCallerDescriptor(fd) || ::fstat(fd, &end_.st) != 0)
-            return fail("cannot open " + shownName(path_) + ": " + reason(EBADF));
+        if (!isCallerDescriptor(fd) || ::fstat(fd, &end_.st) != 0) return fail("cannot open", EBADF);
         end_.kind = PathEnd::Kind::CallerDescriptor;
         end_.descriptor = fd;
         end_.name = part;
@@ -230,11 +232,10 @@ private:
     bool enterDescriptor(const std::string& part) {
         const int fd = std::atoi(part.c_str());
         struct stat st {};
-        if (!isCallerDescriptor(fd) || ::fstat(fd, &st) != 0)
-            return fail("cannot open " + shownName(path_) + ": " + reason(EBADF));
-        if (!S_ISDIR(st.st_mode)) return fail("cannot create " + shownName(path_) + ": " + reason(ENOTDIR));
+        if (!isCallerDescriptor(fd) || ::fstat(fd, &st) != 0) return fail("cannot open", EBADF);
+        if (!S_ISDIR(st.st_mode)) return fail("cannot create", ENOTDIR);
         Descriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-        if (!copy.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+        if (!copy.valid()) return fail("cannot create", errno);
         folder_ = std::move(copy);
         folderText_ += part + "/";
         return true;
@@ -247,7 +248,7 @@ private:
         const char* const folder = part == "cwd" ? "." : "/";
         pathStep("open", folder);
         Descriptor opened(::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!opened.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+        if (!opened.valid()) return fail("cannot create", errno);
         folder_ = std::move(opened);
         folderText_ += part + "/";
         followed_ = true;
@@ -260,7 +261,7 @@ private:
         const std::string which = shown("link", part);
         if (::fstat(folder_.get(), &folder) != 0 || !mayUse(folder, st))
             return fail("cannot follow " + shownName(path_) + ": " + which + kSharedFolderRefusal);
-        if (++links_ > kMaxLinks) return fail("cannot follow " + shownName(path_) + ": " + reason(ELOOP));
+        if (++links_ > kMaxLinks) return fail("cannot follow", ELOOP);
         std::string target;
         pathStep("readlinkat", part);
         if (!readLink(link.get(), target))
@@ -269,12 +270,12 @@ private:
             if ((part == "cwd" || part == "root") && isOwnProcessFolder(folder_.get())) return enterOwnFolder(part);
             return fail("cannot follow " + shownName(path_) + ": " + which + " stands for a file a process holds open");
         }
-        if (target.empty()) return fail("cannot create " + shownName(path_) + ": " + reason(ENOENT));
+        if (target.empty()) return fail("cannot create", ENOENT);
         followed_ = true;
         if (target.front() == '/') {
             pathStep("open", "/");
             folder_ = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder_.valid()) return fail("cannot create " + shownName(path_) + ": " + reason(errno));
+            if (!folder_.valid()) return fail("cannot create", errno);
             folderText_ = "/";
         }
         splitInto(target, parts_);
