@@ -1,7 +1,7 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/ReportWriter.h"
-#include "tazuapi/ShownName.h"
 
 #include <algorithm>
 #include <iostream>
@@ -11,15 +11,13 @@ namespace tazu::refhost {
 int runCheck(HostSession& session, const Options& options) {
     DocumentProcessor processor(session, options);
     int status = kExitValid;
-    if (options.json)
-        ReportWriter::beginJson(std::cout);
+    if (options.json) ReportWriter::beginJson(std::cout);
     bool first = true;
     // Each report goes out when its document is done, and its findings go
     // with it.
     for (const std::string& file : options.args) {
         const DocumentResult r = processor.run(file, DocumentProcessor::Mode::Check);
-        if (r.result == kHostFailure)
-            std::cerr << "tazu: " << host::shownName(file) << ": " << r.error << "\n";
+        if (r.result == kHostFailure) std::cerr << "tazu: " << pathwalk::shownName(file) << ": " << r.error << "\n";
         status = std::max(status, exitStatusOf(r.result));
         if (options.json)
             ReportWriter::writeJsonDocument(std::cout, r, first);
@@ -27,9 +25,8 @@ int runCheck(HostSession& session, const Options& options) {
             ReportWriter::writeText(std::cout, r);
         first = false;
     }
-    if (options.json)
-        ReportWriter::endJson(std::cout);
+    if (options.json) ReportWriter::endJson(std::cout);
     return status;
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

@@ -1,8 +1,8 @@
 #include "refhost/OutputGuard.h"
 
+#include "pathwalk/PathWalk.h"
+#include "pathwalk/ShownName.h"
 #include "tazuapi/InputDocuments.h"
-#include "tazuapi/PathWalk.h"
-#include "tazuapi/ShownName.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@ namespace tazu::refhost {
 
 namespace {
 
-using Kind = host::PathEnd::Kind;
+using Kind = pathwalk::PathEnd::Kind;
 
 bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -31,7 +31,7 @@ bool documentFile(const std::string& document, struct stat& st) {
 
 // The regular file the walk of an output path reached: the file at its
 // end, or the file a caller's descriptor it names holds open.
-bool reachedFile(const host::PathEnd& end, struct stat& st) {
+bool reachedFile(const pathwalk::PathEnd& end, struct stat& st) {
     if (end.kind != Kind::File && end.kind != Kind::CallerDescriptor) return false;
     if (!S_ISREG(end.st.st_mode)) return false;
     st = end.st;
@@ -41,7 +41,7 @@ bool reachedFile(const host::PathEnd& end, struct stat& st) {
 // The file the walk of an output path reached that a document may be
 // read from: a regular file or a FIFO at its end, or the one a caller's
 // descriptor it names holds open.
-bool reachedDocumentFile(const host::PathEnd& end, struct stat& st) {
+bool reachedDocumentFile(const pathwalk::PathEnd& end, struct stat& st) {
     if (end.kind != Kind::File && end.kind != Kind::Fifo && end.kind != Kind::CallerDescriptor) return false;
     if (!host::isDocumentFile(end.st)) return false;
     st = end.st;
@@ -61,26 +61,26 @@ std::vector<std::pair<std::string, std::string>> outputPaths(const Options& opti
 
 bool spares(const std::string& option, const std::string& output, const std::vector<std::string>& documents,
             std::string& error) {
-    host::PathEnd end;
+    pathwalk::PathEnd end;
     std::string refused;
     struct stat written {};
     // A path the walk refuses is refused by the write, with the walk's reason.
-    if (!host::walkPath(output, end, refused) || !reachedDocumentFile(end, written)) return true;
+    if (!pathwalk::walkPath(output, "create", end, refused) || !reachedDocumentFile(end, written)) return true;
     for (const std::string& document : documents) {
         struct stat read {};
         if (documentFile(document, read) && sameFile(read, written)) {
             // The document is named where the output names it otherwise.
             const std::string which = document == "-"      ? "the document on standard input"
                                       : document == output ? "a document it reads"
-                                                           : "the document " + host::shownName(document);
-            error = option + " " + host::shownName(output) + " is " + which + ", which is not written over";
+                                                           : "the document " + pathwalk::shownName(document);
+            error = option + " " + pathwalk::shownName(output) + " is " + which + ", which is not written over";
             return false;
         }
     }
     return true;
 }
 
-bool oneFile(const host::PathEnd& a, const host::PathEnd& b) {
+bool oneFile(const pathwalk::PathEnd& a, const pathwalk::PathEnd& b) {
     struct stat x {};
     struct stat y {};
     if (reachedFile(a, x) && reachedFile(b, y)) return sameFile(x, y);
@@ -95,9 +95,9 @@ bool oneFile(const host::PathEnd& a, const host::PathEnd& b) {
 // path.
 bool pdfIsStandardOutput(const Options& options) {
     if (options.command != "print" || options.pdfNameOnly) return false;
-    host::PathEnd end;
+    pathwalk::PathEnd end;
     std::string error;
-    if (!host::walkPath(options.pdf, end, error)) return false;
+    if (!pathwalk::walkPath(options.pdf, "create", end, error)) return false;
     if (end.kind == Kind::CallerDescriptor && end.descriptor == STDOUT_FILENO) return true;
     struct stat out {};
     if (::fstat(STDOUT_FILENO, &out) != 0 || S_ISCHR(out.st_mode) || S_ISBLK(out.st_mode)) return false;
@@ -134,17 +134,17 @@ bool outputsSpareTheDocuments(const Options& options, std::string& error) {
 
 bool outputsAreApart(const Options& options, std::string& error) {
     const auto paths = outputPaths(options);
-    std::vector<host::PathEnd> ends(paths.size());
+    std::vector<pathwalk::PathEnd> ends(paths.size());
     std::vector<bool> walked(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
         std::string refused;
-        walked[i] = host::walkPath(paths[i].second, ends[i], refused);
+        walked[i] = pathwalk::walkPath(paths[i].second, "create", ends[i], refused);
     }
     for (std::size_t i = 0; i < paths.size(); ++i)
         for (std::size_t j = i + 1; j < paths.size(); ++j)
             if (walked[i] && walked[j] && oneFile(ends[i], ends[j])) {
-                error = paths[i].first + " " + host::shownName(paths[i].second) + " and " + paths[j].first + " " +
-                        host::shownName(paths[j].second) + " are one file, which cannot take both outputs";
+                error = paths[i].first + " " + pathwalk::shownName(paths[i].second) + " and " + paths[j].first + " " +
+                        pathwalk::shownName(paths[j].second) + " are one file, which cannot take both outputs";
                 return false;
             }
     return true;

@@ -1,10 +1,10 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/OutputGuard.h"
 #include "refhost/ReportWriter.h"
 #include "tazu/plugin2/iface/ISettingsObject.h"
 #include "tazu/print2/PdfPrintEngine.h"
-#include "tazuapi/ShownName.h"
 #include "tazuapi/WriteAccess.h"
 
 #include <sys/stat.h>
@@ -67,7 +67,7 @@ int runPrint(HostSession& session, const Options& options) {
         r.error = options.pdfNameOnly ? writeFailure : host::whyUnwritable(options.pdf);
         if (r.error.empty() && writeFailure.empty()) r.error = host::whyCheckRefused(options.pdf);
     }
-    if (r.result == kHostFailure) std::cerr << "tazu: " << host::shownName(r.file) << ": " << r.error << "\n";
+    if (r.result == kHostFailure) std::cerr << "tazu: " << pathwalk::shownName(r.file) << ": " << r.error << "\n";
     if (options.json)
         ReportWriter::writeJson(report, {r});
     else

@@ -1,7 +1,7 @@
 #include "refhost/ReportWriter.h"
 
+#include "pathwalk/ShownName.h"
 #include "refhost/JsonWriter.h"
-#include "tazuapi/ShownName.h"
 
 #include <string_view>
 
@@ -63,16 +63,16 @@ std::string orDash(const std::optional<std::string>& v) {
 
 const char* levelName(int level) {
     switch (level) {
-    case 0:
-        return "trace";
-    case 1:
-        return "progress";
-    case 2:
-        return "note";
-    case 3:
-        return "warning";
-    default:
-        return "error";
+        case 0:
+            return "trace";
+        case 1:
+            return "progress";
+        case 2:
+            return "note";
+        case 3:
+            return "warning";
+        default:
+            return "error";
     }
 }
 
@@ -105,7 +105,7 @@ std::string readablePath(std::string_view marker) {
     return out;
 }
 
-} // namespace
+}  // namespace
 
 std::string readableText(const std::string& text) {
     std::string out;
@@ -124,52 +124,45 @@ std::string readableText(const std::string& text) {
 }
 
 void ReportWriter::writeText(std::ostream& out, const DocumentResult& doc) {
-    out << host::shownName(doc.file) << ": result " << doc.result;
+    out << pathwalk::shownName(doc.file) << ": result " << doc.result;
     const std::string meaning = describeResult(doc.result);
-    if (!meaning.empty())
-        out << " (" << meaning << ")";
-    if (!doc.plugin.empty())
-        out << " [" << doc.plugin << "]";
+    if (!meaning.empty()) out << " (" << meaning << ")";
+    if (!doc.plugin.empty()) out << " [" << doc.plugin << "]";
     out << "\n";
-    if (!doc.error.empty())
-        out << "  reason: " << doc.error << "\n";
+    if (!doc.error.empty()) out << "  reason: " << doc.error << "\n";
     for (const SchemaError& e : doc.schemaErrors)
         out << "  schema error, line " << e.line << ", column " << e.column << ": " << e.message << "\n";
-    for (const host::LogRecord& line : doc.log)
-        out << "  log " << levelName(line.level) << ": " << line.text << "\n";
+    for (const host::LogRecord& line : doc.log) out << "  log " << levelName(line.level) << ": " << line.text << "\n";
     for (const host::Finding& f : doc.findings) {
         const host::EntryFields& e = f.fields;
         out << "  " << host::findingKindName(f.kind) << " " << orDash(e.ticket);
         switch (f.kind) {
-        case host::FindingKind::CodedError:
-            out << " " << *f.code << ": " << f.text.value_or("");
-            break;
-        case host::FindingKind::BlockError: {
-            out << " " << *f.code;
-            const std::string m = describeResult(*f.code);
-            if (!m.empty())
-                out << " (" << m << ")";
-            break;
-        }
-        default:
-            out << " " << orDash(e.meldungsId) << " " << orDash(e.feldpfad);
-            if (e.ersterIndex || e.letzterIndex)
-                out << "[" << e.ersterIndex.value_or("") << "," << e.letzterIndex.value_or("") << "]";
-            out << ": " << readableText(e.meldungstext.value_or(""));
-            if (e.regelId)
-                out << " (" << *e.regelId << ")";
+            case host::FindingKind::CodedError:
+                out << " " << *f.code << ": " << f.text.value_or("");
+                break;
+            case host::FindingKind::BlockError: {
+                out << " " << *f.code;
+                const std::string m = describeResult(*f.code);
+                if (!m.empty()) out << " (" << m << ")";
+                break;
+            }
+            default:
+                out << " " << orDash(e.meldungsId) << " " << orDash(e.feldpfad);
+                if (e.ersterIndex || e.letzterIndex)
+                    out << "[" << e.ersterIndex.value_or("") << "," << e.letzterIndex.value_or("") << "]";
+                out << ": " << readableText(e.meldungstext.value_or(""));
+                if (e.regelId) out << " (" << *e.regelId << ")";
         }
         out << "\n";
     }
     if (doc.empfaengerId || doc.empfaenger)
-        out << "  header receiver id " << doc.empfaengerId.value_or("") << ", receiver "
-            << doc.empfaenger.value_or("") << "\n";
+        out << "  header receiver id " << doc.empfaengerId.value_or("") << ", receiver " << doc.empfaenger.value_or("")
+            << "\n";
 }
 
 void ReportWriter::writeJsonDocument(std::ostream& out, const DocumentResult& doc, bool first) {
     JsonWriter json;
-    if (!first)
-        json.raw(",");
+    if (!first) json.raw(",");
     json.beginObject();
     json.member("file", doc.file);
     json.member("result", doc.result);
@@ -203,8 +196,7 @@ void ReportWriter::writeJsonDocument(std::ostream& out, const DocumentResult& do
     json.beginArray();
     for (const host::Finding& f : doc.findings) {
         writeEntry(json, f);
-        if (json.text().size() >= kJsonChunk)
-            json.flushTo(out);
+        if (json.text().size() >= kJsonChunk) json.flushTo(out);
     }
     json.endArray();
     json.key("header");
@@ -216,12 +208,10 @@ void ReportWriter::writeJsonDocument(std::ostream& out, const DocumentResult& do
     json.flushTo(out);
 }
 
-
 void ReportWriter::writeJson(std::ostream& out, const std::vector<DocumentResult>& docs) {
     beginJson(out);
-    for (std::size_t i = 0; i < docs.size(); ++i)
-        writeJsonDocument(out, docs[i], i == 0);
+    for (std::size_t i = 0; i < docs.size(); ++i) writeJsonDocument(out, docs[i], i == 0);
     endJson(out);
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

@@ -1,7 +1,7 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/DocumentProcessor.h"
 #include "refhost/ReportWriter.h"
-#include "tazuapi/ShownName.h"
 
 #include <iostream>
 
@@ -11,12 +11,10 @@ int runTransform(HostSession& session, const Options& options) {
     DocumentProcessor processor(session, options);
     std::string transformed;
     const DocumentResult r = processor.run(options.args.front(), DocumentProcessor::Mode::Transform, &transformed);
-    if (r.result == kHostFailure)
-        std::cerr << "tazu: " << host::shownName(r.file) << ": " << r.error << "\n";
+    if (r.result == kHostFailure) std::cerr << "tazu: " << pathwalk::shownName(r.file) << ": " << r.error << "\n";
     if (r.result == 0 || r.result == 610001002 || r.result == 610001003) {
         std::cout << transformed;
-        if (!transformed.empty() && transformed.back() != '\n')
-            std::cout << "\n";
+        if (!transformed.empty() && transformed.back() != '\n') std::cout << "\n";
     }
     // The findings of the checks (--process) and any failure go to stderr,
     // so that stdout holds only the XML.
@@ -29,4 +27,4 @@ int runTransform(HostSession& session, const Options& options) {
     return exitStatusOf(r.result);
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

@@ -1,8 +1,8 @@
 #ifndef TAZU_TAZUAPI_APPENDFILE_H
 #define TAZU_TAZUAPI_APPENDFILE_H
 
+#include "pathwalk/Descriptor.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
-#include "tazuapi/Descriptor.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ namespace tazu::host {
 // umask, a name of one of the caller's descriptors is a copy of that
 // descriptor. A regular file with other names in a sticky, world-writable
 // folder is refused (see openWhereItStands). Invalid with error naming path where it cannot be opened.
-TAZU_IFACE_API Descriptor openForAppending(const std::string& path, std::string& error);
+TAZU_IFACE_API pathwalk::Descriptor openForAppending(const std::string& path, std::string& error);
 
 }  // namespace tazu::host
 

@@ -1,8 +1,8 @@
 #include "tazuapi/FileSystemObject.h"
 
-#include "tazuapi/CallerDescriptors.h"
-#include "tazuapi/PathWalk.h"
-#include "tazuapi/ShownName.h"
+#include "pathwalk/CallerDescriptors.h"
+#include "pathwalk/PathWalk.h"
+#include "pathwalk/ShownName.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,7 +20,7 @@ namespace {
 
 std::atomic<int> live{0};
 
-using Kind = PathEnd::Kind;
+using Kind = pathwalk::PathEnd::Kind;
 
 std::mutex lastMutex;
 FileSystemObject::Answer last;
@@ -33,15 +33,15 @@ bool answer(const std::string& path, bool yes, std::string refusal = std::string
     return yes;
 }
 
-// A false answer for path, which what names, with the reason of errno.
-bool refuse(const std::string& path, const char* what, int error) {
-    return answer(path, false, std::string(what) + " " + shownName(path) + ": " + std::strerror(error));
+// A false answer for path, asked to verb, with the reason of errno.
+bool refuse(const std::string& path, const char* verb, int error) {
+    return answer(path, false, pathwalk::refusal(verb, path, std::strerror(error)));
 }
 
-bool walked(const std::string& path, PathEnd& end) {
+bool walked(const std::string& path, const char* verb, pathwalk::PathEnd& end) {
     std::string refusal;
-    if (path.empty()) return refuse(path, "cannot open", ENOENT);
-    return walkPath(path, end, refusal) || answer(path, false, refusal);
+    if (path.empty()) return refuse(path, verb, ENOENT);
+    return pathwalk::walkPath(path, verb, end, refusal) || answer(path, false, refusal);
 }
 
 }  // namespace
@@ -64,40 +64,41 @@ void FileSystemObject::setPath(const std::string& path) {
 }
 
 bool FileSystemObject::createFile() {
-    PathEnd end;
-    if (!walked(path_, end)) return false;
-    if (end.kind != Kind::Missing) return refuse(path_, "cannot create", EEXIST);
+    pathwalk::PathEnd end;
+    if (!walked(path_, "create", end)) return false;
+    if (end.kind != Kind::Missing) return refuse(path_, "create", EEXIST);
     created_ = CreatedFile(end.folder.get(), end.name);
-    return created_.made() ? answer(path_, true) : refuse(path_, "cannot create", errno);
+    return created_.made() ? answer(path_, true) : refuse(path_, "create", errno);
 }
 
 bool FileSystemObject::removeFile(int) {
-    if (created_.made()) return created_.remove() ? answer(path_, true) : refuse(path_, "cannot remove", errno);
-    PathEnd end;
-    if (!walked(path_, end)) return false;
+    if (created_.made()) return created_.remove() ? answer(path_, true) : refuse(path_, "remove", errno);
+    pathwalk::PathEnd end;
+    if (!walked(path_, "remove", end)) return false;
     switch (end.kind) {
         case Kind::Missing:
-            return refuse(path_, "cannot remove", ENOENT);
+            return refuse(path_, "remove", ENOENT);
         case Kind::Folder:
-            return refuse(path_, "cannot remove", EISDIR);
+            return refuse(path_, "remove", EISDIR);
         case Kind::CallerDescriptor:
-            return refuse(path_, "cannot remove", EBADF);
+            return refuse(path_, "remove", EBADF);
         default:
             break;
     }
     // The rule for shared folders holds for every kind of entry, a socket or
     // a device too; and only what the walk found is removed (its node is
     // held open, so its inode number names no other file meanwhile).
-    if (!mayUse(end.folderStat, end.st))
-        return answer(path_, false, "cannot remove " + shownName(path_) + ": it" + kSharedFolderRefusal);
+    if (!pathwalk::mayUse(end.folderStat, end.st))
+        return answer(path_, false,
+                      pathwalk::refusal("remove", path_, pathwalk::inSharedFolder("it", pathwalk::kOwnedByNeither)));
     struct stat now {};
     if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        return refuse(path_, "cannot remove", errno);
+        return refuse(path_, "remove", errno);
     if (now.st_dev != end.st.st_dev || now.st_ino != end.st.st_ino)
-        return answer(path_, false, "cannot remove " + shownName(path_) + ": another file stands there by now");
-    pathStep("unlinkat", end.name);
+        return answer(path_, false, pathwalk::refusal("remove", path_, "another file stands there by now"));
+    pathwalk::pathStep("unlinkat", end.name);
     return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0 ? answer(path_, true)
-                                                                  : refuse(path_, "cannot remove", errno);
+                                                                  : refuse(path_, "remove", errno);
 }
 
 bool FileSystemObject::readFile(std::string& content) const {
@@ -128,19 +129,18 @@ bool FileSystemObject::readFile(std::string& content) const {
 
 bool FileSystemObject::checkAccess(int mode) const {
     static constexpr int kModes[] = {0, 2, 4, 6};
-    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes))
-        return refuse(path_, "cannot open", EINVAL);
-    PathEnd end;
-    if (!walked(path_, end)) return false;
-    if (end.kind == Kind::Missing) return refuse(path_, "cannot open", ENOENT);
+    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return refuse(path_, "open", EINVAL);
+    pathwalk::PathEnd end;
+    if (!walked(path_, "open", end)) return false;
+    if (end.kind == Kind::Missing) return refuse(path_, "open", ENOENT);
     const int wanted = (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
     if (end.kind == Kind::CallerDescriptor)
-        return descriptorAllows(end.descriptor, wanted) ? answer(path_, true) : refuse(path_, "cannot open", errno);
+        return pathwalk::descriptorAllows(end.descriptor, wanted) ? answer(path_, true) : refuse(path_, "open", errno);
     if (wanted == 0) return answer(path_, true);
-    if (end.kind == Kind::Folder) return refuse(path_, "cannot open", EISDIR);
-    if ((wanted & W_OK) && !mayWriteWalked(end)) return refuse(path_, "cannot open", errno);
+    if (end.kind == Kind::Folder) return refuse(path_, "open", EISDIR);
+    if ((wanted & W_OK) && !pathwalk::mayWriteWalked(end)) return refuse(path_, "open", errno);
     if ((wanted & R_OK) && ::faccessat(end.node.get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) != 0)
-        return refuse(path_, "cannot open", errno);
+        return refuse(path_, "open", errno);
     return answer(path_, true);
 }
 

@@ -1,8 +1,8 @@
 #include "tazuapi/HostLogger.h"
 
+#include "pathwalk/ShownName.h"
 #include "tazuapi/AppendFile.h"
 #include "tazuapi/OutputFile.h"
-#include "tazuapi/ShownName.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -15,7 +15,7 @@ namespace {
 
 // The reason of an error that names path: what follows "PATH: ".
 std::string reasonIn(const std::string& error, const std::string& path) {
-    const std::string lead = shownName(path) + ": ";
+    const std::string lead = pathwalk::shownName(path) + ": ";
     const std::size_t at = error.find(lead);
     return at == std::string::npos ? error : error.substr(at + lead.size());
 }
@@ -28,7 +28,7 @@ HostLogger::HostLogger(int minLevel, const std::string& path) : minLevel_(minLev
     std::string error;
     file_ = openForAppending(path, error);
     if (!file_.valid())
-        throw std::runtime_error("cannot open log file " + shownName(path) + ": " + reasonIn(error, path));
+        throw std::runtime_error("cannot open log file " + pathwalk::shownName(path) + ": " + reasonIn(error, path));
     out_ = std::make_unique<OutputFile>(file_.get(), path);
 }
 
@@ -39,7 +39,7 @@ void HostLogger::log(int level, const std::string& text) {
     ++count_;
     if (level < minLevel_) return;
     // A message is one line wherever it goes, whatever name it holds.
-    const std::string shown = shownName(text);
+    const std::string shown = pathwalk::shownName(text);
     if (captured_) {
         captured_->push_back({level, shown});
         if (!out_) return;
@@ -76,7 +76,7 @@ bool HostLogger::close() {
     if (out_->failed())
         failure_ = out_->error();
     else if (closing != 0)
-        failure_ = "cannot write " + shownName(path_) + ": " + std::strerror(closing);
+        failure_ = "cannot write " + pathwalk::shownName(path_) + ": " + std::strerror(closing);
     out_.reset();
     closed_ = true;
     return failure_.empty();

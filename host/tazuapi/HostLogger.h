@@ -1,8 +1,8 @@
 #ifndef TAZU_TAZUAPI_HOSTLOGGER_H
 #define TAZU_TAZUAPI_HOSTLOGGER_H
 
+#include "pathwalk/Descriptor.h"
 #include "tazu/plugin2/iface/IHostLogger.h"
-#include "tazuapi/Descriptor.h"
 
 #include <cstdio>
 #include <memory>
@@ -58,7 +58,7 @@ public:
 private:
     int minLevel_;
     std::string path_;
-    Descriptor file_;
+    pathwalk::Descriptor file_;
     std::unique_ptr<OutputFile> out_;
     bool closed_ = false;
     std::string failure_;  // the write's or the closing's, once closed

@@ -1,8 +1,8 @@
 #ifndef TAZU_TAZUAPI_INPLACEWRITE_H
 #define TAZU_TAZUAPI_INPLACEWRITE_H
 
-#include "tazuapi/Descriptor.h"
-#include "tazuapi/PathWalk.h"
+#include "pathwalk/Descriptor.h"
+#include "pathwalk/PathWalk.h"
 
 #include <string>
 
@@ -18,8 +18,8 @@ namespace tazu::host {
 // have this process write into a file it never named. Invalid with error
 // naming path otherwise; with replaced set, and no error, where another
 // file stands at the name by now.
-Descriptor openWhereItStands(const std::string& path, const PathEnd& end, int flags, bool& replaced,
-                             std::string& error);
+pathwalk::Descriptor openWhereItStands(const std::string& path, const pathwalk::PathEnd& end, int flags, bool& replaced,
+                                       std::string& error);
 
 }  // namespace tazu::host
 

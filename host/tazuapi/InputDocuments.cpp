@@ -1,5 +1,5 @@
 #include "tazuapi/InputDocuments.h"
-#include "tazuapi/ShownName.h"
+#include "pathwalk/ShownName.h"
 
 #include <algorithm>
 #include <mutex>
@@ -32,11 +32,11 @@ bool isInputDocument(const struct stat& st) {
     return std::find(documents().begin(), documents().end(), Identity{st.st_dev, st.st_ino}) != documents().end();
 }
 
-bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::string& error) {
-    const bool file = end.kind == PathEnd::Kind::File || end.kind == PathEnd::Kind::Fifo ||
-                      end.kind == PathEnd::Kind::CallerDescriptor;
+bool writesOverInputDocument(const std::string& path, const pathwalk::PathEnd& end, std::string& error) {
+    const bool file = end.kind == pathwalk::PathEnd::Kind::File || end.kind == pathwalk::PathEnd::Kind::Fifo ||
+                      end.kind == pathwalk::PathEnd::Kind::CallerDescriptor;
     if (!file || !isInputDocument(end.st)) return false;
-    error = shownName(path) + " is a document it reads, which is not written over";
+    error = pathwalk::shownName(path) + " is a document it reads, which is not written over";
     return true;
 }
 

@@ -1,8 +1,8 @@
 #ifndef TAZU_TAZUAPI_INPUTDOCUMENTS_H
 #define TAZU_TAZUAPI_INPUTDOCUMENTS_H
 
+#include "pathwalk/PathWalk.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
-#include "tazuapi/PathWalk.h"
 
 #include <sys/stat.h>
 
@@ -28,7 +28,7 @@ TAZU_IFACE_API bool isInputDocument(const struct stat& st);
 // Whether an output at path, where the walk of it ended, would be written
 // over a document being read: a file or a FIFO, or a caller's descriptor
 // of one; error says so, naming path.
-bool writesOverInputDocument(const std::string& path, const PathEnd& end, std::string& error);
+bool writesOverInputDocument(const std::string& path, const pathwalk::PathEnd& end, std::string& error);
 
 }  // namespace tazu::host
 

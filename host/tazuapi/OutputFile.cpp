@@ -1,6 +1,6 @@
 #include "tazuapi/OutputFile.h"
 
-#include "tazuapi/ShownName.h"
+#include "pathwalk/ShownName.h"
 
 #include <signal.h>
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ bool OutputFile::write(const void* data, std::size_t size) {
         std::size_t n = 0;
         if (!writeSome(next, size, n)) {
             if (errno == EINTR) continue;
-            error_ = "cannot write " + shownName(name_) + ": " + std::strerror(errno);
+            error_ = "cannot write " + pathwalk::shownName(name_) + ": " + std::strerror(errno);
             return false;
         }
         next += n;

@@ -1,12 +1,12 @@
 #include "tazuapi/ReplaceFile.h"
 
-#include "tazuapi/CallerDescriptors.h"
+#include "pathwalk/CallerDescriptors.h"
+#include "pathwalk/PathWalk.h"
+#include "pathwalk/ShownName.h"
 #include "tazuapi/FileAttributes.h"
 #include "tazuapi/InPlaceWrite.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/OutputFile.h"
-#include "tazuapi/PathWalk.h"
-#include "tazuapi/ShownName.h"
 #include "tazuapi/TemporaryFile.h"
 
 #include <fcntl.h>
@@ -20,7 +20,7 @@ namespace tazu::host {
 namespace {
 
 using Fill = std::function<bool(OutputFile& out, std::string& error)>;
-using Kind = PathEnd::Kind;
+using Kind = pathwalk::PathEnd::Kind;
 
 std::string reason(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -28,11 +28,11 @@ std::string reason(const std::string& what) {
 
 // Fills an open descriptor that is written into as it stands; closing it
 // reports what the system held back.
-bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::string& error) {
+bool fillInto(pathwalk::Descriptor& fd, const std::string& path, const Fill& fill, std::string& error) {
     OutputFile out(fd.get(), path);
     if (!fill(out, error)) return false;
     if (!fd.close()) {
-        error = reason("cannot write " + shownName(path));
+        error = reason("cannot write " + pathwalk::shownName(path));
         return false;
     }
     return true;
@@ -40,10 +40,10 @@ bool fillInto(Descriptor& fd, const std::string& path, const Fill& fill, std::st
 
 // /dev/stdout and its kind: the descriptor as the program was given it,
 // its offset and its appending kept, through a copy of it.
-bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
-    Descriptor fd = writableCopy(end.descriptor);
+bool intoDescriptor(const std::string& path, const pathwalk::PathEnd& end, const Fill& fill, std::string& error) {
+    pathwalk::Descriptor fd = pathwalk::writableCopy(end.descriptor);
     if (!fd.valid()) {
-        error = reason("cannot open " + shownName(path));
+        error = reason("cannot open " + pathwalk::shownName(path));
         return false;
     }
     return fillInto(fd, path, fill, error);
@@ -52,33 +52,34 @@ bool intoDescriptor(const std::string& path, const PathEnd& end, const Fill& fil
 // What the walk found at the name, opened for writing where it stands;
 // invalid with error where it cannot be, or where another file stands
 // there by now.
-Descriptor openForWriting(const std::string& path, const PathEnd& end, std::string& error) {
+pathwalk::Descriptor openForWriting(const std::string& path, const pathwalk::PathEnd& end, std::string& error) {
     bool replaced = false;
-    Descriptor fd = openWhereItStands(path, end, O_WRONLY, replaced, error);
-    if (replaced) error = "cannot open " + shownName(path) + ": it was replaced by another file while it was opened";
+    pathwalk::Descriptor fd = openWhereItStands(path, end, O_WRONLY, replaced, error);
+    if (replaced)
+        error = "cannot open " + pathwalk::shownName(path) + ": it was replaced by another file while it was opened";
     return fd;
 }
 
 // A FIFO, a device or a socket, written into where the walk found it.
-bool intoOpened(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
-    Descriptor fd = openForWriting(path, end, error);
+bool intoOpened(const std::string& path, const pathwalk::PathEnd& end, const Fill& fill, std::string& error) {
+    pathwalk::Descriptor fd = openForWriting(path, end, error);
     return fd.valid() && fillInto(fd, path, fill, error);
 }
 
 // A file that may be written itself but not replaced (its folder takes no
 // temporary file, or refuses the rename): written in place, as ">" writes
 // it.
-bool inPlace(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
-    Descriptor fd = openForWriting(path, end, error);
+bool inPlace(const std::string& path, const pathwalk::PathEnd& end, const Fill& fill, std::string& error) {
+    pathwalk::Descriptor fd = openForWriting(path, end, error);
     if (!fd.valid()) return false;
     if (::ftruncate(fd.get(), 0) != 0) {
-        error = reason("cannot write " + shownName(path));
+        error = reason("cannot write " + pathwalk::shownName(path));
         return false;
     }
     OutputFile out(fd.get(), path);
     if (!fill(out, error)) return false;
     if (::fsync(fd.get()) != 0 || !fd.close()) {
-        error = reason("cannot write " + shownName(path));
+        error = reason("cannot write " + pathwalk::shownName(path));
         return false;
     }
     return true;
@@ -92,7 +93,7 @@ Fill copyOf(const std::string& path, int content) {
             const ssize_t n = ::pread(content, buffer, sizeof buffer, at);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                error = reason("cannot write " + shownName(path));
+                error = reason("cannot write " + pathwalk::shownName(path));
                 return false;
             }
             if (n == 0) return true;
@@ -106,24 +107,24 @@ Fill copyOf(const std::string& path, int content) {
 }
 
 // A crash after the rename must not lose the new name: the folder holds it.
-bool syncFolder(const std::string& path, const PathEnd& end, std::string& error) {
-    const Descriptor fd(::openat(end.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+bool syncFolder(const std::string& path, const pathwalk::PathEnd& end, std::string& error) {
+    const pathwalk::Descriptor fd(::openat(end.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A folder that can be written but not read cannot be opened to sync;
     // the rename is done all the same.
     if (!fd.valid()) return true;
     // EINVAL: the file system does not sync folders.
     if (::fsync(fd.get()) != 0 && errno != EINVAL) {
-        error = reason("cannot sync the folder of " + shownName(path));
+        error = reason("cannot sync the folder of " + pathwalk::shownName(path));
         return false;
     }
     return true;
 }
 
 // A regular file, or none, replaced by a new file.
-bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill, std::string& error) {
+bool replaceWhole(const std::string& path, const pathwalk::PathEnd& end, const Fill& fill, std::string& error) {
     const bool replacing = end.kind == Kind::File;
-    if (replacing && !mayWriteWalked(end)) {
-        error = reason("cannot open " + shownName(path));
+    if (replacing && !pathwalk::mayWriteWalked(end)) {
+        error = reason("cannot open " + pathwalk::shownName(path));
         return false;
     }
     // A file that replaces another is its owner's alone until it has the
@@ -132,7 +133,7 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     TemporaryFile temporary(end.folder.get(), end.name, replacing ? 0600 : 0666);
     if (!temporary.made()) {
         if (replacing && (errno == EACCES || errno == EPERM)) return inPlace(path, end, fill, error);
-        error = reason("cannot create " + shownName(path));
+        error = reason("cannot create " + pathwalk::shownName(path));
         return false;
     }
     OutputFile out(temporary.descriptor(), path);
@@ -143,14 +144,14 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
     // has attributes unknown. Another's lease on it is not waited for.
     if (replacing) {
         bool replaced = false;
-        const Descriptor old = openWalked(end, O_RDONLY | O_NONBLOCK, replaced);
+        const pathwalk::Descriptor old = pathwalk::openWalked(end, O_RDONLY | O_NONBLOCK, replaced);
         if (!takeOverAttributes(temporary.descriptor(), old.get(), end.st)) {
-            error = reason("cannot set the permissions of " + shownName(path));
+            error = reason("cannot set the permissions of " + pathwalk::shownName(path));
             return false;
         }
     }
     if (::fsync(temporary.descriptor()) != 0 || !temporary.close()) {
-        error = reason("cannot write " + shownName(path));
+        error = reason("cannot write " + pathwalk::shownName(path));
         return false;
     }
     // Where the walk found nothing, nothing that stands there by now is
@@ -161,7 +162,7 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
         // written in place.
         if (replacing && temporary.content() >= 0 && (errno == EPERM || errno == EACCES))
             return inPlace(path, end, copyOf(path, temporary.content()), error);
-        error = reason("cannot replace " + shownName(path));
+        error = reason("cannot replace " + pathwalk::shownName(path));
         return false;
     }
     return syncFolder(path, end, error);
@@ -170,8 +171,8 @@ bool replaceWhole(const std::string& path, const PathEnd& end, const Fill& fill,
 }  // namespace
 
 bool replaceFile(const std::string& path, const Fill& fill, std::string& error) {
-    PathEnd end;
-    if (!walkPath(path, end, error)) return false;
+    pathwalk::PathEnd end;
+    if (!pathwalk::walkPath(path, "create", end, error)) return false;
     if (writesOverInputDocument(path, end, error)) return false;
     switch (end.kind) {
         case Kind::CallerDescriptor:
@@ -184,7 +185,7 @@ bool replaceFile(const std::string& path, const Fill& fill, std::string& error) 
             return intoOpened(path, end, fill, error);
         case Kind::Folder:
             errno = EISDIR;
-            error = reason("cannot replace " + shownName(path));
+            error = reason("cannot replace " + pathwalk::shownName(path));
             return false;
         case Kind::File:
         case Kind::Missing:

@@ -1,6 +1,6 @@
 #include "tazuapi/SettingsObject.h"
 
-#include "tazuapi/ShownName.h"
+#include "pathwalk/ShownName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,8 +15,7 @@ namespace {
 
 std::string trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return std::string();
+    if (first == std::string::npos) return std::string();
     const auto last = s.find_last_not_of(" \t\r");
     return s.substr(first, last - first + 1);
 }
@@ -24,34 +23,30 @@ std::string trim(const std::string& s) {
 // The settings this host defines. One the user left unset is still a
 // setting of the host: it reads empty.
 bool isHostSetting(const std::string& key) {
-    static const std::set<std::string> keys = {plugin2::iface::kSettingTestDatum,
-                                               plugin2::iface::kSettingRuntimeDebug,
+    static const std::set<std::string> keys = {plugin2::iface::kSettingTestDatum, plugin2::iface::kSettingRuntimeDebug,
                                                plugin2::iface::kSettingDruckvorlage};
     return keys.count(key) != 0;
 }
 
-} // namespace
+}  // namespace
 
 const std::string* SettingsObject::find(const std::string& key) const {
     static const std::string unset;
     const auto it = values_.find(key);
-    if (it != values_.end())
-        return &it->second;
+    if (it != values_.end()) return &it->second;
     return isHostSetting(key) ? &unset : nullptr;
 }
 
 int SettingsObject::getString(const std::string& key, std::string& value) const {
     const std::string* found = find(key);
-    if (found == nullptr)
-        return 1;
+    if (found == nullptr) return 1;
     value = *found;
     return 0;
 }
 
 int SettingsObject::getBool(const std::string& key, bool& value) const {
     const std::string* found = find(key);
-    if (found == nullptr)
-        return 1;
+    if (found == nullptr) return 1;
     std::string v = trim(*found);
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     value = v == "true" || v == "1" || v == "yes" || v == "ja" || v == "j";
@@ -72,8 +67,7 @@ bool SettingsObject::has(const std::string& key) const {
 
 void SettingsObject::loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error(shownName(path) + ": cannot read settings file");
+    if (!in) throw std::runtime_error(pathwalk::shownName(path) + ": cannot read settings file");
     std::ostringstream text;
     text << in.rdbuf();
     loadText(text.str(), path);
@@ -87,16 +81,15 @@ void SettingsObject::loadText(const std::string& text, const std::string& source
     while (std::getline(in, line)) {
         ++number;
         const std::string t = trim(line);
-        if (t.empty() || t[0] == '#')
-            continue;
+        if (t.empty() || t[0] == '#') continue;
         const auto eq = t.find('=');
         if (eq == std::string::npos || trim(t.substr(0, eq)).empty())
-            throw std::runtime_error(shownName(sourceName) + ":" + std::to_string(number) + ": expected key=value");
+            throw std::runtime_error(pathwalk::shownName(sourceName) + ":" + std::to_string(number) +
+                                     ": expected key=value");
         read[trim(t.substr(0, eq))] = trim(t.substr(eq + 1));
     }
     // Only a file read completely changes the settings.
-    for (auto& [k, v] : read)
-        values_[k] = v;
+    for (auto& [k, v] : read) values_[k] = v;
 }
 
-} // namespace tazu::host
+}  // namespace tazu::host

@@ -1,7 +1,7 @@
 #include "tazuapi/TemporaryFile.h"
 
+#include "pathwalk/PathWalk.h"
 #include "tazuapi/EndingSignalSet.h"
-#include "tazuapi/PathWalk.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -40,7 +40,7 @@ bool removeMade(int folder, const char* name, const MadeFile& made) {
     }
     struct stat at {};
     if (::fstat(folder, &at) != 0) return false;
-    if (!mayUse(at, st)) {
+    if (!pathwalk::mayUse(at, st)) {
         errno = EPERM;
         return false;
     }
@@ -49,8 +49,8 @@ bool removeMade(int folder, const char* name, const MadeFile& made) {
 
 // A second descriptor of the file made, which keeps its inode in use (and
 // so its number from being handed to another file) while it is recorded.
-Descriptor heldOpen(int fd) {
-    return Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+pathwalk::Descriptor heldOpen(int fd) {
+    return pathwalk::Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
 // The files to remove on an ending signal, where a signal handler reads
@@ -150,9 +150,9 @@ TemporaryFile::TemporaryFile(int folder, const std::string& name, mode_t mode)
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = stem + uniqueSuffix();
         const SignalsHeld held;
-        pathStep("openat", candidate);
-        Descriptor fd(::openat(folder_.get(), candidate.c_str(),
-                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
+        pathwalk::pathStep("openat", candidate);
+        pathwalk::Descriptor fd(::openat(folder_.get(), candidate.c_str(),
+                                         O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
         if (fd.valid()) {
             made_ = madeAt(fd.get());
             held_ = heldOpen(fd.get());
@@ -166,19 +166,19 @@ TemporaryFile::TemporaryFile(int folder, const std::string& name, mode_t mode)
 }
 
 TemporaryFile::~TemporaryFile() {
-    fd_ = Descriptor();
+    fd_ = pathwalk::Descriptor();
     if (name_.empty()) return;
     const int saved = errno;
     const SignalsHeld held;
     if (!removedOnSignal(slot_)) removeMade(folder_.get(), name_.c_str(), made_);
     forgetSlot(slot_);
-    held_ = Descriptor();
+    held_ = pathwalk::Descriptor();
     errno = saved;
 }
 
 bool TemporaryFile::renameTo(const std::string& name, bool noReplace) {
     const SignalsHeld held;
-    pathStep("renameat", name);
+    pathwalk::pathStep("renameat", name);
     int done = noReplace ? ::renameat2(folder_.get(), name_.c_str(), folder_.get(), name.c_str(), RENAME_NOREPLACE)
                          : ::renameat(folder_.get(), name_.c_str(), folder_.get(), name.c_str());
     // A file system without RENAME_NOREPLACE: the walk found nothing there.
@@ -188,7 +188,7 @@ bool TemporaryFile::renameTo(const std::string& name, bool noReplace) {
     forgetSlot(slot_);
     slot_ = -1;
     name_.clear();
-    held_ = Descriptor();
+    held_ = pathwalk::Descriptor();
     return true;
 }
 
@@ -204,8 +204,8 @@ void TemporaryFile::removeAll() noexcept {
 CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
     if (!folder_.valid()) return;
     const SignalsHeld held;
-    pathStep("openat", name);
-    Descriptor fd(
+    pathwalk::pathStep("openat", name);
+    pathwalk::Descriptor fd(
         ::openat(folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
     if (!fd.valid()) return;
     name_ = name;
@@ -249,7 +249,7 @@ bool CreatedFile::remove() {
         errno = ENOENT;
         return false;
     }
-    pathStep("unlinkat", name_);
+    pathwalk::pathStep("unlinkat", name_);
     if (removeMade(folder_.get(), name_.c_str(), made_)) {
         forget();
         return true;
@@ -264,7 +264,7 @@ void CreatedFile::forget() {
     forgetSlot(slot_);
     slot_ = -1;
     name_.clear();
-    held_ = Descriptor();
+    held_ = pathwalk::Descriptor();
 }
 
 }  // namespace tazu::host

@@ -1,8 +1,8 @@
 #ifndef TAZU_TAZUAPI_TEMPORARYFILE_H
 #define TAZU_TAZUAPI_TEMPORARYFILE_H
 
+#include "pathwalk/Descriptor.h"
 #include "tazu/plugin2/iface/IfaceApi.h"
-#include "tazuapi/Descriptor.h"
 
 #include <sys/types.h>
 
@@ -60,12 +60,12 @@ public:
     static void removeAll() noexcept;
 
 private:
-    Descriptor folder_;
+    pathwalk::Descriptor folder_;
     std::string name_;
     MadeFile made_;
     // Open while it is recorded, after close() too.
-    Descriptor held_;
-    Descriptor fd_;
+    pathwalk::Descriptor held_;
+    pathwalk::Descriptor fd_;
     int slot_ = -1;
 };
 
@@ -94,11 +94,11 @@ public:
     void forget();
 
 private:
-    Descriptor folder_;
+    pathwalk::Descriptor folder_;
     std::string name_;
     MadeFile made_;
     // Open while it is recorded.
-    Descriptor held_;
+    pathwalk::Descriptor held_;
     int slot_ = -1;
 };
 

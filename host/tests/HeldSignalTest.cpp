@@ -6,9 +6,9 @@
 // signal there, tells through a pipe whether it is still pending, and goes
 // on until the signal ends it. Without the hold the signal ends the child
 // at the seam, before it tells.
+#include "pathwalk/PathWalk.h"
 #include "refhost/EndingSignals.h"
 #include "tazuapi/FileSystemObject.h"
-#include "tazuapi/PathWalk.h"
 #include "tazuapi/ReplaceFile.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ bool isTheStep(const HeldStep& step, const char* call, const std::string& part) 
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
     refhost::removeTemporaryFilesOnEndingSignals();
     int seen = 0;
-    host::setPathStepHook([&](const char* call, const std::string& part) {
+    pathwalk::setPathStepHook([&](const char* call, const std::string& part) {
         if (!isTheStep(step, call, part) || ++seen != step.nth) return;
         ::kill(::getpid(), SIGTERM);
         sigset_t pending;

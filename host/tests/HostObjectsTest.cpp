@@ -1,15 +1,15 @@
+#include "pathwalk/CallerDescriptors.h"
+#include "pathwalk/PathWalk.h"
+#include "pathwalk/ShownName.h"
 #include "tazu/plugin2/iface/HostFactories.h"
-#include "tazuapi/CallerDescriptors.h"
 #include "tazuapi/EndingSignalSet.h"
 #include "tazuapi/FileSystemObject.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/OutputFile.h"
-#include "tazuapi/PathWalk.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/ResultCollector.h"
 #include "tazuapi/SettingsObject.h"
-#include "tazuapi/ShownName.h"
 #include "tazuapi/TemporaryFile.h"
 #include "tazuapi/WriteAccess.h"
 
@@ -35,6 +35,7 @@
 #include <vector>
 
 using namespace tazu::host;
+namespace pathwalk = tazu::pathwalk;
 namespace iface = tazu::plugin2::iface;
 
 namespace {
@@ -579,7 +580,7 @@ TEST(ReplaceFile, WhatIsNeitherFileNorFolderIsWrittenIntoAsItStands) {
     ASSERT_GE(fd, 0);
     ::unlink(opened.c_str());
     // The test stands for the caller that opened it for the program.
-    adoptOpenDescriptors();
+    pathwalk::adoptOpenDescriptors();
     const std::string viaProc = "/proc/self/fd/" + std::to_string(fd);
     if (::access(viaProc.c_str(), F_OK) == 0) {
         ASSERT_TRUE(replaceFileWith(viaProc, "into the open file", error)) << error;
@@ -900,7 +901,7 @@ TEST(ShownName, QuotesOnlyNamesWithControlCharacters) {
         {std::string("nul\0end", 7), "$'nul\\x00end'"},
         {"it's\n\\", "$'it\\'s\\n\\\\'"},
     };
-    for (const auto& c : cases) EXPECT_EQ(shownName(c.name), c.shown) << c.shown;
+    for (const auto& c : cases) EXPECT_EQ(pathwalk::shownName(c.name), c.shown) << c.shown;
 }
 
 // Each refusal of a FileSystemObject is kept with its reason until the
@@ -947,7 +948,7 @@ TEST(FileSystemObject, ARefusalDuringARaceKeepsItsReason) {
     const std::string path = sub + "/out.pdf";
     ASSERT_EQ(::mkdir(sub.c_str(), 0755), 0);
     bool swapped = false;
-    setPathStepHook([&](const char* call, const std::string& part) {
+    pathwalk::setPathStepHook([&](const char* call, const std::string& part) {
         if (swapped || std::string(call) != "openat" || part != "sub") return;
         swapped = true;
         ::rename(sub.c_str(), (dir + "/away").c_str());
@@ -956,12 +957,12 @@ TEST(FileSystemObject, ARefusalDuringARaceKeepsItsReason) {
     FileSystemObject fs;
     fs.setPath(path);
     const bool exists = fs.checkAccess(0);
-    setPathStepHook(nullptr);
+    pathwalk::setPathStepHook(nullptr);
     std::remove(sub.c_str());
     ::rename((dir + "/away").c_str(), sub.c_str());
     EXPECT_FALSE(exists);
     EXPECT_EQ(whyUnwritable(path), "");
-    EXPECT_EQ(whyCheckRefused(path), "cannot create " + path + ": Not a directory");
+    EXPECT_EQ(whyCheckRefused(path), "cannot open " + path + ": Not a directory");
     ::rmdir(sub.c_str());
     ::rmdir(dir.c_str());
 }

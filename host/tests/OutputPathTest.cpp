@@ -101,8 +101,6 @@ struct Row {
     // The old file's extended attributes cannot be read, and the new file
     // has none.
     bool losesAttributes = false;
-    // Why the row is not tried with print, or nothing.
-    const char* notForPrint = nullptr;
 
     Row owned(int byUid, int byGid, mode_t withMode) const {
         Row row = *this;
@@ -159,11 +157,6 @@ struct Row {
     Row losingAttributes() const {
         Row row = *this;
         row.losesAttributes = true;
-        return row;
-    }
-    Row notPrinted(const char* why) const {
-        Row row = *this;
-        row.notForPrint = why;
         return row;
     }
 };
@@ -559,8 +552,7 @@ const Row kRows[] = {
         kWritten, "", "", {"mine", "mine/out"}}
         .owned(kOtherUser, kOtherUser, 0200)
         .runningAs(kOtherUser)
-        .losingAttributes()
-        .notPrinted("print's check of the path opens the file for reading and writing, which it may not"),
+        .losingAttributes(),
     {"FolderWithADefaultAcl", folderWithADefaultAcl, "acl/out", Kind::File, "acl/out", true, kWritten, "", "",
      {"acl", "acl/out"}},
     // A file that may be written in a folder that may not be: written in
@@ -682,7 +674,6 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
     const Row& row = std::get<0>(GetParam());
     const Command command = std::get<1>(GetParam());
     if (command == Command::Print && !hasPlugin("yieldsplug")) GTEST_SKIP() << "yieldsplug is not part of this build";
-    if (command == Command::Print && row.notForPrint) GTEST_SKIP() << row.notForPrint;
     const fs::path& folder = folder_.path();
     const std::string why = row.prepare(folder);
     if (!why.empty()) GTEST_SKIP() << why;

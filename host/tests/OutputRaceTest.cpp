@@ -3,12 +3,12 @@
 // stands at the path, and the file and folder of a third user that its
 // links lead to stay as they were, are not even opened, and no temporary
 // file stays behind.
+#include "pathwalk/FileLock.h"
+#include "pathwalk/PathWalk.h"
 #include "tazuapi/AppendFile.h"
 #include "tazuapi/FileSystemObject.h"
-#include "tazuapi/PathWalk.h"
 #include "tazuapi/ReplaceFile.h"
 #include "tazuapi/WriteAccess.h"
-#include "util/port/Port.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,7 @@
 #include <tuple>
 
 using namespace tazu::host;
+namespace pathwalk = tazu::pathwalk;
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,8 +51,8 @@ std::set<std::string> entriesOf(const fs::path& folder) {
 // ends, so that no later test runs with it.
 class StepHook {
 public:
-    explicit StepHook(PathStepHook hook) { setPathStepHook(std::move(hook)); }
-    ~StepHook() { setPathStepHook(nullptr); }
+    explicit StepHook(pathwalk::PathStepHook hook) { pathwalk::setPathStepHook(std::move(hook)); }
+    ~StepHook() { pathwalk::setPathStepHook(nullptr); }
     StepHook(const StepHook&) = delete;
     StepHook& operator=(const StepHook&) = delete;
 };
@@ -300,7 +301,7 @@ void replaceAsAWriteDoes(const std::string& path) {
 
 void appendAsTheLogDoes(const std::string& path) {
     std::string error;
-    const Descriptor fd = openForAppending(path, error);
+    const pathwalk::Descriptor fd = openForAppending(path, error);
     if (fd.valid()) {
         [[maybe_unused]] const ssize_t n = ::write(fd.get(), "[2] a line\n", 11);
     }
@@ -311,14 +312,18 @@ void askWhyUnwritable(const std::string& path) {
 }
 
 // As the plug-ins' write probe does: a file that stands there is asked of
-// the host's file object whether it can be written, and then, by the port,
-// whether another holds it locked; one that does not is made and removed
-// again.
+// the host's file object whether it can be written, and then, as the
+// plug-ins' port asks the walk, whether another holds it locked; one that
+// does not is made and removed again.
 void probeAsThePluginDoes(const std::string& path) {
     FileSystemObject file;
     file.setPath(path);
     if (file.checkAccess(0)) {
-        if (file.checkAccess(2)) tazu::util::port::openUnshared(path);
+        pathwalk::PathEnd end;
+        std::string refused;
+        if (file.checkAccess(2) && pathwalk::walkPath(path, "open", end, refused) &&
+            end.kind == pathwalk::PathEnd::Kind::File)
+            pathwalk::checkLock(end);
         return;
     }
     if (file.createFile()) file.removeFile(0);

@@ -19,17 +19,20 @@ bool canonicalPath(const std::string& path, std::string& out, int& error);
 std::string executablePath();
 std::string modulePathOf(const void* address);
 std::string errorText(int error);
-// Opens an existing file for reading and writing, takes it for this process
-// alone for a moment and closes it again, changing nothing. False when it
-// cannot be opened so, or when another program holds a lock on it: POSIX
-// has no sharing modes, so a lock is how a program claims a file there.
-// The path is resolved by walkPath (PathWalk.h), by the rules the host
-// writes it by, and the file is opened through the folder the walk found,
-// as the file the walk found. A FIFO or a device is only asked whether it
-// can be written: opening it is not without effect. A name of one of the
-// caller's descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or links
-// to one) is that descriptor, which passes where it is open for writing;
-// nothing is opened.
+// Whether an existing file may be written and is free for this process:
+// false where it may not be written, cannot be opened, or another program
+// holds a lock on it (or a write lease: it is writing it). POSIX has no
+// sharing modes, so a lock is how a program claims a file there. The file
+// is opened only to ask, without waiting, and for reading where it may be
+// read, so that a read lease another holds is neither waited for nor
+// broken (pathwalk::checkLock); nothing is changed.
+// The path is resolved by walkPath (pathwalk/PathWalk.h), by the rules the
+// host writes it by, and the file is opened through the folder the walk
+// found, as the file the walk found. A FIFO or a device is only asked
+// whether it can be written: opening it is not without effect. A name of
+// one of the caller's descriptors (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N, or links to one) is that descriptor, which passes where
+// it is open for writing; nothing is opened.
 bool openUnshared(const std::string& path);
 
 // Local calendar time now, and the millisecond part of the current time.

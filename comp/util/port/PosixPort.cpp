@@ -1,9 +1,9 @@
 // POSIX implementation of the platform layer.
 #include "util/port/Port.h"
 
-#include "util/port/CallerDescriptors.h"
-#include "util/port/FileLock.h"
-#include "util/port/PathWalk.h"
+#include "pathwalk/CallerDescriptors.h"
+#include "pathwalk/FileLock.h"
+#include "pathwalk/PathWalk.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -73,31 +73,28 @@ bool openUnshared(const std::string& path) {
     // The name is resolved once, by the walk that writes output paths, and
     // what it found is opened through its folder: nothing another user puts
     // at a name along the path after the walk is followed or opened.
-    PathEnd end;
+    pathwalk::PathEnd end;
     std::string ignored;
-    if (!walkPath(path, end, ignored)) return false;
+    if (!pathwalk::walkPath(path, "open", end, ignored)) return false;
     switch (end.kind) {
-        case PathEnd::Kind::CallerDescriptor:
+        case pathwalk::PathEnd::Kind::CallerDescriptor:
             // A descriptor the caller gave the program stands for itself and
             // is not opened anew: a socket cannot be opened by name at all,
             // and a pipe only by the user who made it. What the caller opened
             // for the program is the caller's to share, so no lock is asked
             // for either.
-            return descriptorAllows(end.descriptor, W_OK);
-        case PathEnd::Kind::Fifo:
-        case PathEnd::Kind::Device:
+            return pathwalk::descriptorAllows(end.descriptor, W_OK);
+        case pathwalk::PathEnd::Kind::Fifo:
+        case pathwalk::PathEnd::Kind::Device:
             // Not opened: a FIFO's reader would take the opening and closing
             // for a writer that came and went, and read its end; no lock
             // claims it as one claims a file.
-            return mayWriteWalked(end);
-        case PathEnd::Kind::File: {
-            bool replaced = false;
-            const Descriptor fd = openWalked(end, O_RDWR, replaced);
-            return fd.valid() && noLockHeld(fd.get());
-        }
-        case PathEnd::Kind::Missing:
-        case PathEnd::Kind::Folder:
-        case PathEnd::Kind::Socket:
+            return pathwalk::mayWriteWalked(end);
+        case pathwalk::PathEnd::Kind::File:
+            return pathwalk::mayWriteWalked(end) && pathwalk::checkLock(end) == pathwalk::LockCheck::Free;
+        case pathwalk::PathEnd::Kind::Missing:
+        case pathwalk::PathEnd::Kind::Folder:
+        case pathwalk::PathEnd::Kind::Socket:
             return false;
     }
     return false;

@@ -20,11 +20,11 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include "pathwalk/CallerDescriptors.h"
+#include "pathwalk/PathWalk.h"
 #include "util/FileApiCodepage.h"
 #include "util/Path.h"
 #include "util/TazuException.h"
-#include "util/port/CallerDescriptors.h"
-#include "util/port/PathWalk.h"
 #include "util/port/Port.h"
 
 using tazu::exception::TazuException;
@@ -178,6 +178,7 @@ TEST_F(PathFiles, UnreadableAttributesThrow) {
 
 TEST_F(PathFiles, OpeningUnsharedFailsWhileAnotherHolderLocksTheFile) {
     namespace port = tazu::util::port;
+    namespace pathwalk = tazu::pathwalk;
     EXPECT_TRUE(port::openUnshared(file().string()));
     EXPECT_FALSE(port::openUnshared((dir_ / "missing.pdf").string()));
     EXPECT_FALSE(port::openUnshared(dir_.string()));  // a directory opens for reading only
@@ -227,6 +228,7 @@ TEST_F(PathFiles, OpeningUnsharedFailsWhileAnotherHolderLocksTheFile) {
 // one that came and went: the FIFO is asked, not opened.
 TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
     namespace port = tazu::util::port;
+    namespace pathwalk = tazu::pathwalk;
     const std::string fifo = (dir_ / "out.pdf.fifo").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     // Poll reports a hangup once a writer has opened and closed the FIFO
@@ -254,6 +256,7 @@ TEST_F(PathFiles, AFifoIsNotOpenedToLearnWhetherItIsShared) {
 // caller's, and a number the kernel never writes so names none.
 TEST_F(PathFiles, ANameOfACallersDescriptorIsThatDescriptor) {
     namespace port = tazu::util::port;
+    namespace pathwalk = tazu::pathwalk;
     int sockets[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, sockets), 0);
     int pipeEnds[2];
@@ -267,7 +270,7 @@ TEST_F(PathFiles, ANameOfACallersDescriptorIsThatDescriptor) {
     ::close(closed);
     const int reused = ::open(file().c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(reused, 0);
-    port::adoptOpenDescriptors();
+    pathwalk::adoptOpenDescriptors();
     ::close(reused);
     const std::string another = (dir_ / "g.pdf").string();
     const int reopened = ::open(another.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -314,9 +317,10 @@ TEST_F(PathFiles, ANameOfACallersDescriptorIsThatDescriptor) {
 // folder are that folder; a link of another process's stays refused.
 TEST_F(PathFiles, TheProgramsOwnFoldersThroughProcAreThoseFolders) {
     namespace port = tazu::util::port;
+    namespace pathwalk = tazu::pathwalk;
     const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
-    port::adoptOpenDescriptors();
+    pathwalk::adoptOpenDescriptors();
     const int before = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(before, 0);
     ASSERT_EQ(::chdir(dir_.c_str()), 0);
@@ -349,15 +353,15 @@ TEST_F(PathFiles, TheProgramsOwnFoldersThroughProcAreThoseFolders) {
         {others + "/root" + file().string(), false},
     };
     for (const auto& c : cases) EXPECT_EQ(port::openUnshared(c.path), c.writable) << c.path;
-    port::PathEnd end;
+    pathwalk::PathEnd end;
     std::string error;
-    EXPECT_FALSE(port::walkPath(others + "/cwd/f.pdf", end, error));
+    EXPECT_FALSE(pathwalk::walkPath(others + "/cwd/f.pdf", "create", end, error));
     EXPECT_EQ(error, "cannot follow " + others + "/cwd/f.pdf: the link " + others +
                          "/cwd stands for a file a process holds open");
     ::close(hold[1]);
     ::waitpid(other, nullptr, 0);
-    EXPECT_TRUE(port::walkPath("/dev/fd/" + fd + "/f.pdf", end, error)) << error;
-    EXPECT_EQ(end.kind, port::PathEnd::Kind::File);
+    EXPECT_TRUE(pathwalk::walkPath("/dev/fd/" + fd + "/f.pdf", "create", end, error)) << error;
+    EXPECT_EQ(end.kind, pathwalk::PathEnd::Kind::File);
     EXPECT_EQ(::fchdir(before), 0);
     ::close(before);
     ::close(folder);
@@ -392,6 +396,7 @@ void removeTree(int folder, const std::string& name) {
 // asked as any other.
 TEST_F(PathFiles, AFileBeyondTheLongestPathIsAskedAsAnyOther) {
     namespace port = tazu::util::port;
+    namespace pathwalk = tazu::pathwalk;
     const std::string part(200, 'd');
     std::string path = dir_.string();
     int at = ::open(dir_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);

@@ -1,11 +1,11 @@
-#ifndef TAZU_UTIL_PORT_DESCRIPTOR_H
-#define TAZU_UTIL_PORT_DESCRIPTOR_H
+#ifndef TAZU_PATHWALK_DESCRIPTOR_H
+#define TAZU_PATHWALK_DESCRIPTOR_H
 
 #include <unistd.h>
 
 #include <utility>
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 // An open descriptor, closed once: by its destructor, or by close() where
 // the result of closing matters (a write the system held back).
@@ -37,6 +37,6 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk
 
 #endif

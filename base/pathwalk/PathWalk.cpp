@@ -1,7 +1,7 @@
-#include "util/port/PathWalk.h"
+#include "pathwalk/PathWalk.h"
 
-#include "util/port/CallerDescriptors.h"
-#include "util/port/ShownName.h"
+#include "pathwalk/CallerDescriptors.h"
+#include "pathwalk/ShownName.h"
 
 #include <fcntl.h>
 #include <linux/magic.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <deque>
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 namespace {
 
@@ -114,14 +114,15 @@ PathEnd::Kind kindOf(mode_t mode) {
 
 class Walk {
 public:
-    Walk(const std::string& path, PathEnd& end, std::string& error) : path_(path), end_(end), error_(error) {}
+    Walk(const std::string& path, const char* verb, PathEnd& end, std::string& error)
+        : path_(path), verb_(verb), end_(end), error_(error) {}
 
     bool run() {
-        if (path_.empty()) return fail("cannot create", ENOENT);
+        if (path_.empty()) return fail(verb_, ENOENT);
         const bool absolute = path_.front() == '/';
         pathStep("open", absolute ? "/" : ".");
         folder_ = Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!folder_.valid()) return fail("cannot create", errno);
+        if (!folder_.valid()) return fail(verb_, errno);
         folderText_ = absolute ? "/" : "";
         splitInto(path_, parts_);
         while (!parts_.empty()) {
@@ -145,10 +146,8 @@ private:
         return false;
     }
 
-    // "cannot DO P: reason", P the path as given.
-    bool fail(const char* cannot, int why) {
-        return fail(std::string(cannot) + " " + shownName(path_) + ": " + reason(why));
-    }
+    // "cannot VERB P: reason", P the path as given.
+    bool fail(const char* verb, int why) { return fail(refusal(verb, path_, reason(why))); }
 
     // "it" for the path itself, "the KIND F" for a name links led to.
     std::string shown(const char* kind, const std::string& part) const {
@@ -158,7 +157,7 @@ private:
     bool up() {
         pathStep("openat", "..");
         Descriptor parent(::openat(folder_.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!parent.valid()) return fail("cannot create", errno);
+        if (!parent.valid()) return fail(verb_, errno);
         folder_ = std::move(parent);
         folderText_ += "../";
         return true;
@@ -174,17 +173,17 @@ private:
         if (isOwnDescriptorFolder(folder_.get())) {
             // Nothing is made among the descriptors, and a name that is no
             // number as the kernel writes one (01) names none.
-            if (!isDescriptorNumber(part)) return fail("cannot create", ENOENT);
+            if (!isDescriptorNumber(part)) return fail(verb_, ENOENT);
             return last ? endInDescriptor(part) : enterDescriptor(part);
         }
         pathStep("openat", part);
         Descriptor node(::openat(folder_.get(), part.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!node.valid()) {
             if (last && errno == ENOENT) return endAt(part, std::move(node), PathEnd::Kind::Missing);
-            return fail("cannot create", errno);
+            return fail(verb_, errno);
         }
         struct stat st {};
-        if (::fstat(node.get(), &st) != 0) return fail("cannot create", errno);
+        if (::fstat(node.get(), &st) != 0) return fail(verb_, errno);
         if (S_ISLNK(st.st_mode)) return follow(part, node, st);
         if (S_ISDIR(st.st_mode)) {
             if (last) return endInFolder();
@@ -192,21 +191,22 @@ private:
             folderText_ += part + "/";
             return true;
         }
-        if (!last) return fail("cannot create", ENOTDIR);
+        if (!last) return fail(verb_, ENOTDIR);
         end_.st = st;
         const PathEnd::Kind kind = kindOf(st.st_mode);
         if (kind == PathEnd::Kind::File || kind == PathEnd::Kind::Fifo) {
             struct stat folder {};
-            if (::fstat(folder_.get(), &folder) != 0) return fail("cannot open", errno);
+            if (::fstat(folder_.get(), &folder) != 0) return fail("open", errno);
             if (!mayUse(folder, st))
-                return fail("cannot open " + shownName(path_) + ": " +
-                            shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part) + kSharedFolderRefusal);
+                return fail(refusal(
+                    "open", path_,
+                    inSharedFolder(shown(kind == PathEnd::Kind::File ? "file" : "FIFO", part), kOwnedByNeither)));
         }
         return endAt(part, std::move(node), kind);
     }
 
     bool endAt(const std::string& part, Descriptor node, PathEnd::Kind kind) {
-        if (::fstat(folder_.get(), &end_.folderStat) != 0) return fail("cannot create", errno);
+        if (::fstat(folder_.get(), &end_.folderStat) != 0) return fail(verb_, errno);
         end_.kind = kind;
         end_.name = part;
         end_.node = std::move(node);
@@ -218,7 +218,7 @@ private:
 
     bool endInDescriptor(const std::string& part) {
         const int fd = std::atoi(part.c_str());
-        if (!isCallerDescriptor(fd) || ::fstat(fd, &end_.st) != 0) return fail("cannot open", EBADF);
+        if (!isCallerDescriptor(fd) || ::fstat(fd, &end_.st) != 0) return fail("open", EBADF);
         end_.kind = PathEnd::Kind::CallerDescriptor;
         end_.descriptor = fd;
         end_.name = part;
@@ -232,10 +232,10 @@ private:
     bool enterDescriptor(const std::string& part) {
         const int fd = std::atoi(part.c_str());
         struct stat st {};
-        if (!isCallerDescriptor(fd) || ::fstat(fd, &st) != 0) return fail("cannot open", EBADF);
-        if (!S_ISDIR(st.st_mode)) return fail("cannot create", ENOTDIR);
+        if (!isCallerDescriptor(fd) || ::fstat(fd, &st) != 0) return fail("open", EBADF);
+        if (!S_ISDIR(st.st_mode)) return fail(verb_, ENOTDIR);
         Descriptor copy(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
-        if (!copy.valid()) return fail("cannot create", errno);
+        if (!copy.valid()) return fail(verb_, errno);
         folder_ = std::move(copy);
         folderText_ += part + "/";
         return true;
@@ -248,7 +248,7 @@ private:
         const char* const folder = part == "cwd" ? "." : "/";
         pathStep("open", folder);
         Descriptor opened(::open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!opened.valid()) return fail("cannot create", errno);
+        if (!opened.valid()) return fail(verb_, errno);
         folder_ = std::move(opened);
         folderText_ += part + "/";
         followed_ = true;
@@ -260,22 +260,21 @@ private:
         struct stat folder {};
         const std::string which = shown("link", part);
         if (::fstat(folder_.get(), &folder) != 0 || !mayUse(folder, st))
-            return fail("cannot follow " + shownName(path_) + ": " + which + kSharedFolderRefusal);
-        if (++links_ > kMaxLinks) return fail("cannot follow", ELOOP);
+            return fail(refusal("follow", path_, inSharedFolder(which, kOwnedByNeither)));
+        if (++links_ > kMaxLinks) return fail("follow", ELOOP);
         std::string target;
         pathStep("readlinkat", part);
-        if (!readLink(link.get(), target))
-            return fail("cannot read the link " + shownName(folderText_ + part) + ": " + reason(errno));
+        if (!readLink(link.get(), target)) return fail(refusal("read the link", folderText_ + part, reason(errno)));
         if (standsForAnOpenFile(folder_.get(), target)) {
             if ((part == "cwd" || part == "root") && isOwnProcessFolder(folder_.get())) return enterOwnFolder(part);
-            return fail("cannot follow " + shownName(path_) + ": " + which + " stands for a file a process holds open");
+            return fail(refusal("follow", path_, which + " stands for a file a process holds open"));
         }
-        if (target.empty()) return fail("cannot create", ENOENT);
+        if (target.empty()) return fail(verb_, ENOENT);
         followed_ = true;
         if (target.front() == '/') {
             pathStep("open", "/");
             folder_ = Descriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
-            if (!folder_.valid()) return fail("cannot create", errno);
+            if (!folder_.valid()) return fail(verb_, errno);
             folderText_ = "/";
         }
         splitInto(target, parts_);
@@ -284,6 +283,7 @@ private:
     }
 
     const std::string& path_;
+    const char* const verb_;
     PathEnd& end_;
     std::string& error_;
     Descriptor folder_;
@@ -296,8 +296,15 @@ private:
 
 }  // namespace
 
-const char* const kSharedFolderRefusal =
-    " stands in a sticky, world-writable folder and belongs to neither this user nor the folder's owner";
+const char* const kOwnedByNeither = "belongs to neither this user nor the folder's owner";
+
+std::string refusal(const std::string& verb, const std::string& path, const std::string& why) {
+    return "cannot " + verb + " " + shownName(path) + ": " + why;
+}
+
+std::string inSharedFolder(const std::string& which, const char* because) {
+    return which + " stands in a sticky, world-writable folder and " + because;
+}
 
 bool isSharedFolder(const struct stat& folder) {
     return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
@@ -337,9 +344,9 @@ bool mayWriteWalked(const PathEnd& end) {
     return ::faccessat(end.folder.get(), end.name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-bool walkPath(const std::string& path, PathEnd& end, std::string& error) {
+bool walkPath(const std::string& path, const char* verb, PathEnd& end, std::string& error) {
     end = PathEnd{};
-    return Walk(path, end, error).run();
+    return Walk(path, verb, end, error).run();
 }
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk

@@ -1,15 +1,15 @@
-#ifndef TAZU_UTIL_PORT_PATHWALK_H
-#define TAZU_UTIL_PORT_PATHWALK_H
+#ifndef TAZU_PATHWALK_PATHWALK_H
+#define TAZU_PATHWALK_PATHWALK_H
 
-#include "util/port/Descriptor.h"
-#include "util/port/PortApi.h"
+#include "pathwalk/Descriptor.h"
+#include "pathwalk/PathWalkApi.h"
 
 #include <sys/stat.h>
 
 #include <functional>
 #include <string>
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 // Where an output path leads, found by one walk of it, part by part, from
 // the current folder or from "/". Every step after the walk goes through
@@ -58,40 +58,51 @@ struct PathEnd {
 // (/dev/fd/3/out), and another descriptor number of this process is refused
 // as not open. A descriptor is the caller's while the number still names
 // the file it named when the descriptors were recorded. False with error naming
-// path as given where the walk is refused or fails.
-TAZU_PORT_API bool walkPath(const std::string& path, PathEnd& end, std::string& error);
+// path as given where the walk is refused or fails: "cannot VERB P: ...",
+// verb that of what the caller was asked to do ("create", "open", ...),
+// except where the walk's own step was refused ("cannot follow P: ...",
+// "cannot read the link L: ...") or what stands at the end cannot be
+// opened ("cannot open P: ...").
+TAZU_PATHWALK_API bool walkPath(const std::string& path, const char* verb, PathEnd& end, std::string& error);
 
 // Opens what the walk found at end.name (a File, Fifo, Device or Socket)
 // through end.folder, with flags and O_NOFOLLOW. Invalid with errno where it
 // cannot be opened; invalid with replaced set where another file stands at
 // the name by now.
-TAZU_PORT_API Descriptor openWalked(const PathEnd& end, int flags, bool& replaced);
+TAZU_PATHWALK_API Descriptor openWalked(const PathEnd& end, int flags, bool& replaced);
 
 // Whether this process may write what the walk found (its effective user,
 // as an open for writing would be judged); errno why not.
-TAZU_PORT_API bool mayWriteWalked(const PathEnd& end);
+TAZU_PATHWALK_API bool mayWriteWalked(const PathEnd& end);
 
 // A folder where other users may put names that this process must not
 // follow or write into: sticky and world-writable.
-TAZU_PORT_API bool isSharedFolder(const struct stat& folder);
+TAZU_PATHWALK_API bool isSharedFolder(const struct stat& folder);
 
-// What a refusal by the rule for shared folders says of an entry, after
-// "it" or "the file F" that names it.
-TAZU_PORT_API extern const char* const kSharedFolderRefusal;
+// How every refusal of a path reads, the walk's and those of the steps
+// after it: "cannot VERB P: WHY", P shown as messages show names.
+TAZU_PATHWALK_API std::string refusal(const std::string& verb, const std::string& path, const std::string& why);
+
+// What a refusal by the rule for shared folders says of an entry, which
+// names it ("it", "the file F"): "WHICH stands in a sticky, world-writable
+// folder and BECAUSE"; because is kOwnedByNeither where the rule itself
+// refuses it.
+TAZU_PATHWALK_API std::string inSharedFolder(const std::string& which, const char* because);
+TAZU_PATHWALK_API extern const char* const kOwnedByNeither;
 
 // The rule for shared folders, for any kind of entry: false where folder
 // is sticky and world-writable and node belongs to neither this process's
 // user nor the folder's owner. Makes system calls only (a signal handler
 // may ask).
-TAZU_PORT_API bool mayUse(const struct stat& folder, const struct stat& node);
+TAZU_PATHWALK_API bool mayUse(const struct stat& folder, const struct stat& node);
 
 // A seam for tests: called before each system call of the walk and of the
 // steps after it that names a part of the path, with the call's name and
 // the part. The race tests change the folder there; nothing else sets it.
 using PathStepHook = std::function<void(const char* call, const std::string& part)>;
-TAZU_PORT_API void setPathStepHook(PathStepHook hook);
-TAZU_PORT_API void pathStep(const char* call, const std::string& part);
+TAZU_PATHWALK_API void setPathStepHook(PathStepHook hook);
+TAZU_PATHWALK_API void pathStep(const char* call, const std::string& part);
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk
 
 #endif

@@ -1,4 +1,4 @@
-#include "util/port/CallerDescriptors.h"
+#include "pathwalk/CallerDescriptors.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <mutex>
 #include <vector>
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 namespace {
 
@@ -98,4 +98,4 @@ Descriptor writableCopy(int fd) {
     return Descriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
 }
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk

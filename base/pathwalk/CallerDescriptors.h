@@ -1,10 +1,10 @@
-#ifndef TAZU_UTIL_PORT_CALLERDESCRIPTORS_H
-#define TAZU_UTIL_PORT_CALLERDESCRIPTORS_H
+#ifndef TAZU_PATHWALK_CALLERDESCRIPTORS_H
+#define TAZU_PATHWALK_CALLERDESCRIPTORS_H
 
-#include "util/port/Descriptor.h"
-#include "util/port/PortApi.h"
+#include "pathwalk/Descriptor.h"
+#include "pathwalk/PathWalkApi.h"
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 // The descriptors the program was started with: its standard streams and
 // whatever its caller opened for it (`3>file`). An output path such as
@@ -16,20 +16,20 @@ namespace tazu::util::port {
 // Safe to ask from any thread.
 
 // Records every descriptor open now as the caller's.
-TAZU_PORT_API void adoptOpenDescriptors();
+TAZU_PATHWALK_API void adoptOpenDescriptors();
 
 // Whether fd was open when the descriptors were recorded, and still names
 // the file it named then (its device and inode).
-TAZU_PORT_API bool isCallerDescriptor(int fd);
+TAZU_PATHWALK_API bool isCallerDescriptor(int fd);
 
 // Whether fd is open for what access asks (R_OK, W_OK or both); false with
 // errno EBADF where it is not, as a read or a write through it answers.
-TAZU_PORT_API bool descriptorAllows(int fd, int access);
+TAZU_PATHWALK_API bool descriptorAllows(int fd, int access);
 
 // A copy of fd to write through, which keeps its offset and its appending;
 // invalid with errno where fd is not open for writing.
-TAZU_PORT_API Descriptor writableCopy(int fd);
+TAZU_PATHWALK_API Descriptor writableCopy(int fd);
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk
 
 #endif

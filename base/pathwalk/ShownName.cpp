@@ -1,9 +1,9 @@
-#include "util/port/ShownName.h"
+#include "pathwalk/ShownName.h"
 
 #include <algorithm>
 #include <utility>
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string shownName(const std::string& name) {
     return out;
 }
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk

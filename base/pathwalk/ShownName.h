@@ -1,11 +1,11 @@
-#ifndef TAZU_UTIL_PORT_SHOWNNAME_H
-#define TAZU_UTIL_PORT_SHOWNNAME_H
+#ifndef TAZU_PATHWALK_SHOWNNAME_H
+#define TAZU_PATHWALK_SHOWNNAME_H
 
-#include "util/port/PortApi.h"
+#include "pathwalk/PathWalkApi.h"
 
 #include <string>
 
-namespace tazu::util::port {
+namespace tazu::pathwalk {
 
 // A name the user gave (a path above all), or a plug-in's text that holds
 // one, as a message shows it: as it is where it holds no control character
@@ -14,8 +14,8 @@ namespace tazu::util::port {
 // for the quoting's own characters. A message is one line, then, whatever
 // the name: no name can end a line of a report or of a log and make up the
 // next one.
-TAZU_PORT_API std::string shownName(const std::string& name);
+TAZU_PATHWALK_API std::string shownName(const std::string& name);
 
-}  // namespace tazu::util::port
+}  // namespace tazu::pathwalk
 
 #endif
