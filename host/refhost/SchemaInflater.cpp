@@ -5,7 +5,6 @@
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 #include <zlib.h>
@@ -13,7 +12,7 @@
 #include <memory>
 
 #include "refhost/ClosedXmlReader.h"
-#include "refhost/XercesText.h"
+#include "tazuapi/XercesText.h"
 
 namespace tazu::refhost {
 
@@ -29,11 +28,11 @@ public:
 
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const Attributes& attrs) override {
-        const std::string name = toUtf8(localname);
+        const std::string name = host::toUtf8(localname);
         if (name != "include" && name != "import" && name != "redefine")
             return;
         XMLCh* key = XMLString::transcode("schemaLocation");
-        const std::string location = toUtf8(attrs.getValue(key));
+        const std::string location = host::toUtf8(attrs.getValue(key));
         XMLString::release(&key);
         if (!location.empty())
             out_.push_back(location);

@@ -8,10 +8,9 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "refhost/ClosedXmlReader.h"
-#include "refhost/XercesText.h"
+#include "tazuapi/XercesText.h"
 
 namespace tazu::refhost {
 
@@ -77,7 +76,7 @@ public:
 };
 
 // The structure, and besides it what the host keeps: the texts of the
-// header's children and the payload root's name and version. Only these
+// header children it names and the payload root's name and version. Only these
 // are transcoded, so an element the host passes over costs no more than
 // Xerces' own scan of it.
 class Handler final : public TransferStructure {
@@ -85,27 +84,21 @@ public:
     explicit Handler(TransferDocument& doc) : doc_(doc) {}
 
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
-        // Every text of a header child is transcoded, kept or not: one that
-        // cannot be written as UTF-8 refuses the document wherever it stands.
-        if (depth() == 3 && inHeader()) {
-            std::vector<XMLCh> buffer(chars, chars + length);
-            buffer.push_back(0);
-            text_ += toUtf8(buffer.data());
-        }
+        if (depth() == 3 && headerField_) host::appendUtf8(text_, chars, length);
     }
 
 private:
     void opened(const XMLCh* localname, const RefVectorOf<XMLAttr>& attrList, XMLSize_t attrCount) override {
         text_.clear();
-        if (depth() == 1) doc_.rootElement = toUtf8(localname);
+        if (depth() == 1) doc_.rootElement = host::toUtf8(localname);
         if (depth() == 2 && inHeader()) doc_.hasTransferHeader = true;
         if (depth() == 3) {
             headerField_ = inHeader() ? headerField(localname) : nullptr;
             if (headerField_ == &doc_.datenArt) doc_.hasDatenArt = true;
         }
         if (atPayloadRoot()) {
-            doc_.payloadRoot = toUtf8(localname);
-            doc_.payloadVersion = toUtf8(attributeValue(attrList, attrCount, u"version"));
+            doc_.payloadRoot = host::toUtf8(localname);
+            doc_.payloadVersion = host::toUtf8(attributeValue(attrList, attrCount, u"version"));
         }
     }
 
@@ -234,10 +227,10 @@ bool readWith(SAX2XMLReader& reader, const std::string& xml, std::string& error)
         reader.parse(source);
     } catch (const SAXParseException& e) {
         error = "line " + std::to_string(e.getLineNumber()) + ", column " + std::to_string(e.getColumnNumber()) +
-                ": " + toUtf8(e.getMessage());
+                ": " + host::toUtf8(e.getMessage());
         return false;
     } catch (const XMLException& e) {
-        error = toUtf8(e.getMessage());
+        error = host::toUtf8(e.getMessage());
         return false;
     } catch (const DoctypeRefused&) {
         error = "a DOCTYPE is not accepted";

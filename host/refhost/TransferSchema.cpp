@@ -2,7 +2,7 @@
 
 #include "refhost/ClosedXmlReader.h"
 #include "refhost/SchemaInflater.h"
-#include "refhost/XercesText.h"
+#include "tazuapi/XercesText.h"
 #include "tazu_refhost_resources/baseSchemaDataBlockHeader.h"
 #include "tazu_refhost_resources/baseSchemaTransferHeader.h"
 
@@ -44,7 +44,7 @@ public:
 
 private:
     void add(const SAXParseException& e) {
-        errors_.push_back({e.getLineNumber(), e.getColumnNumber(), toUtf8(e.getMessage())});
+        errors_.push_back({e.getLineNumber(), e.getColumnNumber(), host::toUtf8(e.getMessage())});
         if (errors_.size() >= kMaxSchemaErrors)
             throw EnoughErrors();
     }
@@ -80,7 +80,7 @@ public:
     }
 
     InputSource* resolveEntity(const XMLCh* const, const XMLCh* const systemId) override {
-        const std::string name = schemaFileName(toUtf8(systemId));
+        const std::string name = schemaFileName(host::toUtf8(systemId));
         const std::string* schema = text(name);
         if (!schema)
             return nullptr; // with default resolution off, nothing is opened
@@ -147,7 +147,7 @@ TransferSchema::TransferSchema(const plugin2::iface::ISchemaResolverService& res
     } catch (const OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const XMLException& e) {
-        errors.push_back({0, 0, toUtf8(e.getMessage())});
+        errors.push_back({0, 0, host::toUtf8(e.getMessage())});
     }
     if (!source.missing().empty())
         throw SchemaUnavailable(source.missing().front());
@@ -183,7 +183,7 @@ bool TransferSchema::validate(const std::string& xml, std::vector<SchemaError>& 
     } catch (const OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const XMLException& e) {
-        errors.push_back({0, 0, toUtf8(e.getMessage())});
+        errors.push_back({0, 0, host::toUtf8(e.getMessage())});
     } catch (const std::runtime_error& e) {
         errors.push_back({0, 0, e.what()});
     }

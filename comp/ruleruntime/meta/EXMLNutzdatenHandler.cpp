@@ -15,10 +15,13 @@
 #include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/ITolkDaten.h"
+#include "util/xml/XercesText.h"
 
 namespace morvelrules_48_0 {
 
 namespace xc = XERCES_CPP_NAMESPACE;
+using tazu::util::xml::appendUtf8;
+using tazu::util::xml::toUtf8;
 
 namespace {
 const XMLCh kVersion[] = u"version";
@@ -37,14 +40,6 @@ bool gleicherName(const XMLCh* localname, const XMLCh* name) {
     return localname[0] == name[0] && xc::XMLString::equals(localname, name);
 }
 const char* const kAnhaenge = "Anhaenge";
-
-// Whether the text holds a unit of a surrogate pair: only such text can
-// fail to become UTF-8.
-bool mitSurrogat(const XMLCh* chars, XMLSize_t length) {
-    for (XMLSize_t i = 0; i < length; ++i)
-        if (chars[i] >= 0xD800 && chars[i] <= 0xDFFF) return true;
-    return false;
-}
 }  // namespace
 
 EXMLNutzdatenHandler::EXMLNutzdatenHandler(const EXMLLeseEinstellungen& einstellungen)
@@ -114,7 +109,7 @@ std::string EXMLNutzdatenHandler::attribute(const xc::Attributes& attrs, const X
                                             bool& present) const {
     const XMLCh* value = attrs.getValue(name);
     present = value != nullptr;
-    return present ? transcoder.toUtf8(value) : std::string();
+    return present ? toUtf8(value) : std::string();
 }
 
 void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
@@ -147,7 +142,7 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
 }
 
 void EXMLNutzdatenHandler::startRoot(const XMLCh* localname, const xc::Attributes& attrs) {
-    std::string name = transcoder.toUtf8(localname);
+    std::string name = toUtf8(localname);
     if (!rootSteps(name, attrs)) {
         return;
     }
@@ -269,7 +264,7 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachUtf8(const std::stri
 }
 
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindOben(const XMLCh* localname) {
-    return kindNachUtf8(transcoder.toUtf8(localname));
+    return kindNachUtf8(toUtf8(localname));
 }
 
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* localname) {
@@ -301,7 +296,7 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindGesucht(Knoten& parent, 
     if (found != parent.kindNachName.end()) {
         kind = found->second;
     } else {
-        kind = &neuesKind(parent, transcoder.toUtf8(localname));
+        kind = &neuesKind(parent, toUtf8(localname));
         kind->name16 = localname;
         parent.kindNachName.emplace(std::u16string_view(kind->name16), kind);
     }
@@ -327,10 +322,9 @@ inline void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
 
 void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
     // Text outside an open leaf (the line breaks behind end tags) is
-    // dropped at the next start or end unread; it is passed over unless
-    // its transcoding could fail, which ends the read as before.
-    if (!leafOpen && !mitSurrogat(chars, length)) return;
-    transcoder.appendUtf8(textBuffer, chars, length);
+    // dropped at the next start or end unread.
+    if (!leafOpen) return;
+    appendUtf8(textBuffer, chars, length);
 }
 
 void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
@@ -401,13 +395,13 @@ void EXMLNutzdatenHandler::meldeWert(const std::string& path, const std::vector<
 
 void EXMLNutzdatenHandler::warning(const xc::SAXParseException& exc) {
     if (logger != nullptr && logger->isWarnEnabled()) {
-        logger->warn(transcoder.toUtf8(exc.getMessage()));
+        logger->warn(toUtf8(exc.getMessage()));
     }
 }
 
 void EXMLNutzdatenHandler::error(const xc::SAXParseException& exc) {
     if (logger != nullptr && logger->isErrorEnabled()) {
-        logger->error(transcoder.toUtf8(exc.getMessage()));
+        logger->error(toUtf8(exc.getMessage()));
     }
 }
 

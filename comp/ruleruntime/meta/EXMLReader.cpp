@@ -20,6 +20,7 @@
 #include "ruleruntime/meta/MemBufSequenceInputSource.h"
 #include "ruleruntime/meta/XMLException.h"
 #include "ruleruntime/meta/XmlText.h"
+#include "util/xml/XercesText.h"
 
 namespace morvelrules_48_0 {
 
@@ -107,13 +108,13 @@ void debugDump(const LeseZiel& ziel, const ILogger& logger) {
 
 // The text of the exception that ended a parse, rethrown here, as the
 // reader reports it.
-std::string parseFehler(const UniversalStringTranscoder& transcoder) {
+std::string parseFehler() {
     try {
         throw;
     } catch (const xc::SAXParseException& e) {
-        return transcoder.toUtf8(e.getMessage());
+        return tazu::util::xml::toUtf8(e.getMessage());
     } catch (const xc::XMLException& e) {
-        return transcoder.toUtf8(e.getMessage());
+        return tazu::util::xml::toUtf8(e.getMessage());
     } catch (const EXMLNutzdatenHandler::Abbruch& e) {
         return e.what();
     } catch (...) {
@@ -188,7 +189,7 @@ void EXMLReader::parse(const xc::InputSource& source, LeseZiel& ziel, ILogger* l
         try {
             parser.parse(source);
         } catch (...) {
-            fehler = parseFehler(handler.getTranscoder());
+            fehler = parseFehler();
             fehlerAufgetreten = true;
         }
         if (fehlerAufgetreten) {
@@ -262,7 +263,7 @@ private:
     }
 
     void scheitern() {
-        fehler = parseFehler(handler.getTranscoder());
+        fehler = parseFehler();
         fehlerAufgetreten = true;
     }
 

@@ -13,6 +13,7 @@
 #include "util/xml/DocumentTooDeep.h"
 #include "util/xml/QueryXml.h"
 #include "util/xml/TransferQuery.h"
+#include "util/xml/XercesText.h"
 #include "util/xml/XmlPass.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
@@ -21,7 +22,6 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
@@ -486,7 +486,7 @@ public:
     }
     void characters(const XMLCh* const chars, const XMLSize_t length) override {
         // Text comes in chunks that may differ; one line per run of text.
-        const std::string t = utf8(std::u16string(chars, length).c_str());
+        const std::string t = tazu::util::xml::toUtf8(chars, length);
         if (!events.empty() && events.back().rfind("T", 0) == 0) events.back() += t;
         else events.push_back("T" + t);
     }
@@ -504,10 +504,7 @@ public:
 private:
     static std::string utf8(const XMLCh* text) {
         if (text == nullptr) return "(null)";
-        char* bytes = xercesc::XMLString::transcode(text);
-        std::string s(bytes);
-        xercesc::XMLString::release(&bytes);
-        return s;
+        return tazu::util::xml::toUtf8(text);
     }
 };
 

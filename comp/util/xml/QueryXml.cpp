@@ -17,6 +17,7 @@
 #include "util/xml/QueryMatchNode.h"
 #include "util/xml/ScopedAdvDocHandler.h"
 #include "util/xml/WrongEncodingException.h"
+#include "util/xml/XercesText.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlParseContext.h"
 #include "util/xml/XmlPass.h"
@@ -204,7 +205,7 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
 
     XmlNodeResult rootRecord;
     XmlReaderHandler handler(data, length, root, rootRecord, stop, *context, transformations, output);
-    XmlEncodingHandler encodingHandler(expectedEncoding, context->utf8);
+    XmlEncodingHandler encodingHandler(expectedEncoding);
     bool more = context->moreToScan;
     std::int32_t errorCode = XmlResultSet::kNoError;
     std::string errorMessage;
@@ -289,12 +290,12 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
         errorMessage = "Fehler beim Einlesen der XML-Daten in Zeile " +
                        std::to_string(static_cast<unsigned long long>(e.getLineNumber())) + " Spalte " +
                        std::to_string(static_cast<unsigned long long>(e.getColumnNumber())) + ". Nachricht: \"" +
-                       transcodeToString(e.getMessage(), -1, context->utf8) + "\"";
+                       toUtf8(e.getMessage()) + "\"";
         keepRecords = true;
     } catch (const XMLException& e) {
         errorCode = XmlResultSet::kXmlException;
         errorMessage = "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(static_cast<int>(e.getCode())) +
-                       " Nachricht: \"" + transcodeToString(e.getMessage(), -1, context->utf8) + "\"";
+                       " Nachricht: \"" + toUtf8(e.getMessage()) + "\"";
     } catch (const WrongEncodingException& e) {
         errorCode = XmlResultSet::kWrongEncoding;
         errorMessage = e.what();

@@ -1,5 +1,6 @@
 #include "util/xml/XmlReaderHandler.h"
 
+#include "util/xml/XercesText.h"
 #include "util/xml/XmlResultSet.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
@@ -259,7 +260,7 @@ void XmlReaderHandler::startWalked(const XMLCh* uri, const XMLCh* localname, con
             rootStarts(lastOffset_);
         }
     }
-    const std::string name = transcodeToString(localname, -1, context_.utf8);
+    const std::string name = toUtf8(localname);
     auto& counters = context_.siblingCounters;
     if (counters.size() <= context_.counterDepth) counters.resize(context_.counterDepth + 1);
     auto& counter = counters[context_.counterDepth];
@@ -327,7 +328,7 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
             valueEnd = p;
             pos = p < length_ ? p + 1 : length_;
         }
-        const std::string name = transcodeToString(attrs.getLocalName(i), -1, context_.utf8);
+        const std::string name = toUtf8(attrs.getLocalName(i));
         pushStep(name, -1, XmlPathStep::kAttribute);
         const bool recorded = anyFullMatch() && recordMatch(root_, valueStart, valueEnd - valueStart, 0, 0);
         popStep();
@@ -369,7 +370,7 @@ void XmlReaderHandler::endWalked(const XMLCh* qname, bool handedOnEnds) {
         allSatisfied())
         stop_ = true;
     context_.openElements.pop_back();
-    if (output_ != nullptr) transformAtEnd(transcodeToString(qname, -1, context_.utf8), endOffset);
+    if (output_ != nullptr) transformAtEnd(toUtf8(qname), endOffset);
     popStep();
     if (context_.counterDepth > 0) --context_.counterDepth;
 }
@@ -526,8 +527,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh
     // A declaration below a passed-over element is in scope only there.
     if (skipping_) return;
     if (context_.namespaceStack.empty()) context_.namespaceStack.emplace_back();
-    context_.namespaceStack.back()[transcodeToString(prefix, -1, context_.utf8)] =
-        transcodeToString(uri, -1, context_.utf8);
+    context_.namespaceStack.back()[toUtf8(prefix)] = toUtf8(uri);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
@@ -546,7 +546,7 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
     }
     if (skipping_) return;
     if (context_.namespaceStack.empty()) return;
-    context_.namespaceStack.back().erase(transcodeToString(prefix, -1, context_.utf8));
+    context_.namespaceStack.back().erase(toUtf8(prefix));
 }
 
 void XmlReaderHandler::fatalError(const SAXParseException& e) { throw SAXParseException(e); }
