@@ -7,33 +7,18 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <sstream>
+
+#include "xmltext/XercesText.h"
 
 namespace tazu::print2::engine {
 
 namespace {
 
 namespace xc = xercesc;
-
-std::string utf8(const XMLCh* text) {
-    if (text == nullptr) {
-        return {};
-    }
-    xc::TranscodeToStr out(text, "UTF-8");
-    return std::string(reinterpret_cast<const char*>(out.str()), out.length());
-}
-
-std::string utf8(const XMLCh* text, XMLSize_t length) {
-    if (text == nullptr || length == 0) {
-        return {};
-    }
-    xc::TranscodeToStr out(text, length, "UTF-8");
-    return std::string(reinterpret_cast<const char*>(out.str()), out.length());
-}
 
 struct DoctypeRefused {};
 // Where the first element too deep begins.
@@ -51,9 +36,9 @@ public:
                                 locator_ != nullptr ? locator_->getColumnNumber() : 0};
         }
         auto node = std::make_unique<TemplateNode>();
-        node->name = utf8(qname);
+        node->name = xmltext::toUtf8(qname);
         for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-            node->attributes.emplace_back(utf8(attrs.getQName(i)), utf8(attrs.getValue(i)));
+            node->attributes.emplace_back(xmltext::toUtf8(attrs.getQName(i)), xmltext::toUtf8(attrs.getValue(i)));
         }
         TemplateNode* raw = node.get();
         if (stack_.empty()) {
@@ -70,7 +55,7 @@ public:
     }
     void characters(const XMLCh* chars, const XMLSize_t length) override {
         if (!stack_.empty()) {
-            stack_.back()->text += utf8(chars, length);
+            xmltext::appendUtf8(stack_.back()->text, chars, length);
         }
     }
     void startDTD(const XMLCh*, const XMLCh*, const XMLCh*) override { throw DoctypeRefused{}; }
@@ -85,7 +70,7 @@ private:
     std::vector<TemplateNode*> stack_;  // the open elements, the innermost last
 };
 
-} // namespace
+}  // namespace
 
 std::string TemplateNode::attribute(const std::string& key) const {
     for (const auto& [k, v] : attributes) {
@@ -150,12 +135,12 @@ std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string
         return nullptr;
     } catch (const xc::SAXParseException& e) {
         std::ostringstream msg;
-        msg << "Druckvorlage ist kein lesbares XML (Zeile " << e.getLineNumber() << ", Spalte "
-            << e.getColumnNumber() << "): " << utf8(e.getMessage());
+        msg << "Druckvorlage ist kein lesbares XML (Zeile " << e.getLineNumber() << ", Spalte " << e.getColumnNumber()
+            << "): " << xmltext::toUtf8(e.getMessage());
         error = msg.str();
         return nullptr;
     } catch (const xc::XMLException& e) {
-        error = "Druckvorlage ist kein lesbares XML: " + utf8(e.getMessage());
+        error = "Druckvorlage ist kein lesbares XML: " + xmltext::toUtf8(e.getMessage());
         return nullptr;
     } catch (...) {
         // Xerces reports some failures (memory, transcoding) outside its
@@ -170,4 +155,4 @@ std::unique_ptr<TemplateNode> parseTemplate(const std::string& text, std::string
     return root;
 }
 
-} // namespace tazu::print2::engine
+}  // namespace tazu::print2::engine

@@ -1,19 +1,18 @@
 #include "refhost/SchemaInflater.h"
 
+#include <zlib.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
-#include <zlib.h>
 
 #include <memory>
 
 #include "refhost/ClosedXmlReader.h"
-#include "refhost/XercesText.h"
+#include "xmltext/XercesText.h"
 
 namespace tazu::refhost {
 
@@ -29,14 +28,12 @@ public:
 
     void startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                       const Attributes& attrs) override {
-        const std::string name = toUtf8(localname);
-        if (name != "include" && name != "import" && name != "redefine")
-            return;
+        const std::string name = xmltext::toUtf8(localname);
+        if (name != "include" && name != "import" && name != "redefine") return;
         XMLCh* key = XMLString::transcode("schemaLocation");
-        const std::string location = toUtf8(attrs.getValue(key));
+        const std::string location = xmltext::toUtf8(attrs.getValue(key));
         XMLString::release(&key);
-        if (!location.empty())
-            out_.push_back(location);
+        if (!location.empty()) out_.push_back(location);
     }
 
     void fatalError(const SAXParseException& e) override { throw e; }
@@ -46,7 +43,7 @@ private:
     std::vector<std::string>& out_;
 };
 
-} // namespace
+}  // namespace
 
 bool inflateSchema(const unsigned char* stream, std::uint32_t compressedLength, std::uint32_t inflatedLength,
                    std::string& out, std::string& error) {
@@ -93,4 +90,4 @@ std::vector<std::string> schemaLocations(const std::string& xsd) {
     return locations;
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

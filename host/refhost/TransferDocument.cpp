@@ -8,10 +8,9 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "refhost/ClosedXmlReader.h"
-#include "refhost/XercesText.h"
+#include "xmltext/XercesText.h"
 
 namespace tazu::refhost {
 
@@ -77,7 +76,7 @@ public:
 };
 
 // The structure, and besides it what the host keeps: the texts of the
-// header's children and the payload root's name and version. Only these
+// header children it names and the payload root's name and version. Only these
 // are transcoded, so an element the host passes over costs no more than
 // Xerces' own scan of it.
 class Handler final : public TransferStructure {
@@ -85,27 +84,21 @@ public:
     explicit Handler(TransferDocument& doc) : doc_(doc) {}
 
     void docCharacters(const XMLCh* const chars, const XMLSize_t length, const bool) override {
-        // Every text of a header child is transcoded, kept or not: one that
-        // cannot be written as UTF-8 refuses the document wherever it stands.
-        if (depth() == 3 && inHeader()) {
-            std::vector<XMLCh> buffer(chars, chars + length);
-            buffer.push_back(0);
-            text_ += toUtf8(buffer.data());
-        }
+        if (depth() == 3 && headerField_) xmltext::appendUtf8(text_, chars, length);
     }
 
 private:
     void opened(const XMLCh* localname, const RefVectorOf<XMLAttr>& attrList, XMLSize_t attrCount) override {
         text_.clear();
-        if (depth() == 1) doc_.rootElement = toUtf8(localname);
+        if (depth() == 1) doc_.rootElement = xmltext::toUtf8(localname);
         if (depth() == 2 && inHeader()) doc_.hasTransferHeader = true;
         if (depth() == 3) {
             headerField_ = inHeader() ? headerField(localname) : nullptr;
             if (headerField_ == &doc_.datenArt) doc_.hasDatenArt = true;
         }
         if (atPayloadRoot()) {
-            doc_.payloadRoot = toUtf8(localname);
-            doc_.payloadVersion = toUtf8(attributeValue(attrList, attrCount, u"version"));
+            doc_.payloadRoot = xmltext::toUtf8(localname);
+            doc_.payloadVersion = xmltext::toUtf8(attributeValue(attrList, attrCount, u"version"));
         }
     }
 
@@ -134,8 +127,7 @@ private:
 
     std::string trimmed() const {
         const auto a = text_.find_first_not_of(" \t\r\n");
-        if (a == std::string::npos)
-            return std::string();
+        if (a == std::string::npos) return std::string();
         const auto b = text_.find_last_not_of(" \t\r\n");
         return text_.substr(a, b - a + 1);
     }
@@ -158,7 +150,9 @@ std::unique_ptr<SAX2XMLReader> readerFor(Handler& handler, Scan scan = Scan::kEx
     return reader;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The namespace names that the quick scanner lets a prefix bind where the
 // exact one refuses the document: one that names any of them is read
@@ -216,7 +210,7 @@ bool quickScanFits(std::string_view xml) {
         }
         if (xml[p] != '<' || p + 1 == xml.size()) return false;
         const bool comment = xml.compare(p, 4, "<!--") == 0;
-        if (!comment && xml[p + 1] != '?') return xml[p + 1] != '!'; // the root element
+        if (!comment && xml[p + 1] != '?') return xml[p + 1] != '!';  // the root element
         p = xml.find(comment ? "-->" : "?>", p + (comment ? 4 : 2));
         if (p == std::string_view::npos) return false;
         p += comment ? 3 : 2;
@@ -233,11 +227,11 @@ bool readWith(SAX2XMLReader& reader, const std::string& xml, std::string& error)
     try {
         reader.parse(source);
     } catch (const SAXParseException& e) {
-        error = "line " + std::to_string(e.getLineNumber()) + ", column " + std::to_string(e.getColumnNumber()) +
-                ": " + toUtf8(e.getMessage());
+        error = "line " + std::to_string(e.getLineNumber()) + ", column " + std::to_string(e.getColumnNumber()) + ": " +
+                xmltext::toUtf8(e.getMessage());
         return false;
     } catch (const XMLException& e) {
-        error = toUtf8(e.getMessage());
+        error = xmltext::toUtf8(e.getMessage());
         return false;
     } catch (const DoctypeRefused&) {
         error = "a DOCTYPE is not accepted";
@@ -250,7 +244,7 @@ bool readWith(SAX2XMLReader& reader, const std::string& xml, std::string& error)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool readTransferDocument(const std::string& xml, TransferDocument& out, std::string& error) {
     if (xml.size() > kMaxTransferDocumentSize) {
@@ -260,8 +254,7 @@ bool readTransferDocument(const std::string& xml, TransferDocument& out, std::st
     const auto readAs = [&](Scan scan) {
         TransferDocument doc;
         Handler handler(doc);
-        if (!readWith(*readerFor(handler, scan), xml, error))
-            return false;
+        if (!readWith(*readerFor(handler, scan), xml, error)) return false;
         doc.blockCount = handler.blockCount();
         out = doc;
         return true;
@@ -293,4 +286,4 @@ bool readTransferHead(const std::string& xml, TransferDocument& out) {
     return true;
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

@@ -2,9 +2,9 @@
 
 #include "refhost/ClosedXmlReader.h"
 #include "refhost/SchemaInflater.h"
-#include "refhost/XercesText.h"
 #include "tazu_refhost_resources/baseSchemaDataBlockHeader.h"
 #include "tazu_refhost_resources/baseSchemaTransferHeader.h"
+#include "xmltext/XercesText.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLGrammarPoolImpl.hpp>
@@ -44,9 +44,8 @@ public:
 
 private:
     void add(const SAXParseException& e) {
-        errors_.push_back({e.getLineNumber(), e.getColumnNumber(), toUtf8(e.getMessage())});
-        if (errors_.size() >= kMaxSchemaErrors)
-            throw EnoughErrors();
+        errors_.push_back({e.getLineNumber(), e.getColumnNumber(), xmltext::toUtf8(e.getMessage())});
+        if (errors_.size() >= kMaxSchemaErrors) throw EnoughErrors();
     }
 
     std::vector<SchemaError>& errors_;
@@ -60,8 +59,7 @@ public:
 
     // The text of a schema, or null (the reason in missing()).
     const std::string* text(const std::string& name) {
-        if (const auto it = texts_.find(name); it != texts_.end())
-            return &it->second;
+        if (const auto it = texts_.find(name); it != texts_.end()) return &it->second;
         const unsigned char* stream = nullptr;
         std::uint32_t inflated = 0, compressed = 0;
         std::string text, error;
@@ -80,10 +78,9 @@ public:
     }
 
     InputSource* resolveEntity(const XMLCh* const, const XMLCh* const systemId) override {
-        const std::string name = schemaFileName(toUtf8(systemId));
+        const std::string name = schemaFileName(xmltext::toUtf8(systemId));
         const std::string* schema = text(name);
-        if (!schema)
-            return nullptr; // with default resolution off, nothing is opened
+        if (!schema) return nullptr;  // with default resolution off, nothing is opened
         return source(name, *schema);
     }
 
@@ -101,7 +98,7 @@ private:
     std::vector<std::string> missing_;
 };
 
-} // namespace
+}  // namespace
 
 std::string schemaFileName(const std::string& location) {
     return location.substr(location.find_last_of('/') + 1);
@@ -125,8 +122,7 @@ TransferSchema::TransferSchema(const plugin2::iface::ISchemaResolverService& res
         throw SchemaUnavailable("the plug-in names no root schema");
     SchemaSource source(resolver);
     const std::string* root = source.text(rootName_);
-    if (!root)
-        throw SchemaUnavailable(source.missing().front());
+    if (!root) throw SchemaUnavailable(source.missing().front());
     std::unique_ptr<SAX2XMLReader> loader(
         XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, pool_.get()));
     loader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
@@ -147,10 +143,9 @@ TransferSchema::TransferSchema(const plugin2::iface::ISchemaResolverService& res
     } catch (const OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const XMLException& e) {
-        errors.push_back({0, 0, toUtf8(e.getMessage())});
+        errors.push_back({0, 0, xmltext::toUtf8(e.getMessage())});
     }
-    if (!source.missing().empty())
-        throw SchemaUnavailable(source.missing().front());
+    if (!source.missing().empty()) throw SchemaUnavailable(source.missing().front());
     if (!errors.empty()) {
         const SchemaError& e = errors.front();
         throw SchemaUnavailable("the schemas do not load: line " + std::to_string(e.line) + ", column " +
@@ -183,11 +178,11 @@ bool TransferSchema::validate(const std::string& xml, std::vector<SchemaError>& 
     } catch (const OutOfMemoryException&) {
         throw std::bad_alloc();
     } catch (const XMLException& e) {
-        errors.push_back({0, 0, toUtf8(e.getMessage())});
+        errors.push_back({0, 0, xmltext::toUtf8(e.getMessage())});
     } catch (const std::runtime_error& e) {
         errors.push_back({0, 0, e.what()});
     }
     return errors.empty();
 }
 
-} // namespace tazu::refhost
+}  // namespace tazu::refhost

@@ -8,7 +8,9 @@
 #include "refhost/ReportWriter.h"
 #include "refhost/XercesPlatform.h"
 #include "tazuapi/HostContext.h"
+#include "xmltext/XercesText.h"
 
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include <cerrno>
@@ -56,15 +58,8 @@ int refuse(const Options& options, const std::string& error) {
     return kExitCannotRun;
 }
 
-int run(const Options& options) {
-    // The documents first, so that no output is written over one, and
-    // then the outputs, before anything is opened or written.
-    recordInputDocuments(options);
-    std::string error;
-    if (!outputsSpareTheDocuments(options, error) || !outputsAreApart(options, error)) return refuse(options, error);
-    // Xerces first: the plug-ins parse from their first call on and
-    // never initialise the platform themselves.
-    XercesPlatform xerces;
+// The run once the XML platform is up.
+int runSession(const Options& options) {
     int status = kExitCannotRun;
     {
         std::optional<HostSession> session;
@@ -87,6 +82,30 @@ int run(const Options& options) {
     const long open = tazu::host::HostContext::createdCount() - tazu::host::HostContext::destroyedCount();
     if (open != 0) std::cerr << "tazu: warning: " << open << " host context(s) not deleted by the plug-ins\n";
     return status;
+}
+
+int run(const Options& options) {
+    // The documents first, so that no output is written over one, and
+    // then the outputs, before anything is opened or written.
+    recordInputDocuments(options);
+    std::string error;
+    if (!outputsSpareTheDocuments(options, error) || !outputsAreApart(options, error)) return refuse(options, error);
+    // Xerces first: the plug-ins parse from their first call on and
+    // never initialise the platform themselves.
+    XercesPlatform xerces;
+    // What the run lets through is answered here, while the platform is
+    // still up: an exception of Xerces' holds the platform's memory, and
+    // one destroyed after the platform's end touches memory gone with it.
+    try {
+        return runSession(options);
+    } catch (const xercesc::XMLException& e) {
+        std::cerr << "tazu: " << tazu::xmltext::toUtf8(e.getMessage()) << "\n";
+    } catch (const xercesc::SAXException& e) {
+        std::cerr << "tazu: " << tazu::xmltext::toUtf8(e.getMessage()) << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "tazu: " << e.what() << "\n";
+    }
+    return kExitCannotRun;
 }
 
 // What went to standard output must have arrived: a full disk or a closed
@@ -122,6 +141,7 @@ int main(int argc, char** argv) {
     try {
         status = run(options);
     } catch (const xercesc::XMLException&) {
+        // Only the platform's initialisation lets one through to here.
         std::cerr << "tazu: the XML platform cannot be initialised\n";
         return kExitCannotRun;
     } catch (const std::exception& e) {

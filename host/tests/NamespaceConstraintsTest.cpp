@@ -8,7 +8,7 @@
 #include "refhost/HostSession.h"
 #include "refhost/Options.h"
 #include "refhost/ReportWriter.h"
-#include "refhost/XercesText.h"
+#include "xmltext/XercesText.h"
 
 #include "NamespaceConstraints.h"
 
@@ -56,7 +56,7 @@ std::string exactScannersWords(const std::string& xml) {
         reader->parse(source);
     } catch (const xercesc::SAXParseException& e) {
         return "line " + std::to_string(e.getLineNumber()) + ", column " + std::to_string(e.getColumnNumber()) + ": " +
-               toUtf8(e.getMessage());
+               tazu::xmltext::toUtf8(e.getMessage());
     }
     return std::string();
 }

@@ -15,6 +15,7 @@
 #include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/ITolkDaten.h"
+#include "xmltext/XercesText.h"
 
 namespace morvelrules_48_0 {
 
@@ -37,23 +38,13 @@ bool gleicherName(const XMLCh* localname, const XMLCh* name) {
     return localname[0] == name[0] && xc::XMLString::equals(localname, name);
 }
 const char* const kAnhaenge = "Anhaenge";
-
-// Whether the text holds a unit of a surrogate pair: only such text can
-// fail to become UTF-8.
-bool mitSurrogat(const XMLCh* chars, XMLSize_t length) {
-    for (XMLSize_t i = 0; i < length; ++i)
-        if (chars[i] >= 0xD800 && chars[i] <= 0xDFFF) return true;
-    return false;
-}
 }  // namespace
 
 EXMLNutzdatenHandler::EXMLNutzdatenHandler(const EXMLLeseEinstellungen& einstellungen)
     : identifier(std::string(), std::vector<int>()), einstellungen(einstellungen) {}
 
-EXMLNutzdatenHandler::EXMLNutzdatenHandler(const LeseZiel& ziel,
-                                           const EXMLLeseEinstellungen& einstellungen,
-                                           const ILogger* logger,
-                                           std::vector<LeseMeldung>* meldungen)
+EXMLNutzdatenHandler::EXMLNutzdatenHandler(const LeseZiel& ziel, const EXMLLeseEinstellungen& einstellungen,
+                                           const ILogger* logger, std::vector<LeseMeldung>* meldungen)
     : EXMLNutzdatenHandler(einstellungen) {
     beginne(ziel, logger, meldungen);
 }
@@ -67,8 +58,7 @@ void EXMLNutzdatenHandler::zuruecksetzen(Knoten& knoten) {
     for (const auto& kind : knoten.kinder) zuruecksetzen(*kind);
 }
 
-void EXMLNutzdatenHandler::beginne(const LeseZiel& ziel, const ILogger* logger,
-                                   std::vector<LeseMeldung>* meldungen) {
+void EXMLNutzdatenHandler::beginne(const LeseZiel& ziel, const ILogger* logger, std::vector<LeseMeldung>* meldungen) {
     daten = ziel.daten;
     steuerung = ziel.steuerung;
     aliasDaten = ziel.aliasDaten;
@@ -110,11 +100,10 @@ void EXMLNutzdatenHandler::refuse(const std::string& text) const {
     throw Abbruch(text);
 }
 
-std::string EXMLNutzdatenHandler::attribute(const xc::Attributes& attrs, const XMLCh* name,
-                                            bool& present) const {
+std::string EXMLNutzdatenHandler::attribute(const xc::Attributes& attrs, const XMLCh* name, bool& present) const {
     const XMLCh* value = attrs.getValue(name);
     present = value != nullptr;
-    return present ? transcoder.toUtf8(value) : std::string();
+    return present ? tazu::xmltext::toUtf8(value) : std::string();
 }
 
 void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
@@ -123,8 +112,8 @@ void EXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, cons
 
 // Most elements of a payload have no attributes and a parent: their start
 // is told here, anything else in the functions it calls.
-void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname,
-                                        const XMLCh* const, const xc::Attributes& attrs) {
+void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
+                                        const xc::Attributes& attrs) {
     textBuffer.clear();
     if (gleicherName(localname, kNutzdatenXml)) {
         return;
@@ -147,7 +136,7 @@ void EXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const l
 }
 
 void EXMLNutzdatenHandler::startRoot(const XMLCh* localname, const xc::Attributes& attrs) {
-    std::string name = transcoder.toUtf8(localname);
+    std::string name = tazu::xmltext::toUtf8(localname);
     if (!rootSteps(name, attrs)) {
         return;
     }
@@ -166,12 +155,10 @@ void EXMLNutzdatenHandler::readAttributes(const XMLCh* localname, const xc::Attr
         std::string alias = attribute(attrs, kAlias, hasAlias);
         std::string referenz = attribute(attrs, kReferenzId, hasReferenz);
         aliasValue = hasAlias ? boost::optional<std::string>(std::move(alias)) : boost::none;
-        referenzIdValue =
-            hasReferenz ? boost::optional<std::string>(std::move(referenz)) : boost::none;
+        referenzIdValue = hasReferenz ? boost::optional<std::string>(std::move(referenz)) : boost::none;
         const XMLSize_t known = (hasAlias ? 1 : 0) + (hasReferenz ? 1 : 0);
         if (attributeCount > known) {
-            melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
-                  "ungueltigeAttributeVorhanden");
+            melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.", "ungueltigeAttributeVorhanden");
         }
     } else {
         // The attributes of an enclosing element never belong to the
@@ -181,13 +168,11 @@ void EXMLNutzdatenHandler::readAttributes(const XMLCh* localname, const xc::Attr
         bool present = false;
         const std::string version = attribute(attrs, kVersion, present);
         if (version.empty()) {
-            melde("Es wurde keine Version für den Vordruck Anhaenge gesetzt.",
-                  "anhaengeVersionNichtGesetzt");
+            melde("Es wurde keine Version für den Vordruck Anhaenge gesetzt.", "anhaengeVersionNichtGesetzt");
         } else if (attributeCount <= 1) {
             steuerung->setAnhaengeVersion(version);
         } else {
-            melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
-                  "ungueltigeAttributeVorhanden");
+            melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.", "ungueltigeAttributeVorhanden");
         }
     }
 }
@@ -232,8 +217,7 @@ bool EXMLNutzdatenHandler::rootSteps(const std::string& name, const xc::Attribut
     }
     firstElement = false;
     if (attrs.getLength() > known + (tolkPresent ? 1 : 0) + (verifikationPresent ? 1 : 0)) {
-        melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.",
-              "ungueltigeAttributeVorhanden");
+        melde("Es existieren XML-Elemente mit zusätzlichen ungültigen Attributen.", "ungueltigeAttributeVorhanden");
     }
     // Without the root in the paths the root gets no counter.
     return einstellungen.rootInPath;
@@ -269,7 +253,7 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachUtf8(const std::stri
 }
 
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindOben(const XMLCh* localname) {
-    return kindNachUtf8(transcoder.toUtf8(localname));
+    return kindNachUtf8(tazu::xmltext::toUtf8(localname));
 }
 
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachXml(const XMLCh* localname) {
@@ -301,7 +285,7 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindGesucht(Knoten& parent, 
     if (found != parent.kindNachName.end()) {
         kind = found->second;
     } else {
-        kind = &neuesKind(parent, transcoder.toUtf8(localname));
+        kind = &neuesKind(parent, tazu::xmltext::toUtf8(localname));
         kind->name16 = localname;
         parent.kindNachName.emplace(std::u16string_view(kind->name16), kind);
     }
@@ -327,14 +311,12 @@ inline void EXMLNutzdatenHandler::openElement(Knoten& knoten) {
 
 void EXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
     // Text outside an open leaf (the line breaks behind end tags) is
-    // dropped at the next start or end unread; it is passed over unless
-    // its transcoding could fail, which ends the read as before.
-    if (!leafOpen && !mitSurrogat(chars, length)) return;
-    transcoder.appendUtf8(textBuffer, chars, length);
+    // dropped at the next start or end unread.
+    if (!leafOpen) return;
+    tazu::xmltext::appendUtf8(textBuffer, chars, length);
 }
 
-void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname,
-                                      const XMLCh* const) {
+void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
     if (gleicherName(localname, kNutzdatenXml)) {
         return;
     }
@@ -367,8 +349,7 @@ void EXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const loc
         if (aliasValue && !aliasValue->empty() && aliasDaten != nullptr) {
             aliasDaten->addWert(&identifier, *aliasValue);
         }
-        if (einstellungen.readTolkAttributes && tolkDaten != nullptr && referenzIdValue &&
-            !referenzIdValue->empty()) {
+        if (einstellungen.readTolkAttributes && tolkDaten != nullptr && referenzIdValue && !referenzIdValue->empty()) {
             tolkDaten->setReferenzId(&identifier, *referenzIdValue);
         }
     }
@@ -401,13 +382,13 @@ void EXMLNutzdatenHandler::meldeWert(const std::string& path, const std::vector<
 
 void EXMLNutzdatenHandler::warning(const xc::SAXParseException& exc) {
     if (logger != nullptr && logger->isWarnEnabled()) {
-        logger->warn(transcoder.toUtf8(exc.getMessage()));
+        logger->warn(tazu::xmltext::toUtf8(exc.getMessage()));
     }
 }
 
 void EXMLNutzdatenHandler::error(const xc::SAXParseException& exc) {
     if (logger != nullptr && logger->isErrorEnabled()) {
-        logger->error(transcoder.toUtf8(exc.getMessage()));
+        logger->error(tazu::xmltext::toUtf8(exc.getMessage()));
     }
 }
 

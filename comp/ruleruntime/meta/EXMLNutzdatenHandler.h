@@ -14,7 +14,6 @@
 #include "ruleruntime/meta/EXMLIdentifierImpl.h"
 #include "ruleruntime/meta/LeseMeldung.h"
 #include "ruleruntime/meta/LeseZiel.h"
-#include "ruleruntime/meta/UniversalStringTranscoder.h"
 
 namespace morvelrules_48_0 {
 
@@ -81,8 +80,6 @@ public:
     void warning(const XERCES_CPP_NAMESPACE::SAXParseException& exc) override;
     void error(const XERCES_CPP_NAMESPACE::SAXParseException& exc) override;
     void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& exc) override;
-
-    const UniversalStringTranscoder& getTranscoder() const { return transcoder; }
 
 private:
     // One element path seen in the payload. Its children are the element
@@ -152,7 +149,6 @@ private:
     const ILogger* logger = nullptr;
     std::vector<LeseMeldung>* meldungen = nullptr;
     const EXMLLeseEinstellungen einstellungen;
-    UniversalStringTranscoder transcoder;
 };
 
 }  // namespace morvelrules_48_0

@@ -12,14 +12,15 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/XMLException.hpp>
 
-#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/IDatenIterator.h"
+#include "ruleruntime/meta/IIdentifier.h"
 #include "ruleruntime/meta/ILogger.h"
 #include "ruleruntime/meta/ISteuerungsInformation.h"
 #include "ruleruntime/meta/MemBufSequenceInputSource.h"
 #include "ruleruntime/meta/XMLException.h"
 #include "ruleruntime/meta/XmlText.h"
+#include "xmltext/XercesText.h"
 
 namespace morvelrules_48_0 {
 
@@ -70,8 +71,7 @@ std::string dumpNotation(const IIdentifier& id) {
     std::string::size_type start = path.empty() || path[0] != '/' ? 0 : 1;
     while (start <= path.size()) {
         const auto end = path.find('/', start);
-        out << '/' << path.substr(start, end == std::string::npos ? std::string::npos : end - start)
-            << '[';
+        out << '/' << path.substr(start, end == std::string::npos ? std::string::npos : end - start) << '[';
         if (layer < indexes.size()) out << indexes[layer];
         out << ']';
         ++layer;
@@ -99,21 +99,19 @@ void debugDump(const LeseZiel& ziel, const ILogger& logger) {
         out << "</Daten><Ergebnis></Ergebnis></Testfall>";
         logger.debug(out.str());
     } catch (const std::exception& e) {
-        logger.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") +
-                     e.what());
+        logger.debug(std::string("Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ") + e.what());
     }
 }
 
-
 // The text of the exception that ended a parse, rethrown here, as the
 // reader reports it.
-std::string parseFehler(const UniversalStringTranscoder& transcoder) {
+std::string parseFehler() {
     try {
         throw;
     } catch (const xc::SAXParseException& e) {
-        return transcoder.toUtf8(e.getMessage());
+        return tazu::xmltext::toUtf8(e.getMessage());
     } catch (const xc::XMLException& e) {
-        return transcoder.toUtf8(e.getMessage());
+        return tazu::xmltext::toUtf8(e.getMessage());
     } catch (const EXMLNutzdatenHandler::Abbruch& e) {
         return e.what();
     } catch (...) {
@@ -127,10 +125,10 @@ std::string parseFehler(const UniversalStringTranscoder& transcoder) {
 
 }  // namespace
 
-EXMLReader::EXMLReader(std::string defaultArt, std::string alternativeName, bool rootInPath,
-                       std::string rootPathName, bool wrapInNutzdaten, bool readTolkAttributes)
-    : einstellungen{std::move(defaultArt), std::move(alternativeName), rootInPath,
-                    std::move(rootPathName), wrapInNutzdaten, readTolkAttributes},
+EXMLReader::EXMLReader(std::string defaultArt, std::string alternativeName, bool rootInPath, std::string rootPathName,
+                       bool wrapInNutzdaten, bool readTolkAttributes)
+    : einstellungen{std::move(defaultArt), std::move(alternativeName), rootInPath, std::move(rootPathName),
+                    wrapInNutzdaten,       readTolkAttributes},
       parsers(einstellungen) {}
 
 EXMLReader::EXMLReader(bool rootInPath, bool readTolkAttributes)
@@ -183,12 +181,11 @@ void EXMLReader::parse(const xc::InputSource& source, LeseZiel& ziel, ILogger* l
         SaxParserPool::Leihgabe leihgabe = parsers.leihen();
         xc::SAX2XMLReader& parser = leihgabe.parser();
         EXMLNutzdatenHandler& handler = leihgabe.handler();
-        const HandlerBindung bindung(parser, handler, ziel, logger,
-                                     meldungen != nullptr ? meldungen : &verworfen);
+        const HandlerBindung bindung(parser, handler, ziel, logger, meldungen != nullptr ? meldungen : &verworfen);
         try {
             parser.parse(source);
         } catch (...) {
-            fehler = parseFehler(handler.getTranscoder());
+            fehler = parseFehler();
             fehlerAufgetreten = true;
         }
         if (fehlerAufgetreten) {
@@ -208,10 +205,8 @@ namespace {
 // ends the read as it would end a parse of the bytes; finish reports it.
 class FedRead final : public IEventFedRead, private xc::DefaultHandler {
 public:
-    FedRead(SaxParserPool& parsers, bool dokument, LeseZiel& ziel, ILogger* logger,
-            std::vector<LeseMeldung>* meldungen)
-        : leihgabe(parsers.leihen()), handler(leihgabe.handler()), dokument(dokument), ziel(ziel),
-          logger(logger) {
+    FedRead(SaxParserPool& parsers, bool dokument, LeseZiel& ziel, ILogger* logger, std::vector<LeseMeldung>* meldungen)
+        : leihgabe(parsers.leihen()), handler(leihgabe.handler()), dokument(dokument), ziel(ziel), logger(logger) {
         handler.beginne(ziel, logger, meldungen != nullptr ? meldungen : &verworfen);
     }
     ~FedRead() override { handler.beende(); }
@@ -240,8 +235,7 @@ private:
             scheitern();
         }
     }
-    void endElement(const XMLCh* const uri, const XMLCh* const localname,
-                    const XMLCh* const qname) override {
+    void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override {
         if (fehlerAufgetreten) return;
         --tiefe;
         try {
@@ -262,7 +256,7 @@ private:
     }
 
     void scheitern() {
-        fehler = parseFehler(handler.getTranscoder());
+        fehler = parseFehler();
         fehlerAufgetreten = true;
     }
 

@@ -24,7 +24,7 @@ namespace morvelrules_48_0 {
 // plug-ins (and tests) keep in function-local statics. Such statics are
 // destroyed after main, i.e. after the host or the test main has terminated
 // the XML platform, and a parser deleted after the platform's teardown
-// crashes (and so does its handler's transcoder). Each pooled parser
+// crashes. Each pooled parser
 // therefore holds a reference on the platform
 // (an Initialize of its own, undone by a Terminate after the parser is
 // deleted). The platform counts its initialisations and tears itself down

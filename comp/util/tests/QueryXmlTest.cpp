@@ -14,6 +14,7 @@
 #include "util/xml/QueryXml.h"
 #include "util/xml/TransferQuery.h"
 #include "util/xml/XmlPass.h"
+#include "xmltext/XercesText.h"
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -21,7 +22,6 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
@@ -37,9 +37,11 @@ std::string readFixture(const std::string& name) {
     return out.str();
 }
 
-std::string text(const RawValue& v) { return std::string(v.first, v.second); }
+std::string text(const RawValue& v) {
+    return std::string(v.first, v.second);
+}
 
-} // namespace
+}  // namespace
 
 TEST(QueryXml, TransferDocumentOfThreeBlocks) {
     const std::string doc = readFixture("transfer-three-blocks.xml");
@@ -69,7 +71,7 @@ TEST(QueryXml, TransferDocumentOfThreeBlocks) {
     EXPECT_EQ(h1.getValue(q.version), "11");
     EXPECT_EQ(h1.getValue(q.ticket), "T-1");
     EXPECT_EQ(h1.getValue(q.empfaenger), "9198");
-    EXPECT_EQ(h1.getValue(q.empfaengerId), "F"); // the first Empfaenger only
+    EXPECT_EQ(h1.getValue(q.empfaengerId), "F");  // the first Empfaenger only
     EXPECT_EQ(h1.getValueCount(q.empfaengerId), 1u);
     EXPECT_EQ(h1.getValue(q.produktName), "Prod & Co");
     EXPECT_EQ(h1.getValue(q.produktVersion), "1.0");
@@ -154,8 +156,7 @@ TEST(QueryXml, BrokenDocumentKeepsWhatWasRecorded) {
 }
 
 TEST(QueryXml, ElementsAttributesAndGaps) {
-    const std::string doc =
-        "<r><a>x</a><e/><p><q><a>deep</a></q></p><b k='1' l=\"2\"><c>in</c></b><b k='3'/></r>";
+    const std::string doc = "<r><a>x</a><e/><p><q><a>deep</a></q></p><b k='1' l=\"2\"><c>in</c></b><b k='3'/></r>";
     XmlQuery q;
     const auto a = q.add(XmlQuery("/r[1]/a", -1));
     const auto e = q.add(XmlQuery("/r/e", -1));
@@ -255,11 +256,11 @@ TEST(DecodeXmlText, References) {
         {"&#x41;&#65;", "AA"},
         {"&#xE4;", "\xC3\xA4"},
         {"&#x20AC;", "\xE2\x82\xAC"},
-        {"&#X41;", ""},        // upper-case X
-        {"&nbsp;", ""},        // undeclared name
-        {"a&amp", ""},         // missing ";"
-        {"&#6a;", ""},         // hex digit in a decimal reference
-        {"x&", ""},            // end of data
+        {"&#X41;", ""},  // upper-case X
+        {"&nbsp;", ""},  // undeclared name
+        {"a&amp", ""},   // missing ";"
+        {"&#6a;", ""},   // hex digit in a decimal reference
+        {"x&", ""},      // end of data
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -303,7 +304,8 @@ TEST(ReadXmlValue, FirstValueOrRuntimeError) {
         readXmlValue("<r><a>1</b></r>", "/r/a");
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: /r/a): Fehler beim Einlesen", 0), 0u)
+        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Lesen der XML-Daten (XPath: /r/a): Fehler beim Einlesen", 0),
+                  0u)
             << e.what();
     }
     EXPECT_THROW(readXmlValue("<r><a>&#;</a></r>", "/r/a"), std::runtime_error);
@@ -355,16 +357,15 @@ std::string dumpPass(const std::string& doc, const XmlQuery& query, PassKind kin
     // With a context holder the parse goes token by token, so that another
     // pass could go on with it.
     XmlParseContextHolder holder;
-    const XmlResultSet r = queryXml(doc, q, "", kind == PassKind::kTokenByToken ? &holder : nullptr,
-                                    expectedEncoding);
+    const XmlResultSet r = queryXml(doc, q, "", kind == PassKind::kTokenByToken ? &holder : nullptr, expectedEncoding);
     std::ostringstream out;
-    out << "error " << r.getErrorCode() << " " << r.getErrorMessage() << " declared "
-        << r.hasDeclaredEncoding() << "\n";
+    out << "error " << r.getErrorCode() << " " << r.getErrorMessage() << " declared " << r.hasDeclaredEncoding()
+        << "\n";
     dumpResult(r, query, doc, out);
     return out.str();
 }
 
-} // namespace
+}  // namespace
 
 // Content below which nothing can match is passed over without following
 // its names; whatever it holds, the results must be those of a full walk.
@@ -486,9 +487,11 @@ public:
     }
     void characters(const XMLCh* const chars, const XMLSize_t length) override {
         // Text comes in chunks that may differ; one line per run of text.
-        const std::string t = utf8(std::u16string(chars, length).c_str());
-        if (!events.empty() && events.back().rfind("T", 0) == 0) events.back() += t;
-        else events.push_back("T" + t);
+        const std::string t = tazu::xmltext::toUtf8(chars, length);
+        if (!events.empty() && events.back().rfind("T", 0) == 0)
+            events.back() += t;
+        else
+            events.push_back("T" + t);
     }
     void processingInstruction(const XMLCh* const target, const XMLCh* const data) override {
         events.push_back("?" + utf8(target) + " " + utf8(data));
@@ -504,10 +507,7 @@ public:
 private:
     static std::string utf8(const XMLCh* text) {
         if (text == nullptr) return "(null)";
-        char* bytes = xercesc::XMLString::transcode(text);
-        std::string s(bytes);
-        xercesc::XMLString::release(&bytes);
-        return s;
+        return tazu::xmltext::toUtf8(text);
     }
 };
 
@@ -565,7 +565,7 @@ struct PayloadListener : XmlOccurrenceListener {
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(QueryXml, ListenerHearsEachTopLevelOccurrenceAsItEnds) {
     const std::string doc = readFixture("transfer-three-blocks.xml");
@@ -590,8 +590,9 @@ TEST(QueryXml, ListenerHearsEachTopLevelOccurrenceAsItEnds) {
 
     // A document broken inside its second payload: the first block was
     // heard whole, the second payload never ends.
-    const std::string broken = "<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten><x/></Nutzdaten></Nutzdatenblock>"
-                               "<Nutzdatenblock><Nutzdaten><y></Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+    const std::string broken =
+        "<Morvel><DatenTeil><Nutzdatenblock><Nutzdaten><x/></Nutzdaten></Nutzdatenblock>"
+        "<Nutzdatenblock><Nutzdaten><y></Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
     PayloadListener partial;
     partial.blockNode = q.block;
     partial.payloadNode = q.nutzdaten;
@@ -610,8 +611,8 @@ TEST(QueryXml, HandedOnContentHearsTheEventsOfItsBytesAlone) {
         std::string payload;
         bool bare, document;
     } cases[] = {
-        {"own namespace, attributes, references", "<P xmlns=\"urn:p\" version=\"1\"><a>1</a><b x=\"2\">t&amp;u&#65;</b></P>",
-         true, true},
+        {"own namespace, attributes, references",
+         "<P xmlns=\"urn:p\" version=\"1\"><a>1</a><b x=\"2\">t&amp;u&#65;</b></P>", true, true},
         {"inherits the default namespace", "<P><a k='1'/></P>", true, true},
         {"white space, comment and PI around", "\n  <!-- c --><?pi x?>\n<P/>\n<!-- d -->\n", true, true},
         {"prefixes declared inside", "<p:P xmlns:p=\"urn:p\" p:a=\"1\"><p:x xmlns:q=\"urn:q\" q:b=\"2\"/><y/></p:P>",
@@ -632,9 +633,10 @@ TEST(QueryXml, HandedOnContentHearsTheEventsOfItsBytesAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Morvel xmlns=\"urn:morvel\" "
-                                "xmlns:m=\"urn:m\"><DatenTeil><Nutzdatenblock><Nutzdaten>" +
-                                c.payload + "</Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
+        const std::string doc =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Morvel xmlns=\"urn:morvel\" "
+            "xmlns:m=\"urn:m\"><DatenTeil><Nutzdatenblock><Nutzdaten>" +
+            c.payload + "</Nutzdaten></Nutzdatenblock></DatenTeil></Morvel>";
         for (const bool tokenByToken : {false, true}) {
             SCOPED_TRACE(tokenByToken);
             const TransferQuery q;
@@ -643,10 +645,9 @@ TEST(QueryXml, HandedOnContentHearsTheEventsOfItsBytesAlone) {
             listener.payloadNode = q.nutzdaten;
             // A holder makes the pass go token by token.
             XmlParseContextHolder holder;
-            const XmlResultSet result =
-                tokenByToken ? runXmlPass(doc.data(), doc.size(), q.root, "", &holder, "UTF-8", nullptr, nullptr,
-                                          &listener)
-                             : queryXml(doc.data(), doc.size(), q.root, listener, "UTF-8");
+            const XmlResultSet result = tokenByToken ? runXmlPass(doc.data(), doc.size(), q.root, "", &holder, "UTF-8",
+                                                                  nullptr, nullptr, &listener)
+                                                     : queryXml(doc.data(), doc.size(), q.root, listener, "UTF-8");
             ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
             ASSERT_EQ(listener.verdicts.size(), 1u);
             EXPECT_EQ(listener.contents[0], c.payload);
@@ -707,7 +708,7 @@ std::string nested(std::size_t levels, const std::string& inner = "x") {
     return doc;
 }
 
-} // namespace
+}  // namespace
 
 TEST(QueryXml, DeeperThanTheLimitIsRefusedWhileReading) {
     const std::string message = "Fehler beim Einlesen der XML-Daten: Elemente sind tiefer als 512 Ebenen verschachtelt";

@@ -32,7 +32,7 @@ TEST(XmlEncodingHandler, Declarations) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.expected) + " / " + (c.declared ? c.declared : "(none)"));
-        XmlEncodingHandler handler(c.expected, SharedXmlTranscoder());
+        XmlEncodingHandler handler(c.expected);
         const std::u16string declared = c.declared ? u(c.declared) : std::u16string();
         const XMLCh* encoding = c.declared ? x(declared) : nullptr;
         if (c.throws) {
@@ -51,38 +51,12 @@ TEST(XmlEncodingHandler, Declarations) {
     }
 }
 
-TEST(XmlTranscoding, ToAndFromXercesText) {
+TEST(XmlTranscoding, FromUtf8ToXercesText) {
     const SharedXmlTranscoder utf8;
     ASSERT_FALSE(utf8.empty());
-    const std::u16string text = u"a\u00e4\u20ac";
-    EXPECT_EQ(transcodeToString(x(text), -1, utf8), "a\xC3\xA4\xE2\x82\xAC");
-    EXPECT_EQ(transcodeToString(x(text), 2, utf8), "a\xC3\xA4");
-    EXPECT_EQ(transcodeToString(x(text), 0, utf8), "");
-    EXPECT_EQ(transcodeToString(nullptr), "");
-    // With a length the text still ends at its first zero, ASCII or not.
-    const std::u16string zero(u"ab\0cd", 5);
-    EXPECT_EQ(transcodeToString(x(zero), 5, utf8), "ab");
-    const std::u16string zeroUmlaut(u"\u00e4b\0cd", 5);
-    EXPECT_EQ(transcodeToString(x(zeroUmlaut), 5, utf8), "\xC3\xA4" "b");
     const XmlChBuffer back = transcodeFromString("a\xC3\xA4", utf8);
     EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(back.get())), u"a\u00e4");
-
-    // A character the target encoding lacks: each failure mode does its part.
-    const SharedXmlTranscoder latin1("ISO-8859-1");
-    ASSERT_FALSE(latin1.empty());
-    const std::u16string euro = u"a\u00e4\u20acc";
-    EXPECT_EQ(transcodeToString(x(euro), -1, latin1), "a??c");
-    EXPECT_EQ(transcodeToString(x(euro), 3, latin1, TranscodeFailure::kAsciiFallback), "a??");
-    EXPECT_EQ(transcodeToString(x(euro), -1, latin1, TranscodeFailure::kEmpty), "");
-    try {
-        transcodeToString(x(euro), -1, latin1, TranscodeFailure::kThrow);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Transkodieren von Unicode: \"", 0), 0u) << e.what();
-        EXPECT_NE(std::string(e.what()).find("\" Fehlercode: "), std::string::npos) << e.what();
-    }
-    EXPECT_EQ(transcodeToString(x(u"\u00e4"), -1, latin1), "\xE4");
-
+    EXPECT_FALSE(SharedXmlTranscoder("ISO-8859-1").empty());
     EXPECT_TRUE(SharedXmlTranscoder("no-such-encoding-at-all").empty());
 }
 

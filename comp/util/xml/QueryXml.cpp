@@ -21,6 +21,7 @@
 #include "util/xml/XmlParseContext.h"
 #include "util/xml/XmlPass.h"
 #include "util/xml/XmlReaderHandler.h"
+#include "xmltext/XercesText.h"
 
 namespace tazu::util::xml {
 
@@ -76,9 +77,10 @@ private:
 bool prologHasDoctype(const char* data, std::size_t end) {
     std::string prolog;
     // UTF-16 documents: look at the low bytes only.
-    const bool wide = end >= 2 && (data[0] == '\0' || data[1] == '\0' ||
-                                   (static_cast<unsigned char>(data[0]) == 0xFE && static_cast<unsigned char>(data[1]) == 0xFF) ||
-                                   (static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xFE));
+    const bool wide =
+        end >= 2 && (data[0] == '\0' || data[1] == '\0' ||
+                     (static_cast<unsigned char>(data[0]) == 0xFE && static_cast<unsigned char>(data[1]) == 0xFF) ||
+                     (static_cast<unsigned char>(data[0]) == 0xFF && static_cast<unsigned char>(data[1]) == 0xFE));
     for (std::size_t i = 0; i < end; ++i)
         if (!wide || data[i] != '\0') prolog.push_back(data[i]);
     std::size_t p = 0;
@@ -94,13 +96,15 @@ bool prologHasDoctype(const char* data, std::size_t end) {
         } else if (prolog.compare(p, 2, "<!") == 0) {
             return true;
         } else {
-            return false; // the root element begins
+            return false;  // the root element begins
         }
     }
     return false;
 }
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 // Encodings in which '<' is the one byte 0x3C and no other character's
 // bytes contain it.
@@ -118,19 +122,19 @@ bool tagByteIsUnique(std::string encoding) {
 bool tagsFoundByByte(const char* data, std::size_t length, const std::string& expectedEncoding) {
     if (!expectedEncoding.empty()) return tagByteIsUnique(expectedEncoding);
     const std::size_t p = byteOrderMarkLength(data, length);
-    if (p == 2) return false; // UTF-16
+    if (p == 2) return false;  // UTF-16
     // Without a UTF-8 mark: UTF-16 or -32, EBCDIC, or not XML at all.
     if (p == 0 && (length < 2 || data[0] != '<' || data[1] == 0)) return false;
     const std::string head(data + p, std::min<std::size_t>(length - p, 1024));
-    if (!startsWith(head, "<?xml")) return true; // no declaration: UTF-8
+    if (!startsWith(head, "<?xml")) return true;  // no declaration: UTF-8
     const std::size_t end = head.find("?>");
     if (end == std::string::npos) return false;
     const std::string declaration = head.substr(0, end);
     std::size_t at = declaration.find("encoding");
     if (at == std::string::npos) return true;
     at += 8;
-    while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '\t' ||
-                                       declaration[at] == '\r' || declaration[at] == '\n' || declaration[at] == '='))
+    while (at < declaration.size() && (declaration[at] == ' ' || declaration[at] == '\t' || declaration[at] == '\r' ||
+                                       declaration[at] == '\n' || declaration[at] == '='))
         ++at;
     if (at >= declaration.size() || (declaration[at] != '"' && declaration[at] != '\'')) return false;
     const std::size_t close = declaration.find(declaration[at], at + 1);
@@ -181,12 +185,12 @@ std::shared_ptr<const XmlNodeRecords> recordsOf(const XmlNodeResult& rootRecord)
     return rootRecord.occurrences.front();
 }
 
-} // namespace
+}  // namespace
 
 XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& query, const std::string& stopPath,
                         XmlParseContextHolder* holder, const std::string& expectedEncoding,
-                        XmlTransformations* transformations, std::string* output,
-                        XmlOccurrenceListener* listener, XmlScan scan) {
+                        XmlTransformations* transformations, std::string* output, XmlOccurrenceListener* listener,
+                        XmlScan scan) {
     if (data == nullptr) length = 0;
     static const char kEmpty[1] = {0};
     if (data == nullptr) data = kEmpty;
@@ -204,7 +208,7 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
 
     XmlNodeResult rootRecord;
     XmlReaderHandler handler(data, length, root, rootRecord, stop, *context, transformations, output);
-    XmlEncodingHandler encodingHandler(expectedEncoding, context->utf8);
+    XmlEncodingHandler encodingHandler(expectedEncoding);
     bool more = context->moreToScan;
     std::int32_t errorCode = XmlResultSet::kNoError;
     std::string errorMessage;
@@ -233,8 +237,8 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
                            tagsFoundByByte(data, length, expectedEncoding);
     try {
         if (!context->reader)
-            context->reader = makeReader(!inOneCall, inOneCall && scan == XmlScan::kQuick &&
-                                                         quickScanReadsAlike(data, length));
+            context->reader =
+                makeReader(!inOneCall, inOneCall && scan == XmlScan::kQuick && quickScanReadsAlike(data, length));
         SAX2XMLReader& reader = *context->reader;
         HandlerScope handlers(reader, handler);
         if (inOneCall) {
@@ -289,20 +293,21 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
         errorMessage = "Fehler beim Einlesen der XML-Daten in Zeile " +
                        std::to_string(static_cast<unsigned long long>(e.getLineNumber())) + " Spalte " +
                        std::to_string(static_cast<unsigned long long>(e.getColumnNumber())) + ". Nachricht: \"" +
-                       transcodeToString(e.getMessage(), -1, context->utf8) + "\"";
+                       xmltext::toUtf8(e.getMessage()) + "\"";
         keepRecords = true;
     } catch (const XMLException& e) {
         errorCode = XmlResultSet::kXmlException;
         errorMessage = "Fehler beim Einlesen der XML-Daten. Code: " + std::to_string(static_cast<int>(e.getCode())) +
-                       " Nachricht: \"" + transcodeToString(e.getMessage(), -1, context->utf8) + "\"";
+                       " Nachricht: \"" + xmltext::toUtf8(e.getMessage()) + "\"";
     } catch (const WrongEncodingException& e) {
         errorCode = XmlResultSet::kWrongEncoding;
         errorMessage = e.what();
     } catch (const DoctypeRefused&) {
         // Reported like any other unreadable document.
         errorCode = XmlResultSet::kParseError;
-        errorMessage = "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen (DOCTYPE) sind nicht "
-                       "zulaessig";
+        errorMessage =
+            "Fehler beim Einlesen der XML-Daten: Dokumenttyp-Deklarationen (DOCTYPE) sind nicht "
+            "zulaessig";
     } catch (const DocumentTooDeep&) {
         errorCode = XmlResultSet::kParseError;
         errorMessage = "Fehler beim Einlesen der XML-Daten: Elemente sind tiefer als " +
@@ -326,8 +331,8 @@ XmlResultSet runXmlPass(const char* data, std::size_t length, const XmlQuery& qu
 
     const SharedXmlTranscoder transcoder(context->documentEncoding);
     if (errorCode != XmlResultSet::kNoError)
-        return XmlResultSet::error(errorCode, errorMessage, keepRecords ? recordsOf(rootRecord) : nullptr,
-                                   transcoder, context->encodingDeclared);
+        return XmlResultSet::error(errorCode, errorMessage, keepRecords ? recordsOf(rootRecord) : nullptr, transcoder,
+                                   context->encodingDeclared);
     if (transcoder.empty())
         return XmlResultSet::error(XmlResultSet::kWrongEncoding,
                                    "Konnte Transcoder fuer \"" + context->documentEncoding + "\" nicht initialisieren",
@@ -353,10 +358,14 @@ XmlResultSet queryXml(const std::string& document, const XmlQuery& query, const 
 namespace {
 
 bool hexDigit(char c, std::uint32_t& v) {
-    if (c >= '0' && c <= '9') v = static_cast<std::uint32_t>(c - '0');
-    else if (c >= 'a' && c <= 'f') v = static_cast<std::uint32_t>(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') v = static_cast<std::uint32_t>(c - 'A' + 10);
-    else return false;
+    if (c >= '0' && c <= '9')
+        v = static_cast<std::uint32_t>(c - '0');
+    else if (c >= 'a' && c <= 'f')
+        v = static_cast<std::uint32_t>(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F')
+        v = static_cast<std::uint32_t>(c - 'A' + 10);
+    else
+        return false;
     return true;
 }
 
@@ -371,7 +380,7 @@ bool equalsIgnoreCase(const char* p, std::size_t available, const char* name) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string decodeXmlText(const char* data, std::size_t length) {
     if (data == nullptr || length == 0) return std::string();
@@ -399,16 +408,17 @@ std::string decodeXmlText(const char* data, std::size_t length) {
             bool tooLarge = false;
             for (; q < end && *q != ';'; ++q) {
                 std::uint32_t d = 0;
-                if (hex ? !hexDigit(*q, d) : !(*q >= '0' && *q <= '9' && (d = static_cast<std::uint32_t>(*q - '0'), true)))
+                if (hex ? !hexDigit(*q, d)
+                        : !(*q >= '0' && *q <= '9' && (d = static_cast<std::uint32_t>(*q - '0'), true)))
                     return std::string();
                 value = value * (hex ? 16u : 10u) + d;
                 if (value > 0x10FFFF) {
                     tooLarge = true;
-                    value = 0x110000; // keeps the arithmetic in range
+                    value = 0x110000;  // keeps the arithmetic in range
                 }
                 ++digits;
             }
-            if (q >= end) return std::string(); // no ";"
+            if (q >= end) return std::string();  // no ";"
             if (digits == 0)
                 throw XmlResultSet::ParseException(
                     "Fehler beim Aufloesen einer XML-Entitaet: Zeichen #0 nicht zulaessig bei ");
@@ -458,7 +468,7 @@ std::string readFirst(const char* data, std::size_t length, const std::string& p
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string readXmlValue(const std::string& document, const std::string& path) {
     return readFirst(document.data(), document.size(), path, true);
@@ -473,4 +483,4 @@ std::string readXmlRawValue(const char* data, std::size_t length, const std::str
     return readFirst(data, length, path, false);
 }
 
-} // namespace tazu::util::xml
+}  // namespace tazu::util::xml

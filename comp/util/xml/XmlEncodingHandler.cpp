@@ -5,18 +5,18 @@
 #include "util/StringUtils.h"
 #include "util/Utf8.h"
 #include "util/xml/WrongEncodingException.h"
+#include "xmltext/XercesText.h"
 
 namespace tazu::util::xml {
 
-XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding, SharedXmlTranscoder transcoder)
-    : transcoder_(std::move(transcoder)), expectedEncoding_(std::move(expectedEncoding)) {}
+XmlEncodingHandler::XmlEncodingHandler(std::string expectedEncoding) : expectedEncoding_(std::move(expectedEncoding)) {}
 
 void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding, const XMLCh* const,
                                  const XMLCh* const) {
     if (encoding == nullptr || *encoding == 0) return;
     encodingDeclared_ = true;
     if (expectedEncoding_.empty()) return;
-    documentEncoding_ = transcodeToString(encoding, -1, transcoder_);
+    documentEncoding_ = xmltext::toUtf8(encoding);
     const std::string declared = trimCopy(utf8str::toLowerUtf8(documentEncoding_));
     const std::string expected = trimCopy(utf8str::toLowerUtf8(expectedEncoding_));
     if (declared != expected)
@@ -24,4 +24,4 @@ void XmlEncodingHandler::XMLDecl(const XMLCh* const, const XMLCh* const encoding
                                      "\". Erwartetes Encoding ist \"" + expectedEncoding_ + "\"");
 }
 
-} // namespace tazu::util::xml
+}  // namespace tazu::util::xml

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "util/xml/AbstractXmlDocumentHandler.h"
-#include "util/xml/XmlTranscoding.h"
 
 namespace tazu::util::xml {
 
@@ -12,7 +11,7 @@ namespace tazu::util::xml {
 // and throws WrongEncodingException when they differ.
 class XmlEncodingHandler : public AbstractXmlDocumentHandler {
 public:
-    XmlEncodingHandler(std::string expectedEncoding, SharedXmlTranscoder transcoder);
+    explicit XmlEncodingHandler(std::string expectedEncoding);
 
     void XMLDecl(const XMLCh* const version, const XMLCh* const encoding,
                  const XMLCh* const standalone, const XMLCh* const actualEncoding) override;
@@ -21,7 +20,6 @@ public:
     bool isEncodingDeclared() const { return encodingDeclared_; }
 
 private:
-    SharedXmlTranscoder transcoder_;
     std::string expectedEncoding_;
     std::string documentEncoding_ = "UTF-8";
     bool encodingDeclared_ = false;

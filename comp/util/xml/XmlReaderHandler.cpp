@@ -1,6 +1,7 @@
 #include "util/xml/XmlReaderHandler.h"
 
 #include "util/xml/XmlResultSet.h"
+#include "xmltext/XercesText.h"
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -18,7 +19,9 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // The ':' of a qualified name, null for a name without prefix.
 const XMLCh* colonIn(const XMLCh* name) {
@@ -56,7 +59,7 @@ std::shared_ptr<XmlNodeRecords> emptyOccurrence(const QueryMatchNode& node) {
     return std::make_shared<XmlNodeRecords>(node.children.size());
 }
 
-} // namespace
+}  // namespace
 
 std::size_t byteOrderMarkLength(const char* data, std::size_t length) {
     const auto byte = [&](std::size_t i) { return i < length ? static_cast<unsigned char>(data[i]) : 0u; };
@@ -68,8 +71,14 @@ std::size_t byteOrderMarkLength(const char* data, std::size_t length) {
 XmlReaderHandler::XmlReaderHandler(const char* data, std::size_t length, QueryMatchNode& root,
                                    XmlNodeResult& rootRecord, XmlPath stopPath, XmlParseContext& context,
                                    XmlTransformations* transformations, std::string* output)
-    : data_(data), length_(length), root_(root), rootRecord_(rootRecord), stopPath_(std::move(stopPath)),
-      context_(context), transformations_(transformations), output_(output),
+    : data_(data),
+      length_(length),
+      root_(root),
+      rootRecord_(rootRecord),
+      stopPath_(std::move(stopPath)),
+      context_(context),
+      transformations_(transformations),
+      output_(output),
       markLength_(byteOrderMarkLength(data, length)) {
     stopWhenSatisfied_ = !anyUnlimited(root_);
     root_.currentRecord = &rootRecord_;
@@ -147,8 +156,7 @@ bool XmlReaderHandler::descendantsCanMatch() const {
     const std::size_t depth = context_.currentPath.size();
     for (const auto* node : nodes_)
         if (node->matched == depth && node->pattern.size() > depth) return true;
-    if (!stopPath_.empty() && stopPath_.size() > depth &&
-        prefixMatched(stopPath_, context_.currentPath) == depth)
+    if (!stopPath_.empty() && stopPath_.size() > depth && prefixMatched(stopPath_, context_.currentPath) == depth)
         return true;
     return false;
 }
@@ -179,11 +187,16 @@ std::size_t XmlReaderHandler::nextTagPast(std::size_t from) const {
         const char next = p + 1 < length_ ? data_[p + 1] : '\0';
         if (next != '!' && next != '?') return p;
         const std::string_view rest(data_ + p, length_ - p);
-        if (rest.compare(0, 4, "<!--") == 0) p = behind(p + 4, "-->");
-        else if (rest.compare(0, 9, "<![CDATA[") == 0) p = behind(p + 9, "]]>");
-        else if (rest.compare(0, 2, "<?") == 0) p = behind(p + 2, "?>");
-        else if (rest.compare(0, 2, "<!") == 0) p = behind(p + 2, ">"); // refused before the root
-        else return p;
+        if (rest.compare(0, 4, "<!--") == 0)
+            p = behind(p + 4, "-->");
+        else if (rest.compare(0, 9, "<![CDATA[") == 0)
+            p = behind(p + 9, "]]>");
+        else if (rest.compare(0, 2, "<?") == 0)
+            p = behind(p + 2, "?>");
+        else if (rest.compare(0, 2, "<!") == 0)
+            p = behind(p + 2, ">");  // refused before the root
+        else
+            return p;
     }
     return length_;
 }
@@ -237,7 +250,7 @@ void XmlReaderHandler::rawEndTag() {
 void XmlReaderHandler::startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                                     const Attributes& attrs) {
     const XMLSize_t attributeCount = attrs.getLength();
-    if (findTagStarts_) rawStartTag(attributeCount > 0); // every tag, to keep the cursor in step
+    if (findTagStarts_) rawStartTag(attributeCount > 0);  // every tag, to keep the cursor in step
     if (skipping_) {
         // The element whose content is passed over counts in counterDepth.
         if (context_.counterDepth + ++skippedLevels_ > kMaxElementDepth) throw DocumentTooDeep();
@@ -259,7 +272,7 @@ void XmlReaderHandler::startWalked(const XMLCh* uri, const XMLCh* localname, con
             rootStarts(lastOffset_);
         }
     }
-    const std::string name = transcodeToString(localname, -1, context_.utf8);
+    const std::string name = xmltext::toUtf8(localname);
     auto& counters = context_.siblingCounters;
     if (counters.size() <= context_.counterDepth) counters.resize(context_.counterDepth + 1);
     auto& counter = counters[context_.counterDepth];
@@ -309,7 +322,7 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
     auto find = [&](auto pred) {
         std::size_t p = pos;
         while (p < length_ && !pred(data_[p])) ++p;
-        return p < length_ ? p : pos; // a scan that finds nothing stays put
+        return p < length_ ? p : pos;  // a scan that finds nothing stays put
     };
     pos = find([](char c) { return c == '<'; });
     pos = find([](char c) { return isSpace(c) || c == '>'; });
@@ -327,7 +340,7 @@ void XmlReaderHandler::scanAttributes(const Attributes& attrs, std::size_t tagSt
             valueEnd = p;
             pos = p < length_ ? p + 1 : length_;
         }
-        const std::string name = transcodeToString(attrs.getLocalName(i), -1, context_.utf8);
+        const std::string name = xmltext::toUtf8(attrs.getLocalName(i));
         pushStep(name, -1, XmlPathStep::kAttribute);
         const bool recorded = anyFullMatch() && recordMatch(root_, valueStart, valueEnd - valueStart, 0, 0);
         popStep();
@@ -349,7 +362,7 @@ void XmlReaderHandler::endElement(const XMLCh* const uri, const XMLCh* const loc
             --skippedLevels_;
             return;
         }
-        skipping_ = false; // the element whose content was passed over ends
+        skipping_ = false;  // the element whose content was passed over ends
     }
     endWalked(qname, handedOnEnds);
 }
@@ -365,11 +378,10 @@ void XmlReaderHandler::endWalked(const XMLCh* qname, bool handedOnEnds) {
     const std::size_t outerEnd = endOffset < open.tagStart ? open.tagStart : endOffset;
     if (handedOnEnds) closeHandedOn(open.contentStart, contentLength);
     if (anyFullMatch() && recordMatch(root_, open.contentStart, contentLength, open.tagStart, outerEnd) &&
-        stopWhenSatisfied_ &&
-        allSatisfied())
+        stopWhenSatisfied_ && allSatisfied())
         stop_ = true;
     context_.openElements.pop_back();
-    if (output_ != nullptr) transformAtEnd(transcodeToString(qname, -1, context_.utf8), endOffset);
+    if (output_ != nullptr) transformAtEnd(xmltext::toUtf8(qname), endOffset);
     popStep();
     if (context_.counterDepth > 0) --context_.counterDepth;
 }
@@ -526,8 +538,7 @@ void XmlReaderHandler::startPrefixMapping(const XMLCh* const prefix, const XMLCh
     // A declaration below a passed-over element is in scope only there.
     if (skipping_) return;
     if (context_.namespaceStack.empty()) context_.namespaceStack.emplace_back();
-    context_.namespaceStack.back()[transcodeToString(prefix, -1, context_.utf8)] =
-        transcodeToString(uri, -1, context_.utf8);
+    context_.namespaceStack.back()[xmltext::toUtf8(prefix)] = xmltext::toUtf8(uri);
 }
 
 void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
@@ -546,10 +557,12 @@ void XmlReaderHandler::endPrefixMapping(const XMLCh* const prefix) {
     }
     if (skipping_) return;
     if (context_.namespaceStack.empty()) return;
-    context_.namespaceStack.back().erase(transcodeToString(prefix, -1, context_.utf8));
+    context_.namespaceStack.back().erase(xmltext::toUtf8(prefix));
 }
 
-void XmlReaderHandler::fatalError(const SAXParseException& e) { throw SAXParseException(e); }
+void XmlReaderHandler::fatalError(const SAXParseException& e) {
+    throw SAXParseException(e);
+}
 
 void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
     throw DoctypeRefused();
@@ -575,8 +588,7 @@ bool XmlReaderHandler::recordMatch(QueryMatchNode& node, std::size_t offset, std
                 if (!context_.namespaceStack.empty() && !context_.namespaceStack.back().empty())
                     namespaces = std::make_shared<const NamespaceMap>(context_.namespaceStack.back());
                 record.values.push_back({RawValue(data_ + offset, length),
-                                         RawValue(data_ + outerOffset, outerEnd - outerOffset),
-                                         std::move(namespaces)});
+                                         RawValue(data_ + outerOffset, outerEnd - outerOffset), std::move(namespaces)});
                 if (!child.children.empty() && record.occurrences.size() < record.values.size())
                     record.occurrences.push_back(emptyOccurrence(child));
                 if (!child.children.empty()) {
@@ -621,8 +633,7 @@ void XmlReaderHandler::clearRecords(QueryMatchNode& node) {
 
 bool XmlReaderHandler::satisfied(const QueryMatchNode& node) const {
     if (!node.pattern.empty()) {
-        if (node.currentRecord == nullptr || node.belowMaximum(node.currentRecord->values.size()))
-            return false;
+        if (node.currentRecord == nullptr || node.belowMaximum(node.currentRecord->values.size())) return false;
     }
     for (const auto& child : node.children)
         if (!satisfied(child)) return false;
@@ -644,8 +655,7 @@ void XmlReaderHandler::transformAtEnd(const std::string& qualifiedName, std::siz
     for (std::size_t i = 0; i < transformationPaths_.size(); ++i) {
         if (!XmlPath::isFullMatch(transformationPaths_[i], context_.currentPath)) continue;
         std::size_t& written = context_.writtenPosition;
-        const std::string oldContent =
-            written < last ? std::string(data_ + written, last - written) : std::string();
+        const std::string oldContent = written < last ? std::string(data_ + written, last - written) : std::string();
         const std::string newContent = entries[i].function->transform(oldContent);
         if (!oldContent.empty()) {
             entries[i].written.emplace_back(output_->size(), newContent.size());
@@ -667,4 +677,4 @@ void XmlReaderHandler::transformAtEnd(const std::string& qualifiedName, std::siz
     }
 }
 
-} // namespace tazu::util::xml
+}  // namespace tazu::util::xml

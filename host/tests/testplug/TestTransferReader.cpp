@@ -6,11 +6,12 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/TransService.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include <memory>
+
+#include "xmltext/XercesText.h"
 
 namespace testplug {
 
@@ -20,21 +21,13 @@ using namespace xercesc;
 
 struct Refused {};
 
-std::string utf8(const XMLCh* s) {
-    if (!s)
-        return std::string();
-    // As UTF-8, whatever the process's locale.
-    TranscodeToStr utf8(s, "UTF-8");
-    return std::string(reinterpret_cast<const char*>(utf8.str()), utf8.length());
-}
-
 class Handler final : public DefaultHandler {
 public:
     explicit Handler(std::vector<TestBlock>& blocks) : blocks_(blocks) {}
 
     void startElement(const XMLCh* const, const XMLCh* const local, const XMLCh* const,
                       const Attributes& attrs) override {
-        const std::string name = utf8(local);
+        const std::string name = tazu::xmltext::toUtf8(local);
         path_.push_back(name);
         text_.clear();
         if (name == "Nutzdatenblock") {
@@ -44,28 +37,29 @@ public:
             inNutzdaten_ = true;
         } else if (name == "Empfaenger" && !blocks_.empty()) {
             XMLCh* id = XMLString::transcode("id");
-            blocks_.back().empfaengerId = utf8(attrs.getValue(id));
+            blocks_.back().empfaengerId = tazu::xmltext::toUtf8(attrs.getValue(id));
             XMLString::release(&id);
         } else if (inNutzdaten_ && !blocks_.empty()) {
             if (name == "Index" && !blocks_.back().directives.empty()) {
                 XMLCh* n = XMLString::transcode("name");
                 XMLCh* v = XMLString::transcode("value");
-                blocks_.back().directives.back().indexfelder.emplace_back(utf8(attrs.getValue(n)),
-                                                                          utf8(attrs.getValue(v)));
+                blocks_.back().directives.back().indexfelder.emplace_back(tazu::xmltext::toUtf8(attrs.getValue(n)),
+                                                                          tazu::xmltext::toUtf8(attrs.getValue(v)));
                 XMLString::release(&n);
                 XMLString::release(&v);
             } else if (name != "Test") {
                 Directive d;
                 d.kind = name;
                 for (XMLSize_t i = 0; i < attrs.getLength(); ++i)
-                    d.attributes[utf8(attrs.getLocalName(i))] = utf8(attrs.getValue(i));
+                    d.attributes[tazu::xmltext::toUtf8(attrs.getLocalName(i))] =
+                        tazu::xmltext::toUtf8(attrs.getValue(i));
                 blocks_.back().directives.push_back(std::move(d));
             }
         }
     }
 
     void endElement(const XMLCh* const, const XMLCh* const local, const XMLCh* const) override {
-        const std::string name = utf8(local);
+        const std::string name = tazu::xmltext::toUtf8(local);
         if (!blocks_.empty()) {
             if (name == "NutzdatenTicket")
                 blocks_.back().ticket = text_;
@@ -79,9 +73,7 @@ public:
     }
 
     void characters(const XMLCh* const chars, const XMLSize_t length) override {
-        std::vector<XMLCh> b(chars, chars + length);
-        b.push_back(0);
-        text_ += utf8(b.data());
+        tazu::xmltext::appendUtf8(text_, chars, length);
     }
 
     void startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) override { throw Refused(); }
@@ -94,7 +86,7 @@ private:
     bool inNutzdaten_ = false;
 };
 
-} // namespace
+}  // namespace
 
 bool readTestTransfer(const std::string& xml, std::vector<TestBlock>& blocks, std::string& error) {
     std::vector<TestBlock> read;
@@ -113,10 +105,10 @@ bool readTestTransfer(const std::string& xml, std::vector<TestBlock>& blocks, st
     try {
         reader->parse(source);
     } catch (const SAXParseException& e) {
-        error = utf8(e.getMessage());
+        error = tazu::xmltext::toUtf8(e.getMessage());
         return false;
     } catch (const XMLException& e) {
-        error = utf8(e.getMessage());
+        error = tazu::xmltext::toUtf8(e.getMessage());
         return false;
     } catch (const Refused&) {
         error = "DOCTYPE";
@@ -126,4 +118,4 @@ bool readTestTransfer(const std::string& xml, std::vector<TestBlock>& blocks, st
     return true;
 }
 
-} // namespace testplug
+}  // namespace testplug

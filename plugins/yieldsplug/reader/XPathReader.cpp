@@ -17,11 +17,11 @@
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazu/plugin2/iface/IProcessingRequest.h"
 #include "tazu/plugin2/iface/IProgress.h"
-#include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/logging/Logging.h"
-#include "tazuixo2/steps/ResultCodes.h"
 #include "tazuixo2/logging/ScopeTracer.h"
-#include "util/xml/XmlTranscoding.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
+#include "tazuixo2/steps/ResultCodes.h"
+#include "xmltext/XercesText.h"
 
 namespace tazu::ixo2 {
 
@@ -126,7 +126,7 @@ int XPathReader::readXml(IXONutzdatenListe& liste, const XPathMapping& mapping, 
     } catch (const xc::XMLException& e) {
         // Xerces' own errors (an encoding it cannot read, for one) are an
         // unreadable document like any parse error.
-        logLine(4, "tazu::ixo2::XPathReader::readXml: ", util::xml::transcodeToString(e.getMessage()));
+        logLine(4, "tazu::ixo2::XPathReader::readXml: ", tazu::xmltext::toUtf8(e.getMessage()));
         ergebnis = rc::UNLESBAR;
     } catch (const xc::OutOfMemoryException&) {
         logLine(4, "tazu::ixo2::XPathReader::readXml: Nicht genuegend Arbeitsspeicher");

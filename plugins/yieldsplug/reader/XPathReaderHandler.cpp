@@ -10,11 +10,11 @@
 #include "reader/ReaderException.h"
 #include "ruleruntime/formats/NamesInMessages.h"
 #include "tazu/plugin2/iface/IProgress.h"
-#include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/logging/Logging.h"
+#include "tazuixo2/model/IXONutzdatenListe.h"
 #include "tazuixo2/steps/ResultCodes.h"
 #include "util/StringUtils.h"
-#include "util/xml/XmlTranscoding.h"
+#include "xmltext/XercesText.h"
 
 namespace tazu::ixo2 {
 
@@ -62,16 +62,6 @@ void XPathReaderHandler::warnung(const std::string& meldung) const {
     logLine(3, position(), meldung);
 }
 
-std::string XPathReaderHandler::utf8(const XMLCh* s, std::ptrdiff_t laenge) const {
-    try {
-        return util::xml::transcodeToString(s, laenge, transcoder, util::xml::TranscodeFailure::kThrow);
-    } catch (const std::runtime_error& e) {
-        // The const handler callbacks reach here; the code is set on the
-        // way out by the reader from the exception.
-        throw ReaderException(rc::UNLESBAR, position() + e.what());
-    }
-}
-
 XPathReaderHandler::Lage XPathReaderHandler::elementCheck(const std::string& name, Struktur& s, int grenze) {
     if (startName == name) {
         if (s.innen) {
@@ -102,7 +92,7 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     hatKinder.push_back(false);
     vorigerStart = letzterStart;
     letzterStart = static_cast<std::int64_t>(reader.getSrcOffset());
-    const std::string name = utf8(localname);
+    const std::string name = xmltext::toUtf8(localname);
     vorigerStartName = startName;
     startName = name;
     text.clear();
@@ -123,9 +113,9 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
     switch (elementCheck("NutzdatenHeader", nutzdatenHeader, 1)) {
         case Lage::DiesesElement:
             for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-                const std::string attribut = utf8(attrs.getLocalName(i));
+                const std::string attribut = xmltext::toUtf8(attrs.getLocalName(i));
                 if (attribut == "version") {
-                    block->setHeaderVersion(utf8(attrs.getValue(i)));
+                    block->setHeaderVersion(xmltext::toUtf8(attrs.getValue(i)));
                 } else {
                     warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderAttribute: Unerwartetes Attribut: " +
                             cutName(attribut) + " in Nutzdatenheader");
@@ -143,12 +133,12 @@ void XPathReaderHandler::startElement(const XMLCh* const, const XMLCh* const loc
 
 void XPathReaderHandler::leseHeaderAttribute(const std::string& element, const xc::Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
-        const std::string attribut = utf8(attrs.getLocalName(i));
+        const std::string attribut = xmltext::toUtf8(attrs.getLocalName(i));
         if (element != "Empfaenger") {
             warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderElementAttribute: Unerwartetes Element: " +
                     cutName(element));
         } else if (attribut == "id") {
-            block->setEmpfaengerId(utf8(attrs.getValue(i)));
+            block->setEmpfaengerId(xmltext::toUtf8(attrs.getValue(i)));
         } else {
             warnung("tazu::ixo2::XPathReaderHandler::readNutzdatenheaderElementAttribute: Unerwartetes Attribut: " +
                     cutName(attribut) + " im Element: " + cutName(element));
@@ -160,9 +150,9 @@ void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs) {
     for (XMLSize_t i = 0; i < attrs.getLength(); ++i) {
         const XMLCh* uri = attrs.getURI(i);
         if (uri != nullptr && xc::XMLString::equals(uri, xc::SchemaSymbols::fgURI_XSI)) continue;
-        const std::string attribut = utf8(attrs.getLocalName(i));
+        const std::string attribut = xmltext::toUtf8(attrs.getLocalName(i));
         xpath.enterAttribute(attribut);
-        const std::string wert = utf8(attrs.getValue(i));
+        const std::string wert = xmltext::toUtf8(attrs.getValue(i));
         if (vorigerStartName == "Nutzdaten" && attribut == "version") {
             block->setNutzdatenVersion(wert);
         } else {
@@ -174,13 +164,13 @@ void XPathReaderHandler::lesePayloadAttribute(const xc::Attributes& attrs) {
 }
 
 void XPathReaderHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    text += utf8(chars, static_cast<std::ptrdiff_t>(length));
+    tazu::xmltext::appendUtf8(text, chars, length);
 }
 
 void XPathReaderHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
     vorigesEnde = letztesEnde;
     letztesEnde = static_cast<std::int64_t>(reader.getSrcOffset());
-    const std::string name = utf8(localname);
+    const std::string name = xmltext::toUtf8(localname);
     endName = name;
     anzahlen.pop_back();
     const std::string elementText = std::move(text);
@@ -271,7 +261,7 @@ void XPathReaderHandler::error(const xc::SAXParseException& e) {
 void XPathReaderHandler::fatalError(const xc::SAXParseException& e) {
     ergebnis = rc::UNLESBAR;
     throw ReaderException(rc::UNLESBAR, "Zeile " + zahl(e.getLineNumber()) + " (Spalte " + zahl(e.getColumnNumber()) +
-                                            ") : " + utf8(e.getMessage()));
+                                            ") : " + xmltext::toUtf8(e.getMessage()));
 }
 
 }  // namespace tazu::ixo2

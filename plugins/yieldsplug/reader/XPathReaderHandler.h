@@ -12,7 +12,6 @@
 #include "reader/ElementXPath.h"
 #include "reader/IxoMappedDaten.h"
 #include "reader/XPathMapping.h"
-#include "util/xml/SharedXmlTranscoder.h"
 
 XERCES_CPP_NAMESPACE_BEGIN
 class SAX2XMLReader;
@@ -70,7 +69,6 @@ private:
     [[noreturn]] void fehler(int code, const std::string& meldung, bool mitPosition = true);
     void warnung(const std::string& meldung) const;
     std::string position() const;
-    std::string utf8(const XMLCh* text, std::ptrdiff_t laenge = -1) const;
     void lesePayloadAttribute(const XERCES_CPP_NAMESPACE::Attributes& attrs);
     void leseHeaderAttribute(const std::string& element, const XERCES_CPP_NAMESPACE::Attributes& attrs);
     // Stores the value of the element or attribute the read stands on.
@@ -83,7 +81,6 @@ private:
     const bool einBlock;
     const std::size_t textLaenge;
     plugin2::iface::IProgress* progress;
-    util::xml::SharedXmlTranscoder transcoder;
     const XERCES_CPP_NAMESPACE::Locator* locator = nullptr;
 
     std::unique_ptr<IxoMappedDaten> block;
