@@ -226,8 +226,8 @@ void PrintRun::refuseExpansionBeyondBound() const {
         const std::string& name = options_.templateName;
         throw RunError{PRINT_ENGINE_TEMPLATE_UNREADABLE, "Druckvorlage " + (name.empty() ? "" : name + " ") +
                                                              "bringt mit ihren Vorlagenverweisen mehr als " +
-                                                             std::to_string(kMaxTemplateExpansion) +
-                                                             " Elemente ein (" + beyond + ")"};
+                                                             std::to_string(kMaxTemplateExpansion) + " Elemente ein (" +
+                                                             beyond + ")"};
     }
 }
 

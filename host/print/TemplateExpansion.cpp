@@ -66,10 +66,9 @@ std::size_t ordinalOf(const TemplateNode& container, const TemplateNode* referen
     return ordinal;
 }
 
-} // namespace
+}  // namespace
 
-std::uint64_t TemplateExpansion::below(const TemplateNode& parent, bool alternatives, int depth,
-                                       std::uint64_t weight) {
+std::uint64_t TemplateExpansion::below(const TemplateNode& parent, bool alternatives, int depth, std::uint64_t weight) {
     // Element by element without recursion: the references nest one
     // format template into another up to kMaxTemplateReferenceDepth deep,
     // and each of them may nest up to kMaxTemplateNesting levels.
@@ -276,4 +275,4 @@ std::string TemplateExpansion::referenceBeyondBound(const TemplateNode& laufdate
     }
 }
 
-} // namespace tazu::print2::engine
+}  // namespace tazu::print2::engine

@@ -66,4 +66,4 @@ private:
     std::map<std::pair<const TemplateNode*, int>, std::uint64_t> alternatives_;
 };
 
-} // namespace tazu::print2::engine
+}  // namespace tazu::print2::engine

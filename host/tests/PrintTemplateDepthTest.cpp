@@ -84,8 +84,8 @@ std::string blankLines(std::size_t count) {
 // a format template of one line and blank ones: `rest` elements in all.
 std::string fanOutToTheBound(std::size_t rest) {
     return withParts(yieldsTemplate(), refTo("f0") + refTo("rest"),
-                     fanOut(16, blankLines(1)) + "<vorlage name=\"rest\"><zeile>innen</zeile>" +
-                         blankLines(rest - 1) + "</vorlage>");
+                     fanOut(16, blankLines(1)) + "<vorlage name=\"rest\"><zeile>innen</zeile>" + blankLines(rest - 1) +
+                         "</vorlage>");
 }
 
 const char kTooDeep[] = " ist tiefer als 256 Ebenen verschachtelt (Zeile ";
@@ -118,8 +118,7 @@ TEST_P(PrintTemplateDepthTest, PrintsWithinTheBoundsAndRefusesBeyond) {
     launch.addressSpaceLimit = kSanitizedProgram ? 0 : 1UL << 30;
     launch.cpuSecondsLimit = 600;
 
-    const ProgramRun run =
-        runTazu({"print", kPrintDocument, "--pdf", pdf, "--template", templ, kPrintPlugins}, launch);
+    const ProgramRun run = runTazu({"print", kPrintDocument, "--pdf", pdf, "--template", templ, kPrintPlugins}, launch);
 
     EXPECT_EQ(run.signal, 0);
     if (std::string(row.refusal).empty()) {

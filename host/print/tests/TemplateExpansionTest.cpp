@@ -81,9 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The form's own elements are not brought in; a format template's
         // are, once for each reference, its references' with them.
         Expansion{"eachReferenceCopies",
-                  [] { return templateOf(lines(3) + refTo("a") + refTo("a"), "<vorlage name=\"a\">" + lines(2) + refTo("b") +
-                                                                             "</vorlage><vorlage name=\"b\">" +
-                                                                             lines(4) + "</vorlage>"); },
+                  [] {
+                      return templateOf(lines(3) + refTo("a") + refTo("a"),
+                                        "<vorlage name=\"a\">" + lines(2) + refTo("b") +
+                                            "</vorlage><vorlage name=\"b\">" + lines(4) + "</vorlage>");
+                  },
                   2 * (2 + 1 + 4), ""},
         Expansion{"theFormsHeadReference",
                   [] { return templateOf("", "<vorlage name=\"a\">" + lines(5) + "</vorlage>", " vorlageRef=\"a\""); },
@@ -109,25 +111,28 @@ INSTANTIATE_TEST_SUITE_P(
                       return templateOf(refTo("k0"), chain);
                   },
                   2 * kMaxTemplateReferenceDepth, ""},
-        // A cycle as far as the renderer follows it: one copy a level.
-        Expansion{"aCycle", [] { return templateOf(refTo("a"), "<vorlage name=\"a\">" + lines(9) + refTo("a") + "</vorlage>"); },
+        // A cycle as far as the renderer follows it: one copy a level, or
+        // twice as many at each level where it fans out.
+        Expansion{"aCycle",
+                  [] { return templateOf(refTo("a"), "<vorlage name=\"a\">" + lines(9) + refTo("a") + "</vorlage>"); },
                   10 * kMaxTemplateReferenceDepth, ""},
-        Expansion{"aCycleThatFansOut",
-                  [] { return templateOf(refTo("a"), "<vorlage name=\"a\">" + refTo("a") + refTo("a") + "</vorlage>"); },
-                  kBeyond, "2. Verweis auf 'a' in der Formatvorlage 'a'"},
+        Expansion{
+            "aCycleThatFansOut",
+            [] { return templateOf(refTo("a"), "<vorlage name=\"a\">" + refTo("a") + refTo("a") + "</vorlage>"); },
+            kBeyond, "2. Verweis auf 'a' in der Formatvorlage 'a'"},
         // Each format template refers to the next twice: 2^30 lines. Walked
-        // as printed, the first reference to f28 in f27 (and those above it
-        // to the first) leaves the count within the bound, the second does
-        // not; at the element beyond it the walk stands in f28.
+        // as they print, the elements pass the bound in f28, brought in by
+        // the second reference to it in f27.
         Expansion{"aChainThatFansOut", [] { return templateOf(refTo("f0"), fanOut(31)); }, kBeyond,
                   "2. Verweis auf 'f28' in der Formatvorlage 'f27'"},
         // The same below an alternative and a reference: two elements
         // more ahead of it move the place.
         Expansion{"aChainThatFansOutInAnAlternative",
                   [] {
-                      return templateOf(lines(2), "<bedingtevorlage name=\"c\"><bedingung>" + lines(1) +
-                                                      "</bedingung><bedingung>" + refTo("f0") +
-                                                      "</bedingung></bedingtevorlage>" + fanOut(31),
+                      return templateOf(lines(2),
+                                        "<bedingtevorlage name=\"c\"><bedingung>" + lines(1) +
+                                            "</bedingung><bedingung>" + refTo("f0") + "</bedingung></bedingtevorlage>" +
+                                            fanOut(31),
                                         " vorlageRef=\"c\"");
                   },
                   kBeyond, "1. Verweis auf 'f29' in der Formatvorlage 'f28'"},
@@ -152,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         Expansion{"theHowManiethReference",
                   [] {
                       return templateOf("<block>" + refTo("half") + "</block>" + refTo("other") + refTo("half"),
-                                        "<vorlage name=\"half\">" + lines(40000) + "</vorlage><vorlage name=\"other\">" +
-                                            lines(10) + "</vorlage>",
+                                        "<vorlage name=\"half\">" + lines(40000) +
+                                            "</vorlage><vorlage name=\"other\">" + lines(10) + "</vorlage>",
                                         " vorlageRef=\"half\"");
                   },
                   kBeyond, "3. Verweis auf 'half' im Vordruck 'v'"},
