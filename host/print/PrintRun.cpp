@@ -1,5 +1,7 @@
 #include "PrintRun.h"
 
+#include "TemplateExpansion.h"
+
 #include "tazu/print2/DataItemDataField.h"
 #include "tazu/print2/DataSetServiceTAZUDataImpl.h"
 #include "tazu/print2/FormatConditionalAssignmentPredicate.h"
@@ -16,7 +18,6 @@ namespace {
 using plugin2::iface::IPrintDatenIterator;
 using plugin2::iface::IPrintIdentifier;
 
-constexpr int kMaxTemplateDepth = 32;
 constexpr std::size_t kMaxColumns = 16;
 
 std::vector<std::string> splitCells(const std::string& text) {
@@ -151,6 +152,7 @@ int PrintRun::execute() {
                 }
             }
         }
+        refuseExpansionBeyondBound();
         setUpGlobals();
         setUpDataSetService();
         runFixation();
@@ -210,6 +212,23 @@ int PrintRun::execute() {
     }
     log(1, "PDF geschrieben: " + fileName);
     return 0;
+}
+
+void PrintRun::refuseExpansionBeyondBound() const {
+    // Counted before anything runs: a template whose references double
+    // what its forms print, link by link, is refused before it is walked.
+    const TemplateNode* laufdaten = root_.child("laufdaten");
+    if (laufdaten == nullptr) {
+        return;
+    }
+    const std::string beyond = TemplateExpansion(templates_).referenceBeyondBound(*laufdaten);
+    if (!beyond.empty()) {
+        const std::string& name = options_.templateName;
+        throw RunError{PRINT_ENGINE_TEMPLATE_UNREADABLE, "Druckvorlage " + (name.empty() ? "" : name + " ") +
+                                                             "bringt mit ihren Vorlagenverweisen mehr als " +
+                                                             std::to_string(kMaxTemplateExpansion) + " Elemente ein (" +
+                                                             beyond + ")"};
+    }
 }
 
 void PrintRun::setUpGlobals() {
@@ -449,7 +468,7 @@ void PrintRun::renderNode(const TemplateNode& node, int depth) {
 
 void PrintRun::renderTemplateRef(const std::string& name, int depth) {
     DepthGuard guard(refDepth_);
-    if (refDepth_ > kMaxTemplateDepth) {
+    if (refDepth_ > kMaxTemplateReferenceDepth) {
         throw RunError{PRINT_ENGINE_TEMPLATE_UNREADABLE, "Vorlagenverweise zu tief verschachtelt bei '" + name + "'"};
     }
     const auto it = templates_.find(name);

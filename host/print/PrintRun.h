@@ -44,6 +44,7 @@ private:
     };
 
     void log(int level, const std::string& text) const;
+    void refuseExpansionBeyondBound() const;
     void setUpGlobals();
     void setUpDataSetService();
     void runFixation();

@@ -124,6 +124,14 @@ bool dropCapability(int capability) {
         const rlimit limit{launch.descriptorLimit, launch.descriptorLimit};
         if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) ::_exit(kPermissionsNotBound);
     }
+    if (launch.addressSpaceLimit != 0) {
+        const rlimit limit{launch.addressSpaceLimit, launch.addressSpaceLimit};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(kPermissionsNotBound);
+    }
+    if (launch.cpuSecondsLimit != 0) {
+        const rlimit limit{launch.cpuSecondsLimit, launch.cpuSecondsLimit};
+        if (::setrlimit(RLIMIT_CPU, &limit) != 0) ::_exit(kPermissionsNotBound);
+    }
     ::execve(TAZU_PROGRAM, argv, environ);
     ::_exit(127);
 }

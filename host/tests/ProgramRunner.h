@@ -82,6 +82,16 @@ struct Launch {
     // below it is closed. 0 for none.
     unsigned long descriptorLimit = 0;
     std::vector<StartDescriptor> descriptors;
+    // A limit on the program's address space in bytes (RLIMIT_AS), which
+    // bounds the memory it can take; 0 for none. A sanitized program
+    // reserves terabytes of address space for its shadow memory and does
+    // not start beneath one.
+    unsigned long addressSpaceLimit = 0;
+    // A limit on the processor time the program may take, in seconds
+    // (RLIMIT_CPU, soft and hard alike, so that the kernel kills it there):
+    // a guard against a run that never ends, not a measure of its speed.
+    // 0 for none.
+    unsigned long cpuSecondsLimit = 0;
     // Where the test is root: the user, and the group of the same number,
     // the program runs as, with no other groups; -1 for the test's own.
     int uid = -1;

@@ -2,7 +2,8 @@
 // deeper, in its own tree or through references to format templates, it
 // is refused with the template unreadable code and a message that names
 // the template and the bound, and no PDF is written. Never a signal, at a
-// million levels neither.
+// million levels neither. References that fan out are refused the same
+// way for what they bring in.
 #include "FakePrintDaten.h"
 #include "PdfText.h"
 
@@ -115,7 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
         Nesting{"referencesBeyondTheBound", [] { return referenceChain(2, 200); }, PRINT_ENGINE_TEMPLATE_UNREADABLE,
                 kTooDeepThroughReferences},
         Nesting{"everyReferenceTheEngineFollows", [] { return referenceChain(32, 20); },
-                PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeepThroughReferences}),
+                PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeepThroughReferences},
+        // A format template that refers to itself brings in a copy a level
+        // as far as the engine follows it: refused for its depth.
+        Nesting{"aCycle",
+                [] {
+                    return templateOf("<vorlage ref=\"v0\"/>",
+                                      "<vorlage name=\"v0\">" + nestedBlocks(20, "<vorlage ref=\"v0\"/>") +
+                                          "</vorlage>");
+                },
+                PRINT_ENGINE_TEMPLATE_UNREADABLE, kTooDeepThroughReferences},
+        // One that refers to itself twice doubles what it brings in at each
+        // level: refused for that before anything is rendered.
+        Nesting{"aCycleThatFansOut",
+                [] {
+                    return templateOf("<vorlage ref=\"v0\"/>",
+                                      "<vorlage name=\"v0\"><zeile>innen</zeile><vorlage ref=\"v0\"/>"
+                                      "<vorlage ref=\"v0\"/></vorlage>");
+                },
+                PRINT_ENGINE_TEMPLATE_UNREADABLE,
+                "Druckvorlage /vorlagen/tief.xml bringt mit ihren Vorlagenverweisen mehr als 100000 Elemente ein "
+                "(2. Verweis auf 'v0' in der Formatvorlage 'v0')"}),
     [](const ::testing::TestParamInfo<Nesting>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,7 +32,8 @@ struct PdfPrintEngineOptions {
     std::string engineVersion = "39, 2, 6, 0";
     // What the template is known by where the host has it read from a file
     // (the path of the template setting), named where the engine refuses
-    // the template for nesting too deep; empty for a template without one.
+    // the template for nesting too deep or for references that bring too
+    // many elements into its forms; empty for a template without one.
     std::string templateName;
     // Receives the engine's diagnostics (level 0 to 4, text); may be empty.
     std::function<void(int, const std::string&)> log;
