@@ -186,8 +186,21 @@ void ParagraphLayout::layOutInWindows(const std::string& text) {
     std::size_t from = 0;
     bool paragraphStart = true;                      // from starts a paragraph, whose direction its text gives
     PangoDirection direction = PANGO_DIRECTION_LTR;  // else the direction of the paragraph from is in
+    // Where the wide words that the last whole window holds end, in order:
+    // a window reaches no further than the next of them, so that a word
+    // broken costs no more than the text from the word before.
+    std::vector<std::size_t> wideEnds;
+    std::size_t nextWide = 0;
+    std::size_t broken = 0;  // the end of the wide word broken last
     for (;;) {
         std::size_t to = windowEnd(text, from);
+        while (nextWide < wideEnds.size() && wideEnds[nextWide] <= std::max(from, broken)) {
+            ++nextWide;
+        }
+        const bool whole = nextWide == wideEnds.size() || wideEnds[nextWide] >= to;
+        if (!whole) {
+            to = wideEnds[nextWide];
+        }
         std::size_t after = to;       // where the next window starts once each line is taken
         bool cut = to < text.size();  // the window ends within a line
         if (!paragraphStart) {
@@ -214,6 +227,18 @@ void ParagraphLayout::layOutInWindows(const std::string& text) {
         PangoLayout* layout = next(text, from, to, PANGO_WRAP_WORD, paragraphStart ? nullptr : &direction);
         noteUnknown(layout, from, text);
         const int count = pango_layout_get_line_count(layout);
+        if (whole) {
+            wideEnds.clear();
+            nextWide = 0;
+            int k = 0;
+            for (const GSList* l = pango_layout_get_lines_readonly(layout); l != nullptr; l = l->next, ++k) {
+                const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+                // The window's end is no word's.
+                if (runsOver(line) && !(cut && k == count - 1)) {
+                    wideEnds.push_back(from + static_cast<std::size_t>(line->start_index + line->length));
+                }
+            }
+        }
         bool ended = true;  // every line of the window taken
         PangoLayoutIter* iter = pango_layout_get_iter(layout);
         for (int k = 0; k < count; ++k) {
@@ -223,12 +248,13 @@ void ParagraphLayout::layOutInWindows(const std::string& text) {
             const auto lineDirection = static_cast<PangoDirection>(line->resolved_dir);
             if (runsOver(line)) {
                 // Its last part goes on with the text after it.
-                PangoLayout* broken = next(text, begin, breakingEnd(text, end), PANGO_WRAP_CHAR, &lineDirection);
-                const int parts = pango_layout_get_line_count(broken);
+                PangoLayout* pieces = next(text, begin, breakingEnd(text, end), PANGO_WRAP_CHAR, &lineDirection);
+                const int parts = pango_layout_get_line_count(pieces);
                 if (parts > 1) {
-                    take(broken, begin, parts - 1);
+                    take(pieces, begin, parts - 1);
+                    broken = end;
                     from = begin +
-                           static_cast<std::size_t>(pango_layout_get_line_readonly(broken, parts - 1)->start_index);
+                           static_cast<std::size_t>(pango_layout_get_line_readonly(pieces, parts - 1)->start_index);
                     paragraphStart = false;
                     direction = lineDirection;
                     ended = false;
