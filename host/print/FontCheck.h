@@ -11,7 +11,8 @@ namespace tazu::print2::engine {
 // the bold weight. Without a face at all (a font configuration that names
 // no font folder, or a font library that could not open its files) every
 // letter would be laid out as an empty box. A character that a face lacks
-// is still set by whatever font Pango falls back to; that is no failure.
+// is set by whatever font Pango falls back to; one that no font sets is
+// found where the pages' texts are laid out (ParagraphLayout::unknown).
 //
 // Answers an empty text when the fonts resolve, otherwise why they do not,
 // naming the font. The context must be valid for the call; nothing of it

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace tazu::print2::engine {
@@ -33,6 +34,35 @@ std::size_t breakingEnd(const std::string& text, std::size_t end) {
     return end + static_cast<std::size_t>(g_utf8_next_char(at) - at);
 }
 
+// Texts up to this many bytes are laid out in one layout; a longer one in
+// windows of this many. A window holds this many characters at most, and
+// each would have to be some 500 points wide for their widths' sum to pass
+// 2^31 Pango units.
+constexpr std::size_t kWindow = 4096;
+
+// Where a window from `from` ends: kWindow bytes on, at a character's start.
+std::size_t windowEnd(const std::string& text, std::size_t from) {
+    std::size_t end = from + kWindow;
+    if (end >= text.size()) {
+        return text.size();
+    }
+    while (end > from + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return end;
+}
+
+// Where in the cluster from `at` (ending at `end` at the latest) the
+// character stands; at its start where it is not found.
+std::size_t clusterCharacter(const std::string& text, std::size_t at, std::size_t end, gunichar character) {
+    for (const char* p = text.data() + at; p < text.data() + end; p = g_utf8_next_char(p)) {
+        if (g_utf8_get_char(p) == character) {
+            return static_cast<std::size_t>(p - text.data());
+        }
+    }
+    return at;
+}
+
 }  // namespace
 
 ParagraphLayout::ParagraphLayout(cairo_t* cr) : cr_(cr) {
@@ -42,14 +72,23 @@ ParagraphLayout::ParagraphLayout(cairo_t* cr) : cr_(cr) {
 void ParagraphLayout::layOut(const std::string& text, const PangoFontDescription* font, double width, bool right) {
     used_ = 0;
     lines_.clear();
+    unknown_.reset();
     font_ = font;
     width_ = width > 0 ? static_cast<int>(width * PANGO_SCALE) : -1;
     right_ = right;
+    if (text.size() <= kWindow) {
+        layOutWhole(text);
+    } else {
+        layOutInWindows(text);
+    }
+}
 
+void ParagraphLayout::layOutWhole(const std::string& text) {
     // Wrapped at words only, a word too wide for the line stands on a line
     // of its own that runs over the width; every other line is already the
     // one that word-char wrapping gives.
     PangoLayout* layout = next(text, 0, text.size(), PANGO_WRAP_WORD, nullptr);
+    noteUnknown(layout, 0, text);
     struct Paragraph {
         std::size_t begin;
         std::size_t end;  // before its separator
@@ -143,6 +182,115 @@ void ParagraphLayout::layOut(const std::string& text, const PangoFontDescription
     }
 }
 
+void ParagraphLayout::layOutInWindows(const std::string& text) {
+    std::size_t from = 0;
+    bool paragraphStart = true;                      // from starts a paragraph, whose direction its text gives
+    PangoDirection direction = PANGO_DIRECTION_LTR;  // else the direction of the paragraph from is in
+    // Where the wide words that the last whole window holds end, in order:
+    // a window reaches no further than the next of them, so that a word
+    // broken costs no more than the text from the word before.
+    std::vector<std::size_t> wideEnds;
+    std::size_t nextWide = 0;
+    std::size_t broken = 0;  // the end of the wide word broken last
+    for (;;) {
+        std::size_t to = windowEnd(text, from);
+        while (nextWide < wideEnds.size() && wideEnds[nextWide] <= std::max(from, broken)) {
+            ++nextWide;
+        }
+        const bool whole = nextWide == wideEnds.size() || wideEnds[nextWide] >= to;
+        if (!whole) {
+            to = wideEnds[nextWide];
+        }
+        std::size_t after = to;       // where the next window starts once each line is taken
+        bool cut = to < text.size();  // the window ends within a line
+        if (!paragraphStart) {
+            // A window within a paragraph keeps its direction and ends
+            // with it. A separator that starts at the window's end is
+            // looked at whole.
+            const std::size_t look = std::min(text.size(), to + 4);
+            gint delimiter = 0;
+            gint nextStart = 0;
+            pango_find_paragraph_boundary(text.data() + from, static_cast<gint>(look - from), &delimiter, &nextStart);
+            const std::size_t separator = from + static_cast<std::size_t>(delimiter);
+            if (separator == from && separator < look) {
+                // The paragraph ended with the line before.
+                from += static_cast<std::size_t>(nextStart);
+                paragraphStart = true;
+                continue;
+            }
+            if (separator <= to && separator < look) {
+                to = separator;
+                after = from + static_cast<std::size_t>(nextStart);
+                cut = false;
+            }
+        }
+        PangoLayout* layout = next(text, from, to, PANGO_WRAP_WORD, paragraphStart ? nullptr : &direction);
+        noteUnknown(layout, from, text);
+        const int count = pango_layout_get_line_count(layout);
+        if (whole) {
+            wideEnds.clear();
+            nextWide = 0;
+            int k = 0;
+            for (const GSList* l = pango_layout_get_lines_readonly(layout); l != nullptr; l = l->next, ++k) {
+                const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+                // The window's end is no word's.
+                if (runsOver(line) && !(cut && k == count - 1)) {
+                    wideEnds.push_back(from + static_cast<std::size_t>(line->start_index + line->length));
+                }
+            }
+        }
+        bool ended = true;  // every line of the window taken
+        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        for (int k = 0; k < count; ++k) {
+            const PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+            const std::size_t begin = from + static_cast<std::size_t>(line->start_index);
+            const std::size_t end = begin + static_cast<std::size_t>(line->length);
+            const auto lineDirection = static_cast<PangoDirection>(line->resolved_dir);
+            if (runsOver(line)) {
+                // Its last part goes on with the text after it.
+                PangoLayout* pieces = next(text, begin, breakingEnd(text, end), PANGO_WRAP_CHAR, &lineDirection);
+                const int parts = pango_layout_get_line_count(pieces);
+                if (parts > 1) {
+                    take(pieces, begin, parts - 1);
+                    broken = end;
+                    from = begin +
+                           static_cast<std::size_t>(pango_layout_get_line_readonly(pieces, parts - 1)->start_index);
+                    paragraphStart = false;
+                    direction = lineDirection;
+                    ended = false;
+                    break;
+                }
+            }
+            if (cut && k == count - 1) {
+                // The window's end cut this line short: it is laid out
+                // again in the next window. A window that holds less than
+                // a line is taken as a line of its own.
+                direction = lineDirection;
+                ended = false;
+                if (k > 0) {
+                    from = begin;
+                    paragraphStart = line->is_paragraph_start;
+                    break;
+                }
+                add(iter, from);
+                from = end;
+                paragraphStart = false;
+                break;
+            }
+            add(iter, from);
+            pango_layout_iter_next_line(iter);
+        }
+        pango_layout_iter_free(iter);
+        if (ended) {
+            if (to == text.size()) {
+                return;
+            }
+            from = after;
+            paragraphStart = true;
+        }
+    }
+}
+
 PangoLayout* ParagraphLayout::next(const std::string& text, std::size_t begin, std::size_t end, PangoWrapMode wrap,
                                    const PangoDirection* direction) {
     if (used_ == layouts_.size()) {
@@ -151,6 +299,13 @@ PangoLayout* ParagraphLayout::next(const std::string& text, std::size_t begin, s
     }
     PangoLayout* l = layouts_[used_++].get();
     bool right = right_;
+    if (direction == nullptr && !pango_layout_get_auto_dir(l)) {
+        // A layout that held part of a paragraph before finds the
+        // direction of its text again.
+        pango_layout_set_auto_dir(l, TRUE);
+        pango_context_set_base_dir(pango_layout_get_context(l), PANGO_DIRECTION_WEAK_LTR);
+        pango_layout_context_changed(l);
+    }
     if (direction != nullptr) {
         // Pango turns the alignment round for a right-to-left paragraph only
         // where it finds the direction itself.
@@ -168,9 +323,49 @@ PangoLayout* ParagraphLayout::next(const std::string& text, std::size_t begin, s
 }
 
 bool ParagraphLayout::runsOver(const PangoLayoutLine* line) const {
-    PangoRectangle logical;
-    pango_layout_line_get_extents(const_cast<PangoLayoutLine*>(line), nullptr, &logical);
-    return width_ > 0 && logical.width > width_;
+    if (width_ <= 0) {
+        return false;
+    }
+    // The sum of the glyphs' widths, which is the line's logical width, in
+    // a type that a long line cannot overflow as Pango's int would.
+    std::int64_t width = 0;
+    for (const GSList* r = line->runs; r != nullptr; r = r->next) {
+        const PangoGlyphString* glyphs = static_cast<const PangoGlyphItem*>(r->data)->glyphs;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            width += glyphs->glyphs[i].geometry.width;
+        }
+    }
+    return width > width_;
+}
+
+void ParagraphLayout::noteUnknown(PangoLayout* layout, std::size_t offset, const std::string& text) {
+    if (pango_layout_get_unknown_glyphs_count(layout) == 0) {
+        return;
+    }
+    for (const GSList* l = pango_layout_get_lines_readonly(layout); l != nullptr; l = l->next) {
+        for (const GSList* r = static_cast<const PangoLayoutLine*>(l->data)->runs; r != nullptr; r = r->next) {
+            const auto* run = static_cast<const PangoGlyphItem*>(r->data);
+            const PangoGlyphString* glyphs = run->glyphs;
+            for (int i = 0; i < glyphs->num_glyphs; ++i) {
+                const PangoGlyph glyph = glyphs->glyphs[i].glyph;
+                if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0) {
+                    continue;
+                }
+                // The glyph stands for its cluster; Pango's unknown glyph
+                // carries the character it lacks, found in the cluster.
+                std::size_t at = offset + static_cast<std::size_t>(run->item->offset + glyphs->log_clusters[i]);
+                gunichar character = g_utf8_get_char(text.data() + at);
+                if (glyph != PANGO_GLYPH_INVALID_INPUT) {
+                    character = glyph & ~PANGO_GLYPH_UNKNOWN_FLAG;
+                    at = clusterCharacter(
+                        text, at, offset + static_cast<std::size_t>(run->item->offset + run->item->length), character);
+                }
+                if (!unknown_ || at < unknown_->offset) {
+                    unknown_ = Unknown{at, character};
+                }
+            }
+        }
+    }
 }
 
 void ParagraphLayout::take(PangoLayout* layout, std::size_t offset, int stop) {

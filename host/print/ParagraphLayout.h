@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ struct LineBox {
 // own with character wrapping, and the text after it goes on in the next
 // layout from the word's last line, so the time grows with the text.
 //
+// Pango sums the widths of a run of text in an int: in a text so long that
+// the sum could pass 2^31 units it would take a word as fitting its line.
+// Such a text is laid out in windows of a few thousand bytes, each window's
+// last line laid out again at the start of the next, so that no layout
+// holds more than a window and every line is one that wrapping gives.
+//
+// Each layout tells whether Pango, after falling back across the fonts it
+// has, found no glyph for a character; unknown() answers the first such.
+//
 // The layouts are the object's own and are reused by the next layOut; the
 // lines it answers point into them and are valid until then. The cairo
 // context it lays out for must outlive it; like that context, it is used
@@ -38,6 +48,11 @@ public:
         std::size_t length;     // its bytes, without a paragraph separator
         LineBox box;
     };
+    // A character for which no font has a glyph.
+    struct Unknown {
+        std::size_t offset;  // its byte offset in the text laid out
+        gunichar character;
+    };
 
     explicit ParagraphLayout(cairo_t* cr);
 
@@ -46,6 +61,8 @@ public:
     void layOut(const std::string& text, const PangoFontDescription* font, double width, bool right);
 
     const std::vector<Line>& lines() const { return lines_; }
+    // The first character of the text laid out last that no font sets.
+    const std::optional<Unknown>& unknown() const { return unknown_; }
 
 private:
     struct LayoutDeleter {
@@ -57,7 +74,14 @@ private:
     // the direction given or, without one, the direction of its text.
     PangoLayout* next(const std::string& text, std::size_t begin, std::size_t end, PangoWrapMode wrap,
                       const PangoDirection* direction);
+    // A text no longer than a window, laid out and broken as the class says.
+    void layOutWhole(const std::string& text);
+    // A longer one, window by window.
+    void layOutInWindows(const std::string& text);
     bool runsOver(const PangoLayoutLine* line) const;
+    // Notes the first character of a layout of text[offset, ...) without a
+    // glyph, where it comes before the one noted so far.
+    void noteUnknown(PangoLayout* layout, std::size_t offset, const std::string& text);
     // Appends the first `stop` lines of a layout of text[offset, ...).
     void take(PangoLayout* layout, std::size_t offset, int stop);
     // Appends the line the iterator is at.
@@ -70,6 +94,7 @@ private:
     int width_ = -1;  // Pango units
     bool right_ = false;
     std::vector<Line> lines_;
+    std::optional<Unknown> unknown_;
 };
 
 }  // namespace tazu::print2::engine

@@ -17,6 +17,7 @@
 #include <deque>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 namespace tazu::print2::engine {
 
@@ -103,6 +104,47 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+// A character that no font sets, and where it would stand: the print is
+// not made without it. Thrown by the typesetter, answered by render.
+struct UnsetCharacter {
+    gunichar character;
+    std::string where;
+};
+
+std::string codePoint(gunichar c) {
+    char out[16];
+    g_snprintf(out, sizeof out, "U+%04X", c);
+    return out;
+}
+
+// A line of text as a message quotes it: a long one cut around `at`, each
+// cut marked with an ellipsis, and control characters shown as blanks so
+// that the message stays one line.
+std::string quoted(const std::string& text, std::size_t at) {
+    constexpr glong kAround = 40;
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    const char* here = text.data() + at;
+    const char* from = here;
+    for (glong n = 0; n < kAround && from > begin; ++n) {
+        from = g_utf8_prev_char(from);
+    }
+    const char* to = here;
+    for (glong n = 0; n <= kAround && to < end; ++n) {
+        to = g_utf8_next_char(to);
+    }
+    std::string out = from > begin ? "…" : "";
+    for (const char* p = from; p < to; p = g_utf8_next_char(p)) {
+        const gunichar c = g_utf8_get_char(p);
+        if (g_unichar_iscntrl(c)) {
+            out += ' ';
+        } else {
+            out.append(p, static_cast<std::size_t>(g_utf8_next_char(p) - p));
+        }
+    }
+    return "\"" + out + (to < end ? "…" : "") + "\"";
+}
+
 // A text of the sheet frame with its layout, laid out again only where the
 // text differs from the sheet before.
 struct FrameText {
@@ -169,6 +211,36 @@ public:
         aheadFrom_ = 0;
     }
 
+    // The texts of the sheet frame are the same on every sheet but for the
+    // sheet numbers, which are digits: checked once for characters that no
+    // font sets, before any sheet is set.
+    void checkFrame() {
+        const struct {
+            const std::string& text;
+            bool bold;
+            double size;
+            const char* where;
+        } parts[] = {
+            {frame_.headerLeft, false, 7.5, "the head of each sheet, left"},
+            {frame_.headerRight, false, 7.5, "the head of each sheet, right"},
+            {frame_.footerLeft, false, 7.5, "the foot of each sheet, left"},
+            {frame_.footerRight, false, 7.5, "the foot of each sheet, right"},
+            {frame_.watermark, true, 40, "the mark across each sheet"},
+        };
+        ParagraphLayout layout(cr_);
+        for (const auto& part : parts) {
+            if (part.text.empty()) {
+                continue;
+            }
+            const std::string text = validUtf8(frameText(part.text));
+            layout.layOut(text, font(part.size, part.bold), -1, false);
+            if (const auto& unknown = layout.unknown()) {
+                throw UnsetCharacter{unknown->character,
+                                     std::string(part.where) + ": " + quoted(text, unknown->offset)};
+            }
+        }
+    }
+
     void finish() {
         if (draw_ && sheet_ > 0) {
             cairo_show_page(cr_);
@@ -185,6 +257,15 @@ private:
         std::size_t used = 0;
         std::vector<double> x;        // where each cell starts
         std::vector<double> heights;  // each line's, the tallest cell's line in a row
+        // The first character of the entry that no font sets: the line of
+        // the entry it stands on, and what a message says of it besides
+        // the sheet and the line there.
+        struct Unset {
+            std::size_t line;
+            gunichar character;
+            std::string what;
+        };
+        std::optional<Unset> unset;
     };
 
     PangoFontDescription* font(double size, bool bold) {
@@ -228,8 +309,10 @@ private:
             return;
         }
         const double left = kMargin + kIndent * line.indent;
-        cell(entry, 0).layOut(validUtf8(line.text), font(fontSize(line.style), isBold(line.style)),
-                              kPageWidth - kMargin - left, false);
+        const std::string text = validUtf8(line.text);
+        entry.unset.reset();
+        cell(entry, 0).layOut(text, font(fontSize(line.style), isBold(line.style)), kPageWidth - kMargin - left, false);
+        noteUnset(entry, 0, text, "");
         entry.used = 1;
         entry.x.assign(1, left);
         measure(entry);
@@ -265,17 +348,57 @@ private:
                      const std::vector<signed char>& alignment, bool bold) {
         const auto columns = columnsOf(table, indent);
         entry.x.clear();
+        entry.unset.reset();
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const std::string& t = i < texts.size() ? texts[i] : std::string();
+            const std::string text = validUtf8(i < texts.size() ? texts[i] : std::string());
             bool right = table.columns[i].right;
             if (i < alignment.size() && alignment[i] >= 0) {
                 right = alignment[i] == 1;
             }
-            cell(entry, i).layOut(validUtf8(t), font(fontSize(PageLine::Style::Row), bold), columns[i].second, right);
+            cell(entry, i).layOut(text, font(fontSize(PageLine::Style::Row), bold), columns[i].second, right);
+            noteUnset(entry, i, text, ", column " + std::to_string(i + 1));
             entry.x.push_back(columns[i].first);
         }
         entry.used = columns.size();
         measure(entry);
+    }
+
+    // Whether line k of an entry holds text in one of its cells: the lines
+    // of a sheet are counted as a reader counts them, blank ones aside.
+    static bool printsOnLine(const Entry& entry, std::size_t k) {
+        for (std::size_t i = 0; i < entry.used; ++i) {
+            const auto& lines = entry.cells[i].lines();
+            if (k < lines.size() && lines[k].length > 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Notes the character of a cell that no font sets, where the entry has
+    // none before it: the line it stands on and the text of that line.
+    static void noteUnset(Entry& entry, std::size_t index, const std::string& text, const std::string& column) {
+        const ParagraphLayout& cell = entry.cells[index];
+        if (!cell.unknown()) {
+            return;
+        }
+        const std::vector<ParagraphLayout::Line>& lines = cell.lines();
+        const std::size_t at = cell.unknown()->offset;
+        std::size_t k = 0;
+        while (k + 1 < lines.size() && lines[k + 1].start <= at) {
+            ++k;
+        }
+        if (entry.unset && entry.unset->line <= k) {
+            return;
+        }
+        const std::size_t start = std::min(lines[k].start, at);
+        const auto after = static_cast<std::size_t>(g_utf8_next_char(text.data() + at) - text.data());
+        std::size_t end = std::max(lines[k].start + lines[k].length, after);
+        while (end > after && (text[end - 1] == ' ' || text[end - 1] == '\t')) {
+            --end;
+        }
+        entry.unset = Entry::Unset{k, cell.unknown()->character,
+                                   column + ": " + quoted(text.substr(start, end - start), at - start)};
     }
 
     // The entry of page[index], laid out where it is first asked for and
@@ -416,6 +539,7 @@ private:
             cairo_show_page(cr_);
         }
         ++sheet_;
+        lineOnSheet_ = 0;
         y_ = kTop;
         if (draw_) {
             drawFrame();
@@ -518,6 +642,13 @@ private:
                 continue;
             }
             for (const std::size_t end = k + count; k < end; ++k) {
+                if (printsOnLine(entry, k)) {
+                    ++lineOnSheet_;
+                }
+                if (entry.unset && entry.unset->line == k) {
+                    throw UnsetCharacter{entry.unset->character, "sheet " + std::to_string(sheet_) + ", line " +
+                                                                     std::to_string(lineOnSheet_) + entry.unset->what};
+                }
                 if (draw_) {
                     for (std::size_t i = 0; i < entry.used; ++i) {
                         const auto& cellLines = entry.cells[i].lines();
@@ -608,6 +739,7 @@ private:
     const bool draw_;
     const int sheetCount_;
     int sheet_ = 0;
+    int lineOnSheet_ = 0;  // the lines with text set on the sheet
     double y_ = 0;
     double sheetTop_ = 0;
     const TableColumns* table_ = nullptr;
@@ -692,19 +824,29 @@ bool PdfPageWriter::render(host::OutputFile& out, const std::string& name, const
 
     const std::vector<Page> none{Page{}};
     const std::vector<Page>& all = pages.empty() ? none : pages;
-    int sheets = 0;
-    {
-        Typesetter measure(cr.get(), frame, false, 0);
-        for (const Page& page : all) {
-            measure.page(page);
+    try {
+        // Every text is laid out in the measuring pass, which draws
+        // nothing: a character that no font sets stops the print there,
+        // before a page is written.
+        int sheets = 0;
+        {
+            Typesetter measure(cr.get(), frame, false, 0);
+            measure.checkFrame();
+            for (const Page& page : all) {
+                measure.page(page);
+            }
+            sheets = measure.sheets();
         }
-        sheets = measure.sheets();
+        Typesetter typesetter(cr.get(), frame, true, sheets);
+        for (const Page& page : all) {
+            typesetter.page(page);
+        }
+        typesetter.finish();
+    } catch (const UnsetCharacter& unset) {
+        error = "PDF-Datei kann nicht angelegt werden: " + name + ": no font sets " + codePoint(unset.character) +
+                " (" + unset.where + ")";
+        return false;
     }
-    Typesetter typesetter(cr.get(), frame, true, sheets);
-    for (const Page& page : all) {
-        typesetter.page(page);
-    }
-    typesetter.finish();
     cr.reset();
     cairo_surface_finish(surface.get());
     const cairo_status_t status = cairo_surface_status(surface.get());

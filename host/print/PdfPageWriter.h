@@ -66,8 +66,10 @@ struct PageFrame {
 class PdfPageWriter {
 public:
     // False with error set when the file cannot be created or written, or
-    // when the fonts resolve to no face with glyphs (then no file is made);
-    // the error names the file once, and the font where that is missing. A
+    // when the fonts resolve to no face with glyphs, or no font sets a
+    // character of the pages or the frame (then no file is made); the
+    // error names the file once, and the font where that is missing, or
+    // the first character no font sets and where it stands. A
     // file is replaced whole or left as it was; a FIFO or a device is
     // written into (host::replaceFile).
     static bool write(const std::string& fileName, const std::vector<Page>& pages, std::string& error);

@@ -90,6 +90,14 @@ TEST_F(ParagraphLayoutTest, LinesAreThoseOfWordCharWrapping) {
         {"right-to-left word aligned right", "Name: " + hebrew + " Ende", 100, true},
         {"right-to-left paragraph", repeat("\u05E9", 10) + " " + hebrew + " " + repeat("\u05E9", 10), 100, false},
         {"combining marks", repeat("e\u0301", 150) + " x", 60, false},
+        // Longer than a window of the layout: laid out window by window.
+        {"words past a window", repeat(words + " ", 100), 150, false},
+        {"paragraphs past a window",
+         repeat(words + " ", 40) + "\n\n" + repeat(words + "\n", 40) + repeat(words + " ", 45) + "\r\n" + words + "\n",
+         120, false},
+        {"wide words past a window", repeat("Bezeichnung: " + wide + " und danach weiter im Text ", 30), 150, false},
+        {"wide words aligned right past a window", repeat(words + " " + wide + " ", 20), 150, true},
+        {"right-to-left paragraph past a window", repeat(repeat("\u05E9", 10) + " ", 300) + "\n" + words, 100, false},
     };
     ParagraphLayout paragraph(cr_.get());
     for (const Case& c : cases) {
@@ -127,6 +135,64 @@ TEST_F(ParagraphLayoutTest, LongWordBreaksIntoLinesThatFitAndHoldEveryCharacter)
     EXPECT_EQ(text.size(), next);
     EXPECT_EQ("Bezeichnung ", text.substr(lines.front().start, lines.front().length));
     EXPECT_NE(std::string::npos, text.substr(lines.back().start, lines.back().length).find("Ende"));
+}
+
+// Pango sums a run's widths in an int: 232,997 capitals at 14 points are
+// wider than 2^31 units, and Pango alone would take them as one line.
+TEST_F(ParagraphLayoutTest, AWordWiderThanPangoCanSumBreaksIntoLinesThatFit) {
+    const std::unique_ptr<PangoFontDescription, void (*)(PangoFontDescription*)> title(
+        pango_font_description_from_string("DejaVu Sans Bold 14"), pango_font_description_free);
+    const std::string text = "Fonds " + std::string(232997, 'A') + " Ende";
+    const double width = 483;
+    ParagraphLayout paragraph(cr_.get());
+    paragraph.layOut(text, title.get(), width, false);
+    const std::vector<ParagraphLayout::Line>& lines = paragraph.lines();
+    ASSERT_GT(lines.size(), 4000u);
+    std::size_t next = 0;
+    for (const ParagraphLayout::Line& line : lines) {
+        ASSERT_EQ(next, line.start);
+        next = line.start + line.length;
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line.line, nullptr, &logical);
+        ASSERT_LE(logical.width, static_cast<int>(width * PANGO_SCALE)) << "at " << line.start;
+        ASSERT_GT(logical.width, 0) << "at " << line.start;
+    }
+    EXPECT_EQ(text.size(), next);
+    EXPECT_EQ("Fonds ", text.substr(lines.front().start, lines.front().length));
+    EXPECT_NE(std::string::npos, text.substr(lines.back().start, lines.back().length).find("Ende"));
+}
+
+// The first character of a text that no font sets, by its offset, where a
+// layout of the object left it; none where every character has a glyph.
+TEST_F(ParagraphLayoutTest, AnswersTheFirstCharacterThatNoFontSets) {
+    const std::string unset = "\xCD\xB8";  // U+0378, unassigned
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t offset;  // npos: none
+    };
+    const std::string words =
+        "Erklärung zur gesonderten und einheitlichen Feststellung der Besteuerungsgrundlagen nach § 51 InvStG ";
+    const std::vector<Case> cases = {
+        {"none", words, std::string::npos},
+        {"one", "vor " + unset + " nach", 4},
+        {"the first of two", "a" + unset + "b\xCD\xB9" + "c", 1},
+        {"after a combining mark", "e\u0301" + unset, 3},
+        {"in a wide word", repeat("A", 300) + unset + repeat("A", 300), 300},
+        {"in a later window", repeat(words, 100) + unset, repeat(words, 100).size()},
+        {"none in windows", repeat(words, 100), std::string::npos},
+    };
+    ParagraphLayout paragraph(cr_.get());
+    for (const Case& c : cases) {
+        paragraph.layOut(c.text, font_.get(), 150, false);
+        if (c.offset == std::string::npos) {
+            EXPECT_FALSE(paragraph.unknown()) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(paragraph.unknown()) << c.name;
+        EXPECT_EQ(c.offset, paragraph.unknown()->offset) << c.name;
+        EXPECT_EQ(0x378u, paragraph.unknown()->character) << c.name;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -289,6 +290,76 @@ TEST_F(PdfLayoutTest, WordWiderThanItsLineBreaksIntoFullLinesWithNoCharacterLost
     const Word* nachher = find(all, "nachher");
     ASSERT_TRUE(nachher != nullptr);
     EXPECT_NEAR(lineParts.back()->yMin, nachher->yMin, 0.5);
+}
+
+// A character that DejaVu Sans lacks is set by a font Pango falls back to:
+// U+1D400 by DejaVu Serif. One that no font sets (U+0378, which Unicode
+// leaves unassigned) stops the print as fonts that cannot be had stop it,
+// with no PDF, and the log line names the character and where it would
+// have stood: the sheet, the line of the sheet (blank ones not counted),
+// a table's column, and the text of that line.
+TEST_F(PdfLayoutTest, ACharacterThatNoFontSetsStopsThePrintNamingWhereItStands) {
+    const std::string unset = "\xCD\xB8";
+    std::string sheetOfLines;
+    for (int i = 1; i <= 80; ++i) {
+        sheetOfLines += "<zeile>Zeile " + std::to_string(i) + "</zeile>";
+    }
+    std::string words;
+    for (int i = 0; i < 1500; ++i) {
+        words += "Wort" + std::to_string(i % 10) + " ";
+    }
+    struct Case {
+        const char* name;
+        std::string head;
+        std::string forms;
+        std::string where;  // empty: the PDF is made
+    };
+    const std::vector<Case> cases = {
+        {"a line of a form", "", "<vordruck titel=\"Zeichen\"><zeile>vor " + unset + " nach</zeile></vordruck>",
+         "sheet 1, line 2: \"vor " + unset + " nach\""},
+        {"the first of two", "",
+         "<vordruck titel=\"Zeichen\"><zeile>a</zeile><zeile/><zeile>b " + unset + " \xCD\xB9</zeile></vordruck>",
+         "sheet 1, line 3: \"b " + unset + " \xCD\xB9\""},
+        {"a table cell", "",
+         "<vordruck><tabelle><spalte/><spalte/><reihe>links|rechts " + unset + "</reihe></tabelle></vordruck>",
+         "sheet 1, line 1, column 2: \"rechts " + unset + "\""},
+        {"a table's heading", "",
+         "<vordruck><tabelle><spalte titel=\"Titel\"/><spalte titel=\"Wert " + unset +
+             "\"/><reihe>a|b</reihe></tabelle></vordruck>",
+         "sheet 1, line 1, column 2: \"Wert " + unset + "\""},
+        {"the sheet's head", "<seitenrahmen kopfRechts=\"Kopf " + unset + "\"/>",
+         "<vordruck><zeile>eins</zeile></vordruck>", "the head of each sheet, right: \"Kopf " + unset + "\""},
+        {"the mark across the sheet", "<seitenrahmen wasserzeichen=\"Entwurf " + unset + "\"/>",
+         "<vordruck><zeile>eins</zeile></vordruck>", "the mark across each sheet: \"Entwurf " + unset + "\""},
+        {"a later sheet", "",
+         "<vordruck>" + sheetOfLines + "<zeile>" + words.substr(0, 300) + unset + " Ende</zeile></vordruck>",
+         "sheet 2, line 37: \"Wort4 Wort5 Wort6 Wort7 Wort8 Wort9 " + unset + " Ende\""},
+        {"a text laid out in windows", "", "<vordruck><zeile>" + words + unset + " Ende</zeile></vordruck>",
+         "sheet 3, line 41: \"Wort6 Wort7 Wort8 Wort9 " + unset + " Ende\""},
+        // A long line is quoted around the character.
+        {"a long line", "", "<vordruck><zeile>" + std::string(300, 'i') + unset + " Ende</zeile></vordruck>",
+         "sheet 1, line 3: \"…" + std::string(40, 'i') + unset + " Ende\""},
+        {"a character another font sets", "",
+         "<vordruck titel=\"Zeichen\"><zeile>vor \xF0\x9D\x90\x80 nach</zeile></vordruck>", ""},
+    };
+    for (const Case& c : cases) {
+        logged.str("");
+        const std::string file = testing::tempPdfName("layout-unset-glyph");
+        std::filesystem::remove(file);
+        FakePrintDaten daten(file);
+        const int code = print(daten, document(c.head, c.forms));
+        if (c.where.empty()) {
+            ASSERT_EQ(0, code) << c.name << "\n" << logged.str();
+            const std::string out = testing::pdfText(file);
+            EXPECT_THAT(out, HasSubstr("vor \xF0\x9D\x90\x80 nach")) << c.name;
+            continue;
+        }
+        EXPECT_EQ(PRINT_ENGINE_PDF_NOT_WRITTEN, code) << c.name;
+        EXPECT_THAT(logged.str(), HasSubstr("PDF-Datei kann nicht angelegt werden: " + file + ": no font sets U+0378 (" +
+                                            c.where + ")\n"))
+            << c.name;
+        EXPECT_FALSE(std::filesystem::exists(file)) << c.name;
+    }
 }
 
 TEST_F(PdfLayoutTest, RepeatedBlocksNumberTheirRepetitionsAndStartSheets) {

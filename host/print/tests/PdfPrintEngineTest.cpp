@@ -301,21 +301,6 @@ TEST_F(PdfPrintEngineTest, AllFieldsOfAFormPartArePrintedWithTheirNames) {
     EXPECT_THAT(out, Not(HasSubstr("Köln")));
 }
 
-// The fonts are checked for faces that set plain text; a character that
-// DejaVu Sans lacks, such as a CJK ideograph, is set as Pango sets it (by a
-// font it falls back to, or as an empty box where none holds it), and the
-// PDF is written.
-TEST_F(PdfPrintEngineTest, ACharacterThatNoFontHoldsDoesNotStopThePrint) {
-    const std::string text = "<?xml version=\"1.0\"?><tazuprint><laufdaten><vordruck titel=\"Zeichen\">"
-                             "<zeile>vor \xE6\xBC\xA2 nach</zeile></vordruck></laufdaten></tazuprint>";
-    const std::string file = testing::tempPdfName("engine-glyph");
-    FakePrintDaten daten(file);
-    ASSERT_EQ(0, print(daten, text)) << logged.str();
-    const std::string out = testing::pdfText(file);
-    EXPECT_THAT(out, HasSubstr("vor "));
-    EXPECT_THAT(out, HasSubstr(" nach"));
-}
-
 TEST_F(PdfPrintEngineTest, LongTextWrapsOntoFurtherPages) {
     std::string many;
     for (int i = 0; i < 120; ++i) {

@@ -15,7 +15,7 @@ enum PdfPrintEngineCode : int {
     PRINT_ENGINE_TEMPLATE_UNREADABLE = 610501001, // not XML, DOCTYPE, wrong root, endless references, too deep
     PRINT_ENGINE_CLASS_UNKNOWN = 610501002,       // a class the template names is not registered or of the wrong kind
     PRINT_ENGINE_NO_FILE_NAME = 610501003,        // the view names no PDF
-    PRINT_ENGINE_PDF_NOT_WRITTEN = 610501004,     // the PDF cannot be created or written, or its fonts are missing
+    PRINT_ENGINE_PDF_NOT_WRITTEN = 610501004,     // the PDF cannot be created or written, or fonts lack a character
 };
 
 struct PdfPrintEngineOptions {
