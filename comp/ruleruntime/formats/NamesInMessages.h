@@ -19,15 +19,20 @@ namespace morvelrules_48_0 {
 // alike are still quoted apart. A name within the bound is quoted as it is.
 inline constexpr std::size_t kMaxNameChars = 200;
 // A path as a whole is cut the same way after kMaxPathChars characters, its
-// digest taken of the whole path, so that a deep path of long names is
-// bounded too; real paths stay far below.
+// digest taken of the path with its names cut, so that a deep path of long
+// names is bounded too; real paths stay far below.
 inline constexpr std::size_t kMaxPathChars = 1000;
 inline constexpr std::size_t kDigestHexDigits = 16;
 
 std::string cutName(std::string_view name);
 // A path ("/A[1]/B/@c", or a field path without indexes) with the name of
-// each step cut as cutName cuts it (an index after a name stays), and the
-// whole cut after kMaxPathChars characters.
+// each step cut as cutName cuts it (an index after a name stays): a key
+// that stands for the whole path and is bounded by the number of its steps.
+// It keeps a path that it was made of.
+std::string cutStepNames(std::string_view path);
+// cutStepNames of the path, and that cut after kMaxPathChars characters:
+// the path as a message quotes it. cutPathNames(cutStepNames(p)) is
+// cutPathNames(p).
 std::string cutPathNames(std::string_view path);
 
 }  // namespace morvelrules_48_0
