@@ -435,15 +435,25 @@ TEST(EndToEnd, ALongNameOverManyDifferentlyNamedChildrenGivesAReportOfTheSizeASh
                           std::string::npos);
                 continue;
             }
-            const pt::ptree ergebnis = elements(parseJson(b.text)).front();
-            EXPECT_EQ(ergebnis.get<int>("result"), 610001002);
-            EXPECT_EQ(elements(ergebnis.get_child("log")).size(), static_cast<std::size_t>(kKinder));
-            // One finding per child path, each its own.
-            std::set<std::string> pfade;
-            for (const pt::ptree& e : elements(ergebnis.get_child("entries"))) {
-                EXPECT_EQ(e.get<std::string>("messageId"), "feldUnbekannt");
-                pfade.insert(e.get<std::string>("fieldPath"));
+            // The report is read as text: a tree of its 90 MB would take
+            // longer than the run.
+            EXPECT_NE(b.text.find("\"result\":610001002,"), std::string::npos);
+            std::size_t zeilen = 0;
+            for (std::size_t pos = b.text.find("{\"level\":3,\"text\":\"Unbekanntes Feld"); pos != std::string::npos;
+                 pos = b.text.find("{\"level\":3,\"text\":\"Unbekanntes Feld", pos + 1)) {
+                ++zeilen;
             }
+            EXPECT_EQ(zeilen, static_cast<std::size_t>(kKinder));
+            // One finding per child path, each its own.
+            const std::string feld = "\"fieldPath\":\"";
+            std::set<std::string> pfade;
+            std::size_t befunde = 0;
+            for (std::size_t pos = b.text.find(feld); pos != std::string::npos; pos = b.text.find(feld, pos + 1)) {
+                const std::size_t anfang = pos + feld.size();
+                pfade.insert(b.text.substr(anfang, b.text.find('"', anfang) - anfang));
+                ++befunde;
+            }
+            EXPECT_EQ(befunde, static_cast<std::size_t>(kKinder));
             EXPECT_EQ(pfade.size(), static_cast<std::size_t>(kKinder));
             EXPECT_EQ(pfade.count(pfad + "1[0]"), 1u);
             EXPECT_EQ(pfade.count(pfad + "56000[0]"), 1u);

@@ -126,13 +126,16 @@ TEST(NamesInMessages, PathIsCutStepByStepAndAsAWhole) {
         // Many steps, each within the bound: the whole is cut, with the
         // digest of the whole path.
         {times(600, "/ab"), cut(times(327, "/ab") + "/", times(600, "/ab"))},
-        // Many long steps: each is cut, then the whole.
-        {tief, cut(tiefGeschnitten, tief)},
+        // Many long steps: each is cut, then the whole, with the digest of
+        // the path of cut steps.
+        {tief, cut(tiefGeschnitten, times(10, "/" + kurz + "[1]"))},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.pfad.substr(0, 60));
         const std::string geschnitten = cutPathNames(f.pfad);
         EXPECT_EQ(geschnitten, f.erwartet);
         EXPECT_LE(characters(geschnitten), kMaxPathChars);
+        // A path kept with its names cut is quoted as the path itself.
+        EXPECT_EQ(cutPathNames(cutStepNames(f.pfad)), geschnitten);
     }
 }
