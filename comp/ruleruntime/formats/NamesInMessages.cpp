@@ -29,27 +29,14 @@ std::size_t cutOffset(std::string_view text, std::size_t maxChars) {
 }
 
 void appendDigest(std::string& out, std::string_view whole) {
-    // A long name is mostly cut again and again, for each path below it and
-    // each message of them: the last digest of the thread is kept with its
-    // text, which is compared far faster than it is digested.
-    struct Last {
-        std::string text;
-        std::string hex;
-    };
-    thread_local Last last;
-    if (whole != last.text) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        tazu::digest::MD5 md5;
-        md5.update(whole.data(), whole.size());
-        const tazu::digest::MD5::Digest digest = md5.final();
-        last.hex.clear();
-        for (std::size_t i = 0; i < kDigestHexDigits / 2; ++i) {
-            last.hex += kHex[digest[i] >> 4];
-            last.hex += kHex[digest[i] & 0x0F];
-        }
-        last.text.assign(whole);
+    static constexpr char kHex[] = "0123456789abcdef";
+    tazu::digest::MD5 md5;
+    md5.update(whole.data(), whole.size());
+    const tazu::digest::MD5::Digest digest = md5.final();
+    for (std::size_t i = 0; i < kDigestHexDigits / 2; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 0x0F];
     }
-    out += last.hex;
 }
 
 // The text as it is when it has no more than maxChars characters; else its
