@@ -7,7 +7,8 @@
 
 namespace tazu::digest {
 
-// RFC 1321 message digest. Not for security: it only mixes seed material.
+// RFC 1321 message digest. Not for security: it mixes seed material and
+// tells long names apart where messages cut them.
 class MD5 {
 public:
     using Digest = std::array<std::uint8_t, 16>;

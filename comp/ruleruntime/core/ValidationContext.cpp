@@ -8,6 +8,7 @@
 #include "ruleruntime/core/LayerMask.h"
 #include "ruleruntime/core/MetaText.h"
 #include "ruleruntime/core/RuntimeText.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/meta/IMetaDataValidierung.h"
 #include "ruleruntime/meta/IMetaFeld.h"
 
@@ -38,6 +39,10 @@ std::string ValidationContext::pfadName(const std::string& path) const {
     } catch (const std::exception&) {
         return path;
     }
+}
+
+ValidationContext::UnmodelledPath& ValidationContext::unmodelledPath(const std::string& path) {
+    return unmodelledPaths[cutStepNames(path)];
 }
 
 void ValidationContext::UnmodelledPath::note(const IIdentifier& id) {

@@ -82,8 +82,12 @@ public:
     void addIdentifierByPath(const IIdentifier& id) { unmodelledPath(id.getPath()).note(id); }
     // The entry of a path, made at the first ask. It keeps its place for
     // the life of the context, so that a caller noting the values of one
-    // path after another looks the path up once.
-    UnmodelledPath& unmodelledPath(const std::string& path) { return unmodelledPaths[path]; }
+    // path after another looks the path up once. A path is kept with its
+    // names cut (cutStepNames): the names of an unmodelled path come from
+    // the document, and each of many paths below one long name would
+    // otherwise hold a copy of it.
+    UnmodelledPath& unmodelledPath(const std::string& path);
+    // The entries by path, their names cut.
     const std::map<std::string, UnmodelledPath>& getUnmodelledPaths() const { return unmodelledPaths; }
     std::set<RtInternalIdentifier>& getPartialIdentifiers() { return partialIdentifiers; }
     const std::set<RtInternalIdentifier>& getPartialIdentifiers() const { return partialIdentifiers; }

@@ -1,10 +1,14 @@
 #include "ruleruntime/formats/NamesInMessages.h"
 
+#include "util/MD5.h"
+
 namespace morvelrules_48_0 {
 
 namespace {
 
-constexpr std::string_view kCutMark = "\xE2\x80\xA6";  // U+2026
+constexpr std::string_view kCutMark = "\xE2\x80\xA6#";  // U+2026, then the digest
+// The characters the mark and the digest take of a cut text's bound.
+constexpr std::size_t kCutChars = 2 + kDigestHexDigits;
 
 bool continuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -24,14 +28,28 @@ std::size_t cutOffset(std::string_view text, std::size_t maxChars) {
     return std::string_view::npos;
 }
 
-void appendCut(std::string& out, std::string_view text, std::size_t maxChars) {
-    const std::size_t cut = cutOffset(text, maxChars);
-    if (cut == std::string_view::npos) {
-        out += text;
-    } else {
-        out += text.substr(0, cut);
-        out += kCutMark;
+void appendDigest(std::string& out, std::string_view whole) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    tazu::digest::MD5 md5;
+    md5.update(whole.data(), whole.size());
+    const tazu::digest::MD5::Digest digest = md5.final();
+    for (std::size_t i = 0; i < kDigestHexDigits / 2; ++i) {
+        out += kHex[digest[i] >> 4];
+        out += kHex[digest[i] & 0x0F];
     }
+}
+
+// The text as it is when it has no more than maxChars characters; else its
+// first maxChars - kCutChars characters, the mark and the digest of the
+// whole text, maxChars characters in all.
+void appendCut(std::string& out, std::string_view text, std::size_t maxChars) {
+    if (cutOffset(text, maxChars) == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out += text.substr(0, cutOffset(text, maxChars - kCutChars));
+    out += kCutMark;
+    appendDigest(out, text);
 }
 
 }  // namespace
@@ -42,7 +60,7 @@ std::string cutName(std::string_view name) {
     return out;
 }
 
-std::string cutPathNames(std::string_view path) {
+std::string cutStepNames(std::string_view path) {
     if (path.size() <= kMaxNameChars) return std::string(path);
     std::string steps;
     std::size_t pos = 0;
@@ -57,6 +75,12 @@ std::string cutPathNames(std::string_view path) {
         steps += '/';
         pos = slash + 1;
     }
+    return steps;
+}
+
+std::string cutPathNames(std::string_view path) {
+    std::string steps = cutStepNames(path);
+    if (cutOffset(steps, kMaxPathChars) == std::string_view::npos) return steps;
     std::string out;
     appendCut(out, steps, kMaxPathChars);
     return out;

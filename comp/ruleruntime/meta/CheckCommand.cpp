@@ -214,7 +214,11 @@ int CheckCommand::pathKindOf(const std::string& path) {
     } else if (meta->hasContainer(path) && !meta->isHModel()) {
         kind = 1;
     }
-    pathKinds.emplace(path, kind);
+    // Only the model's paths are kept: an unmodelled one comes from the
+    // document, and each of many paths below one long name would hold a
+    // copy of it. Its values follow each other, so it is asked about once
+    // per run of them.
+    if (kind != 2) pathKinds.emplace(path, kind);
     return kind;
 }
 

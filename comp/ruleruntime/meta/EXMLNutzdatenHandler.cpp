@@ -10,6 +10,7 @@
 #include <xercesc/util/XMLUni.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/meta/EXMLIdentifierImpl.h"
 #include "ruleruntime/meta/IDaten.h"
 #include "ruleruntime/meta/ILogger.h"
@@ -230,7 +231,22 @@ void EXMLNutzdatenHandler::refuseDepth() const {
     refuse(out.str());
 }
 
+namespace {
+
+// The step of a name in the paths of the data. No data type models a name
+// of more than kMaxNameChars characters, so a longer one names an unknown
+// element, and its values are kept under the name as messages quote it
+// (cutName): a path below it costs the cut name, not the whole one, for
+// each of its many children, and the check quotes the same path either
+// way.
+std::string pfadSchritt(std::string name) {
+    return name.size() > kMaxNameChars ? cutName(name) : name;
+}
+
+}  // namespace
+
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::neuesKind(Knoten& parent, std::string name) {
+    name = pfadSchritt(std::move(name));
     auto kind = std::make_unique<Knoten>();
     kind->anhaenge = name == kAnhaenge;
     kind->pos = parent.kinder.size();
@@ -246,10 +262,11 @@ EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindNachUtf8(const std::stri
     // frame element); they are told apart by the name used in their path,
     // which for the root may differ from its local name.
     const std::size_t prefix = wurzel.path.size() + 1;
+    const std::string schritt = pfadSchritt(name);
     for (const auto& kind : wurzel.kinder) {
-        if (kind->path.compare(prefix, std::string::npos, name) == 0) return *kind;
+        if (kind->path.compare(prefix, std::string::npos, schritt) == 0) return *kind;
     }
-    return neuesKind(wurzel, name);
+    return neuesKind(wurzel, schritt);
 }
 
 EXMLNutzdatenHandler::Knoten& EXMLNutzdatenHandler::kindOben(const XMLCh* localname) {

@@ -4,6 +4,8 @@
 #include "tazuixo2/model/IdentifierText.h"
 #include "tazuixo2/validator/MetaAccess.h"
 
+#include "ruleruntime/formats/NamesInMessages.h"
+
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -135,7 +137,12 @@ void IxoErgebnisAdapter::buildErgebnisEintrag(iface::IResultEntry& entry, const 
                                               const std::string& text) const {
     entry.setTicket(block.getNutzdatenTicket());
     if (identifier) {
-        entry.setFeldpfad(indiziertePfade ? toXPath(*identifier) : lastPathStep(*identifier));
+        // An unmodelled path's names come from the document: each is cut as
+        // messages cut it, with the digest of the whole name, so that a
+        // finding per value below a long name costs the cut name only and
+        // distinct paths keep distinct findings. Modelled names stay whole.
+        entry.setFeldpfad(indiziertePfade ? mr::cutPathNames(toXPath(*identifier))
+                                          : mr::cutName(lastPathStep(*identifier)));
         const std::vector<int>& indexes = identifier->getIndices();
         if (!indexes.empty()) {
             entry.setLetzterIndex(std::to_string(indexes.back()));

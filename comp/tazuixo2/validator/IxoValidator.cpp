@@ -19,6 +19,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tazu::ixo2 {
@@ -204,8 +205,10 @@ int IxoValidator::run(const iface::IProcessingParameters& parameters, IXODaten& 
         // The data holds many values of each path: the meta model is asked
         // once per path whether it names a container, and the values of one
         // path mostly follow each other, so the last path's answer is tried
-        // before the table.
-        std::unordered_map<std::string, bool> istContainer;
+        // before the table. The table's keys are the data's own texts, which
+        // it keeps while it lives: a copy of each path would cost a long
+        // name's length once for every path below it.
+        std::unordered_map<std::string_view, bool> istContainer;
         const std::string* letzterPfad = nullptr;
         bool letzterIstContainer = false;
         const std::unique_ptr<mr::IDatenIterator> it(block.createIterator());

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,6 +286,68 @@ TEST(EndToEnd, FieldMarkersAreShownAsReadablePaths)
     EXPECT_EQ(text.output.find("$/Morvel"), std::string::npos);
 }
 
+namespace {
+
+// The sample with unknown elements put before its query: each a name over
+// the given children.
+struct Unbekannt {
+    std::string name;
+    std::string kinder;
+};
+
+std::string mitUnbekannten(const std::vector<Unbekannt>& elemente)
+{
+    std::ifstream in(kSamples + "testabruf-gueltig.xml", std::ios::binary);
+    std::string dokument{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string eingefuegt;
+    for (const Unbekannt& e : elemente) {
+        eingefuegt += "<" + e.name + ">" + e.kinder + "</" + e.name + ">";
+    }
+    dokument.insert(dokument.find("<Testabruf>"), eingefuegt);
+    return dokument;
+}
+
+// <K1>1</K1> to <Kn>1</Kn>: n children of n names.
+std::string verschiedeneKinder(int n)
+{
+    std::string kinder;
+    for (int i = 1; i <= n; ++i) {
+        kinder += "<K" + std::to_string(i) + ">1</K" + std::to_string(i) + ">";
+    }
+    return kinder;
+}
+
+struct Bericht {
+    ProgramRun lauf;
+    std::string text;
+};
+
+// check --no-schema of the document into a file of bounded size, so that a
+// report that grows out of bounds fails the run instead of filling the
+// memory.
+Bericht pruefe(const std::string& dokument, const std::string& datei, const std::string& format)
+{
+    const std::string pfad = ::testing::TempDir() + "/" + datei;
+    std::ofstream(pfad + ".xml", std::ios::binary) << dokument;
+    const std::string bericht = pfad + "." + format;
+    Bericht b{tazu::testsupport::runCommand("ulimit -f 262144; '" + kBinary + "/host/tazu' check --no-schema --format " +
+                                            format + " --plugin-dir '" + kBinary + "/plugins' '" + pfad + ".xml' > '" +
+                                            bericht + "' 2>/dev/null"),
+              {}};
+    std::ifstream in(bericht, std::ios::binary);
+    b.text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return b;
+}
+
+const std::string kEllipse = "\xE2\x80\xA6";
+const std::string kUnbekanntesFeld = "Unbekanntes Feld \"/TolkExtDatenhaltungCheck/";
+const std::string kNichtGefunden =
+    "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.";
+const std::string kNichtUnterstuetzt =
+    "' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen Veranlagungsart nicht unterstützt.";
+
+}  // namespace
+
 TEST(EndToEnd, ALongElementNameIsCutInTheMessagesSoThatTheReportGrowsWithTheDocument)
 {
     // One element with a name of 360,000 bytes and 16,000 children: a
@@ -293,27 +356,15 @@ TEST(EndToEnd, ALongElementNameIsCutInTheMessagesSoThatTheReportGrowsWithTheDocu
     const std::string name(360000, 'L');
     std::string kinder;
     for (int i = 0; i < 16000; ++i) kinder += "<a>1</a>";
-    std::ifstream in(kSamples + "testabruf-gueltig.xml", std::ios::binary);
-    std::string dokument{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    dokument.insert(dokument.find("<Testabruf>"), "<" + name + ">" + kinder + "</" + name + ">");
-    const std::string datei = ::testing::TempDir() + "/vaultplug-langer-name.xml";
-    std::ofstream(datei, std::ios::binary) << dokument;
+    const std::string dokument = mitUnbekannten({{name, kinder}});
 
-    const std::string geschnitten = std::string(200, 'L') + "\xE2\x80\xA6";
-    const std::string meldung = "Unbekanntes Feld \"/TolkExtDatenhaltungCheck/" + geschnitten +
-                                "/a\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
-                                "aufgebaut.";
+    const std::string geschnitten = std::string(182, 'L') + kEllipse + "#9c40230b343f5075";
+    const std::string meldung = kUnbekanntesFeld + geschnitten + "/a" + kNichtGefunden;
     for (const std::string format : {"text", "json"}) {
         SCOPED_TRACE(format);
-        // The report goes to a file of bounded size, so that a report that
-        // grows out of bounds fails the run instead of filling the memory.
-        const std::string bericht = ::testing::TempDir() + "/vaultplug-langer-name." + format;
-        const ProgramRun lauf = tazu::testsupport::runCommand(
-            "ulimit -f 131072; '" + kBinary + "/host/tazu' check --no-schema --format " + format + " --plugin-dir '" +
-            kBinary + "/plugins' '" + datei + "' > '" + bericht + "' 2>/dev/null");
-        EXPECT_EQ(lauf.exitStatus, 1);
-        std::ifstream b(bericht, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(b), std::istreambuf_iterator<char>()};
+        const Bericht b = pruefe(dokument, "vaultplug-langer-name", format);
+        EXPECT_EQ(b.lauf.exitStatus, 1);
+        const std::string& text = b.text;
         EXPECT_LT(text.size(), 10 * dokument.size());
         if (format == "text") {
             std::size_t zeilen = 0;
@@ -330,16 +381,113 @@ TEST(EndToEnd, ALongElementNameIsCutInTheMessagesSoThatTheReportGrowsWithTheDocu
         ASSERT_EQ(log.size(), 16000u);
         EXPECT_EQ(log.front().get<std::string>("text"), meldung);
         EXPECT_EQ(log.back().get<std::string>("text"), meldung);
-        // The one finding of the unknown field keeps the field's whole path,
-        // and its texts quote the path with the name cut.
+        // The one finding of the unknown field quotes the name in its path
+        // as its texts do.
         const std::vector<pt::ptree> eintraege = elements(ergebnis.get_child("entries"));
         ASSERT_EQ(eintraege.size(), 1u);
         EXPECT_EQ(eintraege.front().get<std::string>("messageId"), "feldUnbekannt");
         EXPECT_EQ(eintraege.front().get<std::string>("fieldPath"),
-                  "/TolkExtDatenhaltungCheck[0]/" + name + "[0]/a[0]");
+                  "/TolkExtDatenhaltungCheck[0]/" + geschnitten + "[0]/a[0]");
         EXPECT_EQ(eintraege.front().get<std::string>("readableText"),
-                  "Das Feld 'TolkExtDatenhaltungCheck[0]/" + geschnitten +
-                      "[0]/a[0]' wird im angegebenen Veranlagungszeitraum bzw. bei der angegebenen "
-                      "Veranlagungsart nicht unterstützt.");
+                  "Das Feld 'TolkExtDatenhaltungCheck[0]/" + geschnitten + "[0]/a[0]" + kNichtUnterstuetzt);
     }
+}
+
+TEST(EndToEnd, ALongNameOverManyDifferentlyNamedChildrenGivesAReportOfTheSizeAShortNameGives)
+{
+    // One unknown element over 56,000 children of as many names, about 1 MB:
+    // a finding per child path. A path that held the whole name made a
+    // report of 270 times the document at 4,000 characters and 920 times at
+    // 16,000. Each name is quoted in 200 characters, so the report is the
+    // one a name of 200 characters gives, whatever the name's length.
+    const int kKinder = 56000;
+    const std::string kinder = verschiedeneKinder(kKinder);
+    const struct {
+        std::size_t laenge;
+        std::string zitat;  // the name as the report quotes it
+    } faelle[] = {
+        {200, std::string(200, 'L')},
+        {4000, std::string(182, 'L') + kEllipse + "#d21554bc0f3a62e7"},
+        {16000, std::string(182, 'L') + kEllipse + "#80f1cb6c03bffdf0"},
+    };
+    std::map<std::string, std::size_t> groesseBeiZweihundert;
+    for (const auto& f : faelle) {
+        const std::string dokument = mitUnbekannten({{std::string(f.laenge, 'L'), kinder}});
+        for (const std::string format : {"text", "json"}) {
+            SCOPED_TRACE(std::to_string(f.laenge) + " " + format);
+            const Bericht b = pruefe(dokument, "vaultplug-name-" + std::to_string(f.laenge / 100 % 10), format);
+            EXPECT_EQ(b.lauf.exitStatus, 1);
+            EXPECT_LT(b.text.size(), 100 * dokument.size());
+            if (f.laenge == 200) {
+                groesseBeiZweihundert[format] = b.text.size();
+            } else {
+                // "…" takes three bytes where the 200th character took one:
+                // in the log line, fieldPath and the texts of each finding.
+                const std::size_t quotes = format == "text" ? 3 : 4;
+                EXPECT_EQ(b.text.size(), groesseBeiZweihundert[format] + 2 * quotes * kKinder);
+            }
+            const std::string pfad = "/TolkExtDatenhaltungCheck[0]/" + f.zitat + "[0]/K";
+            if (format == "text") {
+                EXPECT_NE(b.text.find("  log warning: " + kUnbekanntesFeld + f.zitat + "/K56000" + kNichtGefunden + "\n"),
+                          std::string::npos);
+                EXPECT_NE(b.text.find("  error TA0001 feldUnbekannt " + pfad + "56000[0][0,0]: Das Feld '" +
+                                      pfad.substr(1) + "56000[0]" + kNichtUnterstuetzt + " (formalePruefung)\n"),
+                          std::string::npos);
+                continue;
+            }
+            // The report is read as text: a tree of its 90 MB would take
+            // longer than the run.
+            EXPECT_NE(b.text.find("\"result\":610001002,"), std::string::npos);
+            std::size_t zeilen = 0;
+            for (std::size_t pos = b.text.find("{\"level\":3,\"text\":\"Unbekanntes Feld"); pos != std::string::npos;
+                 pos = b.text.find("{\"level\":3,\"text\":\"Unbekanntes Feld", pos + 1)) {
+                ++zeilen;
+            }
+            EXPECT_EQ(zeilen, static_cast<std::size_t>(kKinder));
+            // One finding per child path, each its own.
+            const std::string feld = "\"fieldPath\":\"";
+            std::set<std::string> pfade;
+            std::size_t befunde = 0;
+            for (std::size_t pos = b.text.find(feld); pos != std::string::npos; pos = b.text.find(feld, pos + 1)) {
+                const std::size_t anfang = pos + feld.size();
+                pfade.insert(b.text.substr(anfang, b.text.find('"', anfang) - anfang));
+                ++befunde;
+            }
+            EXPECT_EQ(befunde, static_cast<std::size_t>(kKinder));
+            EXPECT_EQ(pfade.size(), static_cast<std::size_t>(kKinder));
+            EXPECT_EQ(pfade.count(pfad + "1[0]"), 1u);
+            EXPECT_EQ(pfade.count(pfad + "56000[0]"), 1u);
+        }
+    }
+}
+
+TEST(EndToEnd, LongNamesThatShareTheirBeginningKeepFindingsOfTheirOwn)
+{
+    // Two names of 4,000 characters that differ in the last one, each over
+    // the same two children: four unknown paths, four findings that a user
+    // tells apart by their paths and texts.
+    const std::string kinder = verschiedeneKinder(2);
+    const std::string dokument =
+        mitUnbekannten({{std::string(3999, 'L') + "A", kinder}, {std::string(3999, 'L') + "B", kinder}});
+    const std::string a = std::string(182, 'L') + kEllipse + "#6ae93febfa3c3742";
+    const std::string b = std::string(182, 'L') + kEllipse + "#7307b0975bdca2dd";
+    const Bericht bericht = pruefe(dokument, "vaultplug-namen-gleichen-anfangs", "json");
+    EXPECT_EQ(bericht.lauf.exitStatus, 1);
+    const pt::ptree ergebnis = elements(parseJson(bericht.text)).front();
+    std::vector<std::string> pfade;
+    std::set<std::string> texte;
+    for (const pt::ptree& e : elements(ergebnis.get_child("entries"))) {
+        pfade.push_back(e.get<std::string>("fieldPath"));
+        texte.insert(e.get<std::string>("readableText"));
+    }
+    const std::string wurzel = "/TolkExtDatenhaltungCheck[0]/";
+    EXPECT_EQ(pfade, (std::vector<std::string>{wurzel + a + "[0]/K1[0]", wurzel + a + "[0]/K2[0]",
+                                                wurzel + b + "[0]/K1[0]", wurzel + b + "[0]/K2[0]"}));
+    EXPECT_EQ(texte.size(), 4u);
+    std::set<std::string> zeilen;
+    for (const pt::ptree& l : elements(ergebnis.get_child("log"))) zeilen.insert(l.get<std::string>("text"));
+    EXPECT_EQ(zeilen, (std::set<std::string>{kUnbekanntesFeld + a + "/K1" + kNichtGefunden,
+                                             kUnbekanntesFeld + a + "/K2" + kNichtGefunden,
+                                             kUnbekanntesFeld + b + "/K1" + kNichtGefunden,
+                                             kUnbekanntesFeld + b + "/K2" + kNichtGefunden}));
 }

@@ -13,6 +13,7 @@
 #include "reader/ParsedXPath.h"
 #include "reader/XPathMapping.h"
 #include "reader/XPathReader.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuixo2/logging/LogCapture.h"
 #include "tazuixo2/model/IXONutzdatenListe.h"
@@ -268,7 +269,7 @@ TEST(XPathReader, ANameOutsideTheSyntaxMakesTheDocumentUnreadableWithItsXPath) {
         // Only the capitals A to T name an attribute.
         {"Attribut", "<Z Uhr=\"1\"/>", r + "/Z[1]/@Uhr"},
         {"ContainerVorDemWert", "<A.B><C>1</C></A.B>", r + "/A.B[1]/C[1]"},
-        {"LangerName", "<" + lang + ".x>1</" + lang + ".x>", r + "/" + std::string(200, 'L') + "\xE2\x80\xA6[1]"},
+        {"LangerName", "<" + lang + ".x>1</" + lang + ".x>", r + "/" + morvelrules_48_0::cutName(lang + ".x") + "[1]"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -283,12 +284,16 @@ TEST(XPathReader, ANameOutsideTheSyntaxMakesTheDocumentUnreadableWithItsXPath) {
 TEST(XPathReader, ALongNameIsCutInTheMessagesAndKeysOfItsValues) {
     // One element with a name of 360,000 bytes and 16,000 children: each
     // child's XPath holds the name, and a message per child that quoted it
-    // whole would make gigabytes of lines from a document of 849 KB.
+    // whole would make gigabytes of lines from a document of 849 KB. A
+    // second name shares the first 359,999 bytes of the first one: its
+    // values keep keys of their own.
     const std::string name(360000, 'L');
+    const std::string nachbar = std::string(359999, 'L') + "M";
     std::string kinder;
     for (int i = 0; i < 16000; ++i) kinder += "<a>1</a>";
-    const std::string dokument = transfer(
-        block("<KapEStIn version=\"v5\"><" + name + ">" + kinder + "</" + name + "><AnmZtr>2004</AnmZtr></KapEStIn>"));
+    const std::string dokument =
+        transfer(block("<KapEStIn version=\"v5\"><" + name + ">" + kinder + "</" + name + "><" + nachbar + "><a>2</a></" +
+                       nachbar + "><AnmZtr>2004</AnmZtr></KapEStIn>"));
     XPathMapping m;
     ASSERT_TRUE(m.addMapping(kBlock + "/KapEStIn[1]/AnmZtr[1]", "/KapEStIn/AnmZtr"));
     Mitschrift mitschrift;
@@ -299,13 +304,17 @@ TEST(XPathReader, ALongNameIsCutInTheMessagesAndKeysOfItsValues) {
     }
     ASSERT_EQ(g.ergebnis, 0);
     EXPECT_EQ(g.wert(0, "/KapEStIn/AnmZtr"), "2004");
-    const std::string zitat = kBlock + "/KapEStIn[1]/" + std::string(200, 'L') + "\xE2\x80\xA6[1]";
+    const std::string zitat = kBlock + "/KapEStIn[1]/" + morvelrules_48_0::cutName(name) + "[1]";
+    const std::string nachbarZitat = kBlock + "/KapEStIn[1]/" + morvelrules_48_0::cutName(nachbar) + "[1]";
+    ASSERT_NE(zitat, nachbarZitat);
     // The values without mapping are kept under the XPath as quoted.
-    EXPECT_EQ(g.liste()->at(0).getWerte().size(), 16001u);
+    EXPECT_EQ(g.liste()->at(0).getWerte().size(), 16002u);
     EXPECT_EQ(g.wert(0, zitat + "/a[1]"), "1");
     EXPECT_EQ(g.wert(0, zitat + "/a[16000]"), "1");
+    EXPECT_EQ(g.wert(0, nachbarZitat + "/a[1]"), "2");
     EXPECT_EQ(mitschrift.anzahl("Es liegt kein Mapping fuer den XPath \"" + zitat + "/a[16000]\" vor"), 1u);
     EXPECT_EQ(mitschrift.anzahl("Es liegt kein Mapping fuer den XPath \"" + zitat + "\" vor"), 1u);
+    EXPECT_EQ(mitschrift.anzahl("Es liegt kein Mapping fuer den XPath \"" + nachbarZitat + "/a[1]\" vor"), 1u);
     std::size_t bytes = 0;
     std::size_t unbekannt = 0;
     for (const auto& zeile : mitschrift.zeilen) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "ruleruntime/core/RtExternalIdentifier.h"
+#include "ruleruntime/formats/NamesInMessages.h"
 #include "ruleruntime/meta/DatenImpl.h"
 #include "ruleruntime/meta/XMLException.h"
 #include "RecordingLogger.h"
@@ -108,6 +109,35 @@ TEST(EXMLReader, CountersFollowTheirPathWhateverTheOrderOfSiblings) {
     }
     EXPECT_EQ(r.daten.getWerte().size(), 9u + 81u);
     EXPECT_TRUE(r.meldungen.empty());
+}
+
+// A name longer than any a data type models is kept in the paths as
+// messages quote it, at every level and for the root too: the paths below
+// it cost the cut name, and two long names that begin alike stay apart.
+TEST(EXMLReader, ANameLongerThanAnyModelledOneIsKeptInThePathsAsMessagesQuoteIt) {
+    const std::string lang(4000, 'L');
+    const std::string nachbar = std::string(3999, 'L') + "M";
+    const std::string text = "<R version=\"1\"><" + lang + "><K1>1</K1><K2>2</K2></" + lang + "><" + nachbar +
+                             "><K1>3</K1></" + nachbar + "><" + lang + "><K1>4</K1></" + lang + "><G><" +
+                             std::string(200, 'N') + ">5</" + std::string(200, 'N') + "></G></R>";
+    ReadResult r;
+    read(nestedReader(), text, r);
+    EXPECT_EQ(r.wert("/" + cutName(lang) + "/K1", {1, 1}), "1");
+    EXPECT_EQ(r.wert("/" + cutName(lang) + "/K2", {1, 1}), "2");
+    EXPECT_EQ(r.wert("/" + cutName(nachbar) + "/K1", {1, 1}), "3");
+    EXPECT_EQ(r.wert("/" + cutName(lang) + "/K1", {2, 1}), "4");
+    // A name of 200 characters stays whole.
+    EXPECT_EQ(r.wert("/G/" + std::string(200, 'N'), {1, 1}), "5");
+    EXPECT_EQ(r.daten.getWerte().size(), 5u);
+
+    ReadResult wurzel;
+    read(rootReader(), "<" + lang + " version=\"1\"><X>a</X></" + lang + ">", wurzel);
+    EXPECT_EQ(wurzel.wert("/Wurzel/X", {1, 1}), "a");
+    ReadResult oben;
+    read(EXMLReader("D", "", true, "", true, false), "<R version=\"1\"/><" + lang + "><X>a</X></" + lang + "><" + lang +
+         "><X>b</X></" + lang + ">", oben);
+    EXPECT_EQ(oben.wert("/" + cutName(lang) + "/X", {1, 1}), "a");
+    EXPECT_EQ(oben.wert("/" + cutName(lang) + "/X", {2, 1}), "b");
 }
 
 // Inside the frame element a second top-level element under the name the
