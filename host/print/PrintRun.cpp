@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace tazu::print2::engine {
 
@@ -136,6 +137,12 @@ void PrintRun::log(int level, const std::string& text) const {
     }
 }
 
+int PrintRun::fail(int code, std::string message) {
+    log(4, message);
+    failure_ = std::move(message);
+    return code;
+}
+
 template <class Hook>
 void PrintRun::forEachAttendant(Hook hook) {
     for (const auto& attendant : attendants_) {
@@ -173,16 +180,12 @@ int PrintRun::execute() {
             fixation_->finalize(state_);
         }
     } catch (const RunError& e) {
-        log(4, e.message);
-        return e.code;
+        return fail(e.code, e.message);
     }
     state_.clearLocals();
 
     const std::string fileName = daten_.getDateiname();
-    if (fileName.empty()) {
-        log(4, "Kein Dateiname fuer die PDF-Datei angegeben");
-        return PRINT_ENGINE_NO_FILE_NAME;
-    }
+    if (fileName.empty()) return fail(PRINT_ENGINE_NO_FILE_NAME, "Kein Dateiname fuer die PDF-Datei angegeben");
     // The lines move over to the writer's pages, and each page's contexts
     // go once its text blocks are resolved: a large document is not held
     // twice.
@@ -205,11 +208,8 @@ int PrintRun::execute() {
     }
     readFrame();
     std::string error;
-    if (!PdfPageWriter::write(fileName, pages, frame_, error)) {
-        // The writer's reason names the file.
-        log(4, error);
-        return PRINT_ENGINE_PDF_NOT_WRITTEN;
-    }
+    // The writer's reason names the file.
+    if (!PdfPageWriter::write(fileName, pages, frame_, error)) return fail(PRINT_ENGINE_PDF_NOT_WRITTEN, error);
     log(1, "PDF geschrieben: " + fileName);
     return 0;
 }

@@ -30,6 +30,9 @@ public:
 
     // 0 or a PdfPrintEngineCode; print classes' exceptions pass through.
     int execute();
+    // Why execute answered a code other than 0, as its error line says it
+    // (without the engine's "tazuprint " lead); empty otherwise.
+    const std::string& failure() const { return failure_; }
 
 private:
     struct RunError {
@@ -45,6 +48,8 @@ private:
 
     void log(int level, const std::string& text) const;
     void refuseExpansionBeyondBound() const;
+    // Logs message as an error and keeps it as the failure of the run.
+    int fail(int code, std::string message);
     void setUpGlobals();
     void setUpDataSetService();
     void runFixation();
@@ -105,6 +110,7 @@ private:
     IndexFilter filter_;
     int refDepth_ = 0;
     int nesting_ = 0;  // the template elements being rendered, one in another
+    std::string failure_;
     int formNumber_ = 0;
     int mzi_ = 0;
     int usb_ = 0;

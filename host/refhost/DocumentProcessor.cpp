@@ -1,13 +1,16 @@
 #include "refhost/DocumentProcessor.h"
 
 #include "refhost/PluginServices.h"
+#include "refhost/PrintFailureReason.h"
 #include "refhost/TransferDocument.h"
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/ProcessingRequest.h"
 #include "tazuapi/ResultCollector.h"
+#include "tazuapi/WriteAccess.h"
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +24,9 @@ namespace {
 // answers it itself for a document it cannot parse, and for one that is
 // no transfer document.
 constexpr int kUnreadable = 610301006;
+
+// The plug-in's answer for a PDF that cannot be created or written.
+constexpr int kPdfNotWritable = 610501004;
 
 bool continuable(int rc) {
     return rc == 0 || rc == 610001002 || rc == 610001003;
@@ -237,8 +243,11 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
     }
 
     host::ResultCollector collector;
+    // What the file objects of this document's service answered last: the
+    // plug-in's check of the PDF's path says only that it refused.
+    const host::SharedFileCheckAnswer fileAnswer = std::make_shared<host::FileCheckAnswer>();
     try {
-        PluginServices services(*plugin, session_.environment());
+        PluginServices services(*plugin, session_.environment(), fileAnswer);
         auto service = services.dataProcessing();
         host::ProcessingRequest request(std::move(xml));
         host::ProcessingParameters& p = request.parameters();
@@ -267,10 +276,18 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
             else if (transformed && request.hasTransformedXml())
                 *transformed = request.getTransformedXml();
         }
+        // The plug-in's check of the PDF's path refused it: the answer of
+        // its file objects tells why, as it was at the time.
+        if (mode == Mode::Print && rc == kPdfNotWritable)
+            result.error = host::whyCheckRefused(*fileAnswer, options_.pdf);
         if (mode == Mode::Print && continuable(rc)) {
             const int printed = service->printNutzdaten(request, &session_.defdaten(), engine);
-            if (printed != 0)
+            // The engine handed its failure to the request beside its code,
+            // whichever step of the print failed.
+            if (printed != 0) {
                 rc = printed;
+                result.error = printFailureReason(request.getPrintFailure());
+            }
         }
         result.result = rc;
         const host::TransferHeader& header = p.transferHeader;

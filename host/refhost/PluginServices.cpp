@@ -21,7 +21,7 @@ std::unique_ptr<Service> PluginServices::make(int serviceType) const {
     // the duty to delete it then. A getter that throws may have handed it
     // to a half-built service that deleted it already; the host lets it
     // go rather than risk deleting it twice.
-    std::unique_ptr<host::HostContext> context(environment_.newContext());
+    std::unique_ptr<host::HostContext> context(environment_.newContext(fileAnswer_));
     Service* service = nullptr;
     try {
         service = getter(context.get());

@@ -6,11 +6,13 @@
 #include "tazu/plugin2/iface/IProcessingInfoService.h"
 #include "tazu/plugin2/iface/ISchemaResolverService.h"
 #include "tazu/plugin2/iface/ISelectListService.h"
+#include "tazuapi/FileCheckAnswer.h"
 #include "tazuapi/HostEnvironment.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tazu::refhost {
 
@@ -22,12 +24,15 @@ public:
 };
 
 // Makes the services of one plug-in through the getters it registered,
-// each with a new host context that the service takes over. The host
-// deletes a service through its virtual destructor (unique_ptr).
+// each with a new host context that the service takes over; the file
+// objects of each such context answer into fileAnswer where one is given,
+// for the caller to ask why a check of theirs refused. The host deletes a
+// service through its virtual destructor (unique_ptr).
 class PluginServices {
 public:
-    PluginServices(const PluginLibrary& plugin, host::HostEnvironment& environment)
-        : plugin_(plugin), environment_(environment) {}
+    PluginServices(const PluginLibrary& plugin, host::HostEnvironment& environment,
+                   host::SharedFileCheckAnswer fileAnswer = nullptr)
+        : plugin_(plugin), environment_(environment), fileAnswer_(std::move(fileAnswer)) {}
 
     std::unique_ptr<plugin2::iface::IMorvelDataProcessingService> dataProcessing() const;
     std::unique_ptr<plugin2::iface::IProcessingInfoService> processingInfo() const;
@@ -40,6 +45,7 @@ private:
 
     const PluginLibrary& plugin_;
     host::HostEnvironment& environment_;
+    const host::SharedFileCheckAnswer fileAnswer_;
 };
 
 } // namespace tazu::refhost

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <mutex>
+#include <utility>
 
 namespace tazu::host {
 
@@ -22,31 +22,26 @@ std::atomic<int> live{0};
 
 using Kind = pathwalk::PathEnd::Kind;
 
-std::mutex lastMutex;
-FileSystemObject::Answer last;
+}  // namespace
 
-// Records the answer for path: true, or false with why.
-bool answer(const std::string& path, bool yes, std::string refusal = std::string()) {
-    const std::lock_guard<std::mutex> lock(lastMutex);
-    last.path = path;
-    last.refusal = yes ? std::string() : std::move(refusal);
+bool FileSystemObject::answer(bool yes, std::string refusal) const {
+    answer_->path = path_;
+    answer_->refusal = yes ? std::string() : std::move(refusal);
     return yes;
 }
 
-// A false answer for path, asked to verb, with the reason of errno.
-bool refuse(const std::string& path, const char* verb, int error) {
-    return answer(path, false, pathwalk::refusal(verb, path, std::strerror(error)));
+bool FileSystemObject::refuse(const char* verb, int error) const {
+    return answer(false, pathwalk::refusal(verb, path_, std::strerror(error)));
 }
 
-bool walked(const std::string& path, const char* verb, pathwalk::PathEnd& end) {
+bool FileSystemObject::walked(const char* verb, pathwalk::PathEnd& end) const {
     std::string refusal;
-    if (path.empty()) return refuse(path, verb, ENOENT);
-    return pathwalk::walkPath(path, verb, end, refusal) || answer(path, false, refusal);
+    if (path_.empty()) return refuse(verb, ENOENT);
+    return pathwalk::walkPath(path_, verb, end, refusal) || answer(false, refusal);
 }
 
-}  // namespace
-
-FileSystemObject::FileSystemObject() {
+FileSystemObject::FileSystemObject(SharedFileCheckAnswer answer)
+    : answer_(answer ? std::move(answer) : std::make_shared<FileCheckAnswer>()) {
     ++live;
 }
 
@@ -65,23 +60,23 @@ void FileSystemObject::setPath(const std::string& path) {
 
 bool FileSystemObject::createFile() {
     pathwalk::PathEnd end;
-    if (!walked(path_, "create", end)) return false;
-    if (end.kind != Kind::Missing) return refuse(path_, "create", EEXIST);
+    if (!walked("create", end)) return false;
+    if (end.kind != Kind::Missing) return refuse("create", EEXIST);
     created_ = CreatedFile(end.folder.get(), end.name);
-    return created_.made() ? answer(path_, true) : refuse(path_, "create", errno);
+    return created_.made() ? answer(true) : refuse("create", errno);
 }
 
 bool FileSystemObject::removeFile(int) {
-    if (created_.made()) return created_.remove() ? answer(path_, true) : refuse(path_, "remove", errno);
+    if (created_.made()) return created_.remove() ? answer(true) : refuse("remove", errno);
     pathwalk::PathEnd end;
-    if (!walked(path_, "remove", end)) return false;
+    if (!walked("remove", end)) return false;
     switch (end.kind) {
         case Kind::Missing:
-            return refuse(path_, "remove", ENOENT);
+            return refuse("remove", ENOENT);
         case Kind::Folder:
-            return refuse(path_, "remove", EISDIR);
+            return refuse("remove", EISDIR);
         case Kind::CallerDescriptor:
-            return refuse(path_, "remove", EBADF);
+            return refuse("remove", EBADF);
         default:
             break;
     }
@@ -89,16 +84,14 @@ bool FileSystemObject::removeFile(int) {
     // a device too; and only what the walk found is removed (its node is
     // held open, so its inode number names no other file meanwhile).
     if (!pathwalk::mayUse(end.folderStat, end.st))
-        return answer(path_, false,
+        return answer(false,
                       pathwalk::refusal("remove", path_, pathwalk::inSharedFolder("it", pathwalk::kOwnedByNeither)));
     struct stat now {};
-    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0)
-        return refuse(path_, "remove", errno);
+    if (::fstatat(end.folder.get(), end.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return refuse("remove", errno);
     if (now.st_dev != end.st.st_dev || now.st_ino != end.st.st_ino)
-        return answer(path_, false, pathwalk::refusal("remove", path_, "another file stands there by now"));
+        return answer(false, pathwalk::refusal("remove", path_, "another file stands there by now"));
     pathwalk::pathStep("unlinkat", end.name);
-    return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0 ? answer(path_, true)
-                                                                  : refuse(path_, "remove", errno);
+    return ::unlinkat(end.folder.get(), end.name.c_str(), 0) == 0 ? answer(true) : refuse("remove", errno);
 }
 
 bool FileSystemObject::readFile(std::string& content) const {
@@ -129,28 +122,23 @@ bool FileSystemObject::readFile(std::string& content) const {
 
 bool FileSystemObject::checkAccess(int mode) const {
     static constexpr int kModes[] = {0, 2, 4, 6};
-    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return refuse(path_, "open", EINVAL);
+    if (std::find(std::begin(kModes), std::end(kModes), mode) == std::end(kModes)) return refuse("open", EINVAL);
     pathwalk::PathEnd end;
-    if (!walked(path_, "open", end)) return false;
-    if (end.kind == Kind::Missing) return refuse(path_, "open", ENOENT);
+    if (!walked("open", end)) return false;
+    if (end.kind == Kind::Missing) return refuse("open", ENOENT);
     const int wanted = (mode & 2 ? W_OK : 0) | (mode & 4 ? R_OK : 0);
     if (end.kind == Kind::CallerDescriptor)
-        return pathwalk::descriptorAllows(end.descriptor, wanted) ? answer(path_, true) : refuse(path_, "open", errno);
-    if (wanted == 0) return answer(path_, true);
-    if (end.kind == Kind::Folder) return refuse(path_, "open", EISDIR);
-    if ((wanted & W_OK) && !pathwalk::mayWriteWalked(end)) return refuse(path_, "open", errno);
+        return pathwalk::descriptorAllows(end.descriptor, wanted) ? answer(true) : refuse("open", errno);
+    if (wanted == 0) return answer(true);
+    if (end.kind == Kind::Folder) return refuse("open", EISDIR);
+    if ((wanted & W_OK) && !pathwalk::mayWriteWalked(end)) return refuse("open", errno);
     if ((wanted & R_OK) && ::faccessat(end.node.get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) != 0)
-        return refuse(path_, "open", errno);
-    return answer(path_, true);
+        return refuse("open", errno);
+    return answer(true);
 }
 
 int FileSystemObject::liveCount() {
     return live.load();
-}
-
-FileSystemObject::Answer FileSystemObject::lastAnswer() {
-    const std::lock_guard<std::mutex> lock(lastMutex);
-    return last;
 }
 
 }  // namespace tazu::host

@@ -2,9 +2,14 @@
 #define TAZU_TAZUAPI_FILESYSTEMOBJECT_H
 
 #include "tazu/plugin2/iface/IFileSystemObject.h"
+#include "tazuapi/FileCheckAnswer.h"
 #include "tazuapi/TemporaryFile.h"
 
 #include <string>
+
+namespace tazu::pathwalk {
+struct PathEnd;
+}
 
 namespace tazu::host {
 
@@ -18,10 +23,12 @@ namespace tazu::host {
 // and neither made nor removed. A file createFile made is held open and
 // removed on an ending signal, as a temporary file is, until removeFile
 // removes it or the object goes; a file another made at its name after it
-// was removed is not taken for it.
+// was removed is not taken for it. Each answer of checkAccess, createFile
+// and removeFile is kept, with why it refused, in the answer the object
+// was made with (see FileCheckAnswer), or in one of its own.
 class TAZU_IFACE_API FileSystemObject final : public plugin2::iface::IFileSystemObject {
 public:
-    FileSystemObject();
+    explicit FileSystemObject(SharedFileCheckAnswer answer = nullptr);
     ~FileSystemObject() override;
 
     const std::string& getPath() const override;
@@ -35,19 +42,17 @@ public:
 
     static int liveCount();
 
-    // The last answer of checkAccess, createFile or removeFile of any
-    // object in this process: the path it was asked of and, where it
-    // answered false, why, as a message that names the path ("cannot
-    // create P: reason", the walk's refusal); an empty refusal where it
-    // answered true. A host asks it for the reason of a plug-in's check
-    // that refused a path, as it was at the time.
-    struct Answer {
-        std::string path;
-        std::string refusal;
-    };
-    static Answer lastAnswer();
+    // The last answer of this object, or of any that shares its answer.
+    const FileCheckAnswer& lastAnswer() const { return *answer_; }
 
 private:
+    // Records the answer for the path: true, or false with why.
+    bool answer(bool yes, std::string refusal = std::string()) const;
+    // A false answer, asked to verb, with the reason of errno.
+    bool refuse(const char* verb, int error) const;
+    bool walked(const char* verb, pathwalk::PathEnd& end) const;
+
+    const SharedFileCheckAnswer answer_;
     std::string path_;
     // What createFile made at path_, until removeFile removes it.
     CreatedFile created_;

@@ -1,6 +1,7 @@
 #include "tazuapi/HostContext.h"
 
 #include <atomic>
+#include <utility>
 
 namespace tazu::host {
 
@@ -9,7 +10,8 @@ std::atomic<long> created{0};
 std::atomic<long> destroyed{0};
 } // namespace
 
-HostContext::HostContext(HostEnvironment* environment) : environment_(environment) {
+HostContext::HostContext(HostEnvironment* environment, SharedFileCheckAnswer fileAnswer)
+    : environment_(environment), fileAnswer_(fileAnswer ? std::move(fileAnswer) : std::make_shared<FileCheckAnswer>()) {
     ++created;
 }
 

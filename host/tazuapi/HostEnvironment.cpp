@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace tazu::host {
 
@@ -30,10 +31,11 @@ iface::ISettingsObject* makeSettings(iface::IHostContext* context) {
 }
 
 iface::IFileSystemObject* makeFileSystem(iface::IHostContext* context) {
-    // A file-system object needs nothing of the context; an unknown one
-    // still gets it, as the plug-ins cannot tell the difference.
-    (void)context;
-    return new FileSystemObject();
+    // The object answers into its context's answer, for the host that made
+    // the context to ask; an unknown context still gets an object, as the
+    // plug-ins cannot tell the difference, whose answers no one asks.
+    auto* hostContext = dynamic_cast<HostContext*>(context);
+    return new FileSystemObject(hostContext ? hostContext->fileAnswer() : nullptr);
 }
 
 iface::IProgress* makeProgress(iface::IHostContext* context) {
@@ -72,8 +74,8 @@ void HostEnvironment::setLogger(std::unique_ptr<HostLogger> logger) {
     logger_ = std::move(logger);
 }
 
-HostContext* HostEnvironment::newContext() {
-    return new HostContext(this);
+HostContext* HostEnvironment::newContext(SharedFileCheckAnswer fileAnswer) {
+    return new HostContext(this, std::move(fileAnswer));
 }
 
 HostEnvironment* HostEnvironment::current() {

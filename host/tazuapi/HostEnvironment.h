@@ -36,8 +36,9 @@ public:
     void setProgressEnabled(bool enabled) { progressEnabled_ = enabled; }
     bool isProgressEnabled() const { return progressEnabled_; }
 
-    // A new context for a service getter, which takes it over.
-    HostContext* newContext();
+    // A new context for a service getter, which takes it over; its file
+    // objects answer into fileAnswer where one is given.
+    HostContext* newContext(SharedFileCheckAnswer fileAnswer = nullptr);
 
     // The environment whose factories are installed, or null.
     static HostEnvironment* current();

@@ -7,12 +7,14 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace tazu::host {
 
 // One case: the transfer document, the parameters, and what the plug-in
 // hands back (the data list, which the request owns, the DatenTeil range
-// and the transformed XML). Delete the request before the plug-in that
+// and the transformed XML), and what the host's print engine says of a
+// print of it that failed. Delete the request before the plug-in that
 // made its data list is unloaded.
 class TAZU_IFACE_API ProcessingRequest final : public plugin2::iface::IProcessingRequest {
 public:
@@ -39,6 +41,11 @@ public:
     std::string getDatenTeilText() const;
     // Deletes the data list now.
     void releaseNutzdaten();
+    // Why the print engine's last call for this request that failed did
+    // not print, as the engine's error line says it; the engine sets it
+    // itself, beside the code it answers. Empty while none failed.
+    void setPrintFailure(std::string failure) { printFailure_ = std::move(failure); }
+    const std::string& getPrintFailure() const { return printFailure_; }
 
 private:
     const std::string transferXml_;
@@ -48,6 +55,7 @@ private:
     std::size_t datenTeilLength_ = 0;
     std::string transformedXml_;
     bool transformedSet_ = false;
+    std::string printFailure_;
 };
 
 } // namespace tazu::host

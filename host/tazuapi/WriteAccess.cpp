@@ -3,10 +3,7 @@
 #include "pathwalk/CallerDescriptors.h"
 #include "pathwalk/FileLock.h"
 #include "pathwalk/PathWalk.h"
-#include "pathwalk/ShownName.h"
-#include "tazuapi/FileSystemObject.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -15,12 +12,33 @@ namespace tazu::host {
 
 namespace {
 
-// Why the regular file at path cannot be taken for this process alone;
-// empty where it can by now.
+// Why the plug-ins' own check that the file at path can be taken for this
+// process alone refuses it by now, asked as that check asks it: what the
+// walk finds there, whether it may be written, and for a regular file
+// whether another holds a lock on it. Empty where nothing stands in the
+// way.
 std::string whyNotTakenAlone(const std::string& path) {
     pathwalk::PathEnd end;
     std::string error;
-    if (!pathwalk::walkPath(path, "create", end, error)) return error;
+    if (!pathwalk::walkPath(path, "open", end, error)) return error;
+    switch (end.kind) {
+        case pathwalk::PathEnd::Kind::CallerDescriptor:
+            return pathwalk::descriptorAllows(end.descriptor, W_OK)
+                       ? std::string()
+                       : pathwalk::refusal("open", path, std::strerror(errno));
+        case pathwalk::PathEnd::Kind::Folder:
+            return pathwalk::refusal("open", path, std::strerror(EISDIR));
+        case pathwalk::PathEnd::Kind::Socket:
+            return pathwalk::refusal("open", path, std::strerror(ENXIO));
+        case pathwalk::PathEnd::Kind::Missing:
+            // It stood there when it was checked: a change since.
+            return std::string();
+        case pathwalk::PathEnd::Kind::Fifo:
+        case pathwalk::PathEnd::Kind::Device:
+        case pathwalk::PathEnd::Kind::File:
+            if (!pathwalk::mayWriteWalked(end)) return pathwalk::refusal("open", path, std::strerror(errno));
+            break;
+    }
     if (end.kind != pathwalk::PathEnd::Kind::File) return std::string();
     switch (pathwalk::checkLock(end)) {
         case pathwalk::LockCheck::Free:
@@ -37,37 +55,9 @@ std::string whyNotTakenAlone(const std::string& path) {
 
 }  // namespace
 
-std::string whyUnwritable(const std::string& path) {
-    pathwalk::PathEnd end;
-    std::string error;
-    if (!pathwalk::walkPath(path, "create", end, error)) return error;
-    switch (end.kind) {
-        case pathwalk::PathEnd::Kind::CallerDescriptor:
-            return pathwalk::descriptorAllows(end.descriptor, W_OK)
-                       ? std::string()
-                       : pathwalk::refusal("open", path, std::strerror(errno));
-        case pathwalk::PathEnd::Kind::Folder:
-            return pathwalk::refusal("open", path, std::strerror(EISDIR));
-        case pathwalk::PathEnd::Kind::Socket:
-            return pathwalk::refusal("open", path, std::strerror(ENXIO));
-        case pathwalk::PathEnd::Kind::Missing:
-            // The file would be made in its folder.
-            if (::faccessat(end.folder.get(), ".", W_OK | X_OK, AT_EACCESS) != 0)
-                return pathwalk::refusal("create", path, std::strerror(errno));
-            return std::string();
-        case pathwalk::PathEnd::Kind::File:
-        case pathwalk::PathEnd::Kind::Fifo:
-        case pathwalk::PathEnd::Kind::Device:
-            return pathwalk::mayWriteWalked(end) ? std::string()
-                                                 : pathwalk::refusal("open", path, std::strerror(errno));
-    }
-    return std::string();
-}
-
-std::string whyCheckRefused(const std::string& path) {
-    const FileSystemObject::Answer last = FileSystemObject::lastAnswer();
-    if (!last.refusal.empty()) return last.refusal;
-    const std::string checked = last.path.empty() ? path : last.path;
+std::string whyCheckRefused(const FileCheckAnswer& answer, const std::string& path) {
+    if (!answer.refusal.empty()) return answer.refusal;
+    const std::string checked = answer.path.empty() ? path : answer.path;
     if (std::string why = whyNotTakenAlone(checked); !why.empty()) return why;
     return pathwalk::refusal("open", checked, "it was changed while it was checked");
 }

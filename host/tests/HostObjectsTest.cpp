@@ -4,6 +4,7 @@
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazuapi/EndingSignalSet.h"
 #include "tazuapi/FileSystemObject.h"
+#include "tazuapi/HostContext.h"
 #include "tazuapi/HostEnvironment.h"
 #include "tazuapi/OutputFile.h"
 #include "tazuapi/ProcessingRequest.h"
@@ -916,26 +917,73 @@ TEST(FileSystemObject, TheLastAnswerSaysWhyItRefused) {
     FileSystemObject fs;
     fs.setPath(nowhere);
     EXPECT_FALSE(fs.createFile());
-    EXPECT_EQ(FileSystemObject::lastAnswer().path, nowhere);
-    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "cannot create " + nowhere + ": No such file or directory");
-    EXPECT_EQ(whyCheckRefused(file), "cannot create " + nowhere + ": No such file or directory");
+    EXPECT_EQ(fs.lastAnswer().path, nowhere);
+    EXPECT_EQ(fs.lastAnswer().refusal, "cannot create " + nowhere + ": No such file or directory");
+    EXPECT_EQ(whyCheckRefused(fs.lastAnswer(), file), "cannot create " + nowhere + ": No such file or directory");
     fs.setPath(dir);
     EXPECT_FALSE(fs.checkAccess(2));
-    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "cannot open " + dir + ": Is a directory");
+    EXPECT_EQ(fs.lastAnswer().refusal, "cannot open " + dir + ": Is a directory");
     fs.setPath(file);
     EXPECT_TRUE(fs.checkAccess(2));
-    EXPECT_EQ(FileSystemObject::lastAnswer().refusal, "");
+    EXPECT_EQ(fs.lastAnswer().path, file);
+    EXPECT_EQ(fs.lastAnswer().refusal, "");
 
     const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(holder, 0);
     // flock's locks belong to the open file: another open of it is
     // another holder, as another program would be.
     ASSERT_EQ(::flock(holder, LOCK_EX), 0);
-    EXPECT_EQ(whyCheckRefused(file), "cannot open " + file + ": another program holds a lock on it");
+    EXPECT_EQ(whyCheckRefused(fs.lastAnswer(), nowhere),
+              "cannot open " + file + ": another program holds a lock on it");
     ::close(holder);
-    EXPECT_EQ(whyCheckRefused(file), "cannot open " + file + ": it was changed while it was checked");
+    EXPECT_EQ(whyCheckRefused(fs.lastAnswer(), nowhere),
+              "cannot open " + file + ": it was changed while it was checked");
+    // Where no check answered, the path asked of is the one looked at.
+    EXPECT_EQ(whyCheckRefused(FileCheckAnswer{}, file),
+              "cannot open " + file + ": it was changed while it was checked");
     EXPECT_EQ(slurp(file), "old");
     std::remove(file.c_str());
+    ::rmdir(dir.c_str());
+}
+
+// The answer belongs to the service whose context made the object, not to
+// the process: the objects of one context share it, with the host that
+// made the context, and another context's objects answer into their own.
+TEST(FileSystemObject, TheAnswerIsThatOfItsContext) {
+    const std::string dir = tempDir();
+    const std::string nowhere = dir + "/missing/out.pdf";
+    HostEnvironment env;
+    const SharedFileCheckAnswer asked = std::make_shared<FileCheckAnswer>();
+    const std::unique_ptr<iface::IHostContext> context(env.newContext(asked));
+    const std::unique_ptr<iface::IHostContext> other(env.newContext());
+    const auto factory = iface::getFactory<iface::FileSystemFactory>(iface::FactoryFileSystem);
+    ASSERT_NE(factory, nullptr);
+    const std::unique_ptr<iface::IFileSystemObject> refusing(factory(context.get()));
+    const std::unique_ptr<iface::IFileSystemObject> passing(factory(other.get()));
+    refusing->setPath(nowhere);
+    EXPECT_FALSE(refusing->checkAccess(0));
+    passing->setPath(dir);
+    EXPECT_TRUE(passing->checkAccess(0));
+    EXPECT_EQ(asked->path, nowhere);
+    EXPECT_EQ(asked->refusal, "cannot open " + nowhere + ": No such file or directory");
+    EXPECT_EQ(static_cast<HostContext*>(other.get())->fileAnswer()->path, dir);
+    EXPECT_EQ(static_cast<HostContext*>(other.get())->fileAnswer()->refusal, "");
+    {
+        // A second object of the context answers into the same answer, and
+        // it stays when the object goes.
+        const std::unique_ptr<iface::IFileSystemObject> second(factory(context.get()));
+        second->setPath(nowhere);
+        EXPECT_FALSE(second->createFile());
+    }
+    EXPECT_EQ(asked->refusal, "cannot create " + nowhere + ": No such file or directory");
+    // An object of a context the host did not make answers for itself.
+    struct ForeignContext : iface::IHostContext {};
+    ForeignContext foreign;
+    const std::unique_ptr<iface::IFileSystemObject> stray(factory(&foreign));
+    ASSERT_NE(stray, nullptr);
+    stray->setPath(dir);
+    EXPECT_TRUE(stray->checkAccess(0));
+    EXPECT_EQ(asked->path, nowhere);
     ::rmdir(dir.c_str());
 }
 
@@ -961,8 +1009,10 @@ TEST(FileSystemObject, ARefusalDuringARaceKeepsItsReason) {
     std::remove(sub.c_str());
     ::rename((dir + "/away").c_str(), sub.c_str());
     EXPECT_FALSE(exists);
-    EXPECT_EQ(whyUnwritable(path), "");
-    EXPECT_EQ(whyCheckRefused(path), "cannot open " + path + ": Not a directory");
+    pathwalk::PathEnd end;
+    std::string now;
+    EXPECT_TRUE(pathwalk::walkPath(path, "open", end, now)) << now;
+    EXPECT_EQ(whyCheckRefused(fs.lastAnswer(), path), "cannot open " + path + ": Not a directory");
     ::rmdir(sub.c_str());
     ::rmdir(dir.c_str());
 }

@@ -733,6 +733,14 @@ TEST_P(OutputPath, LeavesWhatStandsThereAndWritesWhereItLeads) {
                 "\n  reason: " + inFolder(inThisProcess(row.probeReason ? row.probeReason : row.reason), folder) + "\n";
             EXPECT_NE(report.find(line), std::string::npos) << line << report;
         }
+        // Where the print engine fails, its own words after its lead are
+        // the report's reason, the plug-in's check having let the path pass.
+        for (const std::string lead :
+             {"PDF-Datei kann nicht angelegt werden: ", "PDF-Datei kann nicht geschrieben werden: "}) {
+            if (command != Command::Print || reason.rfind(lead, 0) != 0) continue;
+            const std::string line = "\n  reason: " + reason.substr(lead.size()) + "\n";
+            EXPECT_NE(report.find(line), std::string::npos) << line << report;
+        }
     }
 
     // What stands at a descriptor's name is the test's own descriptor.

@@ -307,8 +307,10 @@ void appendAsTheLogDoes(const std::string& path) {
     }
 }
 
-void askWhyUnwritable(const std::string& path) {
-    whyUnwritable(path);
+// As the host asks why a plug-in's check refused a path whose checks all
+// passed: whether the file the walk finds there is another's locked.
+void askWhyTheCheckRefused(const std::string& path) {
+    whyCheckRefused(FileCheckAnswer{path, std::string()}, path);
 }
 
 // As the plug-ins' write probe does: a file that stands there is asked of
@@ -336,7 +338,7 @@ void PrintTo(const Operation& operation, std::ostream* out) {
 const Operation kOperations[] = {
     {"ReplaceFile", &replaceAsAWriteDoes, true},
     {"OpenForAppending", &appendAsTheLogDoes, true},
-    {"WhyUnwritable", &askWhyUnwritable, false},
+    {"WhyTheCheckRefused", &askWhyTheCheckRefused, false},
     {"WriteProbe", &probeAsThePluginDoes, false},
 };
 

@@ -192,18 +192,6 @@ TEST_F(RefusedOutput, APdfPathThePluginRefusesIsGivenTheReason) {
     EXPECT_EQ(readFile(folder_ / "other.txt"), "other");
 }
 
-// Where the print engine itself fails to write, its own line says why and
-// the host adds nothing.
-TEST_F(RefusedOutput, APdfTheEngineCannotWriteHasNoReasonOfTheHost) {
-    if (!printerBuilt()) GTEST_SKIP() << "yieldsplug is not part of this build";
-    const ProgramRun run = print("/dev/full");
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.out.find("  log error: print engine: tazuprint PDF-Datei kann nicht geschrieben werden: "),
-              std::string::npos)
-        << run.out;
-    EXPECT_EQ(run.out.find("reason:"), std::string::npos) << run.out;
-}
-
 // A PDF named after its block's ticket that would be a document the run
 // reads is refused when it is written, however the document was reached:
 // the document stays as it was, and the reason says why.

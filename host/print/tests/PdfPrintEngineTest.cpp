@@ -8,6 +8,7 @@
 #include "tazu/print2/PdfPrintEngine.h"
 #include "tazu/print2/PrintException.h"
 #include "tazu/print2/PrintNames.h"
+#include "tazuapi/ProcessingRequest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -135,6 +136,22 @@ protected:
         return engine->createPdf(request, daten, factory, {}, text, false, 0, 0);
     }
 
+    // As print, for a request of the host's own, which learns why it failed.
+    int printForTheHost(FakePrintDaten& daten, const std::string& text) {
+        auto engine = createPdfPrintEngine(options);
+        return engine->createPdf(hostRequest, daten, factory, {}, text, false, 0, 0);
+    }
+
+    // The engine's error lines so far, without its lead.
+    std::vector<std::string> errorLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(logged.str());
+        const std::string lead = "4 tazuprint ";
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(lead, 0) == 0) lines.push_back(line.substr(lead.size()));
+        return lines;
+    }
+
     FakePrintDaten filledDaten(const std::string& file) {
         FakePrintDaten daten(file);
         daten.add("/Haupt/Name", {1, 1}, "Müller");
@@ -147,6 +164,7 @@ protected:
 
     ObjectFactory factory;
     FakeRequest request;
+    host::ProcessingRequest hostRequest{"<Morvel/>"};
     PdfPrintEngineOptions options;
     std::string templ;
     std::ostringstream logged;
@@ -222,6 +240,24 @@ TEST_P(PdfPrintEngineFailureTest, AnswersACodeAndWritesNoPdf) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// Whichever step fails, the engine hands a request of the host the failure
+// its error line says, beside the code: the code alone does not say why.
+TEST_P(PdfPrintEngineFailureTest, HandsTheHostsRequestItsErrorLine) {
+    const std::string file = testing::tempPdfName(std::string("engine-host-") + GetParam().name);
+    FakePrintDaten daten = filledDaten(file);
+    std::string text = GetParam().text;
+    if (text.rfind("REPLACE:", 0) == 0) {
+        const auto sep = text.find('|');
+        const std::string from = text.substr(8, sep - 8);
+        text = templ;
+        text.replace(text.find(from), from.size(), GetParam().text.substr(sep + 1));
+    }
+    EXPECT_EQ(GetParam().code, printForTheHost(daten, text)) << logged.str();
+    const std::vector<std::string> errors = errorLines();
+    ASSERT_EQ(errors.size(), 1u) << logged.str();
+    EXPECT_EQ(hostRequest.getPrintFailure(), errors.front());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Templates, PdfPrintEngineFailureTest,
     ::testing::Values(
@@ -276,6 +312,29 @@ TEST_F(PdfPrintEngineTest, APdfThatCannotBeWrittenToItsEndLeavesTheOldOne) {
     EXPECT_EQ(readFile(file), "old");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
         EXPECT_NE(entry.path().filename().string().rfind(".engine-cut.pdf.", 0), 0u) << entry.path();
+}
+
+// The writer's failure, a view without a file name and a print class's
+// exception reach the host's request as well; a print that succeeds hands
+// it nothing.
+TEST_F(PdfPrintEngineTest, HandsTheHostsRequestEveryFailure) {
+    FakePrintDaten printed = filledDaten(testing::tempPdfName("engine-host-ok"));
+    EXPECT_EQ(0, printForTheHost(printed, templ)) << logged.str();
+    EXPECT_EQ(hostRequest.getPrintFailure(), "");
+
+    FakePrintDaten nowhere = filledDaten("/nonexistent-dir/sub/x.pdf");
+    EXPECT_EQ(PRINT_ENGINE_PDF_NOT_WRITTEN, printForTheHost(nowhere, templ));
+    EXPECT_EQ(hostRequest.getPrintFailure(),
+              "PDF-Datei kann nicht angelegt werden: cannot create /nonexistent-dir/sub/x.pdf: No such file or "
+              "directory");
+    FakePrintDaten unnamed = filledDaten("");
+    EXPECT_EQ(PRINT_ENGINE_NO_FILE_NAME, printForTheHost(unnamed, templ));
+    EXPECT_EQ(hostRequest.getPrintFailure(), "Kein Dateiname fuer die PDF-Datei angegeben");
+
+    ObjectFactory::registerClass<WerfendeFixierung>(factory, "ProbeFixierung");
+    FakePrintDaten throwing = filledDaten(testing::tempPdfName("engine-host-throw"));
+    EXPECT_THROW(printForTheHost(throwing, templ), PrintException);
+    EXPECT_EQ(hostRequest.getPrintFailure(), "kein Steuerfall");
 }
 
 TEST_F(PdfPrintEngineTest, PrintExceptionOfTheFixationReachesTheCaller) {
