@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,32 @@ TEST(ShownNames, AnyOtherIsQuotedAsBashQuotesIt) {
             shown.push_back(form);
         }
         expectReadBack(shown, words);
+    }
+}
+
+// A document names its data type itself, and the report shows it as a
+// name the user typed.
+TEST(ShownNames, ADocumentsDataTypeIsQuotedToo) {
+    const std::string xml = readFile(std::string(TAZU_TEST_DATA_DIR) + "/unknown.xml");
+    const std::string plain = "<DatenArt>Unbekannt</DatenArt>";
+    ASSERT_NE(xml.find(plain), std::string::npos);
+    const TestFolder folder;
+    // The data type as the document writes it, and as the report shows it.
+    const std::vector<std::pair<std::string, std::string>> types = {
+        {"nodt&#10;" + kForged + "&#x85;x&#x2028;y", "$'nodt\\n" + kForged + "\\302\\205x\\342\\200\\250y'"},
+        {"Unbekannt", "'Unbekannt'"}};
+    for (const auto& [text, shown] : types) {
+        const std::string document = (folder.path() / "doc.xml").string();
+        std::string changed = xml;
+        changed.replace(changed.find(plain), plain.size(), "<DatenArt>" + text + "</DatenArt>");
+        std::ofstream(document, std::ios::binary) << changed;
+        const ProgramRun run = runTazu({"check", document, kTestPlugins});
+        EXPECT_EQ(run.status, 3) << run.err;
+        expectNoForgedLine(run);
+        const std::string lead = "  reason: no plug-in for data type ";
+        std::string form;
+        ASSERT_TRUE(shownBetween(run.out, lead, "", form)) << run.out;
+        EXPECT_EQ(form, shown);
     }
 }
 
