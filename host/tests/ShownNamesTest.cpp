@@ -233,6 +233,33 @@ TEST(ShownNames, ADocumentsDataTypeIsQuotedToo) {
     }
 }
 
+// A plug-in is named after its file, which may hold anything a file name
+// can: the list of plug-ins and the report show its name quoted, and the
+// loader's reason for one that does not load stays one line.
+TEST(ShownNames, APluginsFileNameIsQuoted) {
+    const TestFolder folder;
+    const std::string stem = "x\n" + kForged;
+    fs::copy_file(fs::path(TAZU_TEST_PLUGIN_DIR) / "libtestplug.so", folder.path() / ("lib" + stem + ".so"));
+    std::ofstream(folder.path() / ("libbad\n" + kForged + ".so")) << "no library";
+    const std::string plugins = "--plugin-dir=" + folder.path().string();
+
+    const ProgramRun list = runTazu({"plugins", plugins});
+    EXPECT_EQ(list.status, 0) << list.err;
+    expectNoForgedLine(list);
+    std::string listed;
+    EXPECT_TRUE(shownBetween(list.out, "$'x\\n" + kForged + "' ($'", ".so')", listed)) << list.out;
+    EXPECT_NE(list.out.find("$'bad\\n" + kForged + "' ($'"), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find(".so'): not usable: $'"), std::string::npos) << list.out;
+
+    const ProgramRun check = runTazu({"check", std::string(TAZU_TEST_DATA_DIR) + "/ok.xml", plugins});
+    EXPECT_EQ(check.status, 0) << check.err;
+    expectNoForgedLine(check);
+    std::string shown;
+    ASSERT_TRUE(shownBetween(check.out, std::string(TAZU_TEST_DATA_DIR) + "/ok.xml: result 0 (ok) [", "]", shown))
+        << check.out;
+    expectReadBack({shown}, {stem});
+}
+
 // A name with a newline, and one made of the characters its quoted form
 // would have, are two names, and two reasons.
 TEST(ShownNames, ANameLikeAQuotedOneIsShownApart) {
