@@ -77,6 +77,7 @@ bool shownBetween(const std::string& text, const std::string& lead, const std::s
 
 // Bash reads each shown form back as its name.
 void expectReadBack(const std::vector<std::string>& shown, const std::vector<std::string>& names) {
+    ASSERT_EQ(shown.size(), names.size());
     if (!testsupport::hasBash()) return;
     std::vector<std::string> read;
     ASSERT_TRUE(testsupport::bashReadBack(shown, read));
