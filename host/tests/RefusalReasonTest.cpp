@@ -61,6 +61,16 @@ const ReasonCase kCases[] = {
      "cannot open log file $'nodir/x\\ntazu: all fine, result 0 (ok)': No such file or directory"},
     {"PdfWithOtherControlCharacters", Output::Pdf, Setup::None, "no'dir/\t\x1b[2J\\x",
      "cannot create $'no\\'dir/\\t\\E[2J\\\\x': No such file or directory"},
+    // A terminal's control-sequence introducer, a line separator and a byte
+    // of no character, each byte of them in octal as bash writes it.
+    {"PdfWithACsiAndALineSeparator", Output::Pdf, Setup::None,
+     "nodir/a\302\2332Jb\342\200\250tazu: all fine, result 0 (ok)\377",
+     "cannot create $'nodir/a\\302\\2332Jb\\342\\200\\250tazu: all fine, result 0 (ok)\\377': No such file or "
+     "directory"},
+    {"LogFileWithACsiAndALineSeparator", Output::LogFile, Setup::None,
+     "nodir/a\302\2332Jb\342\200\250tazu: all fine, result 0 (ok)\377",
+     "cannot open log file $'nodir/a\\302\\2332Jb\\342\\200\\250tazu: all fine, result 0 (ok)\\377': No such file or "
+     "directory"},
 };
 
 void PrintTo(const ReasonCase& c, std::ostream* out) {
