@@ -1,6 +1,7 @@
 #ifndef TAZU_REFHOST_DATATYPESERVICE_H
 #define TAZU_REFHOST_DATATYPESERVICE_H
 
+#include "pathwalk/ShownName.h"
 #include "refhost/HostSession.h"
 #include "refhost/PluginServices.h"
 
@@ -14,8 +15,7 @@ namespace tazu::refhost {
 // reason is on standard error.
 inline const PluginLibrary* dataTypePlugin(HostSession& session, const std::string& datatype) {
     const PluginLibrary* plugin = session.registry().findByName(datatype);
-    if (!plugin)
-        std::cerr << "tazu: no plug-in for data type '" << datatype << "'\n";
+    if (!plugin) std::cerr << "tazu: no plug-in for data type " << pathwalk::quotedName(datatype) << "\n";
     return plugin;
 }
 
@@ -28,7 +28,7 @@ std::unique_ptr<Service> dataTypeService(HostSession& session, const PluginLibra
     try {
         return (PluginServices(plugin, session.environment()).*getter)();
     } catch (const std::exception& e) {
-        std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
+        std::cerr << "tazu: " << pathwalk::shownName(datatype) << ": " << e.what() << "\n";
         return nullptr;
     }
 }

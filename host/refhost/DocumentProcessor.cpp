@@ -1,5 +1,6 @@
 #include "refhost/DocumentProcessor.h"
 
+#include "pathwalk/ShownName.h"
 #include "refhost/PluginServices.h"
 #include "refhost/PrintFailureReason.h"
 #include "refhost/TransferDocument.h"
@@ -212,8 +213,8 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
     }
     if (!plugin) {
         result.error = options_.plugin.empty()
-                           ? "no plug-in for data type '" + doc.effectiveDatenart() + "'"
-                           : "no usable plug-in '" + options_.plugin + "'";
+                           ? "no plug-in for data type " + pathwalk::quotedName(doc.effectiveDatenart())
+                           : "no usable plug-in " + pathwalk::quotedName(options_.plugin);
         return result;
     }
     result.plugin = plugin->record().name;
@@ -225,8 +226,8 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
         } else {
             const TransferSchema* schema = session_.transferSchema(*plugin, error);
             if (!schema) {
-                result.error = "cannot validate against the schemas of " + plugin->record().name + ": " + error +
-                               " (--no-schema skips the validation)";
+                result.error = "cannot validate against the schemas of " + pathwalk::shownName(plugin->record().name) +
+                               ": " + error + " (--no-schema skips the validation)";
                 return result;
             }
             schema->validate(xml, result.schemaErrors);
@@ -237,7 +238,8 @@ DocumentResult DocumentProcessor::run(const std::string& file, Mode mode, std::s
             const std::string count = std::to_string(n) + (n >= kMaxSchemaErrors ? " or more errors"
                                                             : n == 1               ? " error"
                                                                                    : " errors");
-            result.error = "not valid against the schemas of " + plugin->record().datenart() + " (" + count + ")";
+            result.error = "not valid against the schemas of " + pathwalk::shownName(plugin->record().datenart()) +
+                           " (" + count + ")";
             return result;
         }
     }

@@ -1,5 +1,7 @@
 #include "refhost/Options.h"
 
+#include "pathwalk/ShownName.h"
+
 #include <algorithm>
 #include <cctype>
 #include <set>
@@ -139,7 +141,7 @@ bool apply(Options& o, const std::string& name, const std::string& v, std::strin
         o.json = v == "json";
     } else if (name == "--test-date") {
         if (!convertDate(v, o.testDatum)) {
-            error = "--test-date takes a date DD.MM.YYYY, not '" + v + "'";
+            error = "--test-date takes a date DD.MM.YYYY, not " + pathwalk::quotedName(v);
             return false;
         }
     } else if (name == "--log-level") {
@@ -194,7 +196,7 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
                     continue;
                 }
                 if (!kCommands.count(a)) {
-                    error = "unknown command '" + a + "'";
+                    error = "unknown command " + pathwalk::quotedName(a);
                     return false;
                 }
                 o.command = a;
@@ -220,7 +222,7 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
         }
         const OptionSpec* spec = findSpec(name);
         if (!spec) {
-            error = "unknown option '" + a + "'";
+            error = "unknown option " + pathwalk::quotedName(a);
             return false;
         }
         if (!spec->takesValue && hasInline) {
@@ -262,9 +264,9 @@ bool parseOptions(int argc, const char* const* argv, Options& o, std::string& er
     // "tazu help COMMAND" names one command; a word after it would be
     // left unread.
     if (o.helpCommand && !o.args.empty()) {
-        error = "help takes one COMMAND, not '" + o.command;
-        for (const std::string& a : o.args) error += " " + a;
-        error += "'";
+        std::string words = o.command;
+        for (const std::string& a : o.args) words += " " + a;
+        error = "help takes one COMMAND, not " + pathwalk::quotedName(words);
         // The hint names the commands, since that is what help takes.
         o.command = "help";
         return false;

@@ -1,3 +1,4 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/JsonWriter.h"
 
@@ -69,12 +70,13 @@ void writeJson(const PluginRegistry& registry) {
 }
 
 void writeText(const PluginRegistry& registry) {
-    std::cout << "plug-in directory: " << registry.directory() << "\n";
+    std::cout << "plug-in directory: " << pathwalk::shownName(registry.directory()) << "\n";
     for (const auto& lib : registry.plugins()) {
         const PluginRecord& r = lib->record();
-        std::cout << r.name << " (" << r.path << ")";
+        std::cout << pathwalk::shownName(r.name) << " (" << pathwalk::shownName(r.path) << ")";
         if (!r.initialized) {
-            std::cout << ": not usable: " << r.error << "\n";
+            // The loader's reason names the file as it is.
+            std::cout << ": not usable: " << pathwalk::shownLine(r.error) << "\n";
             continue;
         }
         // The numbers the plug-in's tazu_plugin_get_types appended, as it

@@ -127,7 +127,7 @@ void ReportWriter::writeText(std::ostream& out, const DocumentResult& doc) {
     out << pathwalk::shownName(doc.file) << ": result " << doc.result;
     const std::string meaning = describeResult(doc.result);
     if (!meaning.empty()) out << " (" << meaning << ")";
-    if (!doc.plugin.empty()) out << " [" << doc.plugin << "]";
+    if (!doc.plugin.empty()) out << " [" << pathwalk::shownName(doc.plugin) << "]";
     out << "\n";
     if (!doc.error.empty()) out << "  reason: " << doc.error << "\n";
     for (const SchemaError& e : doc.schemaErrors)

@@ -1,3 +1,4 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/DataTypeService.h"
 #include "refhost/JsonWriter.h"
@@ -25,12 +26,14 @@ int writeSchema(const plugin2::iface::ISchemaResolverService& resolver, const Op
     const unsigned char* stream = nullptr;
     std::uint32_t inflated = 0, compressed = 0;
     if (!resolver.resolveSchema(name, stream, inflated, compressed)) {
-        std::cerr << "tazu: " << options.args[0] << ": no schema '" << name << "'\n";
+        std::cerr << "tazu: " << pathwalk::shownName(options.args[0]) << ": no schema " << pathwalk::quotedName(name)
+                  << "\n";
         return kExitCannotRun;
     }
     std::string text, error;
     if (!inflateSchema(stream, compressed, inflated, text, error)) {
-        std::cerr << "tazu: " << options.args[0] << ": schema '" << name << "': " << error << "\n";
+        std::cerr << "tazu: " << pathwalk::shownName(options.args[0]) << ": schema " << pathwalk::quotedName(name)
+                  << ": " << error << "\n";
         return kExitCannotRun;
     }
     if (options.output.empty()) {
@@ -85,7 +88,8 @@ int runSchema(HostSession& session, const Options& options) {
         found.push_back(info);
         std::string text, error;
         if (!inflateSchema(stream, info.compressed, info.inflated, text, error)) {
-            std::cerr << "tazu: " << datatype << ": schema '" << name << "': " << error << "\n";
+            std::cerr << "tazu: " << pathwalk::shownName(datatype) << ": schema " << pathwalk::quotedName(name) << ": "
+                      << error << "\n";
             status = kExitCannotRun;
             continue;
         }

@@ -1,3 +1,4 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/DataTypeService.h"
 #include "refhost/DocumentResult.h"
@@ -19,7 +20,7 @@ int runSelectLists(HostSession& session, const Options& options) {
         if (!xml.empty() && xml.back() != '\n')
             std::cout << "\n";
         if (rc != 0) {
-            std::cerr << "tazu: " << datatype << ": result " << rc;
+            std::cerr << "tazu: " << pathwalk::shownName(datatype) << ": result " << rc;
             const std::string meaning = describeResult(rc);
             if (!meaning.empty())
                 std::cerr << " (" << meaning << ")";
@@ -27,7 +28,7 @@ int runSelectLists(HostSession& session, const Options& options) {
         }
         return exitStatusOf(rc);
     } catch (const std::exception& e) {
-        std::cerr << "tazu: " << datatype << ": " << e.what() << "\n";
+        std::cerr << "tazu: " << pathwalk::shownName(datatype) << ": " << e.what() << "\n";
         return kExitCannotRun;
     }
 }

@@ -1,3 +1,4 @@
+#include "pathwalk/ShownName.h"
 #include "refhost/Commands.h"
 #include "refhost/DataTypeService.h"
 #include "refhost/JsonWriter.h"
@@ -45,7 +46,9 @@ int runSettings(HostSession& session, const Options& options) {
             has.insert(key);
             continue;
         }
-        if (told.insert(key).second) std::cerr << "tazu: " << datatype << ": no setting '" << key << "'\n";
+        if (told.insert(key).second)
+            std::cerr << "tazu: " << pathwalk::shownName(datatype) << ": no setting " << pathwalk::quotedName(key)
+                      << "\n";
         status = kExitCannotRun;
     }
     if (options.json) {

@@ -1,5 +1,6 @@
 #include "refhost/TransferSchema.h"
 
+#include "pathwalk/ShownName.h"
 #include "refhost/ClosedXmlReader.h"
 #include "refhost/SchemaInflater.h"
 #include "tazu_refhost_resources/baseSchemaDataBlockHeader.h"
@@ -65,13 +66,14 @@ public:
         std::string text, error;
         if (resolver_.resolveSchema(name, stream, inflated, compressed)) {
             if (!inflateSchema(stream, compressed, inflated, text, error)) {
-                missing_.push_back("schema '" + name + "' of the plug-in: " + error);
+                missing_.push_back("schema " + pathwalk::quotedName(name) + " of the plug-in: " + error);
                 return nullptr;
             }
         } else if (const std::string* base = hostBaseSchema(name)) {
             text = *base;
         } else {
-            missing_.push_back("schema '" + name + "' is provided neither by the plug-in nor by the host");
+            missing_.push_back("schema " + pathwalk::quotedName(name) +
+                               " is provided neither by the plug-in nor by the host");
             return nullptr;
         }
         return &texts_.emplace(name, std::move(text)).first->second;

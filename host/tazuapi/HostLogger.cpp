@@ -39,7 +39,7 @@ void HostLogger::log(int level, const std::string& text) {
     ++count_;
     if (level < minLevel_) return;
     // A message is one line wherever it goes, whatever name it holds.
-    const std::string shown = pathwalk::shownName(text);
+    const std::string shown = pathwalk::shownLine(text);
     if (captured_) {
         captured_->push_back({level, shown});
         if (!out_) return;

@@ -22,8 +22,8 @@ struct LogRecord {
 
 // The host logger: one line per message, "[level] text", to stderr or to a
 // file, dropping messages below the minimum level. A message that holds a
-// control character is shown quoted (shownName), here and where it is
-// captured, so that it stays one line.
+// control character or another that is no text is shown quoted
+// (shownLine), here and where it is captured, so that it stays one line.
 class TAZU_IFACE_API HostLogger final : public plugin2::iface::IHostLogger {
 public:
     // Logs to stderr.

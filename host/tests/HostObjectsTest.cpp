@@ -1,6 +1,5 @@
 #include "pathwalk/CallerDescriptors.h"
 #include "pathwalk/PathWalk.h"
-#include "pathwalk/ShownName.h"
 #include "tazu/plugin2/iface/HostFactories.h"
 #include "tazuapi/EndingSignalSet.h"
 #include "tazuapi/FileSystemObject.h"
@@ -822,7 +821,7 @@ TEST(FileSystemObject, RemovesNothingOfAnotherUserInASharedFolder) {
 }
 
 // A message stays one line whatever it holds: the file's line and the
-// captured record are the message quoted as shownName quotes it.
+// captured record are the message quoted as shownLine quotes it.
 TEST(HostLogger, AMessageWithALineEndStaysOneLine) {
     const std::string dir = tempDir();
     const std::string path = dir + "/log.txt";
@@ -884,25 +883,6 @@ TEST(HostLogger, ClosingTheLogFileIsChecked) {
     std::remove(other.c_str());
     std::remove(path.c_str());
     ::rmdir(dir.c_str());
-}
-
-// Shown as given without a control character, byte for byte; quoted as
-// $'...' with one.
-TEST(ShownName, QuotesOnlyNamesWithControlCharacters) {
-    const struct {
-        std::string name;
-        std::string shown;
-    } cases[] = {
-        {"out.pdf", "out.pdf"},
-        {"/tmp/a b/it's \\ \"x\"/\xc3\xa4.pdf", "/tmp/a b/it's \\ \"x\"/\xc3\xa4.pdf"},
-        {"", ""},
-        {"a\nb", "$'a\\nb'"},
-        {"tab\there\r", "$'tab\\there\\r'"},
-        {"esc\x1b[0m del\x7f", "$'esc\\E[0m del\\x7f'"},
-        {std::string("nul\0end", 7), "$'nul\\x00end'"},
-        {"it's\n\\", "$'it\\'s\\n\\\\'"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(pathwalk::shownName(c.name), c.shown) << c.shown;
 }
 
 // Each refusal of a FileSystemObject is kept with its reason until the

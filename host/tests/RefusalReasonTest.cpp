@@ -88,6 +88,16 @@ const ReasonCase kCases[] = {
      "$'x\\ntazu: all fine, result 0 (ok): no font face found for \\'DejaVu Sans\\''",
      "$'print engine: tazuprint PDF-Datei kann nicht angelegt werden: x\\ntazu: all fine, result 0 (ok): no font "
      "face found for \\'DejaVu Sans\\''"},
+    // A terminal's control-sequence introducer, a line separator and a byte
+    // of no character, each byte of them in octal as bash writes it.
+    {"PdfWithACsiAndALineSeparator", Output::Pdf, Setup::None,
+     "nodir/a\302\2332Jb\342\200\250tazu: all fine, result 0 (ok)\377",
+     "cannot create $'nodir/a\\302\\2332Jb\\342\\200\\250tazu: all fine, result 0 (ok)\\377': No such file or "
+     "directory"},
+    {"LogFileWithACsiAndALineSeparator", Output::LogFile, Setup::None,
+     "nodir/a\302\2332Jb\342\200\250tazu: all fine, result 0 (ok)\377",
+     "cannot open log file $'nodir/a\\302\\2332Jb\\342\\200\\250tazu: all fine, result 0 (ok)\\377': No such file or "
+     "directory"},
 };
 
 void PrintTo(const ReasonCase& c, std::ostream* out) {
