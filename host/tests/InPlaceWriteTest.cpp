@@ -120,6 +120,10 @@ const char* nameOf(Left left) {
     return left == Left::Old ? "the old file" : left == Left::New ? "the whole new file" : "a file between";
 }
 
+void PrintTo(Left left, std::ostream* out) {
+    *out << nameOf(left);
+}
+
 class InPlaceSignal : public ::testing::TestWithParam<Place> {};
 
 // SIGTERM at the old file's first change, as another user prints the fund
@@ -137,7 +141,7 @@ TEST_P(InPlaceSignal, AtTheFilesFirstChangeLeavesTheOldOrTheWholeNewFile) {
     const fs::path at = folder.path() / "place";
     const std::string out = (at / "out.pdf").string();
 
-    constexpr int kTries = 8;
+    constexpr int kTries = 12;
     int caught = 0;
     for (int attempt = 0; attempt < kTries; ++attempt) {
         SCOPED_TRACE("try " + std::to_string(attempt + 1));
