@@ -100,8 +100,9 @@ bool writeInPlace(pathwalk::Descriptor& fd, int content, const std::string& path
             return false;
         }
     }
+    // The system may have held back a write that fails only now.
     if (::fsync(fd.get()) != 0 || !fd.close()) {
-        error = cannot + std::strerror(errno);
+        error = cannot + std::strerror(errno) + ", with its old content written over";
         return false;
     }
     return true;

@@ -37,9 +37,11 @@ pathwalk::Descriptor openWhereItStands(const std::string& path, const pathwalk::
 // (EOPNOTSUPP), the part of the content beyond the old file's length is
 // written first, behind the old content, and cut off again where that
 // fails; the file is then as it was too. A failure inside the copy (an I/O
-// error), after which the file holds part of the new content, says so;
-// only SIGKILL, which cannot be held back, or the machine stopping, can
-// end the program there. The file is synced before it is closed.
+// error), or in the sync after it, after which the file holds the new
+// content in part or not for certain, says so; only what cannot be held
+// back (SIGKILL, the C library's signals 32 and 33) or the machine
+// stopping can end the program there. The file is synced before it is
+// closed.
 bool writeInPlace(pathwalk::Descriptor& fd, int content, const std::string& path, std::string& error);
 
 }  // namespace tazu::host
