@@ -8,6 +8,7 @@
 #include "tazuapi/InputDocuments.h"
 #include "tazuapi/OutputFile.h"
 #include "tazuapi/TemporaryFile.h"
+#include "tazuapi/UnnamedFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,42 +69,25 @@ bool intoOpened(const std::string& path, const pathwalk::PathEnd& end, const Fil
 
 // A file that may be written itself but not replaced (its folder takes no
 // temporary file, or refuses the rename): written in place, as ">" writes
-// it.
+// it, once its new content is finished. Where the folder takes no
+// temporary file, the content is made in an unnamed one elsewhere first.
 bool inPlace(const std::string& path, const pathwalk::PathEnd& end, const Fill& fill, std::string& error) {
     pathwalk::Descriptor fd = openForWriting(path, end, error);
     if (!fd.valid()) return false;
-    if (::ftruncate(fd.get(), 0) != 0) {
+    const UnnamedFile content;
+    if (!content.made()) {
         error = reason("cannot write " + pathwalk::shownName(path));
         return false;
     }
-    OutputFile out(fd.get(), path);
+    OutputFile out(content.descriptor(), path);
     if (!fill(out, error)) return false;
-    if (::fsync(fd.get()) != 0 || !fd.close()) {
-        error = reason("cannot write " + pathwalk::shownName(path));
-        return false;
-    }
-    return true;
+    return writeInPlace(fd, content.descriptor(), path, error);
 }
 
-// What a file open as content holds, from its start, as a fill.
-Fill copyOf(const std::string& path, int content) {
-    return [&path, content](OutputFile& out, std::string& error) {
-        char buffer[65536];
-        for (off_t at = 0;;) {
-            const ssize_t n = ::pread(content, buffer, sizeof buffer, at);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) {
-                error = reason("cannot write " + pathwalk::shownName(path));
-                return false;
-            }
-            if (n == 0) return true;
-            if (!out.write(buffer, static_cast<std::size_t>(n))) {
-                error = out.error();
-                return false;
-            }
-            at += n;
-        }
-    };
+// The same, with the content finished already in a file open as content.
+bool inPlaceFrom(const std::string& path, const pathwalk::PathEnd& end, int content, std::string& error) {
+    pathwalk::Descriptor fd = openForWriting(path, end, error);
+    return fd.valid() && writeInPlace(fd, content, path, error);
 }
 
 // A crash after the rename must not lose the new name: the folder holds it.
@@ -161,7 +145,7 @@ bool replaceWhole(const std::string& path, const pathwalk::PathEnd& end, const F
         // user's nor in this user's folder; one this user may write is
         // written in place.
         if (replacing && temporary.content() >= 0 && (errno == EPERM || errno == EACCES))
-            return inPlace(path, end, copyOf(path, temporary.content()), error);
+            return inPlaceFrom(path, end, temporary.content(), error);
         error = reason("cannot replace " + pathwalk::shownName(path));
         return false;
     }

@@ -27,8 +27,11 @@ class OutputFile;
 // program's handler calls TemporaryFile::removeAll(). A file this process
 // may not write is refused, as ">" refuses it. A file that may be written
 // but not replaced (its folder takes no temporary file, or the sticky rule
-// refuses the rename) is written in place, as ">" writes it; not where it
-// has other names in a sticky, world-writable folder (openWhereItStands).
+// refuses the rename) is written in place, as ">" writes it, but only once
+// its new content is finished: a fill that fails, or a signal that comes
+// before the copy, leaves the old file as it was (writeInPlace says how
+// it is copied); not where it has other names in a sticky, world-writable
+// folder (openWhereItStands).
 //
 // The path is walked once (walkPath), and every step after the walk goes
 // through the folder it found. A symbolic link, or a chain of them, is
@@ -51,8 +54,11 @@ class OutputFile;
 //
 // A folder at path is refused (EISDIR). Where the folder cannot take the
 // temporary file (EACCES, EPERM) but the old file may be written, that
-// file is written in place, as ">" writes it; without an old file, the
-// temporary file that cannot be made is the refusal.
+// file is written in place, as ">" writes it: fill writes into an unnamed
+// file elsewhere (UnnamedFile), which is then copied over the old content;
+// after a refused rename, the finished temporary file is copied so.
+// Without an old file, the temporary file that cannot be made is the
+// refusal.
 TAZU_IFACE_API bool replaceFile(const std::string& path,
                                 const std::function<bool(OutputFile& out, std::string& error)>& fill,
                                 std::string& error);

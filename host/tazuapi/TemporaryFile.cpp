@@ -1,11 +1,10 @@
 #include "tazuapi/TemporaryFile.h"
 
 #include "pathwalk/PathWalk.h"
-#include "tazuapi/EndingSignalSet.h"
+#include "tazuapi/EndingSignalsHeld.h"
 
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -98,24 +97,6 @@ bool removedOnSignal(int slot) {
     return slot >= 0 && slots[slot].state.load(std::memory_order_acquire) == kRemoved;
 }
 
-// Holds back the signals that end the program and remove the temporary
-// files, while a file is made and recorded or renamed and forgotten: in
-// between, a handler would leave it behind or remove a name already in
-// place.
-class SignalsHeld {
-public:
-    SignalsHeld() {
-        const sigset_t ending = heldEndingSignals();
-        pthread_sigmask(SIG_BLOCK, &ending, &before_);
-    }
-    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t before_;
-};
-
 // ".NAME." within the folder's limit on a name's length, less the six
 // characters that make it unique, NAME cut at a character's start where it
 // must be cut.
@@ -149,7 +130,7 @@ TemporaryFile::TemporaryFile(int folder, const std::string& name, mode_t mode)
     const std::string stem = temporaryStem(folder_.get(), name);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string candidate = stem + uniqueSuffix();
-        const SignalsHeld held;
+        const EndingSignalsHeld held;
         pathwalk::pathStep("openat", candidate);
         pathwalk::Descriptor fd(::openat(folder_.get(), candidate.c_str(),
                                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode));
@@ -169,7 +150,7 @@ TemporaryFile::~TemporaryFile() {
     fd_ = pathwalk::Descriptor();
     if (name_.empty()) return;
     const int saved = errno;
-    const SignalsHeld held;
+    const EndingSignalsHeld held;
     if (!removedOnSignal(slot_)) removeMade(folder_.get(), name_.c_str(), made_);
     forgetSlot(slot_);
     held_ = pathwalk::Descriptor();
@@ -177,7 +158,7 @@ TemporaryFile::~TemporaryFile() {
 }
 
 bool TemporaryFile::renameTo(const std::string& name, bool noReplace) {
-    const SignalsHeld held;
+    const EndingSignalsHeld held;
     pathwalk::pathStep("renameat", name);
     int done = noReplace ? ::renameat2(folder_.get(), name_.c_str(), folder_.get(), name.c_str(), RENAME_NOREPLACE)
                          : ::renameat(folder_.get(), name_.c_str(), folder_.get(), name.c_str());
@@ -203,7 +184,7 @@ void TemporaryFile::removeAll() noexcept {
 
 CreatedFile::CreatedFile(int folder, const std::string& name) : folder_(::fcntl(folder, F_DUPFD_CLOEXEC, 0)) {
     if (!folder_.valid()) return;
-    const SignalsHeld held;
+    const EndingSignalsHeld held;
     pathwalk::pathStep("openat", name);
     pathwalk::Descriptor fd(
         ::openat(folder_.get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
@@ -243,7 +224,7 @@ CreatedFile& CreatedFile::operator=(CreatedFile&& other) noexcept {
 
 bool CreatedFile::remove() {
     if (name_.empty()) return true;
-    const SignalsHeld held;
+    const EndingSignalsHeld held;
     if (removedOnSignal(slot_)) {
         forget();
         errno = ENOENT;

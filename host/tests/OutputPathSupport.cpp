@@ -63,17 +63,12 @@ const PlainRun& plainRun(Command command) {
     return command == Command::Print ? print : schema;
 }
 
-namespace {
-
-// A PDF without the second it was made in.
 std::string withoutCreationDate(std::string pdf) {
     const std::string key = "/CreationDate (";
     const std::size_t from = pdf.find(key);
     if (from != std::string::npos) pdf.erase(from + key.size(), pdf.find(')', from) - from - key.size());
     return pdf;
 }
-
-}  // namespace
 
 void expectWritten(Command command, const std::string& content, const std::string& where) {
     if (command == Command::Schema) {

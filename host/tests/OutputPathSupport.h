@@ -50,6 +50,9 @@ struct PlainRun {
 };
 const PlainRun& plainRun(Command command);
 
+// A PDF without the second it was made in, to compare two prints.
+std::string withoutCreationDate(std::string pdf);
+
 // What a command writes when it succeeds: the schema as on standard
 // output, or the PDF as it is written to a plain file, its second of
 // creation aside.

@@ -9,7 +9,8 @@
 // extended attributes and its mode, without /proc too, and is never wider
 // where they cannot be read; a file in a folder that takes no temporary
 // file, or that the sticky rule keeps from being replaced, is written in
-// place, unless it has other names in a shared folder; and an output path
+// place, unless it has other names in a shared folder, and is left as it
+// was where the new content cannot be finished; and an output path
 // that is the document being read is refused.
 #include "OutputPathSupport.h"
 
@@ -360,6 +361,17 @@ std::string writableFileOfTheFolderOwner(const fs::path& d) {
     return ::chmod((d / "shared" / "out").c_str(), 0666) == 0 ? std::string() : std::strerror(errno);
 }
 
+// Root's file that anyone may write, in root's folder that only root may
+// write: another user may write the file, but the folder takes no
+// temporary file.
+std::string writableFileInAClosedFolder(const fs::path& d) {
+    if (std::string why = runnableBy(kOtherUser, d); !why.empty()) return why;
+    fs::create_directory(d / "closed");
+    if (::chmod((d / "closed").c_str(), 0755) != 0) return std::strerror(errno);
+    std::ofstream(d / "closed" / "out") << "old";
+    return ::chmod((d / "closed" / "out").c_str(), 0666) == 0 ? std::string() : std::strerror(errno);
+}
+
 // And the file has another name outside the shared folder, as a link
 // another user made to it there would give it.
 std::string writableFileOfTheFolderOwnerWithTwoNames(const fs::path& d) {
@@ -573,6 +585,24 @@ const Row kRows[] = {
         kWritten, "", "", {"shared", "shared/out"}}
         .runningAs(kOtherUser)
         .writtenInPlace(),
+    // Written in place only once the new content is finished: a write cut
+    // short by a file size limit leaves the old file as it was.
+    Row{"WritableFileInAClosedFolder", writableFileInAClosedFolder, "closed/out", Kind::File, "closed/out", true,
+        kWritten, "", "", {"closed", "closed/out"}}
+        .runningAs(kOtherUser)
+        .writtenInPlace(),
+    Row{"FileSizeLimitInAClosedFolder", writableFileInAClosedFolder, "closed/out", Kind::File, nullptr, false,
+        kRefused, "cannot write @/closed/out: File too large",
+        "PDF-Datei kann nicht geschrieben werden: cannot write @/closed/out: File too large", {"closed", "closed/out"}}
+        .runningAs(kOtherUser)
+        .leaving("closed/out")
+        .limitedTo(512),
+    Row{"FileSizeLimitOfTheFolderOwner", writableFileOfTheFolderOwner, "shared/out", Kind::File, nullptr, false,
+        kRefused, "cannot write @/shared/out: File too large",
+        "PDF-Datei kann nicht geschrieben werden: cannot write @/shared/out: File too large", {"shared", "shared/out"}}
+        .runningAs(kOtherUser)
+        .leaving("shared/out")
+        .limitedTo(512),
     Row{"WritableFileOfTheFolderOwnerWithTwoNames", writableFileOfTheFolderOwnerWithTwoNames, "shared/out",
         Kind::File, nullptr, false, kRefused, kOtherNamesReason,
         "PDF-Datei kann nicht geschrieben werden: cannot open @/shared/out: it stands in a sticky, world-writable "

@@ -3,7 +3,9 @@
 // font folder, as on a machine without fonts, and with so few descriptors
 // that the font library cannot open its files. The print fails with the
 // plug-in's result for a PDF that cannot be made (exit 2), the engine's
-// line names the font, and nothing is left at the PDF's name.
+// line names the font, and nothing is left at the PDF's name; an old file
+// written in place there, as another user writes root's file in root's
+// folder, stays as it was.
 //
 // And a print on a machine whose only fonts are one folder's: a face that
 // sets plain ASCII alone, which has no glyph for "§" or "ü" and which no
@@ -73,7 +75,9 @@ private:
     std::optional<std::string> old_;
 };
 
-class PrintFontTest : public ::testing::TestWithParam<std::tuple<Sample, FontLoss>> {
+// A folder of the test's own for the font configuration and the PDF.
+template <typename Param>
+class FontFolderTest : public ::testing::TestWithParam<Param> {
 protected:
     void SetUp() override {
         char made[] = "/tmp/tazu-fonts-XXXXXX";
@@ -84,6 +88,8 @@ protected:
 
     fs::path folder_;
 };
+
+class PrintFontTest : public FontFolderTest<std::tuple<Sample, FontLoss>> {};
 
 TEST_P(PrintFontTest, FailsNamingTheFontAndLeavesNoPdf) {
     const auto& [sample, loss] = GetParam();
@@ -118,6 +124,40 @@ TEST_P(PrintFontTest, FailsNamingTheFontAndLeavesNoPdf) {
                 reason == "the font face of 'DejaVu Sans' has no glyphs for plain text")
         << reason;
     EXPECT_TRUE(contents(pdfFolder).empty());
+}
+
+// Root's folder that only root may write, and root's PDF in it that
+// anyone may write: the print, run as another user, would be written in
+// place, and the font is found missing only once it has begun.
+class PrintFontInPlaceTest : public FontFolderTest<Sample> {};
+
+TEST_P(PrintFontInPlaceTest, LeavesTheOldFileAsItWas) {
+    const Sample& sample = GetParam();
+    if (!hasPlugin(sample.plugin)) GTEST_SKIP() << sample.plugin << " is not built";
+    if (std::string why = runnableBy(kOtherUser, folder_); !why.empty()) GTEST_SKIP() << why;
+    const fs::path configuration = folder_ / "fonts.conf";
+    std::ofstream(configuration) << "<fontconfig></fontconfig>\n";
+    const fs::path closed = folder_ / "closed";
+    fs::create_directory(closed);
+    ASSERT_EQ(::chmod(closed.c_str(), 0755), 0);
+    const std::string pdf = (closed / "out.pdf").string();
+    std::ofstream(pdf) << "%PDF-1.5 the old print\n";
+    ASSERT_EQ(::chmod(pdf.c_str(), 0666), 0);
+    const Snapshot old(pdf);
+
+    const ScopedVariable fontconfig("FONTCONFIG_FILE", configuration.string());
+    Launch launch;
+    launch.uid = kOtherUser;
+    const ProgramRun run =
+        runTazu({"print", std::string(TAZU_SOURCE_DIR) + sample.document, "--pdf", pdf, kPrintPlugins}, launch);
+
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 2) << run.out << run.err;
+    EXPECT_NE(run.out.find("  log error: print engine: tazuprint PDF-Datei kann nicht angelegt werden: " + pdf + ": "),
+              std::string::npos)
+        << run.out;
+    old.expectUnchanged();
+    EXPECT_EQ(contents(closed), std::set<std::string>{"out.pdf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, PrintFontTest,
@@ -166,15 +206,8 @@ std::string pdfText(const std::string& pdf) {
     return text;
 }
 
-class PrintFontFolderTest : public ::testing::TestWithParam<std::tuple<Sample, Faces>> {
+class PrintFontFolderTest : public FontFolderTest<std::tuple<Sample, Faces>> {
 protected:
-    void SetUp() override {
-        char made[] = "/tmp/tazu-font-folder-XXXXXX";
-        ASSERT_NE(::mkdtemp(made), nullptr);
-        folder_ = made;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     // A font configuration naming the one folder of faces, and a cache of
     // the test's own.
     std::string configuration(const fs::path& faces) const {
@@ -183,8 +216,6 @@ protected:
                             << (folder_ / "cache").string() << "</cachedir></fontconfig>\n";
         return file.string();
     }
-
-    fs::path folder_;
 };
 
 TEST_P(PrintFontFolderTest, PrintsWhereAFontSetsEveryCharacterAndFailsNamingTheFirstUnsetOne) {
@@ -248,5 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Samples, PrintFontFolderTest,
                          ::testing::Combine(::testing::ValuesIn(kSamples),
                                             ::testing::Values(Faces::AsciiOnly, Faces::DejaVuSans,
                                                               Faces::DejaVuSerif)));
+
+INSTANTIATE_TEST_SUITE_P(Samples, PrintFontInPlaceTest, ::testing::ValuesIn(kSamples),
+                         [](const ::testing::TestParamInfo<Sample>& info) { return std::string(info.param.name); });
 
 }  // namespace

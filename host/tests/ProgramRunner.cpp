@@ -4,7 +4,10 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -15,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -45,6 +50,30 @@ bool dropCapability(int capability) {
     if (::syscall(SYS_capset, &header, data) != 0) return false;
     ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
     return true;
+}
+
+// From here on fallocate answers EOPNOTSUPP in this process and what it
+// executes; every other call is let through. Between fork and exec.
+bool refuseFallocate() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fallocate, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter, 0, 0) == 0;
 }
 
 [[noreturn]] void notBound(const char* message, std::size_t size) {
@@ -131,6 +160,10 @@ bool dropCapability(int capability) {
     if (launch.cpuSecondsLimit != 0) {
         const rlimit limit{launch.cpuSecondsLimit, launch.cpuSecondsLimit};
         if (::setrlimit(RLIMIT_CPU, &limit) != 0) ::_exit(kPermissionsNotBound);
+    }
+    if (launch.withoutFallocate && !refuseFallocate()) {
+        static const char message[] = "cannot refuse fallocate by a seccomp filter\n";
+        notBound(message, sizeof message - 1);
     }
     ::execve(TAZU_PROGRAM, argv, environ);
     ::_exit(127);

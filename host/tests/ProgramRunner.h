@@ -99,6 +99,11 @@ struct Launch {
     // as in a container or a chroot that mounts none; as root only (the
     // run does not start otherwise, kPermissionsNotBound).
     bool withoutProc = false;
+    // The program's file systems reserve no room: fallocate answers
+    // EOPNOTSUPP, as on a file system that has none (a seccomp filter of
+    // the program's own; the run does not start where none can be set,
+    // kPermissionsNotBound).
+    bool withoutFallocate = false;
 };
 
 // Why a run with launch cannot be made here, empty where it can: one as
