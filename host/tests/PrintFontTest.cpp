@@ -54,27 +54,6 @@ void PrintTo(FontLoss loss, std::ostream* out) {
 // file no longer to be opened.
 constexpr unsigned long kFewestDescriptors = 6;
 
-// An environment variable set for the test's lifetime, and put back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = ::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // A folder of the test's own for the font configuration and the PDF.
 template <typename Param>
 class FontFolderTest : public ::testing::TestWithParam<Param> {

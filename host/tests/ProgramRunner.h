@@ -4,10 +4,32 @@
 #include <sys/types.h>
 
 #include <cstddef>
-
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// An environment variable set for the test's lifetime, and put back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = ::getenv(name)) old_ = old;
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedVariable() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 // Runs the tazu program with arguments and captures what it writes.
 struct ProgramRun {

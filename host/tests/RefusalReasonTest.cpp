@@ -133,27 +133,6 @@ std::string inJson(const std::string& text) {
     return out;
 }
 
-// An environment variable set for the test's lifetime, and put back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = ::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
 // A small tmpfs over folder, filled to its last byte, in a mount namespace
 // of the test's own (each test runs in a process of its own, and the
 // programs it starts inherit the namespace); unmounted when it goes.
