@@ -139,13 +139,9 @@ void ParagraphLayout::layOutWhole(const std::string& text) {
                 ++paragraph;
             }
             if (runsOver(line)) {
-                PangoLayout* broken =
-                    next(text, begin, breakingEnd(text, end), PANGO_WRAP_CHAR, &paragraphs[paragraph].direction);
-                const int parts = pango_layout_get_line_count(broken);
-                if (parts > 1) {
-                    take(broken, begin, parts - 1);
-                    const PangoLayoutLine* last = pango_layout_get_line_readonly(broken, parts - 1);
-                    resume = begin + static_cast<std::size_t>(last->start_index);
+                const std::size_t last = takeAllButItsLastPart(text, begin, end, &paragraphs[paragraph].direction);
+                if (last != std::string::npos) {
+                    resume = last;
                     after = end;
                     ended = false;
                     break;
@@ -248,13 +244,10 @@ void ParagraphLayout::layOutInWindows(const std::string& text) {
             const auto lineDirection = static_cast<PangoDirection>(line->resolved_dir);
             if (runsOver(line)) {
                 // Its last part goes on with the text after it.
-                PangoLayout* pieces = next(text, begin, breakingEnd(text, end), PANGO_WRAP_CHAR, &lineDirection);
-                const int parts = pango_layout_get_line_count(pieces);
-                if (parts > 1) {
-                    take(pieces, begin, parts - 1);
+                const std::size_t last = takeAllButItsLastPart(text, begin, end, &lineDirection);
+                if (last != std::string::npos) {
                     broken = end;
-                    from = begin +
-                           static_cast<std::size_t>(pango_layout_get_line_readonly(pieces, parts - 1)->start_index);
+                    from = last;
                     paragraphStart = false;
                     direction = lineDirection;
                     ended = false;
@@ -366,6 +359,15 @@ void ParagraphLayout::noteUnknown(PangoLayout* layout, std::size_t offset, const
             }
         }
     }
+}
+
+std::size_t ParagraphLayout::takeAllButItsLastPart(const std::string& text, std::size_t begin, std::size_t end,
+                                                   const PangoDirection* direction) {
+    PangoLayout* pieces = next(text, begin, breakingEnd(text, end), PANGO_WRAP_CHAR, direction);
+    const int parts = pango_layout_get_line_count(pieces);
+    if (parts <= 1) return std::string::npos;
+    take(pieces, begin, parts - 1);
+    return begin + static_cast<std::size_t>(pango_layout_get_line_readonly(pieces, parts - 1)->start_index);
 }
 
 void ParagraphLayout::take(PangoLayout* layout, std::size_t offset, int stop) {

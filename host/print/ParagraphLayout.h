@@ -84,6 +84,11 @@ private:
     void noteUnknown(PangoLayout* layout, std::size_t offset, const std::string& text);
     // Appends the first `stop` lines of a layout of text[offset, ...).
     void take(PangoLayout* layout, std::size_t offset, int stop);
+    // A line text[begin, end) too wide for a word's break, laid out again
+    // wrapped at characters: appends every part but the last and answers
+    // where the last begins, or npos where it makes one part only.
+    std::size_t takeAllButItsLastPart(const std::string& text, std::size_t begin, std::size_t end,
+                                      const PangoDirection* direction);
     // Appends the line the iterator is at.
     void add(PangoLayoutIter* iter, std::size_t offset);
 
