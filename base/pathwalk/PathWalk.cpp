@@ -61,18 +61,24 @@ bool sameNode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether folder is the folder at the path of this process's, or at that
+// of the calling thread's.
+bool isOwn(int folder, const char* process, const char* thread) {
+    struct stat at {};
+    if (::fstat(folder, &at) != 0) return false;
+    for (const char* own : {process, thread}) {
+        struct stat st {};
+        if (::stat(own, &st) == 0 && sameNode(st, at)) return true;
+    }
+    return false;
+}
+
 // Whether folder is this process's folder of descriptors, which /dev/fd
 // and /proc/self/fd (and /proc/thread-self/fd) lead to.
 bool isOwnDescriptorFolder(int folder) {
     struct statfs fs {};
     if (::fstatfs(folder, &fs) != 0 || fs.f_type != PROC_SUPER_MAGIC) return false;
-    struct stat at {};
-    if (::fstat(folder, &at) != 0) return false;
-    for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
-        struct stat st {};
-        if (::stat(own, &st) == 0 && sameNode(st, at)) return true;
-    }
-    return false;
+    return isOwn(folder, "/proc/self/fd", "/proc/thread-self/fd");
 }
 
 // A number as the kernel writes one in a folder of descriptors: digits
@@ -86,13 +92,7 @@ bool isDescriptorNumber(const std::string& name) {
 // /proc/thread-self for the calling thread), whose cwd and root stand for
 // this process's current folder and root.
 bool isOwnProcessFolder(int folder) {
-    struct stat at {};
-    if (::fstat(folder, &at) != 0) return false;
-    for (const char* own : {"/proc/self", "/proc/thread-self"}) {
-        struct stat st {};
-        if (::stat(own, &st) == 0 && sameNode(st, at)) return true;
-    }
-    return false;
+    return isOwn(folder, "/proc/self", "/proc/thread-self");
 }
 
 // A link of /proc that the kernel follows to what a process holds open
